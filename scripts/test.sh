@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the suite, the suite
+# again under AddressSanitizer with UndefinedBehaviorSanitizer, the threaded
+# tests under ThreadSanitizer, and each fuzz target for a bounded time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+fuzz_seconds=${HEXWRIGHT_FUZZ_SECONDS:-60}
+export QT_QPA_PLATFORM=offscreen
+
+"$root/scripts/install-deps.sh"
+
+echo "== Build and test"
+"$root/scripts/build.sh" "$root/build"
+(cd "$root/build" && ctest --output-on-failure -j2 --timeout 600)
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+  -DHEXWRIGHT_SANITIZE=address,undefined -DHEXWRIGHT_BENCHMARKS=OFF
+# Qt's own caches live for the whole process; only our code is checked for leaks.
+(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j2 --timeout 900)
+
+echo "== ThreadSanitizer"
+"$root/scripts/build.sh" "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
+  -DHEXWRIGHT_SANITIZE=thread -DHEXWRIGHT_BENCHMARKS=OFF
+(cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  ctest --output-on-failure -L threaded --timeout 900)
+
+if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
+  echo "== Fuzzing (${fuzz_seconds}s per target)"
+  CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHEXWRIGHT_FUZZ=ON -DHEXWRIGHT_WITH_QT=OFF -DHEXWRIGHT_BENCHMARKS=OFF
+  for target in "$root"/build-fuzz/tests/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    corpus="$root/build-fuzz/corpus-$(basename "$target")"
+    mkdir -p "$corpus"
+    echo "-- $(basename "$target")"
+    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" \
+      "$root/tests/fuzz/seeds/$(basename "$target")" 2>&1 | tail -n 3
+  done
+fi
+echo "All test stages passed."

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hexwright {
+
+// Doubled-column hex coordinates: neighbours in a row differ by 2 in x, and a
+// hex exists only where x + y is even. Directions run clockwise from the
+// upper right.
+enum HexDirection : int {
+    NorthEast = 0,
+    East = 1,
+    SouthEast = 2,
+    SouthWest = 3,
+    West = 4,
+    NorthWest = 5,
+};
+
+enum TerrainKind : int32_t {
+    Empty = -1,
+    Sea = 0,
+    Pasture = 1,
+    Mountains = 2,
+    Forest = 3,
+    Hills = 4,
+    Fields = 5,
+    Goldmine = 6,
+    Desert = 7,
+};
+
+enum PortKind : int32_t {
+    NoPort = -1,
+    Generic = 0,
+    Sheep = 1,
+    Ore = 2,
+    Wood = 3,
+    Clay = 4,
+    Wheat = 5,
+};
+
+// Size types 0..13 are the offered board sizes; -1 is the full 19 x 9 grid.
+enum BoardSizeType : int32_t {
+    FullGrid = -1,
+};
+
+constexpr int kBoardRows = 11;
+constexpr int kBoardColumns = 23;
+constexpr int kMaxBoardWidth = 19;
+constexpr int kMaxBoardHeight = 9;
+constexpr int kSizeTypeCount = 14;
+
+struct BoardCell {
+    int32_t terrain = Empty;
+    int32_t number = 0;
+    int32_t portKind = NoPort;
+    int32_t portDirection = 0;
+
+    friend bool operator==(const BoardCell&, const BoardCell&) = default;
+};
+
+struct HexPosition {
+    int x;
+    int y;
+    friend bool operator==(const HexPosition&, const HexPosition&) = default;
+};
+
+inline constexpr int kDirectionDx[6] = {1, 2, 1, -1, -2, -1};
+inline constexpr int kDirectionDy[6] = {-1, 0, 1, 1, 0, -1};
+
+// Moves (x, y) one hex in direction d; directions outside 0..5 step as NorthEast.
+inline void StepInDirection(int& x, int& y, int d) {
+    if (d < 0 || d > 5) d = NorthEast;
+    x += kDirectionDx[d];
+    y += kDirectionDy[d];
+}
+
+inline constexpr int TurnDirection(int d, int sixths) { return ((d + sixths) % 6 + 6) % 6; }
+
+int HexCountForSize(int sizeType);
+
+inline constexpr bool IsLand(int terrain) { return terrain >= Pasture && terrain <= Desert; }
+inline constexpr bool TakesChip(int terrain) { return terrain >= Pasture && terrain <= Goldmine; }
+inline constexpr bool IsValidChip(int number) {
+    return number >= 0 && number <= 12 && number != 1 && number != 7;
+}
+
+// A fixed-size value with no pointers: boards are copied and compared whole.
+// Two layers share the cell array: the land layer of hex (x, y) lives at
+// cells[y][x], the port layer of frame position (x, y) at cells[y + 1][x + 2];
+// the parities guarantee the two never use the same cell.
+class CWorldBoard {
+public:
+    int32_t sizeType = FullGrid;
+    int32_t width = kMaxBoardWidth;
+    int32_t height = kMaxBoardHeight;
+    BoardCell cells[kBoardRows][kBoardColumns];
+
+    void Clear();
+    bool SetSizeType(int type);
+
+    bool IsOnBoard(int x, int y) const;
+    bool IsInFrame(int x, int y) const;
+
+    // Guarded reads: 0 outside the board (land layer) or frame (port layer).
+    int Terrain(int x, int y) const;
+    int Number(int x, int y) const;
+    int PortKindAt(int x, int y) const;
+    int PortDirectionAt(int x, int y) const;
+
+    // Guarded writes: a failing guard skips the write silently.
+    void SetTerrain(int x, int y, int terrain);
+    void SetNumber(int x, int y, int number);
+    void SetPortKind(int x, int y, int kind);
+    void SetPortDirection(int x, int y, int direction);
+
+    bool HasNeighbourNumber(int x, int y, int value) const;
+
+    // Every hex in board order (rows top to bottom, x ascending).
+    template <typename Visit>
+    void ForEachHex(Visit&& visit) const {
+        for (int y = 0; y < height; ++y) VisitRow(y, visit);
+    }
+    // The same with the rows taken from the bottom up.
+    template <typename Visit>
+    void ForEachHexBottomUp(Visit&& visit) const {
+        for (int y = height - 1; y >= 0; --y) VisitRow(y, visit);
+    }
+
+    // Empty-region analysis: connected components of on-board Empty hexes.
+    int EmptyRegionCount() const;
+    int SmallestEmptyRegion() const;  // -1 when there is no empty hex
+    int LargestEmptyRegion() const;   // 0 when there is no empty hex
+
+    // Number of positions in row y that are off the board or not Empty.
+    int RowFillCount(int y) const;
+
+    bool ShiftNorthEast();
+    bool ShiftEast();
+    bool ShiftDown();
+    bool ShiftSouthWest();
+    bool ShiftWest();
+    bool ShiftNorthWest();
+    bool ShiftUp();
+    bool Rotate(int sixths);
+    bool Overlay(const CWorldBoard& other);
+
+    friend bool operator==(const CWorldBoard&, const CWorldBoard&) = default;
+
+    // (width / 2, height / 2), moved one left when the parities differ.
+    HexPosition CentreHex() const;
+
+private:
+    template <typename Visit>
+    void VisitRow(int y, Visit& visit) const {
+        for (int x = y & 1; x < width; x += 2) {
+            if (IsOnBoard(x, y)) visit(x, y);
+        }
+    }
+    struct RegionSizes {
+        int count = 0;
+        int smallest = -1;
+        int largest = 0;
+    };
+    RegionSizes MeasureEmptyRegions() const;
+    bool ShiftBy(int dx, int dy, bool (*isEdge)(const CWorldBoard&, int x, int y));
+};
+
+}  // namespace hexwright

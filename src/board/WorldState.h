@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/WorldBoard.h"
+
+namespace hexwright {
+
+// What the board view shows while a build runs.
+enum BoardViewMode : int {
+    Board = 0,
+    IslandPreview = 1,
+    HeightMap = 2,
+    LandMask = 3,
+};
+
+// Everything a build works on and the view draws from. A plain value, so the
+// build worker can hand consistent copies to the painting thread.
+struct WorldState {
+    CWorldBoard mainBoard;
+    CWorldBoard islandWorkBoard;
+    double HeightGrid[kMaxBoardHeight][kMaxBoardWidth] = {};
+    int BoardViewMode = Board;
+
+    WorldState() {
+        mainBoard.Clear();
+        islandWorkBoard.Clear();
+    }
+};
+
+}  // namespace hexwright

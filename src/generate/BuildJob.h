@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/WorldState.h"
+#include "generate/RandomGenerator.h"
+#include "generate/TilePool.h"
+
+namespace hexwright {
+
+enum BuildMethod : int32_t {
+    RandomTiles = 0,
+    DiceIslands = 1,
+    TerrainGenerator = 2,
+    Rivers = 3,
+};
+
+enum BuildSpeed : int32_t {
+    Slow = 0,
+    Medium = 1,
+    Fast = 2,
+    Instant = 3,
+};
+
+enum NumberRule : int32_t {
+    AnyCombination = 0,
+    NoRedNearOtherRed = 1,
+    NoSameOrRedAdjacent = 2,
+};
+
+// One build request: the pools and every setting a method reads.
+struct CBuildJob {
+    TilePool landPool;
+    TilePool numberPool;
+    TilePool portPool;
+    int32_t method = RandomTiles;
+    int32_t landTiles = 0;
+    int32_t seaTiles = 0;
+    int32_t portCount = 0;
+    int32_t initialIslandCount = 1;
+    int32_t initialIslandDie = 6;
+    int32_t initialIslandExtraDie = 6;
+    int32_t initialIslandBonus = 0;
+    int32_t remainingIslandDie = 6;
+    int32_t remainingIslandBonus = 0;
+    double hillFactor = 0.5;
+    int32_t islandCount = 2;
+    int32_t minIslandArea = 5;
+    int32_t numberRule = NoSameOrRedAdjacent;
+    int32_t seed = 0;
+};
+
+// Told after every single change a build makes to a board, so a watcher can
+// show the step and pace the build.
+class BuildStepListener {
+public:
+    virtual ~BuildStepListener() = default;
+    virtual void ShowBuildStep() = 0;
+};
+
+class SilentBuildSteps final : public BuildStepListener {
+public:
+    void ShowBuildStep() override {}
+};
+
+// What every build method works with: the world it fills, the generator it
+// draws from and the listener it reports each step to.
+struct BuildContext {
+    WorldState& world;
+    RandomGenerator& random;
+    BuildStepListener& steps;
+
+    CWorldBoard& board() { return world.mainBoard; }
+    void Step() { steps.ShowBuildStep(); }
+};
+
+}  // namespace hexwright

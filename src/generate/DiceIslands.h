@@ -1,0 +1,20 @@
+#pragma once
+
+#include "generate/BuildJob.h"
+
+namespace hexwright {
+
+// Rolls island sizes with dice, grows each island on the island work board
+// and drops it into the main board where it packs the lowest rows fullest.
+void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, int seaTiles,
+                      int initialIslandCount, int initialIslandDie, int initialIslandExtraDie,
+                      int initialIslandBonus, int remainingIslandDie, int remainingIslandBonus);
+
+// Places the island at its best orientation and position on target, or
+// returns false and leaves target unchanged.
+bool DropIsland(const CWorldBoard& island, CWorldBoard& target);
+
+// Turns empty hexes next to land into sea, bottom-up, while the allowance lasts.
+void AddCoast(BuildContext& context, int& seaAllowance);
+
+}  // namespace hexwright

@@ -1,0 +1,52 @@
+#include "generate/PortPlacement.h"
+
+namespace hexwright {
+
+namespace {
+
+constexpr int kAttemptLimit = 10000;
+
+bool HoldsPortFacing(const CWorldBoard& board, int x, int y, int direction) {
+    return board.IsInFrame(x, y) && board.PortKindAt(x, y) != NoPort &&
+           board.PortDirectionAt(x, y) == direction;
+}
+
+// A port needs a free sea position of the frame, a land hex to face, and an
+// edge that shares no corner with the edge of a port already facing that hex.
+bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
+    if (board.IsOnBoard(x, y) && board.Terrain(x, y) != Sea) return false;
+    if (!board.IsInFrame(x, y)) return false;
+    if (board.PortKindAt(x, y) != NoPort) return false;
+    int tx = x, ty = y;
+    StepInDirection(tx, ty, d);
+    if (!board.IsOnBoard(tx, ty) || !IsLand(board.Terrain(tx, ty))) return false;
+    const int before = TurnDirection(d, -1);
+    const int after = TurnDirection(d, 1);
+    int bx = x, by = y;
+    StepInDirection(bx, by, before);
+    if (HoldsPortFacing(board, bx, by, after)) return false;
+    int ax = x, ay = y;
+    StepInDirection(ax, ay, after);
+    return !HoldsPortFacing(board, ax, ay, before);
+}
+
+}  // namespace
+
+void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
+    CWorldBoard& board = context.board();
+    RandomGenerator& random = context.random;
+    for (int port = 0; port < portCount; ++port) {
+        for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
+            const int y = random.RandomBelow(board.height + 2) - 1;
+            const int x = (y & 1) + 2 * random.RandomBelow(board.width / 2 - (y & 1) + 3) - 2;
+            const int d = random.RandomBelow(6);
+            if (!IsAcceptable(board, x, y, d)) continue;
+            board.SetPortKind(x, y, portPool.TakeFront());
+            board.SetPortDirection(x, y, d);
+            context.Step();
+            break;
+        }
+    }
+}
+
+}  // namespace hexwright

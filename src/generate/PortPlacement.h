@@ -1,0 +1,11 @@
+#pragma once
+
+#include "generate/BuildJob.h"
+
+namespace hexwright {
+
+// Places up to portCount ports from the pool on sea positions facing land; a
+// port that finds no place in 10000 random candidates is left out.
+void PlacePorts(BuildContext& context, int portCount, TilePool& portPool);
+
+}  // namespace hexwright

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hexwright {
+
+// The linear congruential generator every world is drawn from. Its exact
+// sequence is part of the world code contract: the same seed must give the
+// same world in any faithful implementation.
+class RandomGenerator {
+public:
+    explicit RandomGenerator(uint32_t seed = 0) : state_(seed) {}
+
+    void Seed(uint32_t seed) { state_ = seed; }
+    uint32_t State() const { return state_; }
+
+    // One draw, 0 to 32767.
+    int RandomValue() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 0x7FFF);
+    }
+
+    // RandomValue * n / 32768, truncated toward zero; 0 to n - 1 for n >= 1.
+    int RandomBelow(int n) {
+        const int64_t scaled = static_cast<int64_t>(RandomValue()) * n;
+        return static_cast<int>(scaled / 32768);
+    }
+
+    // lo to hi inclusive, one draw.
+    int RandomInRange(int lo, int hi) { return lo + RandomBelow(hi - lo + 1); }
+
+private:
+    uint32_t state_;
+};
+
+}  // namespace hexwright

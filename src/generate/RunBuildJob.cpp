@@ -1,0 +1,39 @@
+#include "generate/RunBuildJob.h"
+
+#include "generate/DiceIslands.h"
+#include "generate/NumberPlacement.h"
+#include "generate/PortPlacement.h"
+#include "generate/RandomTiles.h"
+#include "generate/Rivers.h"
+#include "generate/TerrainGenerator.h"
+
+namespace hexwright {
+
+void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
+                 BuildStepListener& steps, const std::function<void()>& finishBuild) {
+    random.Seed(static_cast<uint32_t>(job.seed));
+    BuildContext context{world, random, steps};
+    switch (job.method) {
+        case DiceIslands:
+            BuildDiceIslands(context, job.landPool, job.landTiles, job.seaTiles,
+                             job.initialIslandCount, job.initialIslandDie,
+                             job.initialIslandExtraDie, job.initialIslandBonus,
+                             job.remainingIslandDie, job.remainingIslandBonus);
+            break;
+        case TerrainGenerator:
+            BuildTerrain(context, job.landPool, job.landTiles, job.hillFactor);
+            break;
+        case Rivers:
+            BuildRivers(context, job.landPool, job.landTiles, job.seaTiles, job.islandCount,
+                        job.minIslandArea);
+            break;
+        default:
+            BuildRandomTiles(context, job.landPool);
+            break;
+    }
+    PlaceNumbers(context, job.numberPool, job.numberRule);
+    PlacePorts(context, job.portCount, job.portPool);
+    if (finishBuild) finishBuild();
+}
+
+}  // namespace hexwright

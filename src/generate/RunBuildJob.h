@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "generate/BuildJob.h"
+
+namespace hexwright {
+
+// Seeds the generator with the job's seed, runs the job's method, places the
+// number chips and the ports, then calls finishBuild. The board must have been
+// sized and cleared by the caller.
+void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
+                 BuildStepListener& steps, const std::function<void()>& finishBuild = {});
+
+}  // namespace hexwright

@@ -1,0 +1,125 @@
+#include "board/WorldBoard.h"
+
+#include <gtest/gtest.h>
+
+namespace hexwright {
+namespace {
+
+CWorldBoard SizedBoard(int sizeType) {
+    CWorldBoard board;
+    board.SetSizeType(sizeType);
+    board.Clear();
+    return board;
+}
+
+int CountHexes(const CWorldBoard& board) {
+    int count = 0;
+    for (int y = -3; y < 14; ++y) {
+        for (int x = -4; x < 26; ++x) count += board.IsOnBoard(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(WorldBoardTest, HexCountsMatchTheShapesOfEverySizeType) {
+    for (int type = -1; type <= 13; ++type) {
+        const CWorldBoard board = SizedBoard(type);
+        EXPECT_EQ(CountHexes(board), HexCountForSize(type)) << "size type " << type;
+        int visited = 0;
+        board.ForEachHex([&](int, int) { ++visited; });
+        EXPECT_EQ(visited, HexCountForSize(type)) << "size type " << type;
+    }
+}
+
+TEST(WorldBoardTest, HexCountForSizeMapsUnknownTypesToTheFullGrid) {
+    EXPECT_EQ(HexCountForSize(3), 53);
+    EXPECT_EQ(HexCountForSize(13), 53);
+    for (int type : {-1, 14, 255, -7}) EXPECT_EQ(HexCountForSize(type), 86) << type;
+}
+
+TEST(WorldBoardTest, SetSizeTypeRejectsUnknownTypesAndKeepsTheOldSize) {
+    CWorldBoard board = SizedBoard(6);
+    EXPECT_FALSE(board.SetSizeType(14));
+    EXPECT_EQ(board.sizeType, 6);
+    EXPECT_EQ(board.width, 9);
+    EXPECT_EQ(board.height, 5);
+    EXPECT_TRUE(board.SetSizeType(-1));
+    EXPECT_EQ(board.width, 19);
+    EXPECT_EQ(board.height, 9);
+}
+
+TEST(WorldBoardTest, ShapeAndFrameExceptions) {
+    const CWorldBoard peninsula = SizedBoard(10);
+    EXPECT_TRUE(peninsula.IsOnBoard(15, 3));
+    EXPECT_TRUE(peninsula.IsOnBoard(13, 3));
+    EXPECT_FALSE(peninsula.IsOnBoard(14, 2));
+    EXPECT_FALSE(peninsula.IsOnBoard(15, 1));
+
+    const CWorldBoard barbarians = SizedBoard(8);
+    EXPECT_FALSE(barbarians.IsInFrame(-2, -1));
+    EXPECT_TRUE(barbarians.IsInFrame(-1, -1));
+    EXPECT_FALSE(barbarians.IsInFrame(13, 3));
+    EXPECT_TRUE(SizedBoard(9).IsInFrame(13, 3));
+    EXPECT_FALSE(SizedBoard(11).IsInFrame(14, 4));
+    EXPECT_TRUE(SizedBoard(12).IsInFrame(14, 4));
+}
+
+TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
+    const CWorldBoard board = SizedBoard(12);
+    board.ForEachHex([&](int x, int y) {
+        EXPECT_EQ(board.Terrain(x, y), Empty);
+        EXPECT_EQ(board.Number(x, y), 0);
+    });
+    for (int y = -1; y <= board.height; ++y) {
+        for (int x = -2; x < board.width + 2; ++x) {
+            if (board.IsInFrame(x, y)) {
+                EXPECT_EQ(board.PortKindAt(x, y), NoPort);
+            }
+        }
+    }
+}
+
+TEST(WorldBoardTest, GuardedReadsAndWrites) {
+    CWorldBoard board = SizedBoard(0);
+    board.SetTerrain(1, 0, Forest);  // mixed parity: not a hex
+    board.SetTerrain(-2, 0, Forest);
+    board.SetTerrain(0, 0, 8);
+    board.SetNumber(0, 0, 7);
+    board.SetNumber(0, 0, 13);
+    board.SetPortKind(0, 0, 6);
+    board.SetPortDirection(0, 0, 6);
+    CWorldBoard cleared = SizedBoard(0);
+    EXPECT_EQ(board, cleared);
+
+    EXPECT_EQ(board.Terrain(-2, 0), 0);
+    EXPECT_EQ(board.Number(40, 40), 0);
+    EXPECT_EQ(board.PortKindAt(-3, 0), 0);
+
+    // A port at (-2, 0) lives in a cell no hex uses.
+    board.SetPortKind(-2, 0, Wheat);
+    board.SetPortDirection(-2, 0, East);
+    EXPECT_EQ(board.cells[1][0].portKind, Wheat);
+    board.ForEachHex([&](int x, int y) { EXPECT_EQ(board.cells[y][x], cleared.cells[y][x]); });
+}
+
+TEST(WorldBoardTest, NeighbourNumbersCountOffBoardNeighboursAsZero) {
+    CWorldBoard board = SizedBoard(0);
+    EXPECT_TRUE(board.HasNeighbourNumber(0, 0, 0));
+    board.SetNumber(6, 2, 5);
+    EXPECT_TRUE(board.HasNeighbourNumber(4, 2, 5));
+    EXPECT_FALSE(board.HasNeighbourNumber(2, 2, 5));
+}
+
+TEST(WorldBoardTest, StepsAndTurnsOfDirections) {
+    int x = 4, y = 4;
+    StepInDirection(x, y, 9);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 3);
+    for (int d = 0; d < 6; ++d) {
+        const int before = TurnDirection(d, -1), after = TurnDirection(d, 1);
+        EXPECT_EQ(kDirectionDx[d], kDirectionDx[before] + kDirectionDx[after]);
+        EXPECT_EQ(kDirectionDy[d], kDirectionDy[before] + kDirectionDy[after]);
+    }
+}
+
+}  // namespace
+}  // namespace hexwright
