@@ -1,0 +1,164 @@
+#include "worldcode/WorldCode.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace hexwright {
+
+namespace {
+
+constexpr std::string_view kAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int kLargestKnownSizeType = 13;
+constexpr int kFallbackSizeType = 5;
+
+int AlphabetValue(char c) {
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+// Visits every frame position in code order: rows -1 to height, x stepping by 2.
+template <typename Visit>
+void ForEachFramePosition(const CWorldBoard& board, Visit&& visit) {
+    for (int y = -1; y <= board.height; ++y) {
+        for (int x = (y & 1) - 2; x < board.width + 2; x += 2) {
+            if (board.IsInFrame(x, y))
+                visit(x, y);
+        }
+    }
+}
+
+std::string BytesToText(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    text.reserve((bytes.size() * 8 + 5) / 6);
+    uint32_t accumulator = 0;
+    int bits = 0;
+    for (uint8_t byte : bytes) {
+        accumulator |= static_cast<uint32_t>(byte) << bits;
+        bits += 8;
+        while (bits >= 6) {
+            text.push_back(kAlphabet[accumulator & 0x3F]);
+            accumulator >>= 6;
+            bits -= 6;
+        }
+    }
+    if (bits > 0)
+        text.push_back(kAlphabet[accumulator & 0x3F]);
+    return text;
+}
+
+std::vector<uint8_t> TextToBytes(std::string_view text) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() * 6 / 8 + 1);
+    uint32_t accumulator = 0;
+    int bits = 0;
+    for (char c : text) {
+        const int value = AlphabetValue(c);
+        if (value < 0)
+            continue;
+        accumulator |= static_cast<uint32_t>(value) << bits;
+        bits += 6;
+        while (bits >= 8) {
+            bytes.push_back(static_cast<uint8_t>(accumulator & 0xFF));
+            accumulator >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits > 0)
+        bytes.push_back(static_cast<uint8_t>(accumulator & 0xFF));
+    return bytes;
+}
+
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return next_ >= bytes_.size(); }
+    int Take() { return bytes_[next_++]; }
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    size_t next_ = 0;
+};
+
+}  // namespace
+
+std::string EncodeWorldCode(const CWorldBoard& board) {
+    std::vector<uint8_t> bytes;
+    bytes.push_back(static_cast<uint8_t>(board.sizeType & 0xFF));
+    board.ForEachHex([&](int x, int y) {
+        bytes.push_back(
+            static_cast<uint8_t>((board.Number(x, y) * 16 + board.Terrain(x, y) + 1) & 0xFF));
+    });
+    const size_t countIndex = bytes.size();
+    bytes.push_back(0);
+    int ports = 0;
+    ForEachFramePosition(board, [&](int x, int y) {
+        const int kind = board.PortKindAt(x, y);
+        if (kind == NoPort)
+            return;
+        bytes.push_back(static_cast<uint8_t>(((y + 1) << 4) | ((x + 2) / 2)));
+        bytes.push_back(
+            static_cast<uint8_t>(((board.PortDirectionAt(x, y) & 0xF) << 4) | (kind & 0xF)));
+        ++ports;
+    });
+    bytes[countIndex] = static_cast<uint8_t>(ports & 0xFF);
+    return BytesToText(bytes);
+}
+
+void DecodeWorldCode(std::string_view text, CWorldBoard& board) {
+    const std::vector<uint8_t> bytes = TextToBytes(text);
+    board.Clear();
+    ByteReader reader(bytes);
+    if (reader.AtEnd())
+        return;
+    int sizeType = reader.Take();
+    if (sizeType > kLargestKnownSizeType)
+        sizeType = kFallbackSizeType;
+    board.SetSizeType(sizeType);
+
+    bool complete = true;
+    board.ForEachHex([&](int x, int y) {
+        if (!complete)
+            return;
+        if (reader.AtEnd()) {
+            complete = false;
+            return;
+        }
+        const int byte = reader.Take();
+        const int terrainNibble = byte & 0xF;
+        const int numberNibble = byte >> 4;
+        board.SetTerrain(x, y, terrainNibble <= 8 ? terrainNibble - 1 : Empty);
+        board.SetNumber(x, y, IsValidChip(numberNibble) ? numberNibble : 0);
+    });
+    if (!complete || reader.AtEnd())
+        return;
+
+    const int portCount = reader.Take();
+    for (int i = 0; i < portCount; ++i) {
+        if (reader.AtEnd())
+            return;
+        const int position = reader.Take();
+        const int y = (position >> 4) - 1;
+        const int x = (y & 1) + 2 * (position & 0xF) - 2;
+        if (reader.AtEnd())
+            return;
+        const int piece = reader.Take();
+        const int kind = piece & 0xF;
+        const int direction = piece >> 4;
+        if (!board.IsInFrame(x, y))
+            continue;
+        board.SetPortKind(x, y, kind <= Wheat ? kind : Generic);
+        board.SetPortDirection(x, y, direction <= 5 ? direction : 0);
+    }
+}
+
+}  // namespace hexwright

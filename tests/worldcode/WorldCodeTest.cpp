@@ -1,0 +1,146 @@
+#include "worldcode/WorldCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace hexwright {
+namespace {
+
+std::string CodeFromBytes(const std::vector<uint8_t>& bytes) {
+    const std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string code;
+    unsigned accumulator = 0;
+    int bits = 0;
+    for (uint8_t byte : bytes) {
+        accumulator |= static_cast<unsigned>(byte) << bits;
+        for (bits += 8; bits >= 6; bits -= 6, accumulator >>= 6) {
+            code.push_back(alphabet[accumulator & 0x3F]);
+        }
+    }
+    if (bits > 0)
+        code.push_back(alphabet[accumulator & 0x3F]);
+    return code;
+}
+
+CWorldBoard AllSeaHexagon() {
+    CWorldBoard board;
+    board.SetSizeType(6);
+    board.Clear();
+    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, Sea); });
+    return board;
+}
+
+TEST(WorldCodeTest, EncodesTheKnownExamples) {
+    CWorldBoard board = AllSeaHexagon();
+    EXPECT_EQ(EncodeWorldCode(board), "GEQABEQABEQABEQABEQABEQABEAA");
+
+    board.SetTerrain(4, 2, Forest);
+    board.SetNumber(4, 2, 8);
+    board.SetPortKind(-1, 1, Generic);
+    board.SetPortDirection(-1, 1, East);
+    EXPECT_EQ(EncodeWorldCode(board), "GEQABEQABEQABQYABEQABEQABEQAgAB");
+}
+
+TEST(WorldCodeTest, DecodesTheKnownExamplesBack) {
+    CWorldBoard decoded;
+    DecodeWorldCode("GEQABEQABEQABQYABEQABEQABEQAgAB", decoded);
+    CWorldBoard expected = AllSeaHexagon();
+    expected.SetTerrain(4, 2, Forest);
+    expected.SetNumber(4, 2, 8);
+    expected.SetPortKind(-1, 1, Generic);
+    expected.SetPortDirection(-1, 1, East);
+    EXPECT_EQ(decoded, expected);
+}
+
+TEST(WorldCodeTest, ShortCodeLeavesTheRestCleared) {
+    CWorldBoard board;
+    DecodeWorldCode("GEA", board);
+    EXPECT_EQ(board.sizeType, 6);
+    EXPECT_EQ(board.Terrain(2, 0), Sea);
+    EXPECT_EQ(board.Terrain(4, 0), Empty);
+    int filled = 0;
+    board.ForEachHex([&](int x, int y) { filled += board.Terrain(x, y) != Empty ? 1 : 0; });
+    EXPECT_EQ(filled, 1);
+}
+
+TEST(WorldCodeTest, IgnoresCharactersOutsideTheAlphabet) {
+    CWorldBoard plain, spaced;
+    DecodeWorldCode("GEQABEQABEQABQYABEQABEQABEQAgAB", plain);
+    DecodeWorldCode("  GEQAB EQ\nABEQ=ABQYAB\r\nEQABEQ ABEQA*gAB\t", spaced);
+    EXPECT_EQ(plain, spaced);
+}
+
+TEST(WorldCodeTest, EmptyOrInvalidTextClearsButKeepsTheSize) {
+    for (const char* text : {"", "   ", "!!**==\n"}) {
+        CWorldBoard board = AllSeaHexagon();
+        DecodeWorldCode(text, board);
+        EXPECT_EQ(board.sizeType, 6) << text;
+        CWorldBoard cleared = AllSeaHexagon();
+        cleared.Clear();
+        EXPECT_EQ(board, cleared) << text;
+    }
+}
+
+TEST(WorldCodeTest, OutOfRangeValuesAreMapped) {
+    for (uint8_t sizeByte : {14, 255}) {
+        // Hex bytes: low nibble 0 with high nibble 7; low nibble 15 with high
+        // nibble 13; a desert (low 8) with a 3.
+        CWorldBoard board;
+        DecodeWorldCode(CodeFromBytes({sizeByte, 0x70, 0xDF, 0x38}), board);
+        EXPECT_EQ(board.sizeType, 5);
+        EXPECT_EQ(board.Terrain(0, 0), Empty);
+        EXPECT_EQ(board.Number(0, 0), 0);
+        EXPECT_EQ(board.Terrain(2, 0), Empty);
+        EXPECT_EQ(board.Number(2, 0), 0);
+        EXPECT_EQ(board.Terrain(4, 0), Desert);
+        EXPECT_EQ(board.Number(4, 0), 3);
+    }
+}
+
+TEST(WorldCodeTest, PortEntriesMapOddPiecesAndSkipPositionsOutsideTheFrame) {
+    std::vector<uint8_t> bytes = {6};
+    bytes.insert(bytes.end(), 19, 0x02);  // nineteen pastures
+    // Three ports: kind 9 facing 7 at (-1, 1); the frame exception-free
+    // position (15, 14) far outside; a Wheat port facing West at (10, 2).
+    bytes.insert(bytes.end(), {3, 0x20, 0x79, 0xF9, 0x45, 0x36, 0x45});
+    CWorldBoard board;
+    DecodeWorldCode(CodeFromBytes(bytes), board);
+    EXPECT_EQ(board.PortKindAt(-1, 1), Generic);
+    EXPECT_EQ(board.PortDirectionAt(-1, 1), NorthEast);
+    EXPECT_EQ(board.PortKindAt(10, 2), Wheat);
+    EXPECT_EQ(board.PortDirectionAt(10, 2), West);
+}
+
+TEST(WorldCodeTest, TruncatedPortListStopsCleanly) {
+    // 24 bytes make 32 characters with no partial group, so no padding byte
+    // appears: five ports promised, one whole entry and a lone position byte.
+    std::vector<uint8_t> bytes = {6};
+    bytes.insert(bytes.end(), 19, 0x01);
+    bytes.insert(bytes.end(), {5, 0x20, 0x10, 0x22});
+    CWorldBoard board;
+    DecodeWorldCode(CodeFromBytes(bytes), board);
+    EXPECT_EQ(board.PortKindAt(-1, 1), Generic);
+    EXPECT_EQ(board.PortDirectionAt(-1, 1), East);
+    EXPECT_EQ(board.PortKindAt(3, 1), NoPort);
+    EXPECT_EQ(board.Terrain(6, 4), Sea);
+}
+
+TEST(WorldCodeTest, PortsOutsideTheFrameAndOddPiecesAreTolerated) {
+    CWorldBoard board;
+    board.SetSizeType(8);
+    board.Clear();
+    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, Pasture); });
+    board.SetPortKind(-2, 0, Sheep);
+    board.SetPortDirection(-2, 0, East);
+    std::string code = EncodeWorldCode(board);
+    CWorldBoard decoded;
+    DecodeWorldCode(code, decoded);
+    EXPECT_EQ(decoded, board);
+    EXPECT_EQ(EncodeWorldCode(decoded), code);
+}
+
+}  // namespace
+}  // namespace hexwright
