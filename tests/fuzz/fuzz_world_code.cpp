@@ -1,0 +1,23 @@
+// Decodes arbitrary text, re-encodes the board and decodes that again: the two
+// boards must agree, and no input may make the decoder touch memory outside
+// the board (the sanitizers watch for that).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "worldcode/WorldCode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace hexwright;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CWorldBoard first;
+    first.SetSizeType(0);
+    DecodeWorldCode(text, first);
+    const std::string code = EncodeWorldCode(first);
+    CWorldBoard second;
+    DecodeWorldCode(code, second);
+    if (!(first == second)) std::abort();
+    if (EncodeWorldCode(second) != code) std::abort();
+    return 0;
+}
