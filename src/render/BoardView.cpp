@@ -1,0 +1,102 @@
+#include "render/BoardView.h"
+
+#include <algorithm>
+
+#include "render/BoardGeometry.h"
+#include "render/DrawBoard.h"
+#include "render/FadeMemDC.h"
+#include "render/ScaledMemDC.h"
+
+namespace hexwright {
+
+namespace {
+
+constexpr int kIslandLayerOpacity = 192;
+
+// The island being grown, faded over the main board shown at half size in the
+// lower left quarter.
+void DrawIslandPreview(QPainter& canvas, QRect logical, const WorldState& world,
+                       const SpriteSheets& sheets, QColor background) {
+    CFadeMemDC islandLayer(canvas, logical, kIslandLayerOpacity);
+    islandLayer.painter().fillRect(logical, background);
+    DrawBoard(islandLayer.painter(), world.islandWorkBoard, sheets, false);
+
+    const QRect lowerLeftQuarter(QPoint(logical.left(), logical.top() + logical.height() / 2),
+                                 QPoint(logical.right() - logical.width() / 2, logical.bottom()));
+    CScaledMemDC mainBoard(canvas, logical.size(), lowerLeftQuarter, background);
+    DrawBoard(mainBoard.painter(), world.mainBoard, sheets, true);
+}
+
+int HeightGrey(double height) {
+    // Written so that a NaN height comes out black instead of undefined.
+    const double clamped = height > -0.5 ? std::min(height, 1.5) : -0.5;
+    return static_cast<int>((clamped + 0.5) * 127.5);
+}
+
+void DrawHeightMap(QPainter& canvas, const WorldState& world) {
+    const CWorldBoard& board = world.mainBoard;
+    const QPoint origin = BoardOrigin(board) + QPoint(19, 11);
+    const int rows = std::min<int>(board.height, kMaxBoardHeight);
+    const int columns = std::min<int>(board.width, kMaxBoardWidth);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const int grey = HeightGrey(world.HeightGrid[y][x]);
+            canvas.fillRect(
+                QRect(origin + QPoint(kHexStepX * x, kHexStepY * y), QSize(kHexStepX, kHexStepY)),
+                QColor(grey, grey, grey));
+        }
+    }
+}
+
+void DrawLandMask(QPainter& canvas, const WorldState& world) {
+    const CWorldBoard& board = world.mainBoard;
+    board.ForEachHex([&](int x, int y) {
+        const bool sea = world.HeightGrid[y][x] < 0;
+        canvas.fillRect(QRect(HexBoxPoint(board, x, y) + QPoint(0, 11), QSize(74, 64)),
+                        sea ? Qt::blue : Qt::green);
+    });
+}
+
+}  // namespace
+
+void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
+                   const SpriteSheets& sheets, QColor background) {
+    const bool islandPreview = world.BoardViewMode == IslandPreview;
+    const QRect logical(QPoint(0, 0),
+                        GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard));
+    CScaledMemDC canvas(target, logical.size(), destination, background);
+    QPainter& painter = canvas.painter();
+    if (!painter.isActive())
+        return;
+    switch (world.BoardViewMode) {
+        case Board:
+            DrawBoard(painter, world.mainBoard, sheets, true);
+            break;
+        case IslandPreview:
+            DrawIslandPreview(painter, logical, world, sheets, background);
+            break;
+        case HeightMap:
+            DrawHeightMap(painter, world);
+            DrawBoard(painter, world.mainBoard, sheets, true);
+            break;
+        case LandMask:
+            DrawLandMask(painter, world);
+            DrawBoard(painter, world.mainBoard, sheets, true);
+            break;
+        default:
+            break;
+    }
+}
+
+QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
+                      QColor background) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(background);
+    QPainter painter(&image);
+    DrawBoardView(painter, image.rect(), world, sheets, background);
+    return image;
+}
+
+}  // namespace hexwright

@@ -1,0 +1,83 @@
+#include "render/ImageExport.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "render/WorldImage.h"
+
+namespace hexwright {
+
+namespace {
+
+const char* WriterName(ImageFormat format) {
+    switch (format) {
+        case ImageFormat::Png:
+            return "png";
+        case ImageFormat::Bmp:
+            return "bmp";
+        case ImageFormat::Jpeg:
+            break;
+    }
+    return "jpeg";
+}
+
+ImageSaveResult Failure(const QString& error) {
+    return {false, error};
+}
+
+}  // namespace
+
+ImageFormat ImageFormatForTypeIndex(int typeIndex) {
+    switch (typeIndex) {
+        case 2:
+            return ImageFormat::Png;
+        case 3:
+            return ImageFormat::Bmp;
+        default:
+            return ImageFormat::Jpeg;
+    }
+}
+
+std::optional<ImageFormat> ImageFormatFromName(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("jpeg") || lower == QLatin1String("jpg"))
+        return ImageFormat::Jpeg;
+    if (lower == QLatin1String("png"))
+        return ImageFormat::Png;
+    if (lower == QLatin1String("bmp"))
+        return ImageFormat::Bmp;
+    return std::nullopt;
+}
+
+QStringList MissingImageWriters() {
+    const QList<QByteArray> supported = QImageWriter::supportedImageFormats();
+    QStringList missing;
+    for (ImageFormat format : {ImageFormat::Jpeg, ImageFormat::Png, ImageFormat::Bmp}) {
+        if (!supported.contains(WriterName(format)))
+            missing << QLatin1String(WriterName(format));
+    }
+    return missing;
+}
+
+ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat format) {
+    if (image.isNull())
+        return Failure(QStringLiteral("There is no picture to save."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure(file.errorString());
+    QImageWriter writer(&file, WriterName(format));
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return Failure(writer.errorString());
+    }
+    if (!file.commit())
+        return Failure(file.errorString());
+    return {true, {}};
+}
+
+ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
+                               const QString& path, ImageFormat format) {
+    return SaveImage(RenderWorldImage(board, sheets), path, format);
+}
+
+}  // namespace hexwright

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace hexwright {
+
+// The canvas enlarged on the right or at the bottom to the destination's
+// aspect ratio, so that the stretched picture keeps its own.
+QSize FittedCanvasSize(QSize canvas, QSize destination);
+
+// An off-screen canvas for one drawing pass: drawn in canvas coordinates,
+// then stretched smoothly onto the destination when it goes out of scope.
+// The picture is anchored at the destination's top left corner and the
+// background fills the band the enlargement added. An empty destination, or
+// a canvas that cannot be allocated, draws nothing.
+class CScaledMemDC {
+public:
+    CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background);
+    ~CScaledMemDC();
+    CScaledMemDC(const CScaledMemDC&) = delete;
+    CScaledMemDC& operator=(const CScaledMemDC&) = delete;
+
+    QPainter& painter() { return painter_; }
+
+private:
+    QPainter& target_;
+    QRect destination_;
+    QImage canvas_;
+    QPainter painter_;
+};
+
+}  // namespace hexwright

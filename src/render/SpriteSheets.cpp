@@ -1,0 +1,52 @@
+#include "render/SpriteSheets.h"
+
+#include <QString>
+
+namespace hexwright {
+
+QImage LoadSpriteSheet(const QImage& sheet) {
+    if (!sheet.hasAlphaChannel())
+        return sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = sheet.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            const auto scale = [alpha](int c) { return (c * alpha + 127) / 255; };
+            line[x] =
+                qRgba(scale(qRed(line[x])), scale(qGreen(line[x])), scale(qBlue(line[x])), alpha);
+        }
+    }
+    // The pixels are premultiplied now; only the label changes.
+    result.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return result;
+}
+
+SpriteSheets MakeSpriteSheets(const SpriteSheets& plain) {
+    return {LoadSpriteSheet(plain.frame),      LoadSpriteSheet(plain.frameStrips),
+            LoadSpriteSheet(plain.largeFrame), LoadSpriteSheet(plain.frameExtensions),
+            LoadSpriteSheet(plain.tiles),      LoadSpriteSheet(plain.numbers),
+            LoadSpriteSheet(plain.ports)};
+}
+
+namespace {
+
+QImage ResourceSheet(const char* name) {
+    return QImage(QStringLiteral(":/sheets/") + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+SpriteSheets LoadBuiltInSheets() {
+    return MakeSpriteSheets({ResourceSheet("frame"), ResourceSheet("frame_strips"),
+                             ResourceSheet("large_frame"), ResourceSheet("frame_extensions"),
+                             ResourceSheet("tiles"), ResourceSheet("numbers"),
+                             ResourceSheet("ports")});
+}
+
+}  // namespace
+
+const SpriteSheets& BuiltInSpriteSheets() {
+    static const SpriteSheets sheets = LoadBuiltInSheets();
+    return sheets;
+}
+
+}  // namespace hexwright

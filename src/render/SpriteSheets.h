@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+namespace hexwright {
+
+// The seven sheets every board picture is copied from, premultiplied once so
+// that each sprite copy is a single source-over blend.
+struct SpriteSheets {
+    QImage frame;            // standard sea frame, 461 x 553
+    QImage frameStrips;      // top and bottom border strips, 222 x 128
+    QImage largeFrame;       // hexagon sea frame, 682 x 524
+    QImage frameExtensions;  // pieces that stretch the hexagon frame by two rows, 324 x 160
+    QImage tiles;            // ten pictures of 75 x 86
+    QImage numbers;          // ten chips of 24 x 24
+    QImage ports;            // 36 pictures of 47 x 52
+};
+
+// Premultiplies a sheet with c x alpha / 255 rounded to the nearest integer.
+// A sheet without an alpha channel is only converted, its colours unchanged.
+QImage LoadSpriteSheet(const QImage& sheet);
+
+// Builds the set from plain images (tests, tools), premultiplying each.
+SpriteSheets MakeSpriteSheets(const SpriteSheets& plain);
+
+// The program's own sheets from its resources, loaded on first use. A sheet
+// that cannot be read stays null and simply draws nothing.
+const SpriteSheets& BuiltInSpriteSheets();
+
+}  // namespace hexwright

@@ -1,0 +1,29 @@
+#include "render/WorldImage.h"
+
+#include "render/BoardGeometry.h"
+#include "render/DrawBoard.h"
+#include "render/ScaledMemDC.h"
+
+namespace hexwright {
+
+QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets) {
+    // Composed in a 32-bit image, where blending is fastest, then packed.
+    QImage canvas(GetCanvasSize(board), QImage::Format_RGB32);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        DrawBoard(painter, board, sheets, true);
+    }
+    return canvas.convertToFormat(QImage::Format_RGB888);
+}
+
+void DrawWorldFitted(QPainter& target, QRect destination, const CWorldBoard& board,
+                     const SpriteSheets& sheets) {
+    CScaledMemDC canvas(target, GetCanvasSize(board), destination, Qt::white);
+    if (canvas.painter().isActive())
+        DrawBoard(canvas.painter(), board, sheets, true);
+}
+
+}  // namespace hexwright
