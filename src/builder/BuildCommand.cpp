@@ -1,0 +1,113 @@
+#include "builder/BuildCommand.h"
+
+#include "builder/PoolChecks.h"
+#include "generate/RunBuildJob.h"
+
+namespace hexwright {
+
+using namespace ControlId;
+
+namespace {
+
+int SelectedIndex(const CSettingsModel& model, ControlPage page, int id) {
+    return model.Combo(page, id).Selection();
+}
+
+// Pool lists list the counts 0, 1, 2, ... so the selected index is the count.
+TilePool ReadPool(const CSettingsModel& model, ControlPage page, const int* ids, const int* codes,
+                  int lists) {
+    TilePool pool;
+    for (int i = 0; i < lists; ++i)
+        pool.AppendCopies(SelectedIndex(model, page, ids[i]), codes[i]);
+    return pool;
+}
+
+}  // namespace
+
+BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom) {
+    constexpr int kLandCodes[7] = {Pasture, Mountains, Forest, Hills, Fields, Goldmine, Desert};
+    constexpr int kChipValues[10] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    constexpr int kPortCodes[6] = {Sheep, Ore, Wood, Clay, Wheat, Generic};
+
+    TilePool landPool = ReadPool(model, ControlPage::LandPool, kLandPoolLists, kLandCodes, 6);
+    const int chipTakingLand = landPool.Size();
+    landPool.AppendCopies(SelectedIndex(model, ControlPage::LandPool, kDesertList), Desert);
+    TilePool numberPool =
+        ReadPool(model, ControlPage::NumberPool, kNumberPoolLists, kChipValues, 10);
+    TilePool portPool = ReadPool(model, ControlPage::PortPool, kPortPoolLists, kPortCodes, 6);
+
+    const SliderModel& tiles = model.Slider(kTileSlider);
+    const int landTiles = tiles.Position();
+    const int seaTiles = tiles.Maximum() - landTiles;
+    const int portCount = SelectedIndex(model, ControlPage::MainDialog, kPortsList);
+    const int seaSupply = LandCountForSets(model.ReadSetSelection(), Sea);
+    const int method = SelectedIndex(model, ControlPage::MainDialog, kMethodList);
+
+    std::string refusal = CheckPools({landPool.Size(), chipTakingLand, numberPool.Size(),
+                                      portPool.Size(), landTiles, seaTiles, portCount, seaSupply});
+    if (!refusal.empty())
+        return {std::nullopt, std::move(refusal)};
+
+    landPool.Shuffle(interfaceRandom);
+    numberPool.Shuffle(interfaceRandom);
+    portPool.Shuffle(interfaceRandom);
+    if (method <= RandomTiles) {
+        landPool.Truncate(landTiles);
+        landPool.AppendCopies(seaTiles, Sea);
+        landPool.Shuffle(interfaceRandom);
+    }
+
+    auto index = [&model](int id) { return SelectedIndex(model, ControlPage::MainDialog, id); };
+    BuildOrder order;
+    CBuildJob& job = order.job;
+    job.landPool = std::move(landPool);
+    job.numberPool = std::move(numberPool);
+    job.portPool = std::move(portPool);
+    job.method = method;
+    job.landTiles = landTiles;
+    job.seaTiles = seaTiles;
+    job.portCount = portCount;
+    job.initialIslandCount = index(kInitialIslandCountList) + 1;
+    const int initialDie = index(kInitialIslandDieList);
+    job.initialIslandDie = initialDie == 6 ? 20 : 2 * initialDie + 2;
+    const int extraDie = index(kInitialIslandExtraDieList);
+    job.initialIslandExtraDie = extraDie == 7 ? 20 : 2 * extraDie;
+    job.initialIslandBonus = index(kInitialIslandBonusList);
+    job.remainingIslandDie = 2 * index(kRemainingIslandDieList) + 2;
+    job.remainingIslandBonus = index(kRemainingIslandBonusList);
+    job.hillFactor = model.Slider(kHillSlider).Position() * 0.01;
+    job.islandCount = index(kIslandCountList) + 2;
+    job.minIslandArea = index(kMinIslandAreaList) + 1;
+    job.numberRule = index(kNumbersList);
+    order.sizeType = model.MainCombo(kSizeList).SelectedItemData();
+    job.seed = interfaceRandom.RandomValue();
+    order.runsInstantly = index(kSpeedList) >= Instant;
+    return {std::move(order), {}};
+}
+
+void PrepareBoards(WorldState& world, int32_t sizeType) {
+    world.mainBoard.SetSizeType(sizeType);
+    world.mainBoard.Clear();
+    const bool workBoardNeedsFullGrid =
+        sizeType == 7 || sizeType == 11 || sizeType == 12 || sizeType == 13;
+    world.islandWorkBoard.SetSizeType(workBoardNeedsFullGrid ? FullGrid : 5);
+}
+
+std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
+                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          const std::function<void()>& finishBuild) {
+    BuildPlan plan = PlanBuild(model, interfaceRandom);
+    if (plan.IsRefused())
+        return plan.refusal;
+    BuildOrder& order = *plan.order;
+    PrepareBoards(world, order.sizeType);
+    if (order.runsInstantly) {
+        RunBuildJob(std::move(order.job), world, interfaceRandom, steps, finishBuild);
+    } else {
+        RandomGenerator workerRandom;
+        RunBuildJob(std::move(order.job), world, workerRandom, steps, finishBuild);
+    }
+    return {};
+}
+
+}  // namespace hexwright

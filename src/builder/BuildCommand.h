@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/WorldState.h"
+#include "generate/BuildJob.h"
+#include "generate/RandomGenerator.h"
+#include "settings/SettingsModel.h"
+
+namespace hexwright {
+
+// A build the settings allow, ready to run.
+struct BuildOrder {
+    CBuildJob job;
+    int32_t sizeType = 0;  // item data of the selected Size entry
+    // Speed index 3 or more: the job runs at once on the interface thread,
+    // with the interface generator (which the job reseeds). Otherwise it runs
+    // on a worker with a generator of its own, and the interface generator
+    // just continues.
+    bool runsInstantly = true;
+};
+
+// Either an order or the message that refuses the build.
+struct BuildPlan {
+    std::optional<BuildOrder> order;
+    std::string refusal;
+
+    bool IsRefused() const { return !order.has_value(); }
+};
+
+// The build command up to the job: reads the pools and settings from the
+// model, checks them, and on success shuffles the pools and draws the seed
+// from the interface generator. A refused build draws nothing and changes
+// nothing.
+BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom);
+
+// Sizes and clears the main board for the order's size type, and sizes the
+// island work board (the full grid for the sizes it could not hold otherwise).
+void PrepareBoards(WorldState& world, int32_t sizeType);
+
+// The whole command at once, for callers without a window: plans, prepares
+// the boards and runs the job on the generator its speed calls for, then
+// calls finishBuild. Returns the refusal, or the empty text after a build;
+// a refused build leaves the world untouched.
+std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
+                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          const std::function<void()>& finishBuild = {});
+
+}  // namespace hexwright

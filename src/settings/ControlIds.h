@@ -1,0 +1,127 @@
+#pragma once
+
+// Identifiers of the main dialog's controls, its pages' controls, its menu
+// commands and its templates. The window names each widget after its
+// identifier ("1003"), so the model, the window and the tests share these.
+//
+// The Numbers list of the main dialog and the first list of the Sets page
+// share 1049: the Sets page reports all its changes under that identifier,
+// and a change of the number rule runs the same refresh.
+namespace hexwright::ControlId {
+
+// Templates and resources.
+inline constexpr int kAppIcon = 128;
+inline constexpr int kMainDialog = 102;
+inline constexpr int kLandPoolPage = 138;
+inline constexpr int kNumberPoolPage = 139;
+inline constexpr int kPortPoolPage = 140;
+inline constexpr int kSetsPage = 141;
+inline constexpr int kMainMenu = 144;
+inline constexpr int kAccelerators = 145;
+inline constexpr int kAboutDialog = 146;
+
+// Main dialog.
+inline constexpr int kBoardView = 1000;
+inline constexpr int kSizeList = 1003;
+inline constexpr int kTileSlider = 1027;
+inline constexpr int kPortsList = 1029;
+inline constexpr int kPresetList = 1030;
+inline constexpr int kSeaLabel = 1031;
+inline constexpr int kLandLabel = 1032;
+inline constexpr int kBuildButton = 1033;
+inline constexpr int kWorldCodeEdit = 1034;
+inline constexpr int kLoadCodeButton = 1035;
+inline constexpr int kConfigTabs = 1036;
+inline constexpr int kMethodList = 1037;
+inline constexpr int kInitialIslandCountList = 1038;
+inline constexpr int kInitialIslandDieList = 1039;
+inline constexpr int kInitialIslandExtraDieList = 1040;
+inline constexpr int kInitialIslandBonusList = 1041;
+inline constexpr int kRemainingIslandDieList = 1042;
+inline constexpr int kRemainingIslandBonusList = 1043;
+inline constexpr int kHillSlider = 1044;
+inline constexpr int kInitialIslandsLabel = 1045;
+inline constexpr int kRemainingIslandsLabel = 1046;
+inline constexpr int kHillLabel = 1047;
+inline constexpr int kSpeedList = 1048;
+inline constexpr int kNumbersList = 1049;
+inline constexpr int kIslandCountLabel = 1056;
+inline constexpr int kIslandCountList = 1057;
+inline constexpr int kMinIslandAreaLabel = 1058;
+inline constexpr int kMinIslandAreaList = 1059;
+
+// Land Pool page: Pastures, Mountains, Forests, Hills, Fields, Goldmines, Deserts.
+inline constexpr int kPastureList = 1004;
+inline constexpr int kMountainsList = 1005;
+inline constexpr int kForestList = 1006;
+inline constexpr int kHillsList = 1007;
+inline constexpr int kFieldsList = 1008;
+inline constexpr int kGoldmineList = 1009;
+inline constexpr int kDesertList = 1010;
+
+// Number Pool page: chips 2 to 6 and 8 to 12.
+inline constexpr int kChip2List = 1011;
+inline constexpr int kChip3List = 1012;
+inline constexpr int kChip4List = 1013;
+inline constexpr int kChip5List = 1014;
+inline constexpr int kChip6List = 1015;
+inline constexpr int kChip8List = 1016;
+inline constexpr int kChip9List = 1017;
+inline constexpr int kChip10List = 1018;
+inline constexpr int kChip11List = 1019;
+inline constexpr int kChip12List = 1020;
+
+// Port Pool page: Sheep, Ore, Wood, Clay, Wheat, 3:1.
+inline constexpr int kSheepPortList = 1021;
+inline constexpr int kOrePortList = 1022;
+inline constexpr int kWoodPortList = 1023;
+inline constexpr int kClayPortList = 1024;
+inline constexpr int kWheatPortList = 1025;
+inline constexpr int kGenericPortList = 1026;
+
+// Sets page: rows Classic, Tides, Keeps; columns Base Game, 5-6 Player.
+inline constexpr int kClassicSetsList = 1049;
+inline constexpr int kClassicExtensionSetsList = 1050;
+inline constexpr int kTidesSetsList = 1051;
+inline constexpr int kTidesExtensionSetsList = 1052;
+inline constexpr int kKeepsSetsList = 1053;
+inline constexpr int kKeepsExtensionSetsList = 1054;
+
+// About box.
+inline constexpr int kAboutLink = 1055;
+
+// Menu commands and accelerators.
+inline constexpr int kLoadWorldCodeCommand = 32771;
+inline constexpr int kSaveWorldCodeCommand = 32772;
+inline constexpr int kSaveWorldImageCommand = 32773;
+inline constexpr int kPrintWorldImageCommand = 32774;
+inline constexpr int kLoadSettingsCommand = 32775;
+inline constexpr int kSaveSettingsCommand = 32776;
+inline constexpr int kResetSettingsCommand = 32777;
+inline constexpr int kExitCommand = 32778;
+inline constexpr int kAboutCommand = 32779;
+inline constexpr int kToggleConfigurationCommand = 32780;
+inline constexpr int kBuildWorldCommand = 32781;
+
+// The lists of each page in page order.
+inline constexpr int kSetsLists[6] = {kClassicSetsList, kClassicExtensionSetsList,
+                                      kTidesSetsList,   kTidesExtensionSetsList,
+                                      kKeepsSetsList,   kKeepsExtensionSetsList};
+inline constexpr int kLandPoolLists[7] = {kPastureList, kMountainsList, kForestList, kHillsList,
+                                          kFieldsList,  kGoldmineList,  kDesertList};
+inline constexpr int kNumberPoolLists[10] = {kChip2List,  kChip3List, kChip4List, kChip5List,
+                                             kChip6List,  kChip8List, kChip9List, kChip10List,
+                                             kChip11List, kChip12List};
+inline constexpr int kPortPoolLists[6] = {kSheepPortList, kOrePortList,   kWoodPortList,
+                                          kClayPortList,  kWheatPortList, kGenericPortList};
+
+// The fourteen controls that belong to one build method only.
+inline constexpr int kDiceIslandsControls[8] = {kInitialIslandsLabel,    kInitialIslandCountList,
+                                                kInitialIslandDieList,   kInitialIslandExtraDieList,
+                                                kInitialIslandBonusList, kRemainingIslandsLabel,
+                                                kRemainingIslandDieList, kRemainingIslandBonusList};
+inline constexpr int kTerrainGeneratorControls[2] = {kHillSlider, kHillLabel};
+inline constexpr int kRiversControls[4] = {kIslandCountLabel, kIslandCountList, kMinIslandAreaLabel,
+                                           kMinIslandAreaList};
+
+}  // namespace hexwright::ControlId

@@ -1,0 +1,24 @@
+#include "settings/SettingsFile.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace hexwright {
+
+std::optional<std::string> ReadFirstLine(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"),
+                                                               &std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::string line;
+    for (int c; line.size() < kMaxFileLineLength && (c = std::fgetc(file.get())) != EOF;) {
+        line.push_back(static_cast<char>(c));
+        if (c == '\n')
+            break;
+    }
+    // The line is a C string to its readers: it ends at a NUL character.
+    line.resize(line.find('\0') == std::string::npos ? line.size() : line.find('\0'));
+    return line;
+}
+
+}  // namespace hexwright

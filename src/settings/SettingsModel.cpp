@@ -1,0 +1,307 @@
+#include "settings/SettingsModel.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "board/WorldBoard.h"
+#include "settings/Presets.h"
+
+namespace hexwright {
+
+using namespace ControlId;
+
+namespace {
+
+std::vector<std::string> Numbered(std::string_view prefix, int first, int last,
+                                  std::string_view suffix = "") {
+    std::vector<std::string> texts;
+    for (int n = first; n <= last; ++n) {
+        texts.push_back(std::string(prefix) + std::to_string(n) + std::string(suffix));
+    }
+    return texts;
+}
+
+std::vector<std::string> WithEmptyFirst(std::vector<std::string> texts) {
+    texts.insert(texts.begin(), std::string());
+    return texts;
+}
+
+std::vector<std::string> PresetNames() {
+    std::vector<std::string> names;
+    for (int item = 0; item < kPresetItemCount; ++item)
+        names.emplace_back(PresetName(item));
+    return names;
+}
+
+template <typename Control>
+Control* FindById(std::vector<Control>& controls, ControlPage page, int id) {
+    for (Control& control : controls) {
+        if (control.Page() == page && control.Id() == id)
+            return &control;
+    }
+    return nullptr;
+}
+
+template <typename Control>
+Control& Existing(Control* control) {
+    if (control == nullptr)
+        throw std::out_of_range("no such configuration control");
+    return *control;
+}
+
+std::string Format(const char* format, int first, int second) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, first, second);
+    return text;
+}
+
+}  // namespace
+
+CSettingsModel::CSettingsModel() {
+    struct ComboTemplate {
+        ControlPage page;
+        int id;
+        std::vector<std::string> items;
+    };
+    const ComboTemplate templates[] = {
+        {ControlPage::Sets, kClassicSetsList, {"1", "2"}},
+        {ControlPage::Sets, kClassicExtensionSetsList, {"0", "1", "2"}},
+        {ControlPage::Sets, kTidesSetsList, {"1", "2"}},
+        {ControlPage::Sets, kTidesExtensionSetsList, {"0", "1", "2"}},
+        {ControlPage::Sets, kKeepsSetsList, {"0", "1"}},
+        {ControlPage::Sets, kKeepsExtensionSetsList, {"0", "1"}},
+        {ControlPage::MainDialog, kPresetList, PresetNames()},
+        {ControlPage::MainDialog, kSizeList, {}},
+        {ControlPage::MainDialog, kPortsList, {}},
+        {ControlPage::MainDialog,
+         kMethodList,
+         {"Random Tiles", "Dice Islands", "Terrain Generator", "Rivers"}},
+        {ControlPage::MainDialog, kSpeedList, {"Slow", "Medium", "Fast", "Instant"}},
+        {ControlPage::MainDialog, kInitialIslandCountList, Numbered("", 1, 6, "x")},
+        {ControlPage::MainDialog,
+         kInitialIslandDieList,
+         {"d2", "d4", "d6", "d8", "d10", "d12", "d20"}},
+        {ControlPage::MainDialog,
+         kInitialIslandExtraDieList,
+         {"", "+d2", "+d4", "+d6", "+d8", "+d10", "+d12", "+d20"}},
+        {ControlPage::MainDialog, kInitialIslandBonusList, WithEmptyFirst(Numbered("+", 1, 10))},
+        {ControlPage::MainDialog, kRemainingIslandDieList, {"d2", "d4", "d6", "d8"}},
+        {ControlPage::MainDialog, kRemainingIslandBonusList, WithEmptyFirst(Numbered("+", 1, 5))},
+        {ControlPage::MainDialog, kIslandCountList, Numbered("", 2, 6)},
+        {ControlPage::MainDialog, kMinIslandAreaList, Numbered("", 1, 20)},
+        {ControlPage::MainDialog,
+         kNumbersList,
+         {"Any Combination", "No Red Near Other Red", "No Same or Red Adjacent"}},
+    };
+    for (const ComboTemplate& entry : templates) {
+        combos_.emplace_back(entry.page, entry.id);
+        combos_.back().SetTexts(entry.items);
+    }
+    for (int id : kLandPoolLists)
+        combos_.emplace_back(ControlPage::LandPool, id);
+    for (int id : kNumberPoolLists)
+        combos_.emplace_back(ControlPage::NumberPool, id);
+    for (int id : kPortPoolLists)
+        combos_.emplace_back(ControlPage::PortPool, id);
+
+    // A slider's range is 0 to 100 until it is told otherwise.
+    sliders_.emplace_back(ControlPage::MainDialog, kTileSlider, 0, 100, 5);
+    sliders_.emplace_back(ControlPage::MainDialog, kHillSlider, 0, 100, 10);
+
+    labels_.emplace_back(ControlPage::MainDialog, kSeaLabel, "Sea Tiles:");
+    labels_.emplace_back(ControlPage::MainDialog, kLandLabel, "Land Tiles:");
+    labels_.emplace_back(ControlPage::MainDialog, kInitialIslandsLabel, "Initial Islands:");
+    labels_.emplace_back(ControlPage::MainDialog, kRemainingIslandsLabel, "Remaining Islands:");
+    labels_.emplace_back(ControlPage::MainDialog, kHillLabel, "Hill Factor:");
+    labels_.emplace_back(ControlPage::MainDialog, kIslandCountLabel, "Number of Islands:");
+    labels_.emplace_back(ControlPage::MainDialog, kMinIslandAreaLabel, "Minimum Island Area:");
+}
+
+ComboModel* CSettingsModel::FindCombo(ControlPage page, int id) {
+    return FindById(combos_, page, id);
+}
+const ComboModel* CSettingsModel::FindCombo(ControlPage page, int id) const {
+    return const_cast<CSettingsModel*>(this)->FindCombo(page, id);
+}
+SliderModel* CSettingsModel::FindSlider(int id) {
+    return FindById(sliders_, ControlPage::MainDialog, id);
+}
+const SliderModel* CSettingsModel::FindSlider(int id) const {
+    return const_cast<CSettingsModel*>(this)->FindSlider(id);
+}
+LabelModel* CSettingsModel::FindLabel(int id) {
+    return FindById(labels_, ControlPage::MainDialog, id);
+}
+const LabelModel* CSettingsModel::FindLabel(int id) const {
+    return const_cast<CSettingsModel*>(this)->FindLabel(id);
+}
+
+ComboModel& CSettingsModel::Combo(ControlPage page, int id) {
+    return Existing(FindCombo(page, id));
+}
+const ComboModel& CSettingsModel::Combo(ControlPage page, int id) const {
+    return Existing(FindCombo(page, id));
+}
+SliderModel& CSettingsModel::Slider(int id) {
+    return Existing(FindSlider(id));
+}
+const SliderModel& CSettingsModel::Slider(int id) const {
+    return Existing(FindSlider(id));
+}
+LabelModel& CSettingsModel::Label(int id) {
+    return Existing(FindLabel(id));
+}
+const LabelModel& CSettingsModel::Label(int id) const {
+    return Existing(FindLabel(id));
+}
+
+uint64_t CSettingsModel::Revision() const {
+    uint64_t sum = 0;
+    for (const ComboModel& combo : combos_)
+        sum += combo.Revision();
+    for (const SliderModel& slider : sliders_)
+        sum += slider.Revision();
+    for (const LabelModel& label : labels_)
+        sum += label.Revision();
+    return sum;
+}
+
+void CSettingsModel::OnSelectionChanged(ControlPage page, int id, int index) {
+    ComboModel* list = FindCombo(page, id);
+    if (list == nullptr)
+        return;
+    list->Select(index);
+    if (page == ControlPage::Sets) {
+        RefreshSetDependentLists();
+        return;
+    }
+    if (page != ControlPage::MainDialog)
+        return;
+    switch (id) {
+        case kSizeList:
+            ApplySizeRange();
+            break;
+        case kPresetList:
+            ApplyPreset(list->Selection());
+            break;
+        case kMethodList:
+            ShowMethodControls();
+            break;
+        case kNumbersList:
+            RefreshSetDependentLists();
+            break;
+        default:
+            break;
+    }
+}
+
+void CSettingsModel::OnSliderMoved(int id, int position) {
+    SliderModel* slider = FindSlider(id);
+    if (slider == nullptr)
+        return;
+    slider->SetPosition(position);
+    if (id == kTileSlider)
+        UpdateTileLabels();
+    if (id == kHillSlider)
+        UpdateHillLabel();
+}
+
+SetSelection CSettingsModel::ReadSetSelection() const {
+    auto index = [this](int id) { return Combo(ControlPage::Sets, id).Selection(); };
+    return {index(kClassicSetsList) + 1, index(kClassicExtensionSetsList),
+            index(kTidesSetsList) + 1,   index(kTidesExtensionSetsList),
+            index(kKeepsSetsList),       index(kKeepsExtensionSetsList)};
+}
+
+void CSettingsModel::RefreshSetDependentLists() {
+    const SetSelection sets = ReadSetSelection();
+    for (int kind = 1; kind <= 7; ++kind) {
+        FillCountList(Combo(ControlPage::LandPool, kLandPoolLists[kind - 1]),
+                      LandCountForSets(sets, kind));
+    }
+    constexpr int kChipValues[10] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    for (int i = 0; i < 10; ++i) {
+        FillCountList(Combo(ControlPage::NumberPool, kNumberPoolLists[i]),
+                      ChipCountForSets(sets, kChipValues[i]));
+    }
+    // Port lists run Sheep..Wheat (kinds 1..5), then 3:1 (kind 0).
+    for (int i = 0; i < 6; ++i) {
+        FillCountList(Combo(ControlPage::PortPool, kPortPoolLists[i]),
+                      PortCountForSets(sets, (i + 1) % 6));
+    }
+    FillCountList(MainCombo(kPortsList), PortCountForSets(sets, -1));
+
+    ComboModel& sizeList = MainCombo(kSizeList);
+    std::vector<ComboModel::Item> sizes;
+    for (int type : kSizeListOrder) {
+        if (IsSizeOffered(sets, type))
+            sizes.push_back({std::string(SizeListText(type)), type});
+    }
+    int selection = sizeList.Selection();
+    if (selection >= static_cast<int>(sizes.size()))
+        selection = static_cast<int>(sizes.size()) - 1;
+    sizeList.Reset(std::move(sizes), selection);
+
+    ApplySizeRange();
+}
+
+void CSettingsModel::ApplySizeRange() {
+    Slider(kTileSlider).SetRange(0, HexCountForSize(MainCombo(kSizeList).SelectedItemData()));
+    UpdateTileLabels();
+}
+
+void CSettingsModel::UpdateTileLabels() {
+    const SliderModel& slider = Slider(kTileSlider);
+    const int land = slider.Position();
+    const int hexes = slider.Maximum();
+    Label(kSeaLabel).SetText(Format("Sea Tiles: %d/%d", hexes - land, hexes));
+    Label(kLandLabel).SetText(Format("Land Tiles: %d/%d", land, hexes));
+}
+
+void CSettingsModel::UpdateHillLabel() {
+    char text[64];
+    std::snprintf(text, sizeof text, "Hill Factor: %.02f", Slider(kHillSlider).Position() * 0.01);
+    Label(kHillLabel).SetText(text);
+}
+
+void CSettingsModel::ShowMethodControls() {
+    const int method = MainCombo(kMethodList).Selection();
+    auto show = [this](const auto& ids, bool visible) {
+        for (int id : ids) {
+            if (ComboModel* list = FindCombo(ControlPage::MainDialog, id))
+                list->SetVisible(visible);
+            if (SliderModel* slider = FindSlider(id))
+                slider->SetVisible(visible);
+            if (LabelModel* label = FindLabel(id))
+                label->SetVisible(visible);
+        }
+    };
+    show(kDiceIslandsControls, method == 1);
+    show(kTerrainGeneratorControls, method == 2);
+    show(kRiversControls, method == 3);
+}
+
+void CSettingsModel::ApplyPreset(int item) {
+    const PresetConfiguration* row = PresetRow(item);
+    if (row == nullptr)
+        return;
+    for (int i = 0; i < 6; ++i)
+        Combo(ControlPage::Sets, kSetsLists[i]).Select(row->setsIndexes[i]);
+    RefreshSetDependentLists();
+    for (int i = 0; i < 7; ++i) {
+        Combo(ControlPage::LandPool, kLandPoolLists[i]).Select(row->landCounts[i]);
+    }
+    for (int i = 0; i < 10; ++i) {
+        Combo(ControlPage::NumberPool, kNumberPoolLists[i]).Select(row->chipCounts[i]);
+    }
+    for (int i = 0; i < 6; ++i) {
+        Combo(ControlPage::PortPool, kPortPoolLists[i]).Select(row->portCounts[i]);
+    }
+    MainCombo(kSizeList).Select(row->sizePosition);
+    ApplySizeRange();
+    Slider(kTileSlider).SetPosition(row->landTiles);
+    UpdateTileLabels();
+    MainCombo(kPortsList).Select(row->portCount);
+}
+
+}  // namespace hexwright

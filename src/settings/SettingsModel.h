@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/ControlIds.h"
+#include "settings/ControlModels.h"
+#include "settings/PieceCounts.h"
+
+namespace hexwright {
+
+// Every configuration control of the main dialog and its four pages as plain
+// data, with the rules that keep them consistent. The controls are the
+// settings: there is no other store, and the settings text is computed from
+// them. A fresh model is the dialog as its templates create it, before any
+// settings are applied: template lists with their items and no selection,
+// empty set-dependent lists, every control visible.
+class CSettingsModel {
+public:
+    CSettingsModel();
+
+    // Lookup by address, for a view that binds widgets generically; nullptr
+    // when no such control exists.
+    ComboModel* FindCombo(ControlPage page, int id);
+    const ComboModel* FindCombo(ControlPage page, int id) const;
+    SliderModel* FindSlider(int id);
+    const SliderModel* FindSlider(int id) const;
+    LabelModel* FindLabel(int id);
+    const LabelModel* FindLabel(int id) const;
+
+    // Lookup of a control that must exist.
+    ComboModel& Combo(ControlPage page, int id);
+    const ComboModel& Combo(ControlPage page, int id) const;
+    ComboModel& MainCombo(int id) { return Combo(ControlPage::MainDialog, id); }
+    const ComboModel& MainCombo(int id) const { return Combo(ControlPage::MainDialog, id); }
+    SliderModel& Slider(int id);
+    const SliderModel& Slider(int id) const;
+    LabelModel& Label(int id);
+    const LabelModel& Label(int id) const;
+
+    // Every control, in a fixed order, for views that walk them all.
+    const std::vector<ComboModel>& Combos() const { return combos_; }
+    const std::vector<SliderModel>& Sliders() const { return sliders_; }
+    const std::vector<LabelModel>& Labels() const { return labels_; }
+    // Whether any control's state, visibility included, changed since the
+    // view last saw this value.
+    uint64_t Revision() const;
+
+    // User events, as the dialog routes them. A selection change stores the
+    // index and runs the control's rule: the Size list re-applies the tile
+    // range, the Preset list applies its row, the Method list shows its
+    // controls, and 1049 (the Numbers list or any Sets list, which the Sets
+    // page forwards under 1049) refreshes the set-dependent lists.
+    void OnSelectionChanged(ControlPage page, int id, int index);
+    // A slider moved: stores the clamped position and rewrites its labels.
+    void OnSliderMoved(int id, int position);
+
+    SetSelection ReadSetSelection() const;
+    void RefreshSetDependentLists();
+    void ApplySizeRange();
+    void UpdateTileLabels();
+    void UpdateHillLabel();
+    void ShowMethodControls();
+    void ApplyPreset(int item);
+
+    std::string BuildSettingsText() const;
+    void ApplySettingsText(std::string_view text);
+
+private:
+    std::vector<ComboModel> combos_;
+    std::vector<SliderModel> sliders_;
+    std::vector<LabelModel> labels_;
+};
+
+}  // namespace hexwright
