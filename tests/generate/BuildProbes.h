@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "board/WorldBoard.h"
+#include "generate/BuildJob.h"
+#include "generate/RandomGenerator.h"
+
+namespace hexwright::test {
+
+// Counts step notifications and runs an optional check at each one.
+class RecordingSteps final : public BuildStepListener {
+public:
+    RecordingSteps() = default;
+    explicit RecordingSteps(std::function<void()> onStep) : onStep_(std::move(onStep)) {}
+
+    void ShowBuildStep() override {
+        ++count;
+        if (onStep_)
+            onStep_();
+    }
+
+    int count = 0;
+
+private:
+    std::function<void()> onStep_;
+};
+
+// The number of draws that took a generator from one state to another, found
+// by replaying the sequence; -1 if the end state is not reached within limit.
+inline int DrawsBetween(uint32_t from, uint32_t to, int limit = 2'000'000) {
+    RandomGenerator replay(from);
+    for (int draws = 0; draws <= limit; ++draws) {
+        if (replay.State() == to)
+            return draws;
+        replay.RandomValue();
+    }
+    return -1;
+}
+
+// A board of the given size type with every hex set to one terrain.
+inline CWorldBoard FilledBoard(int sizeType, int terrain) {
+    CWorldBoard board;
+    board.SetSizeType(sizeType);
+    board.Clear();
+    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, terrain); });
+    return board;
+}
+
+inline int CountHexes(const CWorldBoard& board, bool (*matches)(int terrain)) {
+    int count = 0;
+    board.ForEachHex([&](int x, int y) { count += matches(board.Terrain(x, y)) ? 1 : 0; });
+    return count;
+}
+
+inline bool IsLandTerrain(int terrain) {
+    return IsLand(terrain);
+}
+inline bool IsSeaTerrain(int terrain) {
+    return terrain == Sea;
+}
+inline bool IsEmptyTerrain(int terrain) {
+    return terrain == Empty;
+}
+
+}  // namespace hexwright::test

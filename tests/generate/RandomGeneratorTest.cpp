@@ -1,0 +1,119 @@
+#include "generate/RandomGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include "generate/TilePool.h"
+
+namespace hexwright {
+namespace {
+
+// The state whose next draw is 32767, found by running the generator backwards.
+uint32_t StateBeforeLargestDraw() {
+    constexpr uint32_t kMultiplier = 214013u;
+    uint32_t inverse = kMultiplier;  // Newton's iteration for the inverse mod 2^32
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - kMultiplier * inverse;
+    const uint32_t target = 0x7FFF0000u;
+    return (target - 2531011u) * inverse;
+}
+
+TEST(RandomGeneratorTest, FirstDrawAfterSeedingZero) {
+    RandomGenerator random(0);
+    EXPECT_EQ(random.RandomValue(), 38);
+    EXPECT_EQ(random.State(), 2531011u);
+}
+
+TEST(RandomGeneratorTest, FirstDiceAfterSeedingZero) {
+    RandomGenerator random;
+    random.Seed(0);
+    EXPECT_EQ(random.RandomBelow(6), 0);
+    EXPECT_EQ(random.RandomBelow(6), 1);
+    EXPECT_EQ(random.RandomBelow(6), 3);
+}
+
+TEST(RandomGeneratorTest, SeedingRestartsTheSequence) {
+    RandomGenerator random(1234);
+    const int first = random.RandomValue();
+    random.RandomValue();
+    random.Seed(1234);
+    EXPECT_EQ(random.RandomValue(), first);
+}
+
+TEST(RandomGeneratorTest, LargestDrawStaysBelowTheBound) {
+    for (int n : {1, 2, 6, 7, 86, 32768}) {
+        RandomGenerator random(StateBeforeLargestDraw());
+        EXPECT_EQ(random.RandomBelow(n), n - 1) << "n = " << n;
+    }
+    RandomGenerator random(StateBeforeLargestDraw());
+    EXPECT_EQ(random.RandomValue(), 32767);
+}
+
+TEST(RandomGeneratorTest, RandomBelowCoversExactlyZeroToNMinusOne) {
+    RandomGenerator random(99);
+    int seen[6] = {};
+    for (int i = 0; i < 6000; ++i) {
+        const int value = random.RandomBelow(6);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 6);
+        ++seen[value];
+    }
+    for (int count : seen)
+        EXPECT_GT(count, 0);
+}
+
+TEST(RandomGeneratorTest, RandomInRangeCostsOneDraw) {
+    struct Case {
+        int lo;
+        int hi;
+    };
+    for (const Case c : {Case{1, 6}, Case{0, 0}, Case{-5000, 5000}, Case{-3, 3}}) {
+        for (uint32_t seed = 0; seed < 50; ++seed) {
+            RandomGenerator random(seed);
+            RandomGenerator reference(seed);
+            const int value = random.RandomInRange(c.lo, c.hi);
+            reference.RandomValue();
+            EXPECT_EQ(random.State(), reference.State());
+            EXPECT_GE(value, c.lo);
+            EXPECT_LE(value, c.hi);
+        }
+    }
+}
+
+TEST(RandomGeneratorTest, ShuffleDrawsOnceForEveryCode) {
+    for (int size : {0, 1, 2, 19}) {
+        TilePool pool;
+        pool.AppendCopies(size, 4);
+        RandomGenerator random(7);
+        RandomGenerator reference(7);
+        pool.Shuffle(random);
+        for (int i = 0; i < size; ++i)
+            reference.RandomValue();
+        EXPECT_EQ(random.State(), reference.State()) << size << " codes";
+    }
+}
+
+TEST(RandomGeneratorTest, ShuffleOfOneCodeKeepsIt) {
+    TilePool pool;
+    pool.PushBack(5);
+    RandomGenerator random(3);
+    pool.Shuffle(random);
+    ASSERT_EQ(pool.Size(), 1);
+    EXPECT_EQ(pool.Front(), 5);
+}
+
+TEST(RandomGeneratorTest, ShuffleSwapsEveryPositionWithOneDrawnOverTheWholePool) {
+    // After seeding 0, RandomBelow(3) gives 0, 0, 1: position 0 stays, 1 swaps
+    // with 0, then 2 swaps with 1. A shuffle drawing only from i to n - 1
+    // could never move the last code to position 1.
+    TilePool pool;
+    for (int code : {10, 11, 12})
+        pool.PushBack(code);
+    RandomGenerator random(0);
+    pool.Shuffle(random);
+    EXPECT_EQ(pool.At(0), 11);
+    EXPECT_EQ(pool.At(1), 12);
+    EXPECT_EQ(pool.At(2), 10);
+}
+
+}  // namespace
+}  // namespace hexwright

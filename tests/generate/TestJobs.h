@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+
+#include "board/WorldState.h"
+#include "generate/BuildJob.h"
+#include "generate/RandomGenerator.h"
+
+namespace hexwright::test {
+
+// Piece counts per code, in the order the build command reads the pool pages.
+struct PoolCounts {
+    std::array<int, 7> land;    // Pasture, Mountains, Forest, Hills, Fields, Goldmine, Desert
+    std::array<int, 10> chips;  // 2, 3, 4, 5, 6, 8, 9, 10, 11, 12
+    std::array<int, 6> ports;   // Sheep, Ore, Wood, Clay, Wheat, 3:1
+};
+
+// The pools of the largest collection of sets: enough for every board size.
+inline constexpr PoolCounts kLargestPools = {
+    {14, 14, 14, 14, 14, 6, 10},
+    {8, 12, 12, 12, 12, 12, 12, 12, 12, 8},
+    {6, 4, 4, 4, 4, 24},
+};
+
+inline constexpr std::array<int, 10> kChipValues = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+inline constexpr std::array<int, 6> kPortCodes = {Sheep, Ore, Wood, Clay, Wheat, Generic};
+
+struct JobRequest {
+    int sizeType = 6;
+    int method = RandomTiles;
+    int landTiles = 12;
+    int portCount = 0;
+    int numberRule = AnyCombination;
+    double hillFactor = 0.5;
+    int islandCount = 3;
+    int minIslandArea = 3;
+};
+
+// Fills a job the way the build command does: the pools are filled and
+// shuffled in its order with the interface generator, the boards are sized,
+// and the seed is the generator's next value.
+inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRequest& request,
+                         const PoolCounts& pools = kLargestPools) {
+    CBuildJob job;
+    for (int kind = 0; kind < 7; ++kind)
+        job.landPool.AppendCopies(pools.land[kind], kind + 1);
+    for (int i = 0; i < 10; ++i)
+        job.numberPool.AppendCopies(pools.chips[i], kChipValues[i]);
+    for (int i = 0; i < 6; ++i)
+        job.portPool.AppendCopies(pools.ports[i], kPortCodes[i]);
+    job.landTiles = request.landTiles;
+    job.seaTiles = HexCountForSize(request.sizeType) - request.landTiles;
+    job.landPool.Shuffle(random);
+    job.numberPool.Shuffle(random);
+    job.portPool.Shuffle(random);
+    if (request.method <= RandomTiles) {
+        job.landPool.Truncate(job.landTiles);
+        job.landPool.AppendCopies(job.seaTiles, Sea);
+        job.landPool.Shuffle(random);
+    }
+    job.method = request.method;
+    job.portCount = request.portCount;
+    job.numberRule = request.numberRule;
+    job.hillFactor = request.hillFactor;
+    job.islandCount = request.islandCount;
+    job.minIslandArea = request.minIslandArea;
+    job.initialIslandCount = 2;
+    job.initialIslandDie = 6;
+    job.initialIslandExtraDie = 4;
+    job.initialIslandBonus = 2;
+    job.remainingIslandDie = 4;
+    job.remainingIslandBonus = 1;
+
+    const int type = request.sizeType;
+    world.mainBoard.SetSizeType(type);
+    world.mainBoard.Clear();
+    const bool tallBoard = type == 7 || type == 11 || type == 12 || type == 13;
+    world.islandWorkBoard.SetSizeType(tallBoard ? FullGrid : 5);
+    job.seed = random.RandomValue();
+    return job;
+}
+
+}  // namespace hexwright::test

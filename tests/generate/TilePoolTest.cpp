@@ -1,0 +1,91 @@
+#include "generate/TilePool.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace hexwright {
+namespace {
+
+TilePool PoolOf(const std::vector<int>& codes) {
+    TilePool pool;
+    for (int code : codes)
+        pool.PushBack(code);
+    return pool;
+}
+
+std::vector<int> CodesOf(const TilePool& pool) {
+    std::vector<int> codes;
+    for (int i = 0; i < pool.Size(); ++i)
+        codes.push_back(pool.At(i));
+    return codes;
+}
+
+TEST(TilePoolTest, AppendCopiesAddsAtTheBack) {
+    TilePool pool = PoolOf({7});
+    pool.AppendCopies(3, 2);
+    pool.AppendCopies(0, 9);
+    pool.AppendCopies(-2, 9);
+    EXPECT_EQ(CodesOf(pool), (std::vector<int>{7, 2, 2, 2}));
+}
+
+TEST(TilePoolTest, TakeFrontDrawsInOrder) {
+    TilePool pool = PoolOf({3, 1, 4});
+    EXPECT_EQ(pool.TakeFront(), 3);
+    EXPECT_EQ(pool.TakeFront(), 1);
+    EXPECT_EQ(pool.Front(), 4);
+    EXPECT_EQ(pool.Size(), 1);
+}
+
+TEST(TilePoolTest, EmptyPoolYieldsACodeNoBoardAccepts) {
+    TilePool pool;
+    EXPECT_TRUE(pool.IsEmpty());
+    EXPECT_EQ(pool.Front(), TilePool::kNoCode);
+    EXPECT_EQ(pool.TakeFront(), TilePool::kNoCode);
+    pool.PopFront();
+    EXPECT_EQ(pool.Size(), 0);
+    EXPECT_EQ(pool.At(0), TilePool::kNoCode);
+}
+
+TEST(TilePoolTest, PushBackAfterDrawsKeepsOrder) {
+    TilePool pool = PoolOf({1, 2, 3});
+    pool.TakeFront();
+    pool.PushBack(4);
+    pool.TakeFront();
+    pool.PushBack(5);
+    EXPECT_EQ(CodesOf(pool), (std::vector<int>{3, 4, 5}));
+}
+
+TEST(TilePoolTest, SetAtReplacesOnlyPositionsInside) {
+    TilePool pool = PoolOf({1, 2, 3});
+    pool.TakeFront();
+    pool.SetAt(0, 8);
+    pool.SetAt(2, 9);
+    pool.SetAt(-1, 9);
+    EXPECT_EQ(CodesOf(pool), (std::vector<int>{8, 3}));
+    EXPECT_EQ(pool.At(2), TilePool::kNoCode);
+    EXPECT_EQ(pool.At(-1), TilePool::kNoCode);
+}
+
+TEST(TilePoolTest, TruncateKeepsTheFront) {
+    struct Case {
+        int n;
+        std::vector<int> expected;
+    };
+    for (const Case& c :
+         {Case{2, {5, 6}}, Case{0, {}}, Case{-1, {}}, Case{3, {5, 6, 7}}, Case{10, {5, 6, 7}}}) {
+        TilePool pool = PoolOf({5, 6, 7});
+        pool.Truncate(c.n);
+        EXPECT_EQ(CodesOf(pool), c.expected) << "n = " << c.n;
+    }
+}
+
+TEST(TilePoolTest, PoolsCompareByContentInOrder) {
+    TilePool drawn = PoolOf({0, 1, 2});
+    drawn.TakeFront();
+    EXPECT_EQ(drawn, PoolOf({1, 2}));
+    EXPECT_NE(drawn, PoolOf({2, 1}));
+}
+
+}  // namespace
+}  // namespace hexwright
