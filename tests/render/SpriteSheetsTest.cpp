@@ -1,0 +1,44 @@
+#include "render/SpriteSheets.h"
+
+#include <gtest/gtest.h>
+
+namespace hexwright {
+namespace {
+
+TEST(SpriteSheetsTest, PremultipliesWithRoundingToTheNearestValue) {
+    struct Case {
+        QRgb straight;
+        QRgb premultiplied;
+    };
+    const Case cases[] = {
+        {qRgba(255, 128, 1, 128), qRgba(128, 64, 1, 128)},  // 64.25 -> 64, 0.502 -> 1
+        {qRgba(3, 200, 100, 85), qRgba(1, 67, 33, 85)},     // 1.0, 66.67 -> 67, 33.33 -> 33
+        {qRgba(255, 255, 255, 0), qRgba(0, 0, 0, 0)},
+        {qRgba(17, 34, 51, 255), qRgba(17, 34, 51, 255)},
+        {qRgba(1, 2, 254, 1), qRgba(0, 0, 1, 1)},
+    };
+    QImage sheet(int(std::size(cases)), 1, QImage::Format_ARGB32);
+    for (int i = 0; i < sheet.width(); ++i)
+        sheet.setPixel(i, 0, cases[i].straight);
+
+    const QImage loaded = LoadSpriteSheet(sheet);
+
+    ASSERT_EQ(loaded.format(), QImage::Format_ARGB32_Premultiplied);
+    const auto* pixels = reinterpret_cast<const QRgb*>(loaded.constScanLine(0));
+    for (int i = 0; i < sheet.width(); ++i) {
+        EXPECT_EQ(pixels[i], cases[i].premultiplied) << "pixel " << i;
+    }
+}
+
+TEST(SpriteSheetsTest, SheetWithoutAlphaKeepsItsColours) {
+    QImage sheet(2, 1, QImage::Format_RGB888);
+    sheet.setPixel(0, 0, qRgb(10, 20, 30));
+    sheet.setPixel(1, 0, qRgb(250, 0, 7));
+    const QImage loaded = LoadSpriteSheet(sheet);
+    ASSERT_EQ(loaded.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(loaded.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(loaded.pixel(1, 0), qRgb(250, 0, 7));
+}
+
+}  // namespace
+}  // namespace hexwright
