@@ -1,0 +1,100 @@
+// Drawing speed of the board view: a Fast build paints a step every 5 ms, so
+// composing the largest board and fitting it onto a full HD view should take
+// less than that.
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+
+#include "board/WorldState.h"
+#include "render/BoardGeometry.h"
+#include "render/BoardView.h"
+#include "render/DrawBoard.h"
+#include "render/SpriteSheets.h"
+
+namespace hexwright {
+namespace {
+
+// A board with every hex covered: land with chips, and a port on every frame
+// position around it, so that every layer draws as much as it ever can.
+CWorldBoard CrowdedBoard(int sizeType) {
+    CWorldBoard board;
+    board.SetSizeType(sizeType);
+    board.Clear();
+    const int chips[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    int counter = 0;
+    board.ForEachHex([&](int x, int y) {
+        board.SetTerrain(x, y, Pasture + counter % 6);
+        board.SetNumber(x, y, chips[counter % 10]);
+        ++counter;
+    });
+    for (int y = -1; y <= board.height; ++y) {
+        for (int x = (y & 1) ? -1 : -2; x < board.width + 2; x += 2) {
+            if (board.IsOnBoard(x, y))
+                continue;
+            board.SetPortKind(x, y, counter % 6);
+            board.SetPortDirection(x, y, counter % 6);
+            ++counter;
+        }
+    }
+    return board;
+}
+
+// The real sheets when they are compiled in; otherwise sheets of the same
+// sizes whose pictures mix opaque, translucent and clear pixels like real art.
+const SpriteSheets& BenchSheets() {
+    static const SpriteSheets sheets = [] {
+        const SpriteSheets& builtIn = BuiltInSpriteSheets();
+        if (!builtIn.tiles.isNull())
+            return builtIn;
+        const auto sheet = [](int width, int height) {
+            QImage image(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int alpha = (x + y) % 3 == 0 ? 0 : (x * y) % 5 == 0 ? 128 : 255;
+                    image.setPixel(x, y, qRgba(x & 255, y & 255, 90, alpha));
+                }
+            }
+            return image;
+        };
+        return MakeSpriteSheets({sheet(461, 553), sheet(222, 128), sheet(682, 524), sheet(324, 160),
+                                 sheet(750, 86), sheet(240, 24), sheet(1692, 52)});
+    }();
+    return sheets;
+}
+
+void BM_DrawBoardAtCanvasSize(benchmark::State& state) {
+    const CWorldBoard board = CrowdedBoard(static_cast<int>(state.range(0)));
+    QImage canvas(GetCanvasSize(board), QImage::Format_RGB32);
+    for (auto _ : state) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        DrawBoard(painter, board, BenchSheets(), true);
+    }
+}
+BENCHMARK(BM_DrawBoardAtCanvasSize)->Arg(-1)->Arg(5)->Arg(13)->Unit(benchmark::kMillisecond);
+
+void BM_PaintBoardViewFullHd(benchmark::State& state) {
+    WorldState world;
+    world.mainBoard = CrowdedBoard(static_cast<int>(state.range(0)));
+    const QColor buttonFace(239, 239, 239);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PaintBoardView(world, {1920, 1080}, BenchSheets(), buttonFace));
+    }
+}
+BENCHMARK(BM_PaintBoardViewFullHd)->Arg(-1)->Arg(5)->Arg(13)->Unit(benchmark::kMillisecond);
+
+// The view painted straight onto an existing full HD surface, as the window does.
+void BM_DrawBoardViewOntoFullHdSurface(benchmark::State& state) {
+    WorldState world;
+    world.mainBoard = CrowdedBoard(static_cast<int>(state.range(0)));
+    QImage surface(1920, 1080, QImage::Format_RGB32);
+    const QColor buttonFace(239, 239, 239);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        DrawBoardView(painter, surface.rect(), world, BenchSheets(), buttonFace);
+    }
+}
+BENCHMARK(BM_DrawBoardViewOntoFullHdSurface)->Arg(-1)->Arg(13)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hexwright
