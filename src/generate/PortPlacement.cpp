@@ -14,17 +14,22 @@ bool HoldsPortFacing(const CWorldBoard& board, int x, int y, int direction) {
 // A port needs a free sea position of the frame, a land hex to face, and an
 // edge that shares no corner with the edge of a port already facing that hex.
 bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
-    if (board.IsOnBoard(x, y) && board.Terrain(x, y) != Sea) return false;
-    if (!board.IsInFrame(x, y)) return false;
-    if (board.PortKindAt(x, y) != NoPort) return false;
+    if (board.IsOnBoard(x, y) && board.Terrain(x, y) != Sea)
+        return false;
+    if (!board.IsInFrame(x, y))
+        return false;
+    if (board.PortKindAt(x, y) != NoPort)
+        return false;
     int tx = x, ty = y;
     StepInDirection(tx, ty, d);
-    if (!board.IsOnBoard(tx, ty) || !IsLand(board.Terrain(tx, ty))) return false;
+    if (!board.IsOnBoard(tx, ty) || !IsLand(board.Terrain(tx, ty)))
+        return false;
     const int before = TurnDirection(d, -1);
     const int after = TurnDirection(d, 1);
     int bx = x, by = y;
     StepInDirection(bx, by, before);
-    if (HoldsPortFacing(board, bx, by, after)) return false;
+    if (HoldsPortFacing(board, bx, by, after))
+        return false;
     int ax = x, ay = y;
     StepInDirection(ax, ay, after);
     return !HoldsPortFacing(board, ax, ay, before);
@@ -40,7 +45,12 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
             const int y = random.RandomBelow(board.height + 2) - 1;
             const int x = (y & 1) + 2 * random.RandomBelow(board.width / 2 - (y & 1) + 3) - 2;
             const int d = random.RandomBelow(6);
-            if (!IsAcceptable(board, x, y, d)) continue;
+            if (!IsAcceptable(board, x, y, d))
+                continue;
+            // The build command's pool check rules this out; without a piece
+            // the port is dropped rather than leaving a direction without a port.
+            if (portPool.IsEmpty())
+                break;
             board.SetPortKind(x, y, portPool.TakeFront());
             board.SetPortDirection(x, y, d);
             context.Step();

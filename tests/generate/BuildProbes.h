@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <utility>
+#include <vector>
 
 #include "board/WorldBoard.h"
 #include "generate/BuildJob.h"
@@ -49,6 +51,18 @@ inline CWorldBoard FilledBoard(int sizeType, int terrain) {
     return board;
 }
 
+// The hexes whose terrain or chip differ between two boards, in board order.
+inline std::vector<HexPosition> ChangedHexes(const CWorldBoard& before, const CWorldBoard& after) {
+    std::vector<HexPosition> changed;
+    after.ForEachHex([&](int x, int y) {
+        if (before.Terrain(x, y) != after.Terrain(x, y) ||
+            before.Number(x, y) != after.Number(x, y)) {
+            changed.push_back({x, y});
+        }
+    });
+    return changed;
+}
+
 inline int CountHexes(const CWorldBoard& board, bool (*matches)(int terrain)) {
     int count = 0;
     board.ForEachHex([&](int x, int y) { count += matches(board.Terrain(x, y)) ? 1 : 0; });
@@ -66,3 +80,15 @@ inline bool IsEmptyTerrain(int terrain) {
 }
 
 }  // namespace hexwright::test
+
+namespace hexwright {
+
+// Lets test failures show a pool's codes.
+inline void PrintTo(const TilePool& pool, std::ostream* out) {
+    *out << "{";
+    for (int i = 0; i < pool.Size(); ++i)
+        *out << (i > 0 ? ", " : "") << pool.At(i);
+    *out << "}";
+}
+
+}  // namespace hexwright

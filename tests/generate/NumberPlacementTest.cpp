@@ -1,0 +1,227 @@
+#include "generate/NumberPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "BuildProbes.h"
+#include "TestJobs.h"
+#include "generate/RandomTiles.h"
+
+namespace hexwright {
+namespace {
+
+using test::DrawsBetween;
+using test::RecordingSteps;
+
+bool IsRed(int chip) {
+    return chip == 6 || chip == 8;
+}
+
+TilePool PoolOf(std::initializer_list<int> codes) {
+    TilePool pool;
+    for (int code : codes)
+        pool.PushBack(code);
+    return pool;
+}
+
+class NumberPlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override { world.mainBoard = test::FilledBoard(6, Sea); }
+
+    void SetLand(std::initializer_list<HexPosition> hexes, int terrain = Pasture) {
+        for (const HexPosition hex : hexes)
+            world.mainBoard.SetTerrain(hex.x, hex.y, terrain);
+    }
+
+    void Place(TilePool& pool, int rule, uint32_t seed = 5) {
+        random.Seed(seed);
+        BuildContext context{world, random, steps};
+        PlaceNumbers(context, pool, rule);
+        draws = DrawsBetween(seed, random.State());
+    }
+
+    // A board laid by Random Tiles from a prepared job, with its number pool.
+    TilePool LayRandomBoard(uint32_t seed, int sizeType, int landTiles) {
+        RandomGenerator interface(seed);
+        CBuildJob job =
+            test::MakeJob(world, interface,
+                          {.sizeType = sizeType, .method = RandomTiles, .landTiles = landTiles});
+        BuildContext context{world, random, steps};
+        BuildRandomTiles(context, job.landPool);
+        steps.count = 0;
+        return job.numberPool;
+    }
+
+    int Chip(int x, int y) const { return world.mainBoard.Number(x, y); }
+
+    bool HasNeighbourWith(int x, int y, bool (*matches)(int own, int other)) const {
+        for (int d = 0; d < 6; ++d) {
+            int nx = x, ny = y;
+            StepInDirection(nx, ny, d);
+            if (Chip(nx, ny) > 0 && matches(Chip(x, y), Chip(nx, ny)))
+                return true;
+        }
+        return false;
+    }
+
+    WorldState world;
+    RandomGenerator random;
+    RecordingSteps steps;
+    int draws = -1;
+};
+
+TEST_F(NumberPlacementTest, AnyCombinationLaysThePoolInOrder) {
+    world.mainBoard = test::FilledBoard(6, Fields);
+    SetLand({{4, 2}}, Desert);
+    std::vector<int> chips;
+    TilePool pool;
+    for (int i = 0; i < 18; ++i) {
+        chips.push_back(test::kChipValues[i % 10]);
+        pool.PushBack(chips.back());
+    }
+    Place(pool, AnyCombination);
+
+    std::vector<int> laid;
+    world.mainBoard.ForEachHexBottomUp([&](int x, int y) {
+        if (world.mainBoard.Terrain(x, y) != Desert)
+            laid.push_back(Chip(x, y));
+    });
+    EXPECT_EQ(laid, chips);
+    EXPECT_EQ(Chip(4, 2), 0);
+    EXPECT_TRUE(pool.IsEmpty());
+    EXPECT_EQ(steps.count, 18);
+    EXPECT_EQ(draws, 0);
+}
+
+TEST_F(NumberPlacementTest, OnlyChipTakingLandGetsChips) {
+    for (int rule : {AnyCombination, NoRedNearOtherRed, NoSameOrRedAdjacent}) {
+        for (uint32_t seed = 0; seed < 30; ++seed) {
+            TilePool pool = LayRandomBoard(seed, 6, 12);
+            world.mainBoard.SetTerrain(4, 2, Empty);
+            Place(pool, rule, seed);
+            int chipTaking = 0;
+            world.mainBoard.ForEachHex([&](int x, int y) {
+                if (TakesChip(world.mainBoard.Terrain(x, y))) {
+                    ++chipTaking;
+                    EXPECT_GT(Chip(x, y), 0) << x << "," << y;
+                } else {
+                    EXPECT_EQ(Chip(x, y), 0) << x << "," << y;
+                }
+            });
+            EXPECT_GE(steps.count, chipTaking);
+        }
+    }
+}
+
+TEST_F(NumberPlacementTest, RulesHoldWhenThePoolOffersEnough) {
+    const auto bothRed = [](int own, int other) { return IsRed(own) && IsRed(other); };
+    const auto same = [](int own, int other) { return own == other; };
+    for (uint32_t seed = 0; seed < 100; ++seed) {
+        for (int rule : {NoRedNearOtherRed, NoSameOrRedAdjacent}) {
+            TilePool pool = LayRandomBoard(seed, 6, 19);
+            Place(pool, rule, seed);
+            world.mainBoard.ForEachHex([&](int x, int y) {
+                EXPECT_FALSE(HasNeighbourWith(x, y, bothRed)) << "seed " << seed;
+                if (rule == NoSameOrRedAdjacent) {
+                    EXPECT_FALSE(HasNeighbourWith(x, y, same)) << "seed " << seed;
+                }
+            });
+        }
+    }
+}
+
+TEST_F(NumberPlacementTest, OutOfRangeRulesActAsTheNearestRule) {
+    struct Case {
+        int rule;
+        int actsAs;
+    };
+    for (const Case c : {Case{3, NoRedNearOtherRed}, Case{7, NoRedNearOtherRed},
+                         Case{-1, AnyCombination}, Case{-5, AnyCombination}}) {
+        for (uint32_t seed = 0; seed < 10; ++seed) {
+            TilePool pool = LayRandomBoard(seed, 6, 19);
+            TilePool referencePool = pool;
+            Place(referencePool, c.actsAs, seed);
+            const CWorldBoard reference = world.mainBoard;
+            const uint32_t referenceState = random.State();
+
+            LayRandomBoard(seed, 6, 19);
+            Place(pool, c.rule, seed);
+            EXPECT_EQ(world.mainBoard, reference) << "rule " << c.rule << ", seed " << seed;
+            EXPECT_EQ(random.State(), referenceState);
+            EXPECT_EQ(pool, referencePool);
+        }
+    }
+}
+
+TEST_F(NumberPlacementTest, RulesChangeTheOutcome) {
+    // Guards the test above: the rules it compares must not all agree.
+    int differing01 = 0, differing12 = 0;
+    for (uint32_t seed = 0; seed < 10; ++seed) {
+        CWorldBoard boards[3];
+        for (int rule = 0; rule < 3; ++rule) {
+            TilePool pool = LayRandomBoard(seed, 6, 19);
+            Place(pool, rule, seed);
+            boards[rule] = world.mainBoard;
+        }
+        differing01 += boards[0] == boards[1] ? 0 : 1;
+        differing12 += boards[1] == boards[2] ? 0 : 1;
+    }
+    EXPECT_GT(differing01, 0);
+    EXPECT_GT(differing12, 0);
+}
+
+TEST_F(NumberPlacementTest, HopelessRuleGivesUpAfterTenThousandAttempts) {
+    SetLand({{4, 4}, {5, 3}});
+    TilePool pool = PoolOf({5, 5});
+    Place(pool, NoSameOrRedAdjacent);
+
+    EXPECT_EQ(Chip(4, 4), 5);
+    EXPECT_EQ(Chip(5, 3), 5);
+    // Each attempt: a shuffle of the one chip pushed back and a swap attempt
+    // of two draws.
+    EXPECT_EQ(draws, 10000 * 3);
+    EXPECT_EQ(steps.count, 3);
+    EXPECT_TRUE(pool.IsEmpty());
+}
+
+// Partner (2, 4) lies apart; the current hex (7, 3) neighbours (6, 4).
+TEST_F(NumberPlacementTest, SwapGivesThePoolsFrontToAnEarlierHex) {
+    struct Case {
+        int rule;
+        int partner, neighbour, current;  // chips in the order they are drawn
+        int partnerAfter, currentAfter;
+    };
+    for (const Case c :
+         {Case{NoRedNearOtherRed, 5, 6, 8, 8, 5}, Case{NoSameOrRedAdjacent, 3, 5, 5, 5, 3}}) {
+        SetUp();
+        SetLand({{2, 4}, {6, 4}, {7, 3}});
+        std::vector<int> partnerShown;
+        steps = RecordingSteps([&] { partnerShown.push_back(Chip(2, 4)); });
+        TilePool pool = PoolOf({c.partner, c.neighbour, c.current});
+        Place(pool, c.rule);
+
+        EXPECT_EQ(Chip(2, 4), c.partnerAfter);
+        EXPECT_EQ(Chip(6, 4), c.neighbour);
+        EXPECT_EQ(Chip(7, 3), c.currentAfter);
+        EXPECT_TRUE(pool.IsEmpty());
+        // The partner's new chip shows only with the current hex's final step.
+        EXPECT_EQ(partnerShown,
+                  (std::vector<int>{c.partner, c.partner, c.partner, c.partnerAfter}));
+    }
+}
+
+TEST_F(NumberPlacementTest, HexesAfterAnEmptyPoolGetNoChip) {
+    SetLand({{2, 4}, {6, 4}, {4, 0}});
+    TilePool pool = PoolOf({9, 10});
+    Place(pool, NoSameOrRedAdjacent);
+    EXPECT_EQ(Chip(2, 4), 9);
+    EXPECT_EQ(Chip(6, 4), 10);
+    EXPECT_EQ(Chip(4, 0), 0);
+    EXPECT_EQ(steps.count, 2);
+    EXPECT_EQ(draws, 0);
+}
+
+}  // namespace
+}  // namespace hexwright

@@ -1,0 +1,147 @@
+#include "generate/PortPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "BuildProbes.h"
+#include "TestJobs.h"
+#include "WorldChecks.h"
+#include "generate/RandomTiles.h"
+
+namespace hexwright {
+namespace {
+
+using test::CountPorts;
+using test::DrawsBetween;
+using test::RecordingSteps;
+
+TilePool PoolOf(std::initializer_list<int> codes) {
+    TilePool pool;
+    for (int code : codes)
+        pool.PushBack(code);
+    return pool;
+}
+
+class PortPlacementTest : public ::testing::Test {
+protected:
+    void Place(int portCount, TilePool& pool, uint32_t seed = 9) {
+        random.Seed(seed);
+        BuildContext context{world, random, steps};
+        PlacePorts(context, portCount, pool);
+        draws = DrawsBetween(seed, random.State());
+    }
+
+    // A board laid by Random Tiles from a prepared job, with its port pool.
+    TilePool LayRandomBoard(uint32_t seed, int sizeType, int landTiles) {
+        RandomGenerator interface(seed);
+        CBuildJob job =
+            test::MakeJob(world, interface,
+                          {.sizeType = sizeType, .method = RandomTiles, .landTiles = landTiles});
+        BuildContext context{world, random, steps};
+        BuildRandomTiles(context, job.landPool);
+        steps.count = 0;
+        return job.portPool;
+    }
+
+    WorldState world;
+    RandomGenerator random;
+    RecordingSteps steps;
+    int draws = -1;
+};
+
+TEST_F(PortPlacementTest, NoPortsAskedDrawsNothing) {
+    for (int portCount : {0, -3}) {
+        TilePool pool = LayRandomBoard(1, 6, 10);
+        const CWorldBoard before = world.mainBoard;
+        Place(portCount, pool);
+        EXPECT_EQ(draws, 0);
+        EXPECT_EQ(world.mainBoard, before);
+        EXPECT_EQ(steps.count, 0);
+    }
+}
+
+TEST_F(PortPlacementTest, WithoutLandEveryPortSpendsAllCandidates) {
+    world.mainBoard = test::FilledBoard(6, Sea);
+    TilePool pool = PoolOf({1, 2, 0});
+    const TilePool original = pool;
+    Place(2, pool);
+    EXPECT_EQ(draws, 2 * 10000 * 3);
+    EXPECT_EQ(CountPorts(world.mainBoard), 0);
+    EXPECT_EQ(pool, original);
+    EXPECT_EQ(steps.count, 0);
+}
+
+TEST_F(PortPlacementTest, PlacedPortsKeepTheirRules) {
+    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
+        for (uint32_t seed = 0; seed < 40; ++seed) {
+            const int hexes = HexCountForSize(sizeType);
+            TilePool pool = LayRandomBoard(seed, sizeType, hexes * (25 + seed) / 100);
+            const int poolSize = pool.Size();
+            Place(30, pool, seed);
+            const int placed = CountPorts(world.mainBoard);
+            EXPECT_TRUE(test::PortsAreWellPlaced(world.mainBoard))
+                << "size type " << sizeType << ", seed " << seed;
+            EXPECT_GT(placed, 0);
+            EXPECT_EQ(pool.Size(), poolSize - placed);
+            EXPECT_EQ(steps.count, placed);
+        }
+    }
+}
+
+TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
+    TilePool ignored = LayRandomBoard(3, 6, 10);
+    std::vector<int> placedKinds;
+    CWorldBoard shown = world.mainBoard;
+    steps = RecordingSteps([&] {
+        test::ForEachFramePosition(world.mainBoard, [&](int x, int y) {
+            if (world.mainBoard.PortKindAt(x, y) != shown.PortKindAt(x, y)) {
+                placedKinds.push_back(world.mainBoard.PortKindAt(x, y));
+            }
+        });
+        shown = world.mainBoard;
+    });
+    TilePool pool = PoolOf({Wood, Sheep, Generic});
+    Place(2, pool);
+    EXPECT_EQ(placedKinds, (std::vector<int>{Wood, Sheep}));
+    EXPECT_EQ(pool, PoolOf({Generic}));
+}
+
+TEST_F(PortPlacementTest, EmptyPoolDropsThePort) {
+    TilePool ignored = LayRandomBoard(4, 6, 10);
+    TilePool pool = PoolOf({Ore});
+    Place(3, pool);
+    EXPECT_EQ(CountPorts(world.mainBoard), 1);
+    EXPECT_EQ(steps.count, 1);
+    EXPECT_TRUE(test::PortsAreWellPlaced(world.mainBoard));
+}
+
+// The only land hex can be served from one spot alone, which is a frame
+// exception on the smaller hexagon and a sea hex on the larger one.
+TEST_F(PortPlacementTest, FrameExceptionsNeverHoldAPort) {
+    struct Case {
+        int sizeType;
+        HexPosition land;
+        HexPosition spot;
+        bool spotInFrame;
+    };
+    for (const Case c : {Case{8, {11, 3}, {13, 3}, false}, Case{9, {11, 3}, {13, 3}, true},
+                         Case{11, {12, 4}, {14, 4}, false}, Case{12, {12, 4}, {14, 4}, true}}) {
+        world.mainBoard = test::FilledBoard(c.sizeType, Empty);
+        world.mainBoard.SetTerrain(c.land.x, c.land.y, Hills);
+        world.mainBoard.SetTerrain(c.spot.x, c.spot.y, Sea);
+        TilePool pool = PoolOf({Clay});
+        Place(1, pool);
+        if (c.spotInFrame) {
+            EXPECT_EQ(world.mainBoard.PortKindAt(c.spot.x, c.spot.y), Clay) << c.sizeType;
+            EXPECT_EQ(world.mainBoard.PortDirectionAt(c.spot.x, c.spot.y), West);
+        } else {
+            EXPECT_EQ(CountPorts(world.mainBoard), 0) << c.sizeType;
+            EXPECT_EQ(draws, 10000 * 3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hexwright
