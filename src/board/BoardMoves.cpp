@@ -2,29 +2,99 @@
 // placement and river carving rely on.
 #include "board/WorldBoard.h"
 
+#include <algorithm>
+
 namespace hexwright {
 
 namespace {
 
 using Hex = HexPosition;
 
+// The header's extents, never beyond the cell array.
+int RowsInStorage(const CWorldBoard& board) {
+    return std::clamp(board.height, 0, kMaxBoardHeight);
+}
+int ColumnsInStorage(const CWorldBoard& board) {
+    return std::clamp(board.width, 0, kMaxBoardWidth);
+}
+
+// A shift first asks its edge positions: each must be a hex of the board and
+// Empty (off-board reads are never Empty), so a tile never slides off the
+// board, even where an edge position is no hex, as on boards of even width.
+// Then every hex's land-layer content moves by (dx, dy), in place: each hex's
+// destination is visited before the hex itself, so nothing is overwritten
+// before it has moved on, and a position nothing moves into is left empty.
+template <typename EdgesAreFree>
+bool ShiftContents(CWorldBoard& board, int dx, int dy, EdgesAreFree edgesAreFree) {
+    if (!edgesAreFree([&](int x, int y) { return board.Terrain(x, y) == Empty; }))
+        return false;
+    const int rows = RowsInStorage(board);
+    const int columns = ColumnsInStorage(board);
+    const auto moveHex = [&](int x, int y) {
+        BoardCell& cell = board.cells[y][x];
+        if ((cell.terrain == Empty && cell.number == 0) || !board.IsOnBoard(x, y))
+            return;
+        const int terrain = cell.terrain;
+        const int number = cell.number;
+        cell.terrain = Empty;
+        cell.number = 0;
+        board.SetTerrain(x + dx, y + dy, terrain);
+        board.SetNumber(x + dx, y + dy, number);
+    };
+    if (dy > 0 || (dy == 0 && dx > 0)) {
+        for (int y = rows - 1; y >= 0; --y) {
+            for (int x = columns - 1 - ((columns - 1 + y) & 1); x >= 0; x -= 2)
+                moveHex(x, y);
+        }
+    } else {
+        for (int y = 0; y < rows; ++y) {
+            for (int x = y & 1; x < columns; x += 2)
+                moveHex(x, y);
+        }
+    }
+    return true;
+}
+
+// Edge sets: every position of row y; one position per row (every rowStep-th
+// row from the top); one position per column x.
+template <typename IsFree>
+bool RowIsFree(const CWorldBoard& board, int y, IsFree& isFree) {
+    for (int x = y & 1; x < board.width; x += 2) {
+        if (!isFree(x, y))
+            return false;
+    }
+    return true;
+}
+
+template <typename XOfRow, typename IsFree>
+bool RowEndsAreFree(const CWorldBoard& board, int rowStep, XOfRow xOfRow, IsFree& isFree) {
+    for (int y = 0; y < board.height; y += rowStep) {
+        if (!isFree(xOfRow(y), y))
+            return false;
+    }
+    return true;
+}
+
+template <typename YOfColumn, typename IsFree>
+bool ColumnEndsAreFree(const CWorldBoard& board, YOfColumn yOfColumn, IsFree& isFree) {
+    for (int x = 0; x < board.width; ++x) {
+        if (!isFree(x, yOfColumn(x)))
+            return false;
+    }
+    return true;
+}
+
 // One sixth-turn clockwise of an offset with matching parities.
 Hex TurnOffset(Hex offset) {
     return {(offset.x - 3 * offset.y) / 2, (offset.x + offset.y) / 2};
-}
-
-void ClearLandLayer(CWorldBoard& board) {
-    board.ForEachHex([&](int x, int y) {
-        board.cells[y][x].terrain = Empty;
-        board.cells[y][x].number = 0;
-    });
 }
 
 }  // namespace
 
 HexPosition CWorldBoard::CentreHex() const {
     HexPosition centre{width / 2, height / 2};
-    if (((centre.x ^ centre.y) & 1) != 0) --centre.x;
+    if (((centre.x ^ centre.y) & 1) != 0)
+        --centre.x;
     return centre;
 }
 
@@ -33,7 +103,8 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
     Hex stack[kMaxBoardHeight * kMaxBoardWidth];
     RegionSizes sizes;
     ForEachHex([&](int startX, int startY) {
-        if (seen[startY][startX] || cells[startY][startX].terrain != Empty) return;
+        if (seen[startY][startX] || cells[startY][startX].terrain != Empty)
+            return;
         int top = 0;
         int regionSize = 0;
         stack[top++] = {startX, startY};
@@ -44,85 +115,89 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
             for (int d = 0; d < 6; ++d) {
                 const int nx = hex.x + kDirectionDx[d];
                 const int ny = hex.y + kDirectionDy[d];
-                if (!IsOnBoard(nx, ny) || seen[ny][nx] || cells[ny][nx].terrain != Empty) continue;
+                if (!IsOnBoard(nx, ny) || seen[ny][nx] || cells[ny][nx].terrain != Empty)
+                    continue;
                 seen[ny][nx] = true;
                 stack[top++] = {nx, ny};
             }
         }
         ++sizes.count;
-        if (sizes.smallest < 0 || regionSize < sizes.smallest) sizes.smallest = regionSize;
-        if (regionSize > sizes.largest) sizes.largest = regionSize;
+        if (sizes.smallest < 0 || regionSize < sizes.smallest)
+            sizes.smallest = regionSize;
+        if (regionSize > sizes.largest)
+            sizes.largest = regionSize;
     });
     return sizes;
 }
 
-int CWorldBoard::EmptyRegionCount() const { return MeasureEmptyRegions().count; }
-int CWorldBoard::SmallestEmptyRegion() const { return MeasureEmptyRegions().smallest; }
-int CWorldBoard::LargestEmptyRegion() const { return MeasureEmptyRegions().largest; }
+int CWorldBoard::EmptyRegionCount() const {
+    return MeasureEmptyRegions().count;
+}
+int CWorldBoard::SmallestEmptyRegion() const {
+    return MeasureEmptyRegions().smallest;
+}
+int CWorldBoard::LargestEmptyRegion() const {
+    return MeasureEmptyRegions().largest;
+}
 
 int CWorldBoard::RowFillCount(int y) const {
-    if (y < 0 || y >= height) return 0;
+    if (y < 0 || y >= height)
+        return 0;
     int count = 0;
     for (int x = y & 1; x < width; x += 2) {
-        if (!IsOnBoard(x, y) || cells[y][x].terrain != Empty) ++count;
+        if (!IsOnBoard(x, y) || cells[y][x].terrain != Empty)
+            ++count;
     }
     return count;
 }
 
-bool CWorldBoard::ShiftBy(int dx, int dy, bool (*isEdge)(const CWorldBoard&, int x, int y)) {
-    for (int y = 0; y < height; ++y) {
-        for (int x = y & 1; x < width; x += 2) {
-            if (isEdge(*this, x, y) && (!IsOnBoard(x, y) || cells[y][x].terrain != Empty)) {
-                return false;
-            }
-        }
-    }
-    CWorldBoard moved = *this;
-    ClearLandLayer(moved);
-    ForEachHex([&](int x, int y) {
-        const BoardCell& cell = cells[y][x];
-        if (cell.terrain == Empty && cell.number == 0) return;
-        moved.SetTerrain(x + dx, y + dy, cell.terrain);
-        moved.SetNumber(x + dx, y + dy, cell.number);
-    });
-    *this = moved;
-    return true;
-}
-
 bool CWorldBoard::ShiftNorthEast() {
-    return ShiftBy(1, -1, [](const CWorldBoard& b, int x, int y) {
-        return y == 0 || (x == b.width - 1 && (y & 1) == 0);
+    return ShiftContents(*this, 1, -1, [&](auto isFree) {
+        return RowIsFree(*this, 0, isFree) && RowEndsAreFree(
+                                                  *this, 2, [&](int) { return width - 1; }, isFree);
     });
 }
 
 bool CWorldBoard::ShiftEast() {
-    return ShiftBy(2, 0,
-                   [](const CWorldBoard& b, int x, int y) { return x == b.width - 1 - (y & 1); });
+    return ShiftContents(*this, 2, 0, [&](auto isFree) {
+        return RowEndsAreFree(
+            *this, 1, [&](int y) { return width - 1 - (y & 1); }, isFree);
+    });
 }
 
 bool CWorldBoard::ShiftDown() {
-    return ShiftBy(0, 2,
-                   [](const CWorldBoard& b, int x, int y) { return y == b.height - 1 - (x & 1); });
+    return ShiftContents(*this, 0, 2, [&](auto isFree) {
+        return ColumnEndsAreFree(
+            *this, [&](int x) { return height - 1 - (x & 1); }, isFree);
+    });
 }
 
 bool CWorldBoard::ShiftSouthWest() {
-    return ShiftBy(-1, 1, [](const CWorldBoard& b, int x, int y) {
-        return y == b.height - 1 || (x == 0 && (y & 1) == 0);
+    return ShiftContents(*this, -1, 1, [&](auto isFree) {
+        return RowIsFree(*this, height - 1, isFree) && RowEndsAreFree(
+                                                           *this, 2, [](int) { return 0; }, isFree);
     });
 }
 
 bool CWorldBoard::ShiftWest() {
-    return ShiftBy(-2, 0, [](const CWorldBoard&, int x, int y) { return x == (y & 1); });
+    return ShiftContents(*this, -2, 0, [&](auto isFree) {
+        return RowEndsAreFree(
+            *this, 1, [](int y) { return y & 1; }, isFree);
+    });
 }
 
 bool CWorldBoard::ShiftNorthWest() {
-    return ShiftBy(-1, -1, [](const CWorldBoard&, int x, int y) {
-        return y == 0 || (x == 0 && (y & 1) == 0);
+    return ShiftContents(*this, -1, -1, [&](auto isFree) {
+        return RowIsFree(*this, 0, isFree) && RowEndsAreFree(
+                                                  *this, 2, [](int) { return 0; }, isFree);
     });
 }
 
 bool CWorldBoard::ShiftUp() {
-    return ShiftBy(0, -2, [](const CWorldBoard&, int x, int y) { return y == (x & 1); });
+    return ShiftContents(*this, 0, -2, [&](auto isFree) {
+        return ColumnEndsAreFree(
+            *this, [](int x) { return x & 1; }, isFree);
+    });
 }
 
 bool CWorldBoard::Rotate(int sixths) {
@@ -132,9 +207,11 @@ bool CWorldBoard::Rotate(int sixths) {
     bool fits = true;
     ForEachHex([&](int x, int y) {
         const BoardCell& cell = cells[y][x];
-        if (!fits || cell.terrain == Empty) return;
+        if (!fits || cell.terrain == Empty)
+            return;
         Hex offset{x - centre.x, y - centre.y};
-        for (int i = 0; i < sixths; ++i) offset = TurnOffset(offset);
+        for (int i = 0; i < sixths; ++i)
+            offset = TurnOffset(offset);
         const int tx = centre.x + offset.x;
         const int ty = centre.y + offset.y;
         if (!turned.IsOnBoard(tx, ty)) {
@@ -144,29 +221,45 @@ bool CWorldBoard::Rotate(int sixths) {
         turned.SetTerrain(tx, ty, cell.terrain);
         turned.SetNumber(tx, ty, cell.number);
     });
-    if (fits) *this = turned;
+    if (fits)
+        *this = turned;
     return fits;
 }
 
 bool CWorldBoard::Overlay(const CWorldBoard& other) {
-    CWorldBoard result = *this;
-    const int rows = height > other.height ? height : other.height;
-    const int columns = width > other.width ? width : other.width;
-    for (int y = 0; y < rows; ++y) {
-        for (int x = y & 1; x < columns; x += 2) {
-            if (!other.IsOnBoard(x, y)) continue;
-            const BoardCell& source = other.cells[y][x];
-            if (source.terrain != Empty) {
-                if (!result.IsOnBoard(x, y) || result.cells[y][x].terrain != Empty) return false;
-                result.SetTerrain(x, y, source.terrain);
-            }
-            if (source.number != 0) {
-                if (!result.IsOnBoard(x, y) || result.cells[y][x].number != 0) return false;
-                result.SetNumber(x, y, source.number);
+    const int rows = std::max(RowsInStorage(*this), RowsInStorage(other));
+    const int columns = std::max(ColumnsInStorage(*this), ColumnsInStorage(other));
+    // Visits the positions of the other board that carry a tile or a chip.
+    const auto forEachPiece = [&](auto&& visit) {
+        for (int y = 0; y < rows; ++y) {
+            for (int x = y & 1; x < columns; x += 2) {
+                const BoardCell& source = other.cells[y][x];
+                if (source.terrain == Empty && source.number == 0)
+                    continue;
+                if (other.IsOnBoard(x, y) && !visit(x, y, source))
+                    return false;
             }
         }
-    }
-    *this = result;
+        return true;
+    };
+    // All or nothing: every position is checked before anything is written.
+    const bool fits = forEachPiece([&](int x, int y, const BoardCell& source) {
+        const bool onTarget = IsOnBoard(x, y);
+        if (source.terrain != Empty && !(onTarget && cells[y][x].terrain == Empty))
+            return false;
+        if (source.number != 0 && !(onTarget && cells[y][x].number == 0))
+            return false;
+        return true;
+    });
+    if (!fits)
+        return false;
+    forEachPiece([&](int x, int y, const BoardCell& source) {
+        if (source.terrain != Empty)
+            SetTerrain(x, y, source.terrain);
+        if (source.number != 0)
+            SetNumber(x, y, source.number);
+        return true;
+    });
     return true;
 }
 
