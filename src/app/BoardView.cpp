@@ -1,0 +1,28 @@
+#include "app/BoardView.h"
+
+#include <QPainter>
+
+#include "render/BoardView.h"
+
+namespace hexwright {
+
+CBoardView::CBoardView(QWidget* parent) : QWidget(parent), sheets_(BuiltInSpriteSheets()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CBoardView::SetWorld(const WorldState* world) {
+    world_ = world;
+}
+
+void CBoardView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Button);
+    if (world_ == nullptr) {
+        painter.fillRect(rect(), background);
+        return;
+    }
+    DrawBoardView(painter, rect(), *world_, sheets_, background);
+}
+
+}  // namespace hexwright

@@ -1,0 +1,105 @@
+#include "app/DialogControls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+
+#include "app/MnemonicGroupBox.h"
+
+namespace hexwright {
+
+namespace {
+
+// One entry of a dropped list is 8 dialog units high.
+constexpr int kListEntryHeightDlu = 8;
+
+Qt::Alignment LabelAlignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case TextAlign::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case TextAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* CreateWidget(const DialogItem& item, QWidget* parent) {
+    const QString text = QString::fromUtf8(item.text);
+    switch (item.kind) {
+        case ItemKind::Label: {
+            auto* label = new QLabel(text, parent);
+            label->setAlignment(LabelAlignment(item.align));
+            return label;
+        }
+        case ItemKind::GroupBox:
+            return new CMnemonicGroupBox(text, parent);
+        case ItemKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setMaxVisibleItems(
+                std::max(1, (item.cy - kComboBoxHeightDlu) / kListEntryHeightDlu));
+            return combo;
+        }
+        case ItemKind::Slider: {
+            auto* slider = new QSlider(Qt::Horizontal, parent);
+            slider->setTickPosition(QSlider::TicksBelow);
+            return slider;
+        }
+        case ItemKind::PushButton: {
+            auto* button = new QPushButton(text, parent);
+            // No button of the dialog is pressed by Enter.
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ItemKind::TabControl:
+        case ItemKind::Edit:
+        case ItemKind::BoardView:
+            break;
+    }
+    return nullptr;
+}
+
+// A font wider than the template's would cut a label short; such a label
+// grows away from the edge its text is aligned to.
+QRect WidenedToText(QRect geometry, const QWidget& label, TextAlign align) {
+    const int missing = label.sizeHint().width() - geometry.width();
+    if (missing <= 0)
+        return geometry;
+    switch (align) {
+        case TextAlign::Left:
+            geometry.setRight(geometry.right() + missing);
+            break;
+        case TextAlign::Right:
+            geometry.setLeft(geometry.left() - missing);
+            break;
+        case TextAlign::Centre:
+            geometry.adjust(-missing / 2, 0, missing - missing / 2, 0);
+            break;
+    }
+    return geometry;
+}
+
+}  // namespace
+
+void PlaceDialogControl(QWidget* control, const DialogItem& item, const DialogUnits& units) {
+    if (item.id >= 0)
+        control->setObjectName(QString::number(item.id));
+    QRect geometry = units.Rect(item.x, item.y, item.cx, item.cy);
+    if (item.kind == ItemKind::ComboBox)
+        geometry.setHeight(units.Y(kComboBoxHeightDlu));
+    if (item.kind == ItemKind::Label)
+        geometry = WidenedToText(geometry, *control, item.align);
+    control->setGeometry(geometry);
+}
+
+QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const DialogUnits& units) {
+    QWidget* control = CreateWidget(item, parent);
+    if (control != nullptr)
+        PlaceDialogControl(control, item, units);
+    return control;
+}
+
+}  // namespace hexwright

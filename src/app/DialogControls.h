@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/DialogTemplates.h"
+#include "app/DialogUnits.h"
+
+namespace hexwright {
+
+// Creates one plain control of a template (label, group box, drop-down list,
+// slider, push button) as a child of parent, named after its identifier and
+// placed at its template position. The dialog creates its special controls
+// (tab control, world code box, board view) itself and only places them here.
+QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const DialogUnits& units);
+
+// Names a control after its identifier and gives it its template geometry.
+void PlaceDialogControl(QWidget* control, const DialogItem& item, const DialogUnits& units);
+
+// Height of a closed drop-down list, in dialog units.
+inline constexpr int kComboBoxHeightDlu = 13;
+
+}  // namespace hexwright

@@ -1,0 +1,158 @@
+#include "app/DialogTemplates.h"
+
+#include "settings/ControlIds.h"
+
+namespace hexwright {
+
+using namespace ControlId;
+
+namespace {
+
+constexpr TextAlign kLeft = TextAlign::Left;
+constexpr TextAlign kCentre = TextAlign::Centre;
+constexpr TextAlign kRight = TextAlign::Right;
+constexpr ItemKind kCombo = ItemKind::ComboBox;
+constexpr ItemKind kLabel = ItemKind::Label;
+
+constexpr DialogItem kMainDialogItems[] = {
+    {kConfigTabs, ItemKind::TabControl, "", 4, 20, 156, 100},
+    {-1, ItemKind::GroupBox, "Board &Settings", 164, 20, 168, 100},
+    {-1, kLabel, "Size:", 172, 34, 16, 8, kRight},
+    {kSizeList, kCombo, "", 192, 32, 132, 80},
+    {-1, kLabel, "Tile Distribution", 168, 52, 160, 8, kCentre},
+    {kTileSlider, ItemKind::Slider, "", 168, 60, 160, 20},
+    {kSeaLabel, kLabel, "Sea Tiles:", 172, 82, 60, 8, kLeft},
+    {kLandLabel, kLabel, "Land Tiles:", 264, 82, 60, 8, kRight},
+    {-1, kLabel, "Ports:", 208, 102, 20, 8, kRight},
+    {kPortsList, kCombo, "", 232, 100, 28, 80},
+    {-1, ItemKind::GroupBox, "Build S&ettings:", 336, 4, 224, 116},
+    {-1, kLabel, "Method:", 344, 18, 28, 8, kRight},
+    {kMethodList, kCombo, "", 376, 16, 80, 80},
+    {-1, kLabel, "Speed:", 468, 18, 32, 8, kRight},
+    {kSpeedList, kCombo, "", 504, 16, 48, 80},
+    {kInitialIslandsLabel, kLabel, "Initial Islands:", 344, 46, 60, 8, kRight},
+    {kInitialIslandCountList, kCombo, "", 408, 44, 28, 80},
+    {kInitialIslandDieList, kCombo, "", 440, 44, 28, 80},
+    {kInitialIslandExtraDieList, kCombo, "", 472, 44, 36, 80},
+    {kInitialIslandBonusList, kCombo, "", 512, 44, 32, 80},
+    {kRemainingIslandsLabel, kLabel, "Remaining Islands:", 344, 62, 60, 8, kRight},
+    {kRemainingIslandDieList, kCombo, "", 408, 60, 28, 80},
+    {kRemainingIslandBonusList, kCombo, "", 440, 60, 28, 80},
+    {kHillSlider, ItemKind::Slider, "", 340, 44, 216, 20},
+    {kHillLabel, kLabel, "Hill Factor:", 344, 66, 208, 8, kCentre},
+    {kIslandCountLabel, kLabel, "Number of Islands:", 344, 46, 92, 8, kRight},
+    {kIslandCountList, kCombo, "", 440, 44, 28, 80},
+    {kMinIslandAreaLabel, kLabel, "Minimum Island Area:", 344, 62, 92, 8, kRight},
+    {kMinIslandAreaList, kCombo, "", 440, 60, 28, 80},
+    {-1, kLabel, "Numbers:", 344, 102, 32, 8, kRight},
+    {kNumbersList, kCombo, "", 380, 100, 104, 80},
+    {kBuildButton, ItemKind::PushButton, "&Build World", 492, 92, 60, 20},
+    {-1, kLabel, "&World Code:", 4, 126, 44, 8, kRight},
+    {kWorldCodeEdit, ItemKind::Edit, "", 52, 124, 432, 12},
+    {kLoadCodeButton, ItemKind::PushButton, "&Load Code", 488, 124, 72, 12},
+    {kBoardView, ItemKind::BoardView, "", 4, 140, 556, 340},
+    {-1, kLabel, "Preset &Configurations:", 4, 6, 76, 8, kRight},
+    {kPresetList, kCombo, "", 84, 4, 248, 100},
+};
+
+// The three pool pages share one grid: labels 36 units wide at x 4 and 76,
+// lists 28 units wide at x 44 and 116, rows 16 units apart from y 4.
+constexpr DialogItem PoolLabel(const char* text, int column, int row) {
+    return {-1, kLabel, text, column == 1 ? 4 : 76, 6 + 16 * (row - 1), 36, 8, kRight};
+}
+constexpr DialogItem PoolList(int id, int column, int row) {
+    return {id, kCombo, "", column == 1 ? 44 : 116, 4 + 16 * (row - 1), 28, 80};
+}
+
+constexpr DialogItem kLandPoolPageItems[] = {
+    PoolLabel("Pastures:", 1, 1),   PoolList(kPastureList, 1, 1),  PoolLabel("Mountains:", 1, 2),
+    PoolList(kMountainsList, 1, 2), PoolLabel("Forests:", 1, 3),   PoolList(kForestList, 1, 3),
+    PoolLabel("Hills:", 1, 4),      PoolList(kHillsList, 1, 4),    PoolLabel("Fields:", 1, 5),
+    PoolList(kFieldsList, 1, 5),    PoolLabel("Goldmines:", 2, 1), PoolList(kGoldmineList, 2, 1),
+    PoolLabel("Deserts:", 2, 2),    PoolList(kDesertList, 2, 2),
+};
+
+constexpr DialogItem kNumberPoolPageItems[] = {
+    PoolLabel("2:", 1, 1),       PoolList(kChip2List, 1, 1),  PoolLabel("3:", 1, 2),
+    PoolList(kChip3List, 1, 2),  PoolLabel("4:", 1, 3),       PoolList(kChip4List, 1, 3),
+    PoolLabel("5:", 1, 4),       PoolList(kChip5List, 1, 4),  PoolLabel("6:", 1, 5),
+    PoolList(kChip6List, 1, 5),  PoolLabel("8:", 2, 1),       PoolList(kChip8List, 2, 1),
+    PoolLabel("9:", 2, 2),       PoolList(kChip9List, 2, 2),  PoolLabel("10:", 2, 3),
+    PoolList(kChip10List, 2, 3), PoolLabel("11:", 2, 4),      PoolList(kChip11List, 2, 4),
+    PoolLabel("12:", 2, 5),      PoolList(kChip12List, 2, 5),
+};
+
+constexpr DialogItem kPortPoolPageItems[] = {
+    PoolLabel("Sheep:", 1, 1), PoolList(kSheepPortList, 1, 1),
+    PoolLabel("Ore:", 1, 2),   PoolList(kOrePortList, 1, 2),
+    PoolLabel("Wood:", 1, 3),  PoolList(kWoodPortList, 1, 3),
+    PoolLabel("Clay:", 1, 4),  PoolList(kClayPortList, 1, 4),
+    PoolLabel("Wheat:", 1, 5), PoolList(kWheatPortList, 1, 5),
+    PoolLabel("3:1:", 2, 1),   PoolList(kGenericPortList, 2, 1),
+};
+
+constexpr DialogItem kSetsPageItems[] = {
+    {-1, kLabel, "Base Game:", 60, 10, 40, 8, kCentre},
+    {-1, kLabel, "5-6 Player:", 104, 10, 40, 8, kCentre},
+    {-1, kLabel, "Halvane Classic:", 4, 22, 64, 8, kRight},
+    {kClassicSetsList, kCombo, "", 72, 20, 28, 80},
+    {kClassicExtensionSetsList, kCombo, "", 116, 20, 28, 80},
+    {-1, kLabel, "Halvane Tides:", 4, 38, 64, 8, kRight},
+    {kTidesSetsList, kCombo, "", 72, 36, 28, 80},
+    {kTidesExtensionSetsList, kCombo, "", 116, 36, 28, 80},
+    {-1, kLabel, "Halvane Keeps:", 4, 54, 64, 8, kRight},
+    {kKeepsSetsList, kCombo, "", 72, 52, 28, 80},
+    {kKeepsExtensionSetsList, kCombo, "", 116, 52, 28, 80},
+};
+
+constexpr MenuItem kFileMenu[] = {
+    {kLoadWorldCodeCommand, "L&oad World Code...\tCtrl+O", "Ctrl+O"},
+    {kSaveWorldCodeCommand, "&Save World Code...\tCtrl+S", "Ctrl+S"},
+    {kSaveWorldImageCommand, "Save World &Image...\tCtrl+I", "Ctrl+I"},
+    {kPrintWorldImageCommand, "&Print World Image...\tCtrl+P", "Ctrl+P"},
+    {0, "", nullptr},
+    {kLoadSettingsCommand, "Loa&d Settings...", nullptr},
+    {kSaveSettingsCommand, "S&ave Settings...", nullptr},
+    {kResetSettingsCommand, "&Reset Settings", nullptr},
+    {0, "", nullptr},
+    {kExitCommand, "E&xit", nullptr},
+};
+
+constexpr MenuItem kViewMenu[] = {
+    {kToggleConfigurationCommand, "&Hide Configuration and Settings\tCtrl+H", "Ctrl+H", true},
+    {0, "", nullptr},
+    {kBuildWorldCommand, "&Build World\tCtrl+B", "Ctrl+B"},
+};
+
+constexpr MenuItem kHelpMenu[] = {
+    {kAboutCommand, "&About", nullptr},
+};
+
+constexpr MenuTemplate kMainMenuItems[] = {
+    {"&File", kFileMenu},
+    {"&View", kViewMenu},
+    {"&Help", kHelpMenu},
+};
+
+}  // namespace
+
+std::span<const DialogItem> MainDialogTemplate() {
+    return kMainDialogItems;
+}
+std::span<const DialogItem> SetsPageTemplate() {
+    return kSetsPageItems;
+}
+std::span<const DialogItem> LandPoolPageTemplate() {
+    return kLandPoolPageItems;
+}
+std::span<const DialogItem> NumberPoolPageTemplate() {
+    return kNumberPoolPageItems;
+}
+std::span<const DialogItem> PortPoolPageTemplate() {
+    return kPortPoolPageItems;
+}
+std::span<const MenuTemplate> MainMenuTemplate() {
+    return kMainMenuItems;
+}
+
+}  // namespace hexwright

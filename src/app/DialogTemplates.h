@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+
+namespace hexwright {
+
+enum class ItemKind {
+    TabControl,
+    GroupBox,
+    Label,
+    ComboBox,
+    Slider,
+    PushButton,
+    Edit,
+    BoardView,
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+// One control of a dialog template; position and size in dialog units. A
+// combo box's height is that of its dropped list.
+struct DialogItem {
+    int id;  // -1 for controls nobody addresses
+    ItemKind kind;
+    const char* text;
+    int x, y, cx, cy;
+    TextAlign align = TextAlign::Left;
+};
+
+// Main dialog (template 102), in template order, which is also the tab order.
+inline constexpr int kMainDialogWidthDlu = 564;
+inline constexpr int kMainDialogHeightDlu = 485;
+std::span<const DialogItem> MainDialogTemplate();
+
+// The four configuration pages (templates 141, 138, 139, 140), 148 x 84 units.
+std::span<const DialogItem> SetsPageTemplate();
+std::span<const DialogItem> LandPoolPageTemplate();
+std::span<const DialogItem> NumberPoolPageTemplate();
+std::span<const DialogItem> PortPoolPageTemplate();
+
+// Menu 144: a command, or a separator where id is 0.
+struct MenuItem {
+    int id;
+    const char* text;
+    const char* shortcut;  // accelerator 145, or nullptr
+    bool checkable = false;
+};
+
+struct MenuTemplate {
+    const char* title;
+    std::span<const MenuItem> items;
+};
+
+std::span<const MenuTemplate> MainMenuTemplate();
+
+}  // namespace hexwright

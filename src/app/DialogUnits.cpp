@@ -1,0 +1,39 @@
+#include "app/DialogUnits.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace hexwright {
+
+namespace {
+
+constexpr int kBaseUnitX = 6;
+constexpr int kBaseUnitY = 13;
+
+int Scaled(double value, double scale) {
+    return static_cast<int>(std::lround(value * scale));
+}
+
+}  // namespace
+
+DialogUnits DialogUnits::ForPrimaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return DialogUnits();
+    return DialogUnits(screen->logicalDotsPerInchX() / 96.0);
+}
+
+int DialogUnits::X(int dlu) const {
+    return Scaled(dlu * kBaseUnitX / 4.0, scale_);
+}
+
+int DialogUnits::Y(int dlu) const {
+    return Scaled(dlu * kBaseUnitY / 8.0, scale_);
+}
+
+int DialogUnits::Pixels(int pixelsAt96Dpi) const {
+    return Scaled(pixelsAt96Dpi, scale_);
+}
+
+}  // namespace hexwright

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <memory>
+
+#include "app/BuildWorker.h"
+#include "app/ControlBinder.h"
+#include "app/DialogUnits.h"
+#include "board/WorldState.h"
+#include "generate/RandomGenerator.h"
+#include "settings/SettingsModel.h"
+
+class QAction;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+namespace hexwright {
+
+class CBoardView;
+class CConfigTabCtrl;
+class CUserDialogs;
+
+// The main dialog (template 102): the configuration area, the world code line
+// and the board view, with menu 144 and its accelerators. It shows the
+// configuration model, routes the user's commands and runs watched builds.
+class CMainDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CMainDlg(CUserDialogs& dialogs, QWidget* parent = nullptr);
+    // Stops a running build, then saves the settings text to the profile.
+    ~CMainDlg() override;
+
+    // Start-up after the controls exist: seeds the interface generator,
+    // creates the pages, restores the saved settings, then opens the file the
+    // command line names or builds a first world.
+    void Initialize(const QString& commandLine);
+
+    // Build command (button 1033, command 32781); ignored while a build runs.
+    void BuildWorld();
+    // Whether a watched build is running.
+    bool IsBuilding() const { return worker_.IsRunning(); }
+
+    void ToggleConfiguration();
+    bool IsConfigurationHidden() const { return configurationHidden_; }
+    void LayoutBoardView();
+
+    const WorldState& World() const { return world_; }
+    CSettingsModel& Model() { return model_; }
+    QAction* Command(int id) const { return commands_.value(id); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Controls and menu.
+    void CreateControls();
+    void CreateMenu();
+    void AddCommand(int id, void (CMainDlg::*handler)());
+    void BindControls();
+    void SetTabOrder();
+    void ShowModel();
+
+    // Watched builds.
+    void ShowBuildStep(const WorldState& step);
+    void ShowBuildResult();
+    void FinishBuild(const WorldState* finished);
+    void SetBuildCommandsEnabled(bool enabled);
+
+    // World code and settings commands.
+    void OnLoadWorldCode();
+    void OnSaveWorldCode();
+    void OnLoadCode();
+    void OnLoadSettings();
+    void OnSaveSettings();
+    void OnResetSettings();
+    void OnSaveWorldImage();
+    void OnPrintWorldImage();
+    void OnAbout();
+    void LoadWorldCodeText(const std::string& text);
+    void ShowCannotOpen(const QString& path);
+    void OpenCommandLineFile(const QString& path);
+
+    CUserDialogs& dialogs_;
+    DialogUnits units_;
+    CSettingsModel model_;
+    CControlBinder binder_;
+    RandomGenerator interfaceRandom_;
+    // The window's world: shown, encoded, saved. A watched build works on its
+    // own copy and replaces this one when it ends.
+    WorldState world_;
+    // The latest step a watched build published, painted while it runs.
+    WorldState stepWorld_;
+    CBuildWorker worker_;
+    bool configurationHidden_ = false;
+
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    CConfigTabCtrl* tabs_ = nullptr;
+    CBoardView* boardView_ = nullptr;
+    QLineEdit* worldCodeEdit_ = nullptr;
+    QPushButton* buildButton_ = nullptr;
+    QPushButton* loadCodeButton_ = nullptr;
+    QHash<int, QAction*> commands_;
+};
+
+}  // namespace hexwright

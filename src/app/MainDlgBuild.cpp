@@ -1,0 +1,71 @@
+// The watched builds of the main dialog: the build command, its steps and its end.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/BoardView.h"
+#include "app/MainDlg.h"
+#include "app/UserDialogs.h"
+#include "builder/BuildCommand.h"
+#include "generate/RunBuildJob.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+
+using namespace ControlId;
+
+void CMainDlg::BuildWorld() {
+    if (worker_.IsRunning())
+        return;
+    BuildPlan plan = PlanBuild(model_, interfaceRandom_);
+    if (plan.IsRefused()) {
+        dialogs_.ShowWarning(this, QString::fromStdString(plan.refusal));
+        return;
+    }
+    BuildOrder& order = *plan.order;
+    PrepareBoards(world_, order.sizeType);
+    if (order.runsInstantly) {
+        SilentBuildSteps noSteps;
+        RunBuildJob(std::move(order.job), world_, interfaceRandom_, noSteps,
+                    [this] { FinishBuild(nullptr); });
+        return;
+    }
+    SetBuildCommandsEnabled(false);
+    // The cleared board is the first step; the worker makes its pause, so the
+    // window stays responsive even at Slow.
+    ShowBuildStep(world_);
+    worker_.Start(std::move(order.job), world_);
+}
+
+void CMainDlg::ShowBuildStep(const WorldState& step) {
+    stepWorld_ = step;
+    boardView_->SetWorld(&stepWorld_);
+    boardView_->update();
+    worldCodeEdit_->setText(QString::fromStdString(EncodeWorldCode(stepWorld_.mainBoard)));
+}
+
+void CMainDlg::ShowBuildResult() {
+    boardView_->SetWorld(&world_);
+    boardView_->repaint();
+    worldCodeEdit_->setText(QString::fromStdString(EncodeWorldCode(world_.mainBoard)));
+}
+
+void CMainDlg::FinishBuild(const WorldState* finished) {
+    if (finished != nullptr)
+        world_ = *finished;
+    SetBuildCommandsEnabled(true);
+    ShowBuildResult();
+    worker_.Join();
+}
+
+void CMainDlg::SetBuildCommandsEnabled(bool enabled) {
+    for (int id : {kLoadWorldCodeCommand, kSaveWorldCodeCommand, kSaveWorldImageCommand,
+                   kPrintWorldImageCommand}) {
+        Command(id)->setEnabled(enabled);
+    }
+    buildButton_->setEnabled(enabled);
+    worldCodeEdit_->setEnabled(enabled);
+    loadCodeButton_->setEnabled(enabled);
+}
+
+}  // namespace hexwright

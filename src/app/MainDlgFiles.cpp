@@ -1,0 +1,140 @@
+// The main dialog's file commands: world codes, settings, and the file named
+// on the command line at start-up.
+#include <QDir>
+#include <QLineEdit>
+#include <ctime>
+
+#include "app/CommandLine.h"
+#include "app/ConfigTabCtrl.h"
+#include "app/MainDlg.h"
+#include "app/Profile.h"
+#include "app/TextFiles.h"
+#include "app/UserDialogs.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+
+using namespace ControlId;
+
+namespace {
+
+FileDialogRequest WorldCodeFiles(FileDialogRequest::Mode mode) {
+    return {mode,
+            {QStringLiteral("Halvane World Codes (*.hwc)"), QStringLiteral("All Files (*.*)")},
+            QStringLiteral("hwc")};
+}
+
+FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
+    return {mode,
+            {QStringLiteral("Hexwright Settings (*.hws)"), QStringLiteral("All Files (*.*)")},
+            QStringLiteral("hws")};
+}
+
+}  // namespace
+
+void CMainDlg::Initialize(const QString& commandLine) {
+    interfaceRandom_.Seed(static_cast<uint32_t>(std::time(nullptr)));
+    world_.BoardViewMode = Board;
+    tabs_->CreatePages();
+    SetTabOrder();
+    model_.Slider(kTileSlider).SetTickFrequency(5);
+    model_.Slider(kHillSlider).SetRange(0, 100);
+    model_.Slider(kHillSlider).SetTickFrequency(10);
+    model_.ApplySettingsText(ReadProfileSettingsText().toStdString());
+    ShowModel();
+    if (commandLine.isEmpty()) {
+        BuildWorld();
+        return;
+    }
+    OpenCommandLineFile(CommandLinePath(commandLine));
+}
+
+void CMainDlg::OpenCommandLineFile(const QString& path) {
+    const std::optional<std::string> line = ReadFirstLineOf(path);
+    if (!line) {
+        ShowCannotOpen(path);
+        BuildWorld();
+        return;
+    }
+    if (IsSettingsFilePath(path)) {
+        model_.ApplySettingsText(*line);
+        ShowModel();
+        BuildWorld();
+        return;
+    }
+    // A world code file: the opened world stays on screen, nothing is built.
+    LoadWorldCodeText(*line);
+}
+
+void CMainDlg::OnSaveWorldCode() {
+    const auto choice = dialogs_.ChooseFile(this, WorldCodeFiles(FileDialogRequest::Mode::Save));
+    if (!choice)
+        return;
+    if (!WriteWholeTextFile(choice->path, EncodeWorldCode(world_.mainBoard))) {
+        ShowCannotOpen(choice->path);
+    }
+}
+
+void CMainDlg::OnLoadWorldCode() {
+    const auto choice = dialogs_.ChooseFile(this, WorldCodeFiles(FileDialogRequest::Mode::Open));
+    if (!choice)
+        return;
+    const std::optional<std::string> line = ReadFirstLineOf(choice->path);
+    if (!line) {
+        ShowCannotOpen(choice->path);
+        return;
+    }
+    LoadWorldCodeText(*line);
+}
+
+void CMainDlg::OnLoadCode() {
+    LoadWorldCodeText(worldCodeEdit_->text().toStdString());
+}
+
+void CMainDlg::LoadWorldCodeText(const std::string& text) {
+    DecodeWorldCode(text, world_.mainBoard);
+    ShowBuildResult();
+}
+
+void CMainDlg::OnSaveSettings() {
+    const auto choice = dialogs_.ChooseFile(this, SettingsFiles(FileDialogRequest::Mode::Save));
+    if (!choice)
+        return;
+    if (!WriteWholeTextFile(choice->path, model_.BuildSettingsText())) {
+        ShowCannotOpen(choice->path);
+    }
+}
+
+void CMainDlg::OnLoadSettings() {
+    const auto choice = dialogs_.ChooseFile(this, SettingsFiles(FileDialogRequest::Mode::Open));
+    if (!choice)
+        return;
+    const std::optional<std::string> line = ReadFirstLineOf(choice->path);
+    if (!line) {
+        ShowCannotOpen(choice->path);
+        return;
+    }
+    model_.ApplySettingsText(*line);
+    ShowModel();
+}
+
+void CMainDlg::OnResetSettings() {
+    if (!dialogs_.AskYesNo(
+            this, QStringLiteral("Are you sure you want to reset all settings to the default?"))) {
+        return;
+    }
+    model_.ApplySettingsText("");
+    ShowModel();
+}
+
+void CMainDlg::ShowCannotOpen(const QString& path) {
+    dialogs_.ShowWarning(
+        this, QStringLiteral("Could not open the file: ") + QDir::toNativeSeparators(path));
+}
+
+// Filled in by the image export, printing and About box work.
+void CMainDlg::OnSaveWorldImage() {}
+void CMainDlg::OnPrintWorldImage() {}
+void CMainDlg::OnAbout() {}
+
+}  // namespace hexwright

@@ -1,0 +1,32 @@
+#include "app/Profile.h"
+
+#include <QSettings>
+
+namespace hexwright {
+
+namespace {
+
+constexpr const char* kSettingsValue = "settings";
+
+// Built where it is used: the profile is read once at start and written once
+// at the end, so there is no settings object to keep alive in between.
+QSettings OpenProfile() {
+#ifdef Q_OS_WIN
+    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Hexwright"),
+                     QSettings::NativeFormat);
+#else
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Hexwright"));
+#endif
+}
+
+}  // namespace
+
+QString ReadProfileSettingsText() {
+    return OpenProfile().value(kSettingsValue).toString();
+}
+
+void WriteProfileSettingsText(const QString& text) {
+    OpenProfile().setValue(kSettingsValue, text);
+}
+
+}  // namespace hexwright

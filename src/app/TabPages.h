@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <span>
+
+#include "app/DialogTemplates.h"
+#include "app/DialogUnits.h"
+#include "settings/ControlModels.h"
+
+class QComboBox;
+
+namespace hexwright {
+
+// A configuration page: a borderless child laid over the tab control's display
+// area, holding the labels and drop-down lists of its template. It paints no
+// background of its own and has no keyboard rules of its own: the main
+// dialog's accelerators and its Enter and Escape rule apply inside it.
+class CTabPage : public QWidget {
+    Q_OBJECT
+
+public:
+    ControlPage Page() const { return page_; }
+    // The page's lists in template order.
+    const QList<QComboBox*>& Lists() const { return lists_; }
+
+protected:
+    CTabPage(ControlPage page, std::span<const DialogItem> items, const DialogUnits& units);
+
+private:
+    ControlPage page_;
+    QList<QComboBox*> lists_;
+};
+
+// Template 141: how many sets of each edition are at hand.
+class CSetsTab : public CTabPage {
+    Q_OBJECT
+public:
+    explicit CSetsTab(const DialogUnits& units);
+};
+
+// Template 138: the seven land tile counts.
+class CLandPoolTab : public CTabPage {
+    Q_OBJECT
+public:
+    explicit CLandPoolTab(const DialogUnits& units);
+};
+
+// Template 139: the ten number chip counts.
+class CNumberPoolTab : public CTabPage {
+    Q_OBJECT
+public:
+    explicit CNumberPoolTab(const DialogUnits& units);
+};
+
+// Template 140: the six port counts.
+class CPortPoolTab : public CTabPage {
+    Q_OBJECT
+public:
+    explicit CPortPoolTab(const DialogUnits& units);
+};
+
+}  // namespace hexwright

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace hexwright {
+
+// The first line of a program text file (see ReadFirstLine); nullopt when the
+// file cannot be opened.
+std::optional<std::string> ReadFirstLineOf(const QString& path);
+
+// Writes the text as the whole file, without a line end. The old file stays
+// intact unless the new one was written completely; false when that failed.
+bool WriteWholeTextFile(const QString& path, const std::string& text);
+
+}  // namespace hexwright

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace hexwright {
+
+// What a file dialog is asked for. Filters are in Qt's form
+// ("Halvane World Codes (*.hwc)"); the default suffix is added to a name
+// typed without one.
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QStringList filters;
+    QString defaultSuffix;
+};
+
+struct FileDialogChoice {
+    QString path;
+    int filterIndex = 0;  // index into the request's filters
+};
+
+// The modal questions the program asks: message boxes and file dialogs. The
+// window goes through this interface so tests can answer without blocking.
+class CUserDialogs {
+public:
+    virtual ~CUserDialogs() = default;
+
+    // A warning box captioned "Hexwright" with an OK button.
+    virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
+    // A question box captioned "Hexwright" with Yes and No; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
+                                                       const FileDialogRequest& request) = 0;
+};
+
+// The real boxes and dialogs.
+class CQtUserDialogs final : public CUserDialogs {
+public:
+    void ShowWarning(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
+                                               const FileDialogRequest& request) override;
+};
+
+// The caption of every message box.
+inline constexpr const char* kMessageCaption = "Hexwright";
+
+}  // namespace hexwright
