@@ -13,9 +13,11 @@ QSize FittedCanvasSize(QSize canvas, QSize destination);
 
 // An off-screen canvas for one drawing pass: drawn in canvas coordinates,
 // then stretched smoothly onto the destination when it goes out of scope.
-// The picture is anchored at the destination's top left corner and the
-// background fills the band the enlargement added. An empty destination, or
-// a canvas that cannot be allocated, draws nothing.
+// The result is that of stretching the canvas enlarged by FittedCanvasSize:
+// the picture anchored at the destination's top left corner, the background
+// in the band the enlargement adds. The band is filled on the target
+// directly, so a thin or flat destination never needs a huge canvas. An
+// empty destination, or a canvas that cannot be allocated, draws nothing.
 class CScaledMemDC {
 public:
     CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background);
@@ -28,6 +30,7 @@ public:
 private:
     QPainter& target_;
     QRect destination_;
+    QColor background_;
     QImage canvas_;
     QPainter painter_;
 };

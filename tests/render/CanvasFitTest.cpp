@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "render/FadeMemDC.h"
 #include "render/ScaledMemDC.h"
 
@@ -16,10 +18,12 @@ TEST(CanvasFitTest, CanvasGrowsToTheDestinationsAspectRatio) {
     const FitCase cases[] = {
         {{461, 553}, {1920, 1080}, {983, 553}},   // 553 x 1.777... = 983.1
         {{831, 681}, {1920, 1080}, {1211, 681}},  // 1210.67 rounds up
-        {{461, 553}, {100, 1000}, {461, 4610}},  {{757, 681}, {300, 600}, {757, 1514}},
+        {{461, 553}, {100, 1000}, {461, 4610}},
+        {{757, 681}, {300, 600}, {757, 1514}},
         {{461, 553}, {922, 1106}, {461, 553}},  // same aspect: unchanged
         {{461, 553}, {0, 500}, {461, 553}},     // nothing to fit into
         {{461, 553}, {500, 0}, {461, 553}},
+        {{461, 553}, {1, 1000000000}, {461, INT_MAX}},  // clamped, never overflowing
     };
     for (const FitCase& c : cases) {
         EXPECT_EQ(FittedCanvasSize(c.canvas, c.destination), c.fitted)
@@ -60,6 +64,14 @@ TEST(CanvasFitTest, TallDestinationGetsTheBandAtTheBottom) {
     EXPECT_EQ(image.pixelColor(50, 269), kBackground);
     EXPECT_EQ(image.pixelColor(49, 20), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(50, 19), QColor(Qt::black));
+}
+
+TEST(CanvasFitTest, ThinDestinationGetsTheBandWithoutAHugeCanvas) {
+    const QImage image = FitSolidCanvas({100, 50}, {4, 100000}, QRect(0, 0, 4, 100000));
+    EXPECT_EQ(image.pixelColor(0, 0), kPicture);
+    EXPECT_EQ(image.pixelColor(3, 1), kPicture);
+    EXPECT_EQ(image.pixelColor(0, 3), kBackground);
+    EXPECT_EQ(image.pixelColor(3, 99999), kBackground);
 }
 
 TEST(CanvasFitTest, EmptyDestinationDrawsNothing) {
