@@ -1,26 +1,60 @@
 #include "generate/TilePool.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "generate/RandomGenerator.h"
 
 namespace hexwright {
 
+namespace {
+
+// Drawn slots are reclaimed once they outnumber the codes still held.
+constexpr std::size_t kMinReclaim = 64;
+
+}  // namespace
+
 void TilePool::AppendCopies(int count, int32_t code) {
-    for (int i = 0; i < count; ++i) codes_.push_back(code);
+    if (count > 0)
+        codes_.insert(codes_.end(), static_cast<std::size_t>(count), code);
+}
+
+void TilePool::PopFront() {
+    if (IsEmpty())
+        return;
+    ++head_;
+    if (IsEmpty()) {
+        codes_.clear();
+        head_ = 0;
+    } else if (head_ >= kMinReclaim && head_ > codes_.size() - head_) {
+        codes_.erase(codes_.begin(), codes_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }
 
 void TilePool::Truncate(int n) {
-    if (n < 0) n = 0;
-    if (n < Size()) codes_.resize(n);
+    if (n < 0)
+        n = 0;
+    if (n < Size())
+        codes_.resize(head_ + static_cast<std::size_t>(n));
+    if (IsEmpty()) {
+        codes_.clear();
+        head_ = 0;
+    }
 }
 
 void TilePool::Shuffle(RandomGenerator& random) {
     const int n = Size();
+    int32_t* const codes = codes_.data() + head_;
     for (int i = 0; i < n; ++i) {
         const int j = random.RandomBelow(n);
-        std::swap(codes_[i], codes_[j]);
+        std::swap(codes[i], codes[j]);
     }
+}
+
+bool operator==(const TilePool& a, const TilePool& b) {
+    return std::equal(a.codes_.begin() + static_cast<std::ptrdiff_t>(a.head_), a.codes_.end(),
+                      b.codes_.begin() + static_cast<std::ptrdiff_t>(b.head_), b.codes_.end());
 }
 
 }  // namespace hexwright

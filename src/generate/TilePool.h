@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace hexwright {
 
@@ -16,30 +17,34 @@ public:
 
     void AppendCopies(int count, int32_t code);
     void PushBack(int32_t code) { codes_.push_back(code); }
-    int32_t Front() const { return codes_.empty() ? kNoCode : codes_.front(); }
-    void PopFront() {
-        if (!codes_.empty()) codes_.pop_front();
-    }
+    int32_t Front() const { return IsEmpty() ? kNoCode : codes_[head_]; }
+    void PopFront();
     int32_t TakeFront() {
         const int32_t code = Front();
         PopFront();
         return code;
     }
-    int Size() const { return static_cast<int>(codes_.size()); }
-    bool IsEmpty() const { return codes_.empty(); }
-    int32_t At(int i) const { return InRange(i) ? codes_[i] : kNoCode; }
+    int Size() const { return static_cast<int>(codes_.size() - head_); }
+    bool IsEmpty() const { return head_ == codes_.size(); }
+    int32_t At(int i) const { return InRange(i) ? codes_[head_ + i] : kNoCode; }
     void SetAt(int i, int32_t code) {
-        if (InRange(i)) codes_[i] = code;
+        if (InRange(i))
+            codes_[head_ + i] = code;
     }
     void Truncate(int n);
     // Swaps every position i with a position drawn over the whole pool.
     void Shuffle(RandomGenerator& random);
 
-    friend bool operator==(const TilePool&, const TilePool&) = default;
+    friend bool operator==(const TilePool& a, const TilePool& b);
 
 private:
     bool InRange(int i) const { return i >= 0 && i < Size(); }
-    std::deque<int32_t> codes_;
+
+    // The codes live in codes_[head_] onwards. Drawing from the front only
+    // moves head_; the drawn slots are reclaimed now and then, so the
+    // redraw loops of number placement stay on one contiguous array.
+    std::vector<int32_t> codes_;
+    std::size_t head_ = 0;
 };
 
 }  // namespace hexwright

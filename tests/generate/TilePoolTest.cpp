@@ -56,6 +56,18 @@ TEST(TilePoolTest, PushBackAfterDrawsKeepsOrder) {
     EXPECT_EQ(CodesOf(pool), (std::vector<int>{3, 4, 5}));
 }
 
+TEST(TilePoolTest, LongRedrawLoopsKeepTheOrder) {
+    TilePool pool = PoolOf({1, 2, 3, 4, 5});
+    for (int i = 0; i < 1003; ++i)
+        pool.PushBack(pool.TakeFront());
+    EXPECT_EQ(CodesOf(pool), (std::vector<int>{4, 5, 1, 2, 3}));
+    pool.SetAt(1, 9);
+    pool.Truncate(3);
+    pool.PushBack(6);
+    EXPECT_EQ(CodesOf(pool), (std::vector<int>{4, 9, 1, 6}));
+    EXPECT_EQ(pool, PoolOf({4, 9, 1, 6}));
+}
+
 TEST(TilePoolTest, SetAtReplacesOnlyPositionsInside) {
     TilePool pool = PoolOf({1, 2, 3});
     pool.TakeFront();
