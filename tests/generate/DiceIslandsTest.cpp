@@ -1,0 +1,309 @@
+#include "generate/DiceIslands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BuildProbes.h"
+#include "TestJobs.h"
+
+namespace hexwright {
+namespace {
+
+using test::CountHexes;
+using test::IsEmptyTerrain;
+using test::IsLandTerrain;
+using test::IsSeaTerrain;
+using test::RecordingSteps;
+
+struct IslandDice {
+    int initialCount = 2;
+    int initialDie = 6;
+    int initialExtraDie = 4;
+    int initialBonus = 2;
+    int remainingDie = 4;
+    int remainingBonus = 1;
+};
+
+class DiceIslandsTest : public ::testing::Test {
+protected:
+    // Sizes both boards the way the build command does.
+    void Prepare(int sizeType) {
+        world = WorldState();
+        world.mainBoard.SetSizeType(sizeType);
+        world.mainBoard.Clear();
+        const bool tallBoard = sizeType == 7 || sizeType == 11 || sizeType == 12 || sizeType == 13;
+        world.islandWorkBoard.SetSizeType(tallBoard ? FullGrid : 5);
+        world.islandWorkBoard.Clear();
+    }
+
+    static TilePool LandPool(int size) {
+        TilePool pool;
+        for (int i = 0; i < size; ++i)
+            pool.PushBack(1 + i % 7);
+        return pool;
+    }
+
+    void Build(TilePool& pool, int landTiles, int seaTiles, const IslandDice& dice = {}) {
+        BuildContext context{world, random, steps};
+        BuildDiceIslands(context, pool, landTiles, seaTiles, dice.initialCount, dice.initialDie,
+                         dice.initialExtraDie, dice.initialBonus, dice.remainingDie,
+                         dice.remainingBonus);
+    }
+
+    WorldState world;
+    RandomGenerator random{4242};
+    RecordingSteps steps;
+};
+
+// Dice settings that vary with the seed over every combo entry.
+IslandDice DiceFor(uint32_t seed) {
+    static const int kInitialDice[] = {2, 4, 6, 8, 10, 12, 20};
+    static const int kExtraDice[] = {0, 2, 4, 6, 8, 10, 12, 20};
+    IslandDice dice;
+    dice.initialCount = 1 + static_cast<int>(seed % 6);
+    dice.initialDie = kInitialDice[seed % 7];
+    dice.initialExtraDie = kExtraDice[seed % 8];
+    dice.initialBonus = static_cast<int>(seed % 11);
+    dice.remainingDie = 2 + 2 * static_cast<int>(seed % 4);
+    dice.remainingBonus = static_cast<int>(seed % 6);
+    return dice;
+}
+
+TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
+    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
+        const int hexes = HexCountForSize(sizeType);
+        for (uint32_t seed = 0; seed < 200; ++seed) {
+            const int landTiles = hexes * static_cast<int>(seed % 101) / 100;
+            const int seaTiles = hexes - landTiles;
+            // Every seventh run has a pool too short for the land asked.
+            const int poolSize = seed % 7 == 3 ? landTiles / 2 : 86;
+            const IslandDice dice = DiceFor(seed);
+            const std::string where = "size type " + std::to_string(sizeType) + ", seed " +
+                                      std::to_string(seed) + ", land " + std::to_string(landTiles);
+
+            Prepare(sizeType);
+            TilePool pool = LandPool(poolSize);
+            random.Seed(seed);
+            pool.Shuffle(random);
+            steps.count = 0;
+            Build(pool, landTiles, seaTiles, dice);
+
+            const int land = std::min(poolSize, landTiles);
+            EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
+            EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
+            EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
+            EXPECT_TRUE(pool.IsEmpty()) << where;
+            EXPECT_EQ(world.BoardViewMode, Board) << where;
+
+            if (seed % 10 != 0)
+                continue;
+            const WorldState first = world;
+            const int firstSteps = steps.count;
+            const uint32_t firstState = random.State();
+            Prepare(sizeType);
+            pool = LandPool(poolSize);
+            random.Seed(seed);
+            pool.Shuffle(random);
+            steps.count = 0;
+            Build(pool, landTiles, seaTiles, dice);
+            EXPECT_EQ(world.mainBoard, first.mainBoard) << where << ": not reproducible";
+            EXPECT_EQ(world.islandWorkBoard, first.islandWorkBoard) << where;
+            EXPECT_EQ(steps.count, firstSteps) << where;
+            EXPECT_EQ(random.State(), firstState) << where;
+        }
+    }
+}
+
+TEST_F(DiceIslandsTest, OneTileWorldCostsOnlyTheSizeRollAndDropsBottomLeft) {
+    struct Case {
+        int extraDie;
+        int draws;
+    };
+    for (const Case c : {Case{0, 1}, Case{4, 2}}) {
+        Prepare(6);
+        steps.count = 0;
+        TilePool pool = LandPool(5);
+        const uint32_t before = random.State();
+        Build(pool, 1, 18, {1, 6, c.extraDie, 0, 4, 0});
+
+        EXPECT_EQ(test::DrawsBetween(before, random.State()), c.draws) << c.extraDie;
+        EXPECT_EQ(world.islandWorkBoard.Terrain(9, 3), Pasture) << "first tile on the centre";
+        EXPECT_EQ(world.mainBoard.Terrain(2, 4), Pasture) << "lowest row, leftmost hex";
+        // Preview, tile, back to the board, 3 coast hexes, 15 hexes of final sea.
+        EXPECT_EQ(steps.count, 21);
+        EXPECT_EQ(world.mainBoard.Terrain(4, 4), Sea);
+        EXPECT_EQ(world.mainBoard.Terrain(1, 3), Sea);
+        EXPECT_EQ(world.mainBoard.Terrain(3, 3), Sea);
+    }
+}
+
+TEST_F(DiceIslandsTest, NoLandMakesEveryHexSeaTopRowFirstWithoutDrawing) {
+    Prepare(6);
+    std::vector<HexPosition> order;
+    CWorldBoard shown = world.mainBoard;
+    steps = RecordingSteps([&] {
+        for (const HexPosition hex : test::ChangedHexes(shown, world.mainBoard)) {
+            order.push_back(hex);
+        }
+        shown = world.mainBoard;
+    });
+    TilePool pool = LandPool(20);
+    const uint32_t before = random.State();
+    Build(pool, 0, 19);
+
+    EXPECT_EQ(random.State(), before);
+    EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), 19);
+    std::vector<HexPosition> boardOrder;
+    world.mainBoard.ForEachHex([&](int x, int y) { boardOrder.push_back({x, y}); });
+    EXPECT_EQ(order, boardOrder);
+}
+
+TEST_F(DiceIslandsTest, NoSeaFillsTheBoardWithIslands) {
+    Prepare(13);
+    TilePool pool = LandPool(86);
+    Build(pool, 53, 0);
+    EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 53);
+    EXPECT_EQ(pool.Size(), 0);
+}
+
+TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
+    // Inconsistent counts leave tiles that fit nowhere; the build must give up
+    // on them instead of retrying one-tile islands for ever.
+    Prepare(6);
+    TilePool pool = LandPool(40);
+    Build(pool, 30, 0);
+    EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 19);
+    EXPECT_EQ(pool.Size(), 11);
+    EXPECT_EQ(world.BoardViewMode, Board);
+}
+
+class IslandDropTest : public ::testing::Test {
+protected:
+    static CWorldBoard Board(int sizeType) {
+        CWorldBoard board;
+        board.SetSizeType(sizeType);
+        board.Clear();
+        return board;
+    }
+};
+
+TEST_F(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
+    struct Case {
+        int targetType;
+        int islandType;
+        HexPosition expected;
+    };
+    for (const Case c : {Case{13, FullGrid, {4, 8}}, Case{5, 5, {0, 6}}, Case{6, 5, {2, 4}}}) {
+        CWorldBoard island = Board(c.islandType);
+        const HexPosition centre = island.CentreHex();
+        island.SetTerrain(centre.x, centre.y, Hills);
+        CWorldBoard target = Board(c.targetType);
+        ASSERT_TRUE(DropIsland(island, target)) << c.targetType;
+        EXPECT_EQ(target.Terrain(c.expected.x, c.expected.y), Hills) << c.targetType;
+        EXPECT_EQ(CountHexes(target, IsLandTerrain), 1);
+    }
+}
+
+TEST_F(IslandDropTest, ALineLiesFlatOnTheBottomRow) {
+    CWorldBoard island = Board(5);
+    island.SetTerrain(9, 3, Forest);
+    island.SetTerrain(7, 3, Fields);
+    island.SetTerrain(11, 3, Pasture);
+    CWorldBoard target = Board(5);
+    ASSERT_TRUE(DropIsland(island, target));
+    EXPECT_EQ(target.Terrain(0, 6), Fields);
+    EXPECT_EQ(target.Terrain(2, 6), Forest);
+    EXPECT_EQ(target.Terrain(4, 6), Pasture);
+}
+
+TEST_F(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
+    // Two single holes far apart: a two-tile island fits nowhere.
+    CWorldBoard target = test::FilledBoard(6, Sea);
+    target.SetTerrain(2, 0, Empty);
+    target.SetTerrain(6, 4, Empty);
+    CWorldBoard island = Board(5);
+    island.SetTerrain(9, 3, Forest);
+    island.SetTerrain(10, 2, Hills);
+    const CWorldBoard before = target;
+    EXPECT_FALSE(DropIsland(island, target));
+    EXPECT_EQ(target, before);
+
+    // A hole of two hexes running down to the right: found by turning the island.
+    target.SetTerrain(7, 1, Empty);
+    target.SetTerrain(8, 2, Empty);
+    island = Board(5);
+    island.SetTerrain(9, 3, Forest);
+    island.SetTerrain(11, 3, Hills);
+    ASSERT_TRUE(DropIsland(island, target));
+    EXPECT_TRUE(IsLand(target.Terrain(7, 1)));
+    EXPECT_TRUE(IsLand(target.Terrain(8, 2)));
+}
+
+TEST_F(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
+    CWorldBoard target = Board(5);
+    const CWorldBoard before = target;
+    EXPECT_FALSE(DropIsland(Board(5), target));
+    EXPECT_EQ(target, before);
+}
+
+class SeaPassTest : public DiceIslandsTest {
+protected:
+    void SetUp() override {
+        Prepare(5);
+        world.mainBoard.SetTerrain(9, 3, Mountains);
+    }
+
+    std::vector<HexPosition> Seas() const {
+        std::vector<HexPosition> seas;
+        world.mainBoard.ForEachHex([&](int x, int y) {
+            if (world.mainBoard.Terrain(x, y) == Sea)
+                seas.push_back({x, y});
+        });
+        return seas;
+    }
+};
+
+TEST_F(SeaPassTest, CoastGoesBottomUpAndStopsWhenTheAllowanceIsSpent) {
+    struct Case {
+        int allowance;
+        std::vector<HexPosition> seas;  // in board order
+        int allowanceLeft;
+    };
+    const Case cases[] = {
+        {0, {}, 0},
+        {-3, {}, -3},
+        {1, {{8, 4}}, 0},
+        {2, {{8, 4}, {10, 4}}, 0},
+        {3, {{7, 3}, {8, 4}, {10, 4}}, 0},
+        {10, {{8, 2}, {10, 2}, {7, 3}, {11, 3}, {8, 4}, {10, 4}}, 4},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        steps.count = 0;
+        int allowance = c.allowance;
+        BuildContext context{world, random, steps};
+        AddCoast(context, allowance);
+        EXPECT_EQ(Seas(), c.seas) << c.allowance;
+        EXPECT_EQ(allowance, c.allowanceLeft) << c.allowance;
+        EXPECT_EQ(steps.count, static_cast<int>(c.seas.size())) << c.allowance;
+    }
+}
+
+TEST_F(SeaPassTest, FinalSeaGoesTopDownAndStopsMidRow) {
+    int allowance = 11;
+    BuildContext context{world, random, steps};
+    AddFinalSea(context, allowance);
+    EXPECT_EQ(allowance, 0);
+    EXPECT_EQ(steps.count, 11);
+    const std::vector<HexPosition> seas = Seas();
+    ASSERT_EQ(seas.size(), 11u);
+    EXPECT_EQ(seas.front(), (HexPosition{0, 0}));
+    EXPECT_EQ(seas.back(), (HexPosition{1, 1}));
+    EXPECT_EQ(world.mainBoard.Terrain(3, 1), Empty);
+}
+
+}  // namespace
+}  // namespace hexwright
