@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BuildProbes.h"
@@ -174,6 +175,42 @@ TEST_F(TerrainGeneratorTest, SameSeedSameHeights) {
     for (int r = 0; r < kMaxBoardHeight; ++r) {
         for (int c = 0; c < kMaxBoardWidth; ++c) {
             EXPECT_EQ(world.HeightGrid[r][c], firstWorld.HeightGrid[r][c]);
+        }
+    }
+}
+
+// Pinned layouts: any change in the order of the height arithmetic (or a
+// fused multiply-add creeping in) would move the coast of some seed.
+TEST_F(TerrainGeneratorTest, PinnedLandMasks) {
+    struct Case {
+        uint32_t seed;
+        std::vector<std::string> rows;  // '#' land, '.' sea
+    };
+    const Case cases[] = {
+        {1,
+         {". . . . . . . . # #", " . . . . . . # # # ", "# # # # . . # # # #",
+          " . # # # # # # # # ", ". . . . . . # # # #", " . . . . . . # # # ",
+          ". . . . . . . . # #"}},
+        {2,
+         {". . . . . . . # # #", " . . . . . . . # . ", ". # # . . . . . . .",
+          " . # # # # . . . . ", "# # # # # # # # # #", " # # # # # . . # # ",
+          "# # . # . . . . . ."}},
+    };
+    for (const Case& c : cases) {
+        Prepare(5);
+        TilePool pool;
+        pool.AppendCopies(67, Pasture);
+        Build(c.seed, pool, 30, 0.7);
+        for (int y = 0; y < 7; ++y) {
+            std::string row;
+            for (int x = 0; x < 19; ++x) {
+                if (!world.mainBoard.IsOnBoard(x, y)) {
+                    row += ' ';
+                } else {
+                    row += world.mainBoard.Terrain(x, y) == Sea ? '.' : '#';
+                }
+            }
+            EXPECT_EQ(row, c.rows[y]) << "seed " << c.seed << ", row " << y;
         }
     }
 }
