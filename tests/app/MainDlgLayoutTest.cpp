@@ -1,0 +1,207 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include "AppTestSupport.h"
+#include "app/DialogTemplates.h"
+#include "app/TabPages.h"
+#include "settings/ControlIds.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+using LayoutTest = MainDlgTest;
+
+// At 96 dpi a dialog unit is 1.5 pixels across and 1.625 down.
+TEST_F(LayoutTest, ControlsSitAtTheirTemplatePositions) {
+    Open();
+    struct Expected {
+        int id;
+        QRect pixels;
+    };
+    const Expected table[] = {
+        {kConfigTabs, {6, 33, 234, 163}},     {kSizeList, {288, 52, 198, 21}},
+        {kTileSlider, {252, 98, 240, 33}},    {kBuildButton, {738, 150, 90, 33}},
+        {kWorldCodeEdit, {78, 202, 648, 20}}, {kLoadCodeButton, {732, 202, 108, 20}},
+        {kPresetList, {126, 7, 372, 21}},     {kHillSlider, {510, 72, 324, 33}},
+    };
+    for (const Expected& row : table) {
+        EXPECT_EQ(Control(row.id)->geometry(), row.pixels) << row.id;
+    }
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Hexwright"));
+}
+
+TEST_F(LayoutTest, EveryTemplateControlHasItsKindAndText) {
+    Open();
+    for (const DialogItem& item : MainDialogTemplate()) {
+        if (item.id < 0)
+            continue;
+        QWidget* control = Control(item.id);
+        ASSERT_NE(control, nullptr) << item.id;
+        switch (item.kind) {
+            case ItemKind::ComboBox:
+                EXPECT_NE(qobject_cast<QComboBox*>(control), nullptr) << item.id;
+                EXPECT_FALSE(static_cast<QComboBox*>(control)->isEditable());
+                break;
+            case ItemKind::Slider:
+                EXPECT_EQ(static_cast<QSlider*>(control)->tickPosition(), QSlider::TicksBelow);
+                break;
+            case ItemKind::PushButton:
+                EXPECT_EQ(static_cast<QPushButton*>(control)->text(), QString(item.text));
+                break;
+            case ItemKind::Edit:
+                EXPECT_NE(qobject_cast<QLineEdit*>(control), nullptr);
+                break;
+            case ItemKind::TabControl:
+                EXPECT_NE(qobject_cast<QTabWidget*>(control), nullptr);
+                break;
+            default:
+                break;
+        }
+    }
+    EXPECT_EQ(MainCombo(kMethodList)->itemText(2), QStringLiteral("Terrain Generator"));
+    EXPECT_EQ(MainCombo(kNumbersList)->count(), 3);
+    EXPECT_EQ(PageCombo(kClassicExtensionSetsList)->count(), 3);
+    EXPECT_EQ(static_cast<QSlider*>(Control(kTileSlider))->tickInterval(), 5);
+    EXPECT_EQ(static_cast<QSlider*>(Control(kHillSlider))->tickInterval(), 10);
+    EXPECT_EQ(static_cast<QSlider*>(Control(kHillSlider))->maximum(), 100);
+}
+
+TEST_F(LayoutTest, TabOrderIsTemplateOrderWithThePagesAfterTheTabs) {
+    Open();
+    std::vector<int> expected = {kConfigTabs};
+    for (auto lists :
+         {std::span<const int>(kSetsLists), std::span<const int>(kLandPoolLists),
+          std::span<const int>(kNumberPoolLists), std::span<const int>(kPortPoolLists)}) {
+        expected.insert(expected.end(), lists.begin(), lists.end());
+    }
+    for (int id : {kSizeList, kTileSlider, kPortsList, kMethodList, kSpeedList,
+                   kInitialIslandCountList, kInitialIslandDieList, kInitialIslandExtraDieList,
+                   kInitialIslandBonusList, kRemainingIslandDieList, kRemainingIslandBonusList,
+                   kHillSlider, kIslandCountList, kMinIslandAreaList, kNumbersList, kBuildButton,
+                   kWorldCodeEdit, kLoadCodeButton, kPresetList}) {
+        expected.push_back(id);
+    }
+    std::vector<int> chain;
+    QWidget* start = Control(kConfigTabs);
+    QWidget* widget = start;
+    do {
+        bool named = false;
+        const int id = widget->objectName().toInt(&named);
+        const bool isLabel = qobject_cast<QLabel*>(widget) != nullptr;
+        if (named && !isLabel && id != kBoardView)
+            chain.push_back(id);
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(LayoutTest, MnemonicsFocusTheControlThatFollows) {
+    Open();
+    QTest::keyClick(dialog_.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control(kWorldCodeEdit));
+    QTest::keyClick(dialog_.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control(kPresetList));
+    QTest::keyClick(dialog_.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control(kSizeList));
+    QTest::keyClick(dialog_.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Control(kMethodList));
+}
+
+TEST_F(LayoutTest, BoardViewFollowsEveryResize) {
+    Open();
+    QWidget* view = Control(kBoardView);
+    QWidget* client = view->parentWidget();
+    EXPECT_EQ(view->geometry(), QRect(6, 228, 834, 553));
+    for (const QSize size : {QSize(1000, 900), QSize(700, 500), QSize(200, 150)}) {
+        dialog_->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->pos(), QPoint(6, 228));
+        EXPECT_EQ(view->width(), std::max(0, client->width() - 12));
+        EXPECT_EQ(view->height(), std::max(0, client->height() - 235));
+    }
+}
+
+TEST_F(LayoutTest, HidingTheConfigurationGivesTheViewTheWindow) {
+    Open();
+    QWidget* view = Control(kBoardView);
+    QWidget* client = view->parentWidget();
+    QAction* hide = dialog_->Command(kToggleConfigurationCommand);
+    Choose(MainCombo(kMethodList), 3);  // Rivers
+    static_cast<QTabWidget*>(Control(kConfigTabs))->setCurrentIndex(2);
+
+    dialog_->ToggleConfiguration();
+    EXPECT_TRUE(hide->isChecked());
+    EXPECT_EQ(view->geometry(), QRect(6, 7, client->width() - 12, client->height() - 12));
+    for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(child->isVisible(), child == view) << child->objectName().toStdString();
+    }
+
+    dialog_->ToggleConfiguration();
+    EXPECT_FALSE(hide->isChecked());
+    EXPECT_EQ(view->geometry(), QRect(6, 228, client->width() - 12, client->height() - 235));
+    int visiblePages = 0;
+    for (CTabPage* page : dialog_->findChildren<CTabPage*>())
+        visiblePages += page->isVisible();
+    EXPECT_EQ(visiblePages, 1);
+    EXPECT_TRUE(dialog_->findChild<CNumberPoolTab*>()->isVisible());
+    for (int id : kRiversControls)
+        EXPECT_TRUE(Control(id)->isVisible()) << id;
+    for (int id : kDiceIslandsControls)
+        EXPECT_FALSE(Control(id)->isVisible()) << id;
+    for (int id : kTerrainGeneratorControls)
+        EXPECT_FALSE(Control(id)->isVisible()) << id;
+}
+
+TEST_F(LayoutTest, OnlyTheSelectedPageIsVisibleInsideTheTabControl) {
+    Open();
+    auto* tabs = static_cast<QTabWidget*>(Control(kConfigTabs));
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("Port Pool"));
+    EXPECT_TRUE(dialog_->findChild<CSetsTab*>()->isVisible());
+    tabs->setCurrentIndex(3);
+    auto* ports = dialog_->findChild<CPortPoolTab*>();
+    EXPECT_TRUE(ports->isVisible());
+    EXPECT_FALSE(dialog_->findChild<CSetsTab*>()->isVisible());
+    EXPECT_FALSE(dialog_->findChild<CLandPoolTab*>()->isVisible());
+    EXPECT_FALSE(dialog_->findChild<CNumberPoolTab*>()->isVisible());
+    const QRect inside = tabs->rect();
+    for (int id : kPortPoolLists) {
+        QWidget* list = PageCombo(id);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_TRUE(inside.contains(QRect(list->mapTo(tabs, QPoint(0, 0)), list->size()))) << id;
+    }
+}
+
+TEST_F(LayoutTest, MethodListShowsOnlyItsOwnControls) {
+    Open();
+    struct Row {
+        int method;
+        std::span<const int> shown;
+    };
+    const Row rows[] = {
+        {0, {}}, {1, kDiceIslandsControls}, {2, kTerrainGeneratorControls}, {3, kRiversControls}};
+    std::vector<int> all;
+    for (auto ids :
+         {std::span<const int>(kDiceIslandsControls),
+          std::span<const int>(kTerrainGeneratorControls), std::span<const int>(kRiversControls)}) {
+        all.insert(all.end(), ids.begin(), ids.end());
+    }
+    for (const Row& row : rows) {
+        Choose(MainCombo(kMethodList), row.method);
+        for (int id : all) {
+            const bool shown = std::find(row.shown.begin(), row.shown.end(), id) != row.shown.end();
+            EXPECT_EQ(Control(id)->isVisible(), shown) << "method " << row.method << " id " << id;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hexwright

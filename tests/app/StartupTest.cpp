@@ -1,0 +1,91 @@
+#include <QComboBox>
+
+#include "AppTestSupport.h"
+#include "app/CommandLine.h"
+#include "app/Profile.h"
+#include "settings/ControlIds.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+TEST(CommandLineTest, TheArgumentsFormOnePathWithoutItsQuotes) {
+    EXPECT_EQ(CommandLineText({"hexwright"}), QString());
+    EXPECT_EQ(CommandLineText({"hexwright", "my", "world.hwc"}), QStringLiteral("my world.hwc"));
+    EXPECT_EQ(CommandLinePath(QStringLiteral("\"a b.hws\"")), QStringLiteral("a b.hws"));
+    EXPECT_EQ(CommandLinePath(QStringLiteral("\"")), QString());
+    EXPECT_EQ(CommandLinePath(QStringLiteral("plain.hwc")), QStringLiteral("plain.hwc"));
+    EXPECT_TRUE(IsSettingsFilePath(QStringLiteral("x.HwS")));
+    EXPECT_FALSE(IsSettingsFilePath(QStringLiteral("x.hws.txt")));
+    EXPECT_FALSE(IsSettingsFilePath(QStringLiteral("hws")));
+}
+
+class StartupTest : public MainDlgTest {
+protected:
+    // A world code file's board: a world built elsewhere, then reloaded.
+    CWorldBoard SavedWorld(const QString& path) {
+        CWorldBoard board;
+        board.SetSizeType(3);
+        board.Clear();
+        board.SetTerrain(6, 2, Forest);
+        board.SetNumber(6, 2, 9);
+        WriteFile(path, QByteArray::fromStdString(EncodeWorldCode(board)) + "\nmore\n");
+        return board;
+    }
+};
+
+TEST_F(StartupTest, WithoutArgumentsTheRestoredSettingsBuildAWorld) {
+    WriteProfileSettingsText(
+        QString::fromLatin1(kDefaultSettingsText)
+            .replace(QStringLiteral(",1,3,1,6"), QStringLiteral(",0,3,1,6")));  // Random Tiles
+    Open();
+    EXPECT_EQ(MainCombo(kMethodList)->currentIndex(), 0);
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+    EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+}
+
+TEST_F(StartupTest, AQuotedSettingsFileInCapitalsIsAppliedAndBuilt) {
+    const QString path = FilePath(QStringLiteral("my settings.HWS"));
+    // Halvane Classic with every keep, the 19-hex board, all land.
+    WriteFile(path,
+              "1,0,1,0,1,0,4,3,4,3,4,0,1,1,2,2,2,2,2,2,2,2,1,1,1,1,1,1,4,6,19,9,0,3\nignored");
+    Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    EXPECT_EQ(MainCombo(kSizeList)->currentText(), QStringLiteral("19 Hexes (Hexagon + Water)"));
+    EXPECT_EQ(dialog_->World().mainBoard.sizeType, 6);
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+}
+
+TEST_F(StartupTest, OtherFilesAreWorldCodesShownWithoutABuild) {
+    for (const QString& name :
+         {QStringLiteral("a world.hwc"), QStringLiteral("world.txt"), QStringLiteral("world")}) {
+        const QString path = FilePath(name);
+        const CWorldBoard saved = SavedWorld(path);
+        Open(path);  // unquoted, spaces and all
+        EXPECT_TRUE(dialog_->World().mainBoard == saved) << name.toStdString();
+        EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(saved));
+        EXPECT_TRUE(dialogs_.warnings.isEmpty());
+        Close();
+    }
+}
+
+TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {
+    const QString missing = FilePath(QStringLiteral("a.hwc b.hwc"));
+    const std::pair<QString, QString> cases[] = {
+        {missing, QStringLiteral("Could not open the file: ") + missing},
+        {QStringLiteral("\""), QStringLiteral("Could not open the file: ")},
+    };
+    for (const auto& [commandLine, message] : cases) {
+        dialogs_.warnings.clear();
+        Open(commandLine);
+        EXPECT_EQ(dialogs_.warnings, QStringList({message}));
+        EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+        Close();
+    }
+}
+
+}  // namespace
+}  // namespace hexwright

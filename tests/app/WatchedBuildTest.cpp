@@ -1,0 +1,117 @@
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QSet>
+
+#include "AppTestSupport.h"
+#include "app/BuildWorker.h"
+#include "settings/ControlIds.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+// The commands and controls a watched build disables.
+constexpr int kBuildCommands[] = {kLoadWorldCodeCommand, kSaveWorldCodeCommand,
+                                  kSaveWorldImageCommand, kPrintWorldImageCommand};
+constexpr int kBuildControls[] = {kBuildButton, kWorldCodeEdit, kLoadCodeButton};
+
+class WatchedBuildTest : public MainDlgTest {
+protected:
+    // Starts a build at the given speed from the window's own controls.
+    void StartBuild(int speed) {
+        Choose(MainCombo(kSpeedList), speed);
+        Run(kBuildWorldCommand);
+        ASSERT_TRUE(dialog_->IsBuilding());
+    }
+
+    // Lets the interface thread run until the build ends; bounded so that a
+    // hang fails instead of blocking the suite.
+    bool WaitForBuildEnd() {
+        const QDeadlineTimer deadline(60000);
+        while (dialog_->IsBuilding() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return !dialog_->IsBuilding();
+    }
+
+    void ExpectBuildCommandsEnabled(bool enabled) {
+        for (int id : kBuildCommands)
+            EXPECT_EQ(dialog_->Command(id)->isEnabled(), enabled) << id;
+        for (int id : kBuildControls)
+            EXPECT_EQ(Control(id)->isEnabled(), enabled) << id;
+    }
+};
+
+TEST(StepPauseTest, PauseFollowsTheSpeedIndex) {
+    const std::pair<int, int> table[] = {{0, 500}, {1, 50}, {2, 5}, {3, 0}, {4, 0}, {-1, 5}};
+    for (const auto& [speed, pause] : table)
+        EXPECT_EQ(StepPauseMilliseconds(speed), pause);
+}
+
+TEST_F(WatchedBuildTest, AFastBuildShowsItsStepsAndDisablesCommandsUntilTheEnd) {
+    Open();
+    QSet<QString> shownCodes;
+    QObject::connect(static_cast<QLineEdit*>(Control(kWorldCodeEdit)), &QLineEdit::textChanged,
+                     [&](const QString& code) { shownCodes.insert(code); });
+    StartBuild(2);
+    ExpectBuildCommandsEnabled(false);
+    // Settings stay usable during the build.
+    EXPECT_TRUE(Control(kMethodList)->isEnabled());
+    ASSERT_TRUE(WaitForBuildEnd());
+    ExpectBuildCommandsEnabled(true);
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+    EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
+    EXPECT_GT(shownCodes.size(), 10) << "every step shows its world code";
+}
+
+TEST_F(WatchedBuildTest, ASecondBuildRequestIsIgnoredWhileOneRuns) {
+    Open();
+    StartBuild(1);
+    const QString clearedBoardCode = WorldCodeText();
+    const QDeadlineTimer deadline(60000);
+    while (WorldCodeText() == clearedBoardCode && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_NE(WorldCodeText(), clearedBoardCode);
+    Run(kBuildWorldCommand);
+    EXPECT_NE(WorldCodeText(), clearedBoardCode) << "no second build restarted the board";
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    Choose(MainCombo(kSpeedList), 3);
+    ASSERT_TRUE(WaitForBuildEnd());
+}
+
+TEST_F(WatchedBuildTest, SwitchingToInstantFinishesASlowBuildWithoutPauses) {
+    Open();
+    StartBuild(0);
+    ExpectBuildCommandsEnabled(false);
+    // At Slow the build would take half a minute; at Instant it ends at once.
+    Choose(MainCombo(kSpeedList), 3);
+    ASSERT_TRUE(WaitForBuildEnd());
+    ExpectBuildCommandsEnabled(true);
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+    EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
+}
+
+TEST_F(WatchedBuildTest, ClosingDuringASlowBuildEndsItAndJoinsTheWorker) {
+    Open();
+    StartBuild(0);
+    dialog_->reject();
+    EXPECT_FALSE(dialog_->IsBuilding());
+    QCoreApplication::processEvents();
+    dialog_.reset();
+}
+
+TEST_F(WatchedBuildTest, DestroyingTheDialogDuringABuildJoinsTheWorker) {
+    Open();
+    StartBuild(0);
+    dialog_.reset();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace hexwright
