@@ -1,0 +1,53 @@
+#include "Paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hexwright::spritegen {
+
+double ArtRandom::Unit() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return (state_ >> 8) / 16777216.0;
+}
+
+double Clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+
+double SmoothStep(double edge0, double edge1, double v) {
+    const double t = Clamp01((v - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    t = Clamp01(t);
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QColor Shade(const QColor& c, double factor) {
+    if (factor >= 1)
+        return Mix(c, Qt::white, factor - 1);
+    return Mix(QColor(0, 0, 0, c.alpha()), c, factor);
+}
+
+QImage NewLayer(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Shrink(const QImage& big, int width, int height) {
+    return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Straight(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace hexwright::spritegen

@@ -1,0 +1,48 @@
+#include "TileEdge.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+
+#include "HexGeometry.h"
+#include "Paint.h"
+
+namespace hexwright::spritegen {
+
+void FinishHexEdge(QImage& image, QPointF centre) {
+    const QPolygonF hex = HexPolygon(centre);
+    const QPointF light(-0.45, -0.89);
+    const QColor cutEdge(46, 34, 24);
+    QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            const QPointF p(x + 0.5, y + 0.5);
+            const double sd = ConvexSignedDistance(hex, p);
+            const double coverage = Clamp01(1.0 - sd);
+            if (coverage <= 0) {
+                line[x] = 0;
+                continue;
+            }
+            int nearestSide = 0;
+            double nearest = -1e9;
+            for (int d = 0; d < 6; ++d) {
+                const double s = QPointF::dotProduct(p - hex[d], SideNormal(d));
+                if (s > nearest) {
+                    nearest = s;
+                    nearestSide = d;
+                }
+            }
+            const double depth = -sd;
+            QColor c = QColor::fromRgba(line[x]);
+            const double lit = QPointF::dotProduct(SideNormal(nearestSide), light);
+            c = Shade(c, 1.0 + 0.28 * lit * (1.0 - SmoothStep(1.0, 4.5, depth)));
+            c = Mix(c, cutEdge, 0.85 * (1.0 - SmoothStep(0.5, 1.4, depth)));
+            c.setAlphaF(static_cast<float>(c.alphaF() * coverage));
+            line[x] = c.rgba();
+        }
+    }
+    image = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace hexwright::spritegen
