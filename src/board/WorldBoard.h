@@ -162,7 +162,6 @@ private:
         int largest = 0;
     };
     RegionSizes MeasureEmptyRegions() const;
-    bool ShiftBy(int dx, int dy, bool (*isEdge)(const CWorldBoard&, int x, int y));
 };
 
 }  // namespace hexwright
