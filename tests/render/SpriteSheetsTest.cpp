@@ -40,5 +40,20 @@ TEST(SpriteSheetsTest, SheetWithoutAlphaKeepsItsColours) {
     EXPECT_EQ(loaded.pixel(1, 0), qRgb(250, 0, 7));
 }
 
+TEST(SpriteSheetsTest, BuiltInSheetsHaveTheirFixedSizes) {
+    const SpriteSheets& sheets = BuiltInSpriteSheets();
+    const std::pair<const QImage*, QSize> cases[] = {
+        {&sheets.frame, {461, 553}},      {&sheets.frameStrips, {222, 128}},
+        {&sheets.largeFrame, {682, 524}}, {&sheets.frameExtensions, {324, 160}},
+        {&sheets.tiles, {750, 86}},       {&sheets.numbers, {240, 24}},
+        {&sheets.ports, {1692, 52}},
+    };
+    for (const auto& [sheet, size] : cases) {
+        EXPECT_EQ(sheet->size(), size);
+        EXPECT_EQ(sheet->format(), QImage::Format_ARGB32_Premultiplied);
+    }
+    EXPECT_EQ(&BuiltInSpriteSheets(), &sheets);  // loaded once
+}
+
 }  // namespace
 }  // namespace hexwright
