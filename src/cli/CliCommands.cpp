@@ -5,6 +5,7 @@
 
 #include "builder/BuildCommand.h"
 #include "cli/BoardDescription.h"
+#include "cli/CliImage.h"
 #include "cli/CliOptions.h"
 #include "settings/SettingsFile.h"
 #include "worldcode/WorldCode.h"
@@ -33,6 +34,17 @@ std::optional<CSettingsModel> ConfiguredModel(const CliOptions& options, std::os
     return model;
 }
 
+// The board as an image when the options ask for one.
+int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err) {
+    if (!options.imageFile)
+        return kExitSuccess;
+    const std::string error = WriteWorldImage(board, *options.imageFile, options.imageFormat);
+    if (error.empty())
+        return kExitSuccess;
+    err << "Could not save the image " << *options.imageFile << ": " << error << "\n";
+    return kExitImageFailed;
+}
+
 int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err) {
     // The window seeds its generator before it applies the settings.
     RandomGenerator interfaceRandom(
@@ -51,7 +63,8 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err) {
         }
         out << EncodeWorldCode(world.mainBoard) << '\n';
     }
-    return kExitSuccess;
+    out.flush();
+    return WriteImageIfAsked(options, world.mainBoard, err);
 }
 
 int RunSettings(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -70,6 +83,12 @@ int RunDecode(const CliOptions& options, std::ostream& out) {
     DecodeWorldCode(options.code, board);
     out << DescribeBoard(board) << EncodeWorldCode(board) << '\n';
     return kExitSuccess;
+}
+
+int RunRender(const CliOptions& options, std::ostream& err) {
+    CWorldBoard board;
+    DecodeWorldCode(options.code, board);
+    return WriteImageIfAsked(options, board, err);
 }
 
 }  // namespace
@@ -94,6 +113,8 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             return RunSettings(options, out, err);
         case CliCommand::Decode:
             return RunDecode(options, out);
+        case CliCommand::Render:
+            return RunRender(options, err);
     }
     return kExitUsage;
 }

@@ -8,6 +8,7 @@ namespace hexwright {
 
 // Exit statuses of the command-line tool.
 inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitImageFailed = 1;
 inline constexpr int kExitBuildRefused = 2;
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitCannotOpen = 66;

@@ -12,12 +12,19 @@ struct OptionSpec {
     std::string_view name;
     bool build;
     bool settings;
+    bool render;
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--settings", true, true}, {"--settings-file", true, true}, {"--seed", true, false},
-    {"--count", true, false},   {"--preset", false, true},
+    {"--settings", true, true, false}, {"--settings-file", true, true, false},
+    {"--seed", true, false, false},    {"--count", true, false, false},
+    {"--preset", false, true, false},  {"--image", true, false, true},
+    {"--format", true, false, true},
 };
+
+bool IsImageFormatName(std::string_view name) {
+    return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp";
+}
 
 // A whole decimal number without sign or spaces, within [low, high].
 template <typename Number>
@@ -55,6 +62,8 @@ public:
             options_.command = CliCommand::Settings;
         } else if (name == "decode") {
             options_.command = CliCommand::Decode;
+        } else if (name == "render") {
+            options_.command = CliCommand::Render;
         } else {
             return Fail("unknown command: " + name);
         }
@@ -100,9 +109,15 @@ private:
         if (options_.settingsText && options_.settingsFile) {
             return Fail("--settings and --settings-file cannot be used together");
         }
-        if (options_.command == CliCommand::Decode) {
+        if (options_.imageFormat && !options_.imageFile) {
+            return Fail("--format needs --image");
+        }
+        if (options_.command == CliCommand::Render && !options_.imageFile) {
+            return Fail("render needs --image FILE");
+        }
+        if (options_.command == CliCommand::Decode || options_.command == CliCommand::Render) {
             if (positionals.empty())
-                return Fail("decode needs a world code");
+                return Fail(arguments_[0] + " needs a world code");
             if (positionals.size() > 1)
                 return Fail("unexpected argument: " + positionals[1]);
             options_.code = positionals[0];
@@ -116,6 +131,7 @@ private:
         for (const OptionSpec& spec : kOptions) {
             const bool allowed = options_.command == CliCommand::Build      ? spec.build
                                  : options_.command == CliCommand::Settings ? spec.settings
+                                 : options_.command == CliCommand::Render   ? spec.render
                                                                             : false;
             if (spec.name == name && allowed)
                 return &spec;
@@ -140,6 +156,14 @@ private:
             if (!count)
                 return "--count must be a whole number from 0 to 2147483647";
             options_.count = *count;
+        } else if (name == "--image") {
+            if (value.empty())
+                return "--image needs a file name";
+            options_.imageFile = value;
+        } else if (name == "--format") {
+            if (!IsImageFormatName(value))
+                return "--format must be jpeg, png or bmp";
+            options_.imageFormat = value;
         } else if (name == "--preset") {
             options_.preset = ReadWholeNumber<int>(value, 1, 7);
             if (!options_.preset)
@@ -162,8 +186,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
 std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
+           "                      [--image FILE [--format jpeg|png|bmp]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
+           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp]\n"
            "  hexwright-cli --help | --version\n"
            "Every option also takes the form --name=value.\n";
 }

@@ -7,7 +7,7 @@
 
 namespace hexwright {
 
-enum class CliCommand { Build, Settings, Decode, Help, Version };
+enum class CliCommand { Build, Settings, Decode, Render, Help, Version };
 
 // What the command line asks for. Options that a command does not take are
 // refused while parsing, so every field here belongs to the command.
@@ -19,6 +19,8 @@ struct CliOptions {
     int count = 1;
     std::optional<int> preset;
     std::string code;
+    std::optional<std::string> imageFile;
+    std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png" or "bmp"
 };
 
 struct CliParse {

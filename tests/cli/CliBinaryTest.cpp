@@ -67,6 +67,8 @@ protected:
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
     }
 
+    fs::path Path(const std::string& name) const { return folder_ / name; }
+
     std::string WriteFile(const std::string& name, const std::string& content) {
         const fs::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << content;
@@ -179,6 +181,51 @@ TEST_F(CliBinaryTest, DecodeDescribesTheBoardAndReencodes) {
     EXPECT_EQ(lines.back(), code);
     EXPECT_NE(run.out.find("Ports: 9\n"), std::string::npos);
     EXPECT_NE(run.out.find(", facing "), std::string::npos);
+}
+
+// The first bytes that identify each image format.
+bool StartsWith(const std::string& data, const std::string& prefix) {
+    return data.compare(0, prefix.size(), prefix) == 0;
+}
+
+TEST_F(CliBinaryTest, ImagesTakeTheirFormatFromTheOptionThenTheExtension) {
+    const std::string code = "GEQABEQABEQABQYABEQABEQABEQAgAB";
+    struct Case {
+        std::string file;
+        std::vector<std::string> format;
+        std::string magic;
+    };
+    const std::vector<Case> cases = {
+        {"chosen.png", {"--format", "jpeg"}, "\xFF\xD8\xFF"},
+        {"typed.bmp", {}, "BM"},
+        {"typed.JPG", {}, "\xFF\xD8\xFF"},
+        {"no-extension", {}, "\x89PNG"},
+        {"other.txt", {"--format=bmp"}, "BM"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"render", code, "--image", Path(c.file).string()};
+        arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+        const CliRun run = Cli(arguments);
+        EXPECT_EQ(run.status, 0) << c.file << run.err;
+        EXPECT_TRUE(StartsWith(ReadAll(Path(c.file)), c.magic)) << c.file;
+    }
+}
+
+TEST_F(CliBinaryTest, BuildWritesTheLastWorldAsAnImage) {
+    const CliRun run =
+        Cli({"build", "--seed", "3", "--count", "2", "--image", Path("world.png").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 2u);
+    EXPECT_TRUE(StartsWith(ReadAll(Path("world.png")), "\x89PNG"));
+}
+
+TEST_F(CliBinaryTest, ImageErrors) {
+    EXPECT_EQ(Cli({"render", "GEA"}).status, 64);
+    EXPECT_EQ(Cli({"render", "GEA", "--image", "x.png", "--format", "gif"}).status, 64);
+    EXPECT_EQ(Cli({"build", "--format", "png"}).status, 64);
+    const CliRun run = Cli({"render", "GEA", "--image", Path("missing/x.png").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Could not save the image"), std::string::npos);
 }
 
 }  // namespace
