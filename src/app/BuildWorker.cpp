@@ -1,6 +1,7 @@
 #include "app/BuildWorker.h"
 
 #include <chrono>
+#include <utility>
 
 #include "generate/RunBuildJob.h"
 
@@ -17,9 +18,6 @@ int StepPauseMilliseconds(int speedIndex) {
     }
 }
 
-CBuildWorker::CBuildWorker(Publish onStep, Publish onFinished)
-    : onStep_(std::move(onStep)), onFinished_(std::move(onFinished)) {}
-
 CBuildWorker::~CBuildWorker() {
     Stop();
 }
@@ -28,11 +26,17 @@ void CBuildWorker::Start(CBuildJob job, const WorldState& preparedWorld) {
     if (IsRunning())
         return;
     {
-        const std::lock_guard lock(stopMutex_);
+        const std::lock_guard lock(mutex_);
         stopping_ = false;
+        news_ = {};
     }
     world_ = preparedWorld;
     thread_ = std::thread([this, job = std::move(job)]() mutable { Run(std::move(job)); });
+}
+
+BuildNews CBuildWorker::TakeNews() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(news_, {});
 }
 
 void CBuildWorker::Join() {
@@ -42,7 +46,7 @@ void CBuildWorker::Join() {
 
 void CBuildWorker::Stop() {
     {
-        const std::lock_guard lock(stopMutex_);
+        const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     stopRequested_.notify_all();
@@ -51,27 +55,29 @@ void CBuildWorker::Stop() {
 
 void CBuildWorker::Run(CBuildJob job) {
     Pause(StepPauseMilliseconds(speed_.load()));
-    RunBuildJob(std::move(job), world_, random_, *this,
-                [this] { onFinished_(std::make_shared<const WorldState>(world_)); });
+    RunBuildJob(std::move(job), world_, random_, *this, [this] {
+        auto finished = std::make_shared<const WorldState>(world_);
+        const std::lock_guard lock(mutex_);
+        news_.finished = std::move(finished);
+    });
 }
 
 void CBuildWorker::ShowBuildStep() {
     const int pause = StepPauseMilliseconds(speed_.load());
-    if (pause == 0 || IsStopping())
+    if (pause == 0)
         return;
-    onStep_(std::make_shared<const WorldState>(world_));
-    Pause(pause);
+    auto step = std::make_shared<const WorldState>(world_);
+    std::unique_lock lock(mutex_);
+    if (stopping_)
+        return;
+    news_.steps.push_back(std::move(step));
+    stopRequested_.wait_for(lock, std::chrono::milliseconds(pause), [this] { return stopping_; });
 }
 
 void CBuildWorker::Pause(int milliseconds) {
-    std::unique_lock lock(stopMutex_);
+    std::unique_lock lock(mutex_);
     stopRequested_.wait_for(lock, std::chrono::milliseconds(milliseconds),
                             [this] { return stopping_; });
-}
-
-bool CBuildWorker::IsStopping() {
-    const std::lock_guard lock(stopMutex_);
-    return stopping_;
 }
 
 }  // namespace hexwright

@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "board/WorldState.h"
 #include "generate/BuildJob.h"
@@ -20,17 +20,19 @@ inline bool ShowsSteps(int speedIndex) {
     return StepPauseMilliseconds(speedIndex) > 0;
 }
 
+// What a running build has published since the interface thread last looked.
+struct BuildNews {
+    std::vector<std::shared_ptr<const WorldState>> steps;  // oldest first
+    std::shared_ptr<const WorldState> finished;            // set once, at the end
+};
+
 // The one build worker of a watched build. It builds into a world of its own
-// and hands copies to the interface thread through the publish callbacks,
-// which run on the worker and must only post; the interface thread never
-// reads the worker's world.
+// and publishes copies of it, each step's and the finished one, under a lock;
+// the interface thread collects them with TakeNews and never touches the
+// worker's world. No window call crosses the threads.
 class CBuildWorker final : private BuildStepListener {
 public:
-    using Publish = std::function<void(std::shared_ptr<const WorldState>)>;
-
-    // onStep gets the world after each shown step; onFinished the finished
-    // world, as the worker's last act.
-    CBuildWorker(Publish onStep, Publish onFinished);
+    CBuildWorker() = default;
     ~CBuildWorker() override;
 
     CBuildWorker(const CBuildWorker&) = delete;
@@ -41,6 +43,8 @@ public:
     // Starts the job on a copy of the prepared world. The worker first makes
     // the pause of the step the interface thread showed before the start.
     void Start(CBuildJob job, const WorldState& preparedWorld);
+    // Takes what was published so far.
+    BuildNews TakeNews();
     // Waits for the worker once it has published its finished world.
     void Join();
     // Ends a build early: no further pauses or step copies, then joins.
@@ -53,14 +57,12 @@ private:
     void ShowBuildStep() override;
     void Run(CBuildJob job);
     void Pause(int milliseconds);
-    bool IsStopping();
 
-    Publish onStep_;
-    Publish onFinished_;
     std::atomic<int> speed_{Instant};
-    std::mutex stopMutex_;
+    std::mutex mutex_;
     std::condition_variable stopRequested_;
-    bool stopping_ = false;  // guarded by stopMutex_
+    bool stopping_ = false;  // guarded by mutex_
+    BuildNews news_;         // guarded by mutex_
     // Worker thread only, between Start and Join.
     WorldState world_;
     RandomGenerator random_;

@@ -31,6 +31,11 @@ namespace {
 constexpr int kBoardViewMargin = 12;
 constexpr int kConfigurationHeight = 223;
 
+// How often a running build's steps are collected: below the Medium pause, so
+// Slow and Medium show every step as it happens; at Fast a collection may
+// carry several steps, of which the view paints the last.
+constexpr int kBuildNewsIntervalMs = 10;
+
 bool TakesFocus(ItemKind kind) {
     switch (kind) {
         case ItemKind::TabControl:
@@ -79,19 +84,7 @@ QFont DialogFont() {
 }  // namespace
 
 CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent),
-      dialogs_(dialogs),
-      units_(DialogUnits::ForPrimaryScreen()),
-      binder_(model_),
-      worker_(
-          [this](std::shared_ptr<const WorldState> step) {
-              QMetaObject::invokeMethod(
-                  this, [this, step] { ShowBuildStep(*step); }, Qt::QueuedConnection);
-          },
-          [this](std::shared_ptr<const WorldState> finished) {
-              QMetaObject::invokeMethod(
-                  this, [this, finished] { FinishBuild(finished.get()); }, Qt::QueuedConnection);
-          }) {
+    : QDialog(parent), dialogs_(dialogs), units_(DialogUnits::ForPrimaryScreen()), binder_(model_) {
     setWindowTitle(QStringLiteral("Hexwright"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -105,6 +98,8 @@ CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
     // them, wherever the focus is; see eventFilter.
     qApp->installEventFilter(this);
     client_->installEventFilter(this);
+    buildNewsTimer_.setInterval(kBuildNewsIntervalMs);
+    connect(&buildNewsTimer_, &QTimer::timeout, this, &CMainDlg::CollectBuildNews);
 }
 
 CMainDlg::~CMainDlg() {
@@ -266,6 +261,7 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
 void CMainDlg::done(int result) {
     // Closing during a watched build: the worker skips its remaining pauses
     // and is joined before the window goes.
+    buildNewsTimer_.stop();
     worker_.Stop();
     QDialog::done(result);
 }

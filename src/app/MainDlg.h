@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QTimer>
 #include <memory>
 
 #include "app/BuildWorker.h"
@@ -65,6 +66,7 @@ private:
     void ShowModel();
 
     // Watched builds.
+    void CollectBuildNews();
     void ShowBuildStep(const WorldState& step);
     void ShowBuildResult();
     void FinishBuild(const WorldState* finished);
@@ -95,6 +97,8 @@ private:
     // The latest step a watched build published, painted while it runs.
     WorldState stepWorld_;
     CBuildWorker worker_;
+    // Collects the worker's steps on the interface thread while a build runs.
+    QTimer buildNewsTimer_;
     bool configurationHidden_ = false;
 
     QWidget* client_ = nullptr;

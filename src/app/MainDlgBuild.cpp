@@ -35,6 +35,17 @@ void CMainDlg::BuildWorld() {
     // window stays responsive even at Slow.
     ShowBuildStep(world_);
     worker_.Start(std::move(order.job), world_);
+    buildNewsTimer_.start();
+}
+
+void CMainDlg::CollectBuildNews() {
+    const BuildNews news = worker_.TakeNews();
+    for (const auto& step : news.steps)
+        ShowBuildStep(*step);
+    if (news.finished) {
+        buildNewsTimer_.stop();
+        FinishBuild(news.finished.get());
+    }
 }
 
 void CMainDlg::ShowBuildStep(const WorldState& step) {

@@ -29,4 +29,8 @@ void WriteProfileSettingsText(const QString& text) {
     OpenProfile().setValue(kSettingsValue, text);
 }
 
+QString ReadProfileValue(const QString& name, const QString& fallback) {
+    return OpenProfile().value(name, fallback).toString();
+}
+
 }  // namespace hexwright

@@ -1,0 +1,32 @@
+#include "app/WebAddresses.h"
+
+#include <QDesktopServices>
+
+#include "app/Profile.h"
+
+namespace hexwright {
+
+QString ProgramWebPageAddress() {
+    return ReadProfileValue(QStringLiteral("webPage"),
+                            QStringLiteral("https://hexwright.github.io/"));
+}
+
+QString ImageWritersDownloadAddress() {
+    return ReadProfileValue(QStringLiteral("imageWritersDownload"),
+                            QStringLiteral("https://packages.debian.org/stable/libqt6gui6"));
+}
+
+UrlOpener DesktopUrlOpener() {
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+bool OpenWebAddress(const QString& address, const UrlOpener& open) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https")) {
+        return false;
+    }
+    return open(url);
+}
+
+}  // namespace hexwright
