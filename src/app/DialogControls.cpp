@@ -62,9 +62,10 @@ QWidget* CreateWidget(const DialogItem& item, QWidget* parent) {
     return nullptr;
 }
 
-// A font wider than the template's would cut a label short; such a label
-// grows away from the edge its text is aligned to.
+// A font larger than the template's would cut a label short; such a label
+// grows downwards and away from the edge its text is aligned to.
 QRect WidenedToText(QRect geometry, const QWidget& label, TextAlign align) {
+    geometry.setHeight(std::max(geometry.height(), label.sizeHint().height()));
     const int missing = label.sizeHint().width() - geometry.width();
     if (missing <= 0)
         return geometry;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -81,6 +82,15 @@ QFont DialogFont() {
     return font;
 }
 
+// Icon 128, in the sizes the window system picks from.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/hexwright-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 }  // namespace
 
 CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
@@ -88,6 +98,7 @@ CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
     setWindowTitle(QStringLiteral("Hexwright"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ApplicationIcon());
     setFont(DialogFont());
     CreateMenu();
     CreateControls();
