@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
 )
 

@@ -26,7 +26,7 @@ private:
 class CAboutDlg final : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent, UrlOpener open = DesktopUrlOpener());
+    CAboutDlg(QWidget* parent, UrlOpener open);
 
     CLinkLabel* Link() const { return link_; }
 

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConfigTabCtrl.h"
+#include "app/FileTypeRegistration.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
 #include "app/TextFiles.h"
@@ -34,6 +35,7 @@ FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
 
 void CMainDlg::Initialize(const QString& commandLine) {
     interfaceRandom_.Seed(static_cast<uint32_t>(std::time(nullptr)));
+    RegisterFileTypes(DefaultFileTypeEnvironment());
     world_.BoardViewMode = Board;
     tabs_->CreatePages();
     SetTabOrder();
@@ -131,10 +133,5 @@ void CMainDlg::ShowCannotOpen(const QString& path) {
     dialogs_.ShowWarning(
         this, QStringLiteral("Could not open the file: ") + QDir::toNativeSeparators(path));
 }
-
-// Filled in by the image export, printing and About box work.
-void CMainDlg::OnSaveWorldImage() {}
-void CMainDlg::OnPrintWorldImage() {}
-void CMainDlg::OnAbout() {}
 
 }  // namespace hexwright

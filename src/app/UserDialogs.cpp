@@ -1,7 +1,12 @@
 #include "app/UserDialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace hexwright {
 
@@ -10,10 +15,29 @@ void CQtUserDialogs::ShowWarning(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-bool CQtUserDialogs::AskYesNo(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kMessageCaption, text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+namespace {
+
+bool AskYesNoWithIcon(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, kMessageCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+// The extension of a filter that names one, such as "PNG (*.png)"; empty for
+// "All Files (*.*)".
+QString FilterSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}  // namespace
+
+bool CQtUserDialogs::AskYesNo(QWidget* parent, const QString& text) {
+    return AskYesNoWithIcon(parent, text, QMessageBox::Question);
+}
+
+bool CQtUserDialogs::AskYesNoInformation(QWidget* parent, const QString& text) {
+    return AskYesNoWithIcon(parent, text, QMessageBox::Information);
 }
 
 std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
@@ -26,11 +50,31 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without an extension gets the one of the chosen file type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QString suffix = FilterSuffix(filter);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultSuffix : suffix);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const int filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter()));
     return FileDialogChoice{dialog.selectedFiles().constFirst(), filterIndex < 0 ? 0 : filterIndex};
+}
+
+bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions({});
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CQtUserDialogs::RunModal(QDialog& dialog) {
+    dialog.exec();
+}
+
+bool CQtUserDialogs::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace hexwright

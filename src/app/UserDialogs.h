@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
+class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace hexwright {
@@ -33,9 +36,17 @@ public:
     virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
     // A question box captioned "Hexwright" with Yes and No; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // An information box captioned "Hexwright" with Yes and No; true for Yes.
+    virtual bool AskYesNoInformation(QWidget* parent, const QString& text) = 0;
     // nullopt when the user cancels.
     virtual std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                        const FileDialogRequest& request) = 0;
+    // The print dialog: all pages only, no Help button; false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Runs a dialog of the program modally.
+    virtual void RunModal(QDialog& dialog) = 0;
+    // Opens a web address in the desktop's browser.
+    virtual bool OpenUrl(const QUrl& url) = 0;
 };
 
 // The real boxes and dialogs.
@@ -43,8 +54,12 @@ class CQtUserDialogs final : public CUserDialogs {
 public:
     void ShowWarning(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool AskYesNoInformation(QWidget* parent, const QString& text) override;
     std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                const FileDialogRequest& request) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    void RunModal(QDialog& dialog) override;
+    bool OpenUrl(const QUrl& url) override;
 };
 
 // The caption of every message box.

@@ -1,7 +1,5 @@
 #include "app/WebAddresses.h"
 
-#include <QDesktopServices>
-
 #include "app/Profile.h"
 
 namespace hexwright {
@@ -14,10 +12,6 @@ QString ProgramWebPageAddress() {
 QString ImageWritersDownloadAddress() {
     return ReadProfileValue(QStringLiteral("imageWritersDownload"),
                             QStringLiteral("https://packages.debian.org/stable/libqt6gui6"));
-}
-
-UrlOpener DesktopUrlOpener() {
-    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 bool OpenWebAddress(const QString& address, const UrlOpener& open) {

@@ -13,7 +13,6 @@ QString ImageWritersDownloadAddress();
 
 // Opens a web address in the desktop's browser; false when nothing was opened.
 using UrlOpener = std::function<bool(const QUrl&)>;
-UrlOpener DesktopUrlOpener();
 
 // Only http and https addresses are ever opened: the text comes from a setting
 // or a control and must not start a program or open a local file.

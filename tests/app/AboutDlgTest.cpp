@@ -31,8 +31,9 @@ TEST(AboutDlgTest, ShowsCaptionVersionAndABlueLinkWithAHandCursorOverItAlone) {
     bool versionShown = false;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         versionShown |= label->text() == "Hexwright v1.3";
-        if (label != link)
+        if (label != link) {
             EXPECT_NE(label->cursor().shape(), Qt::PointingHandCursor);
+        }
     }
     EXPECT_TRUE(versionShown);
 }

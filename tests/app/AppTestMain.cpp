@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir profile;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
+    // File types are registered into this profile's folder, not the user's.
+    qputenv("XDG_DATA_HOME", profile.filePath(QStringLiteral("share")).toUtf8());
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Hexwright"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include <QPrinter>
+
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -101,6 +103,14 @@ bool IsCompleteWorld(const CWorldBoard& board) {
     int hexes = 0;
     board.ForEachHex([&](int, int) { ++hexes; });
     return hexes > 0 && FilledHexCount(board) == hexes;
+}
+
+bool FakeUserDialogs::ChoosePrinter(QWidget*, QPrinter& printer) {
+    if (printToPdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return true;
 }
 
 }  // namespace hexwright

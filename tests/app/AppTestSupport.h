@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -22,6 +24,10 @@ public:
         questions.append(text);
         return answerYes;
     }
+    bool AskYesNoInformation(QWidget*, const QString& text) override {
+        informationQuestions.append(text);
+        return answerYes;
+    }
     std::optional<FileDialogChoice> ChooseFile(QWidget*,
                                                const FileDialogRequest& request) override {
         fileRequests.push_back(request);
@@ -29,11 +35,23 @@ public:
             return std::nullopt;
         const QString path = chosenPaths.front();
         chosenPaths.pop_front();
-        return FileDialogChoice{path, 0};
+        return FileDialogChoice{path, chosenFilterIndex};
+    }
+    // Prints into a PDF file, or cancels when no file is set.
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override;
+    void RunModal(QDialog& dialog) override { modalTitles.append(dialog.windowTitle()); }
+    bool OpenUrl(const QUrl& url) override {
+        openedUrls.append(url.toString());
+        return true;
     }
 
     QStringList warnings;
     QStringList questions;
+    QStringList informationQuestions;
+    QStringList modalTitles;
+    QStringList openedUrls;
+    QString printToPdf;
+    int chosenFilterIndex = 0;
     bool answerYes = true;
     std::deque<QString> chosenPaths;  // empty: the user cancels
     std::vector<FileDialogRequest> fileRequests;

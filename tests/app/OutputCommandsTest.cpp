@@ -1,0 +1,114 @@
+// Saving the world as an image, printing it, the About box, and the file
+// types the window registers at start-up.
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "AppTestSupport.h"
+#include "render/BoardGeometry.h"
+#include "settings/ControlIds.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+using OutputCommandsTest = MainDlgTest;
+
+TEST_F(OutputCommandsTest, ImageFormatFollowsTheChosenFileTypeNotTheName) {
+    CMainDlg& dialog = Open();
+    const QSize canvas = GetCanvasSize(dialog.World().mainBoard);
+    struct Case {
+        int filterIndex;
+        const char* name;
+        const char* format;
+    };
+    for (const Case& c : {Case{0, "jpeg-named.png", "jpeg"}, Case{1, "png-named.jpg", "png"},
+                          Case{2, "bitmap.bmp", "bmp"}}) {
+        dialogs_.chosenFilterIndex = c.filterIndex;
+        dialogs_.chosenPaths.push_back(FilePath(c.name));
+        Run(kSaveWorldImageCommand);
+        QImageReader reader(FilePath(c.name));
+        EXPECT_EQ(reader.format(), c.format) << c.name;
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), canvas) << c.name;
+    }
+    const FileDialogRequest& request = dialogs_.fileRequests.back();
+    EXPECT_EQ(request.defaultSuffix, "jpg");
+    EXPECT_EQ(request.filters, QStringList({"JPEG (*.jpg)", "Portable Network Graphics (*.png)",
+                                            "Windows Bitmap (*.bmp)"}));
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+}
+
+TEST_F(OutputCommandsTest, CancelledOrFailedImageSavesWriteNothingAndAFailureIsTold) {
+    Open();
+    Run(kSaveWorldImageCommand);  // cancelled
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+
+    dialogs_.chosenPaths.push_back(FilePath("no-such-folder/world.jpg"));
+    Run(kSaveWorldImageCommand);
+    ASSERT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_TRUE(dialogs_.warnings[0].startsWith("Could not save the image: "));
+    EXPECT_FALSE(QFileInfo::exists(FilePath("no-such-folder/world.jpg")));
+}
+
+TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheProgramWithTheWorldFittedTopLeft) {
+    const QString pdfToPng = QStandardPaths::findExecutable("pdftoppm");
+    const QString pdfInfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfToPng.isEmpty() || pdfInfo.isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    Open();
+    Run(kPrintWorldImageCommand);  // cancelled: nothing printed
+    dialogs_.printToPdf = FilePath("world.pdf");
+    Run(kPrintWorldImageCommand);
+    ASSERT_TRUE(QFileInfo::exists(dialogs_.printToPdf));
+
+    QProcess info;
+    info.start(pdfInfo, {dialogs_.printToPdf});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(details.contains(QRegularExpression("Title:\\s+Hexwright.hwc"))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QRegularExpression("Pages:\\s+1\\n"))) << details.toStdString();
+
+    QProcess render;
+    render.start(pdfToPng,
+                 {"-png", "-r", "30", "-singlefile", dialogs_.printToPdf, FilePath("page")});
+    ASSERT_TRUE(render.waitForFinished());
+    const QImage page(FilePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    // The default page is portrait and the 39-hex board is wider than tall:
+    // the picture spans the printable width from the top, white below it.
+    const QRgb white = qRgb(255, 255, 255);
+    const int middle = page.width() / 2;
+    int lastPictureRow = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        if (page.pixel(middle, y) != white)
+            lastPictureRow = y;
+    }
+    const double pictureHeight = lastPictureRow;
+    const double expectedHeight = page.width() * 553.0 / 535.0;
+    EXPECT_LT(pictureHeight, page.height() * 0.8);
+    EXPECT_NEAR(pictureHeight, expectedHeight, page.width() * 0.15);
+    EXPECT_EQ(page.pixel(middle, page.height() - 2), white);
+}
+
+TEST_F(OutputCommandsTest, AboutRunsTheAboutBoxModally) {
+    Open();
+    Run(kAboutCommand);
+    EXPECT_EQ(dialogs_.modalTitles, QStringList({"About Hexwright"}));
+}
+
+TEST_F(OutputCommandsTest, StartUpRegistersTheFileTypesForTheUser) {
+    if (QFileInfo::exists("/usr/share/mime/packages/hexwright.xml"))
+        GTEST_SKIP() << "the file types are installed for the whole system";
+    Open();
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_TRUE(QFileInfo::exists(dataHome + "/mime/packages/Halvane.World.Code.xml"));
+    EXPECT_TRUE(QFileInfo::exists(dataHome + "/mime/packages/Hexwright.Settings.xml"));
+    EXPECT_TRUE(QFileInfo::exists(dataHome + "/applications/hexwright.desktop"));
+}
+
+}  // namespace
+}  // namespace hexwright
