@@ -16,43 +16,28 @@ constexpr SizeInfo kSizes[kSizeTypeCount] = {
 };
 constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86};
 
-struct RowSpan {
-    int first;
-    int last;
-};
-
-// Each hexagon row is one unbroken run of hexes from first to last x.
-constexpr RowSpan kHexagonRows[8][kMaxBoardHeight] = {
-    /* 6 */ {{2, 6}, {1, 7}, {0, 8}, {1, 7}, {2, 6}},
-    /* 7 */ {{4, 8}, {3, 9}, {2, 10}, {1, 11}, {2, 10}, {3, 9}, {4, 8}},
-    /* 8 */ {{4, 10}, {3, 11}, {2, 12}, {1, 11}, {2, 12}, {3, 11}, {4, 10}},
-    /* 9 */ {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
-    /* 10 */ {{4, 10}, {3, 11}, {2, 12}, {1, 15}, {2, 12}, {3, 11}, {4, 10}},
-    /* 11 */
-    {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 12}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
-    /* 12 */
-    {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 14}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
-    /* 13 */
-    {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 16}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
-};
-
-bool IsKnownSizeType(int type) { return type >= FullGrid && type < kSizeTypeCount; }
+bool IsKnownSizeType(int type) {
+    return type >= FullGrid && type < kSizeTypeCount;
+}
 
 }  // namespace
 
 int HexCountForSize(int sizeType) {
-    if (sizeType >= 0 && sizeType < kSizeTypeCount) return kSizes[sizeType].hexes;
+    if (sizeType >= 0 && sizeType < kSizeTypeCount)
+        return kSizes[sizeType].hexes;
     return kFullGridSize.hexes;
 }
 
 void CWorldBoard::Clear() {
     for (auto& row : cells) {
-        for (auto& cell : row) cell = BoardCell{};
+        for (auto& cell : row)
+            cell = BoardCell{};
     }
 }
 
 bool CWorldBoard::SetSizeType(int type) {
-    if (!IsKnownSizeType(type)) return false;
+    if (!IsKnownSizeType(type))
+        return false;
     const SizeInfo& info = type == FullGrid ? kFullGridSize : kSizes[type];
     sizeType = type;
     width = info.width;
@@ -60,29 +45,26 @@ bool CWorldBoard::SetSizeType(int type) {
     return true;
 }
 
-bool CWorldBoard::IsOnBoard(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height || ((x ^ y) & 1) != 0) return false;
-    // The header could in principle disagree with the storage; never accept a
-    // position outside the cell array.
-    if (x >= kMaxBoardWidth || y >= kMaxBoardHeight) return false;
-    if (sizeType < 6 || sizeType > 13) return true;
-    const RowSpan& span = kHexagonRows[sizeType - 6][y];
-    return x >= span.first && x <= span.last;
-}
-
 bool CWorldBoard::IsInFrame(int x, int y) const {
     if (x < -2 || y < -1 || x >= width + 2 || y >= height + 1 || ((x ^ y) & 1) != 0) {
         return false;
     }
-    if (x + 2 >= kBoardColumns || y + 1 >= kBoardRows) return false;
-    if (sizeType == 8 && x == 13 && y == 3) return false;
-    if (sizeType == 11 && x == 14 && y == 4) return false;
+    if (x + 2 >= kBoardColumns || y + 1 >= kBoardRows)
+        return false;
+    if (sizeType == 8 && x == 13 && y == 3)
+        return false;
+    if (sizeType == 11 && x == 14 && y == 4)
+        return false;
     return true;
 }
 
-int CWorldBoard::Terrain(int x, int y) const { return IsOnBoard(x, y) ? cells[y][x].terrain : 0; }
+int CWorldBoard::Terrain(int x, int y) const {
+    return IsOnBoard(x, y) ? cells[y][x].terrain : 0;
+}
 
-int CWorldBoard::Number(int x, int y) const { return IsOnBoard(x, y) ? cells[y][x].number : 0; }
+int CWorldBoard::Number(int x, int y) const {
+    return IsOnBoard(x, y) ? cells[y][x].number : 0;
+}
 
 int CWorldBoard::PortKindAt(int x, int y) const {
     return IsInFrame(x, y) ? cells[y + 1][x + 2].portKind : 0;
@@ -93,15 +75,18 @@ int CWorldBoard::PortDirectionAt(int x, int y) const {
 }
 
 void CWorldBoard::SetTerrain(int x, int y, int terrain) {
-    if (IsOnBoard(x, y) && terrain >= Empty && terrain <= Desert) cells[y][x].terrain = terrain;
+    if (IsOnBoard(x, y) && terrain >= Empty && terrain <= Desert)
+        cells[y][x].terrain = terrain;
 }
 
 void CWorldBoard::SetNumber(int x, int y, int number) {
-    if (IsOnBoard(x, y) && IsValidChip(number)) cells[y][x].number = number;
+    if (IsOnBoard(x, y) && IsValidChip(number))
+        cells[y][x].number = number;
 }
 
 void CWorldBoard::SetPortKind(int x, int y, int kind) {
-    if (IsInFrame(x, y) && kind >= NoPort && kind <= Wheat) cells[y + 1][x + 2].portKind = kind;
+    if (IsInFrame(x, y) && kind >= NoPort && kind <= Wheat)
+        cells[y + 1][x + 2].portKind = kind;
 }
 
 void CWorldBoard::SetPortDirection(int x, int y, int direction) {
@@ -112,7 +97,8 @@ void CWorldBoard::SetPortDirection(int x, int y, int direction) {
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {
     for (int d = 0; d < 6; ++d) {
-        if (Number(x + kDirectionDx[d], y + kDirectionDy[d]) == value) return true;
+        if (Number(x + kDirectionDx[d], y + kDirectionDy[d]) == value)
+            return true;
     }
     return false;
 }

@@ -69,20 +69,51 @@ inline constexpr int kDirectionDy[6] = {-1, 0, 1, 1, 0, -1};
 
 // Moves (x, y) one hex in direction d; directions outside 0..5 step as NorthEast.
 inline void StepInDirection(int& x, int& y, int d) {
-    if (d < 0 || d > 5) d = NorthEast;
+    if (d < 0 || d > 5)
+        d = NorthEast;
     x += kDirectionDx[d];
     y += kDirectionDy[d];
 }
 
-inline constexpr int TurnDirection(int d, int sixths) { return ((d + sixths) % 6 + 6) % 6; }
+inline constexpr int TurnDirection(int d, int sixths) {
+    return ((d + sixths) % 6 + 6) % 6;
+}
 
 int HexCountForSize(int sizeType);
 
-inline constexpr bool IsLand(int terrain) { return terrain >= Pasture && terrain <= Desert; }
-inline constexpr bool TakesChip(int terrain) { return terrain >= Pasture && terrain <= Goldmine; }
+inline constexpr bool IsLand(int terrain) {
+    return terrain >= Pasture && terrain <= Desert;
+}
+inline constexpr bool TakesChip(int terrain) {
+    return terrain >= Pasture && terrain <= Goldmine;
+}
 inline constexpr bool IsValidChip(int number) {
     return number >= 0 && number <= 12 && number != 1 && number != 7;
 }
+
+namespace detail {
+
+struct RowSpan {
+    int first;
+    int last;
+};
+
+// Each hexagon row is one unbroken run of hexes from first to last x.
+inline constexpr RowSpan kHexagonRows[8][kMaxBoardHeight] = {
+    /* 6 */ {{2, 6}, {1, 7}, {0, 8}, {1, 7}, {2, 6}},
+    /* 7 */ {{4, 8}, {3, 9}, {2, 10}, {1, 11}, {2, 10}, {3, 9}, {4, 8}},
+    /* 8 */ {{4, 10}, {3, 11}, {2, 12}, {1, 11}, {2, 12}, {3, 11}, {4, 10}},
+    /* 9 */ {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
+    /* 10 */ {{4, 10}, {3, 11}, {2, 12}, {1, 15}, {2, 12}, {3, 11}, {4, 10}},
+    /* 11 */
+    {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 12}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
+    /* 12 */
+    {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 14}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
+    /* 13 */
+    {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 16}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
+};
+
+}  // namespace detail
 
 // A fixed-size value with no pointers: boards are copied and compared whole.
 // Two layers share the cell array: the land layer of hex (x, y) lives at
@@ -98,7 +129,19 @@ public:
     void Clear();
     bool SetSizeType(int type);
 
-    bool IsOnBoard(int x, int y) const;
+    // Inline: the island placement asks it tens of thousands of times a build.
+    bool IsOnBoard(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height || ((x ^ y) & 1) != 0)
+            return false;
+        // The header could in principle disagree with the storage; never accept
+        // a position outside the cell array.
+        if (x >= kMaxBoardWidth || y >= kMaxBoardHeight)
+            return false;
+        if (sizeType < 6 || sizeType > 13)
+            return true;
+        const detail::RowSpan& span = detail::kHexagonRows[sizeType - 6][y];
+        return x >= span.first && x <= span.last;
+    }
     bool IsInFrame(int x, int y) const;
 
     // Guarded reads: 0 outside the board (land layer) or frame (port layer).
@@ -118,12 +161,14 @@ public:
     // Every hex in board order (rows top to bottom, x ascending).
     template <typename Visit>
     void ForEachHex(Visit&& visit) const {
-        for (int y = 0; y < height; ++y) VisitRow(y, visit);
+        for (int y = 0; y < height; ++y)
+            VisitRow(y, visit);
     }
     // The same with the rows taken from the bottom up.
     template <typename Visit>
     void ForEachHexBottomUp(Visit&& visit) const {
-        for (int y = height - 1; y >= 0; --y) VisitRow(y, visit);
+        for (int y = height - 1; y >= 0; --y)
+            VisitRow(y, visit);
     }
 
     // Empty-region analysis: connected components of on-board Empty hexes.
@@ -153,7 +198,8 @@ private:
     template <typename Visit>
     void VisitRow(int y, Visit& visit) const {
         for (int x = y & 1; x < width; x += 2) {
-            if (IsOnBoard(x, y)) visit(x, y);
+            if (IsOnBoard(x, y))
+                visit(x, y);
         }
     }
     struct RegionSizes {
