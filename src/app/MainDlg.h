@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/BuildWorker.h"
@@ -10,6 +11,7 @@
 #include "app/DialogUnits.h"
 #include "board/WorldState.h"
 #include "generate/RandomGenerator.h"
+#include "render/ImageExport.h"
 #include "settings/SettingsModel.h"
 
 class QAction;
@@ -51,6 +53,10 @@ public:
     const WorldState& World() const { return world_; }
     CSettingsModel& Model() { return model_; }
     QAction* Command(int id) const { return commands_.value(id); }
+    // The check the image export makes first: which image writers are missing.
+    void SetImageWriterProbe(std::function<QStringList()> probe) {
+        imageWriterProbe_ = std::move(probe);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +115,7 @@ private:
     QPushButton* buildButton_ = nullptr;
     QPushButton* loadCodeButton_ = nullptr;
     QHash<int, QAction*> commands_;
+    std::function<QStringList()> imageWriterProbe_ = MissingImageWriters;
 };
 
 }  // namespace hexwright

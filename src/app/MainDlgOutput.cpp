@@ -31,7 +31,7 @@ QString MissingWritersMessage(const QStringList& missing) {
 }  // namespace
 
 void CMainDlg::OnSaveWorldImage() {
-    const QStringList missing = MissingImageWriters();
+    const QStringList missing = imageWriterProbe_();
     if (!missing.isEmpty()) {
         if (dialogs_.AskYesNoInformation(this, MissingWritersMessage(missing))) {
             OpenWebAddress(ImageWritersDownloadAddress(),

@@ -54,6 +54,24 @@ TEST_F(OutputCommandsTest, CancelledOrFailedImageSavesWriteNothingAndAFailureIsT
     EXPECT_FALSE(QFileInfo::exists(FilePath("no-such-folder/world.jpg")));
 }
 
+TEST_F(OutputCommandsTest, MissingImageWritersOfferTheDownloadPageInsteadOfSaving) {
+    CMainDlg& dialog = Open();
+    dialog.SetImageWriterProbe([] { return QStringList({"jpeg"}); });
+    dialogs_.chosenPaths.push_back(FilePath("never.jpg"));
+    dialogs_.answerYes = false;
+    Run(kSaveWorldImageCommand);
+    ASSERT_EQ(dialogs_.informationQuestions.size(), 1);
+    EXPECT_TRUE(dialogs_.informationQuestions[0].contains("JPEG image writer"));
+    EXPECT_TRUE(dialogs_.openedUrls.isEmpty());
+
+    dialogs_.answerYes = true;
+    Run(kSaveWorldImageCommand);
+    ASSERT_EQ(dialogs_.openedUrls.size(), 1);
+    EXPECT_TRUE(dialogs_.openedUrls[0].startsWith("https://"));
+    EXPECT_TRUE(dialogs_.fileRequests.empty());
+    EXPECT_FALSE(QFileInfo::exists(FilePath("never.jpg")));
+}
+
 TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheProgramWithTheWorldFittedTopLeft) {
     const QString pdfToPng = QStandardPaths::findExecutable("pdftoppm");
     const QString pdfInfo = QStandardPaths::findExecutable("pdfinfo");
@@ -69,7 +87,8 @@ TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheProgramWithTheWorldFittedTo
     info.start(pdfInfo, {dialogs_.printToPdf});
     ASSERT_TRUE(info.waitForFinished());
     const QString details = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(details.contains(QRegularExpression("Title:\\s+Hexwright.hwc"))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QRegularExpression("Title:\\s+Hexwright.hwc")))
+        << details.toStdString();
     EXPECT_TRUE(details.contains(QRegularExpression("Pages:\\s+1\\n"))) << details.toStdString();
 
     QProcess render;
