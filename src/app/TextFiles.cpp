@@ -1,7 +1,6 @@
 #include "app/TextFiles.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "settings/SettingsFile.h"
@@ -9,9 +8,6 @@
 namespace hexwright {
 
 std::optional<std::string> ReadFirstLineOf(const QString& path) {
-    // A folder opens for reading on some systems but holds no line.
-    if (path.isEmpty() || QFileInfo(path).isDir())
-        return std::nullopt;
     return ReadFirstLine(QFile::encodeName(path).toStdString());
 }
 

@@ -1,11 +1,16 @@
 #include "settings/SettingsFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace hexwright {
 
 std::optional<std::string> ReadFirstLine(const std::string& path) {
+    // A folder opens for reading on some systems but holds no line.
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error))
+        return std::nullopt;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"),
                                                                &std::fclose);
     if (!file)

@@ -10,7 +10,7 @@ namespace hexwright {
 inline constexpr int kMaxFileLineLength = 4095;
 
 // Reads the first line of a text file as above; an empty file gives the empty
-// text. nullopt when the file cannot be opened.
+// text. nullopt when the file cannot be opened or is a folder.
 std::optional<std::string> ReadFirstLine(const std::string& path);
 
 }  // namespace hexwright

@@ -36,8 +36,12 @@ TEST_F(SettingsFileTest, StopsAtTheLengthLimitAndAtNul) {
     EXPECT_EQ(ReadFirstLine(Write(std::string("1,2\0,3\n", 7))), "1,2");
 }
 
-TEST_F(SettingsFileTest, MissingFileCannotBeOpened) {
-    EXPECT_EQ(ReadFirstLine("/nonexistent/hexwright/settings.hws"), std::nullopt);
+TEST_F(SettingsFileTest, MissingFilesFoldersAndEmptyPathsCannotBeOpened) {
+    for (const std::string& path :
+         {std::string("/nonexistent/hexwright/settings.hws"),
+          std::filesystem::temp_directory_path().string(), std::string()}) {
+        EXPECT_EQ(ReadFirstLine(path), std::nullopt) << path;
+    }
 }
 
 }  // namespace
