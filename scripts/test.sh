@@ -11,25 +11,27 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "== Build and test"
 "$root/scripts/build.sh" "$root/build"
-(cd "$root/build" && ctest --output-on-failure -j2 --timeout 600)
+(cd "$root/build" && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-  -DHEXWRIGHT_SANITIZE=address,undefined -DHEXWRIGHT_BENCHMARKS=OFF
+  -DHEXWRIGHT_SANITIZE=address,undefined -DHEXWRIGHT_BENCHMARKS=OFF -DHEXWRIGHT_TOOLS=OFF
 # Qt's own caches live for the whole process; only our code is checked for leaks.
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j2 --timeout 900)
+  ctest --output-on-failure --no-tests=error -j2 --timeout 900)
 
 echo "== ThreadSanitizer"
-"$root/scripts/build.sh" "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug \
-  -DHEXWRIGHT_SANITIZE=thread -DHEXWRIGHT_BENCHMARKS=OFF
+HEXWRIGHT_TARGETS=hexwright_app_threaded_tests "$root/scripts/build.sh" "$root/build-tsan" \
+  -DCMAKE_BUILD_TYPE=Debug -DHEXWRIGHT_SANITIZE=thread -DHEXWRIGHT_BENCHMARKS=OFF -DHEXWRIGHT_TOOLS=OFF
 (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  ctest --output-on-failure -L threaded --timeout 900)
+  ctest --output-on-failure --no-tests=error -L threaded --timeout 900)
 
 if [ -f "$root/tests/fuzz/CMakeLists.txt" ]; then
   echo "== Fuzzing (${fuzz_seconds}s per target)"
-  CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHEXWRIGHT_FUZZ=ON -DHEXWRIGHT_WITH_QT=OFF -DHEXWRIGHT_BENCHMARKS=OFF
+  targets=$(cd "$root/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+  CC=clang CXX=clang++ HEXWRIGHT_TARGETS="$targets" "$root/scripts/build.sh" "$root/build-fuzz" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXWRIGHT_FUZZ=ON -DHEXWRIGHT_WITH_QT=OFF \
+    -DHEXWRIGHT_BENCHMARKS=OFF
   for target in "$root"/build-fuzz/tests/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     corpus="$root/build-fuzz/corpus-$(basename "$target")"
