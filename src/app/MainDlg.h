@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/BuildWorker.h"
 #include "app/ControlBinder.h"
@@ -24,6 +26,7 @@ namespace hexwright {
 class CBoardView;
 class CConfigTabCtrl;
 class CUserDialogs;
+struct FileDialogRequest;
 
 // The main dialog (template 102): the configuration area, the world code line
 // and the board view, with menu 144 and its accelerators. It shows the
@@ -89,6 +92,11 @@ private:
     void OnPrintWorldImage();
     void OnAbout();
     void LoadWorldCodeText(const std::string& text);
+    // The first line of a file the user picks; nothing when the user cancels
+    // or the file cannot be opened (which is reported).
+    std::optional<std::string> ReadChosenFile(const FileDialogRequest& request);
+    // Writes the text as a file the user picks, reporting a failure.
+    void WriteChosenFile(const FileDialogRequest& request, const std::string& text);
     void ShowCannotOpen(const QString& path);
     void OpenCommandLineFile(const QString& path);
 

@@ -68,25 +68,30 @@ void CMainDlg::OpenCommandLineFile(const QString& path) {
     LoadWorldCodeText(*line);
 }
 
-void CMainDlg::OnSaveWorldCode() {
-    const auto choice = dialogs_.ChooseFile(this, WorldCodeFiles(FileDialogRequest::Mode::Save));
+std::optional<std::string> CMainDlg::ReadChosenFile(const FileDialogRequest& request) {
+    const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
-        return;
-    if (!WriteWholeTextFile(choice->path, EncodeWorldCode(world_.mainBoard))) {
+        return std::nullopt;
+    std::optional<std::string> line = ReadFirstLineOf(choice->path);
+    if (!line)
         ShowCannotOpen(choice->path);
-    }
+    return line;
+}
+
+void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::string& text) {
+    const auto choice = dialogs_.ChooseFile(this, request);
+    if (choice && !WriteWholeTextFile(choice->path, text))
+        ShowCannotOpen(choice->path);
+}
+
+void CMainDlg::OnSaveWorldCode() {
+    WriteChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Save),
+                    EncodeWorldCode(world_.mainBoard));
 }
 
 void CMainDlg::OnLoadWorldCode() {
-    const auto choice = dialogs_.ChooseFile(this, WorldCodeFiles(FileDialogRequest::Mode::Open));
-    if (!choice)
-        return;
-    const std::optional<std::string> line = ReadFirstLineOf(choice->path);
-    if (!line) {
-        ShowCannotOpen(choice->path);
-        return;
-    }
-    LoadWorldCodeText(*line);
+    if (const auto line = ReadChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Open)))
+        LoadWorldCodeText(*line);
 }
 
 void CMainDlg::OnLoadCode() {
@@ -99,25 +104,14 @@ void CMainDlg::LoadWorldCodeText(const std::string& text) {
 }
 
 void CMainDlg::OnSaveSettings() {
-    const auto choice = dialogs_.ChooseFile(this, SettingsFiles(FileDialogRequest::Mode::Save));
-    if (!choice)
-        return;
-    if (!WriteWholeTextFile(choice->path, model_.BuildSettingsText())) {
-        ShowCannotOpen(choice->path);
-    }
+    WriteChosenFile(SettingsFiles(FileDialogRequest::Mode::Save), model_.BuildSettingsText());
 }
 
 void CMainDlg::OnLoadSettings() {
-    const auto choice = dialogs_.ChooseFile(this, SettingsFiles(FileDialogRequest::Mode::Open));
-    if (!choice)
-        return;
-    const std::optional<std::string> line = ReadFirstLineOf(choice->path);
-    if (!line) {
-        ShowCannotOpen(choice->path);
-        return;
+    if (const auto line = ReadChosenFile(SettingsFiles(FileDialogRequest::Mode::Open))) {
+        model_.ApplySettingsText(*line);
+        ShowModel();
     }
-    model_.ApplySettingsText(*line);
-    ShowModel();
 }
 
 void CMainDlg::OnResetSettings() {

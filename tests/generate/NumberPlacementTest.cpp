@@ -44,14 +44,8 @@ protected:
 
     // A board laid by Random Tiles from a prepared job, with its number pool.
     TilePool LayRandomBoard(uint32_t seed, int sizeType, int landTiles) {
-        RandomGenerator interface(seed);
-        CBuildJob job =
-            test::MakeJob(world, interface,
-                          {.sizeType = sizeType, .method = RandomTiles, .landTiles = landTiles});
-        BuildContext context{world, random, steps};
-        BuildRandomTiles(context, job.landPool);
         steps.count = 0;
-        return job.numberPool;
+        return test::LayRandomTilesBoard(world, seed, sizeType, landTiles).numberPool;
     }
 
     int Chip(int x, int y) const { return world.mainBoard.Number(x, y); }

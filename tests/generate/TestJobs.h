@@ -5,6 +5,7 @@
 #include "board/WorldState.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
+#include "generate/RandomTiles.h"
 
 namespace hexwright::test {
 
@@ -77,6 +78,19 @@ inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRe
     const bool tallBoard = type == 7 || type == 11 || type == 12 || type == 13;
     world.islandWorkBoard.SetSizeType(tallBoard ? FullGrid : 5);
     job.seed = random.RandomValue();
+    return job;
+}
+
+// A board laid by Random Tiles from a job made as above with a generator
+// seeded with seed; the job's number and port pools are still whole.
+inline CBuildJob LayRandomTilesBoard(WorldState& world, uint32_t seed, int sizeType,
+                                     int landTiles) {
+    RandomGenerator random(seed);
+    CBuildJob job = MakeJob(world, random,
+                            {.sizeType = sizeType, .method = RandomTiles, .landTiles = landTiles});
+    SilentBuildSteps steps;
+    BuildContext context{world, random, steps};
+    BuildRandomTiles(context, job.landPool);
     return job;
 }
 
