@@ -7,8 +7,10 @@ scratch profile and polls the X server for the program's top-level window
 until it is viewable and its board area shows something other than the
 dialog's background. The first launch registers the file types and is
 reported on its own; the median of the following launches is the figure.
+Several programs (say, before and after a change) are launched in turn, each
+on its own profile, so a busy machine slows them alike.
 
-    scripts/measure-startup.py [--program build/src/app/hexwright] [--runs 5]
+    scripts/measure-startup.py [--program build/src/app/hexwright ...] [--runs 5]
 """
 
 import argparse
@@ -141,38 +143,47 @@ def time_one_launch(program, display_name, environment, timeout):
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", default=os.path.join(root, "build/src/app/hexwright"))
+    parser.add_argument("--program", action="append",
+                        help="the window program; may be given more than once")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--display", default=":57")
     parser.add_argument("--timeout", type=float, default=20.0)
     options = parser.parse_args()
+    programs = options.program or [os.path.join(root, "build/src/app/hexwright")]
 
     server = subprocess.Popen(["Xvfb", options.display, "-screen", "0", "1920x1080x24",
                                "-nolisten", "tcp"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    home = tempfile.mkdtemp(prefix="hexwright-startup-")
+    scratch = tempfile.mkdtemp(prefix="hexwright-startup-")
     try:
         deadline = time.monotonic() + 10
         while not os.path.exists(f"/tmp/.X11-unix/X{options.display.lstrip(':')}"):
             if time.monotonic() > deadline or server.poll() is not None:
                 sys.exit("Xvfb did not start")
             time.sleep(0.05)
-        environment = dict(os.environ, HOME=home, DISPLAY=options.display,
-                           XDG_CONFIG_HOME=os.path.join(home, "config"),
-                           XDG_DATA_HOME=os.path.join(home, "data"),
-                           XDG_CACHE_HOME=os.path.join(home, "cache"),
-                           QT_QPA_PLATFORM="xcb")
-        first = time_one_launch(options.program, options.display, environment, options.timeout)
-        times = [time_one_launch(options.program, options.display, environment, options.timeout)
-                 for _ in range(options.runs)]
-        print(f"first launch (registers the file types): {first:.0f} ms")
-        print("launches with the file types registered: " +
-              " ".join(f"{t:.0f}" for t in times) + " ms")
-        print(f"median of {options.runs}: {statistics.median(times):.0f} ms")
+        environments = []
+        for index in range(len(programs)):
+            home = os.path.join(scratch, str(index))
+            environments.append(dict(os.environ, HOME=home, DISPLAY=options.display,
+                                     XDG_CONFIG_HOME=os.path.join(home, "config"),
+                                     XDG_DATA_HOME=os.path.join(home, "data"),
+                                     XDG_CACHE_HOME=os.path.join(home, "cache"),
+                                     QT_QPA_PLATFORM="xcb"))
+        results = [([], []) for _ in programs]
+        for run in range(options.runs + 1):
+            for program, environment, (first, times) in zip(programs, environments, results):
+                elapsed = time_one_launch(program, options.display, environment, options.timeout)
+                (first if run == 0 else times).append(elapsed)
+        for program, (first, times) in zip(programs, results):
+            print(program)
+            print(f"  first launch (registers the file types): {first[0]:.0f} ms")
+            print("  launches with the file types registered: " +
+                  " ".join(f"{t:.0f}" for t in times) + " ms")
+            print(f"  median of {options.runs}: {statistics.median(times):.0f} ms")
     finally:
         server.terminate()
         server.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -3,12 +3,12 @@
 #include <ctime>
 #include <ostream>
 
+#include "Version.h"
 #include "builder/BuildCommand.h"
 #include "cli/BoardDescription.h"
 #include "cli/CliImage.h"
 #include "cli/CliOptions.h"
 #include "settings/SettingsFile.h"
-#include "Version.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {

@@ -1,6 +1,7 @@
 #include "render/SpriteSheets.h"
 
 #include <QString>
+#include <future>
 
 namespace hexwright {
 
@@ -42,11 +43,20 @@ SpriteSheets LoadBuiltInSheets() {
                              ResourceSheet("ports")});
 }
 
+std::shared_future<SpriteSheets>& BuiltInSheetsLoad() {
+    static std::shared_future<SpriteSheets> load =
+        std::async(std::launch::async, LoadBuiltInSheets).share();
+    return load;
+}
+
 }  // namespace
 
 const SpriteSheets& BuiltInSpriteSheets() {
-    static const SpriteSheets sheets = LoadBuiltInSheets();
-    return sheets;
+    return BuiltInSheetsLoad().get();
+}
+
+void StartLoadingBuiltInSpriteSheets() {
+    BuiltInSheetsLoad();
 }
 
 }  // namespace hexwright

@@ -55,7 +55,8 @@ for page in hexwright hexwright-cli; do
 done
 "$root/usr/games/hexwright-cli" --version | grep -qx "hexwright-cli $shown"
 if command -v dpkg-parsechangelog >/dev/null; then
-  newest=$(dpkg-parsechangelog -l <(gzip -dc "$root/usr/share/doc/hexwright/changelog.gz") -S Version)
+  gzip -dc "$root/usr/share/doc/hexwright/changelog.gz" >"$scratch/changelog"
+  newest=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
   [ "$newest" = "$version" ] || { echo "changelog's newest entry is $newest, not $version"; exit 1; }
 fi
 
@@ -70,6 +71,6 @@ dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' || { echo "package doe
 
 if command -v lintian >/dev/null; then
   # Info tags are advice; an error or a warning fails the package.
-  lintian --fail-on error,warning --no-tag-display-limit "$package"
+  lintian --fail-on error,warning --tag-display-limit 0 "$package"
 fi
 echo "installation and package are complete"
