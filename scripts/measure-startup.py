@@ -157,7 +157,11 @@ def main():
     scratch = tempfile.mkdtemp(prefix="hexwright-startup-")
     try:
         deadline = time.monotonic() + 10
-        while not os.path.exists(f"/tmp/.X11-unix/X{options.display.lstrip(':')}"):
+        while True:
+            display = X11.XOpenDisplay(options.display.encode())
+            if display:
+                X11.XCloseDisplay(display)
+                break
             if time.monotonic() > deadline or server.poll() is not None:
                 sys.exit("Xvfb did not start")
             time.sleep(0.05)
