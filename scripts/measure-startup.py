@@ -114,10 +114,7 @@ def shows_a_world(display, window):
     return background not in (None, 0) and board is not None and board != background
 
 
-def time_one_launch(program, display_name, environment, timeout):
-    display = X11.XOpenDisplay(display_name.encode())
-    if not display:
-        sys.exit(f"cannot open display {display_name}")
+def time_one_launch(program, display, environment, timeout):
     start = time.monotonic()
     process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -134,7 +131,9 @@ def time_one_launch(program, display_name, environment, timeout):
     finally:
         process.terminate()
         process.wait()
-        X11.XCloseDisplay(display)
+        # The server drops the windows of a client that left in its own time.
+        while program_windows(display, "Hexwright"):
+            time.sleep(0.01)
     if elapsed is None:
         sys.exit("the window never showed a world")
     return elapsed * 1000
@@ -151,8 +150,9 @@ def main():
     options = parser.parse_args()
     programs = options.program or [os.path.join(root, "build/src/app/hexwright")]
 
+    # No reset when the last client leaves: the server stays ready between launches.
     server = subprocess.Popen(["Xvfb", options.display, "-screen", "0", "1920x1080x24",
-                               "-nolisten", "tcp"],
+                               "-nolisten", "tcp", "-noreset"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     scratch = tempfile.mkdtemp(prefix="hexwright-startup-")
     try:
@@ -160,7 +160,6 @@ def main():
         while True:
             display = X11.XOpenDisplay(options.display.encode())
             if display:
-                X11.XCloseDisplay(display)
                 break
             if time.monotonic() > deadline or server.poll() is not None:
                 sys.exit("Xvfb did not start")
@@ -176,7 +175,7 @@ def main():
         results = [([], []) for _ in programs]
         for run in range(options.runs + 1):
             for program, environment, (first, times) in zip(programs, environments, results):
-                elapsed = time_one_launch(program, options.display, environment, options.timeout)
+                elapsed = time_one_launch(program, display, environment, options.timeout)
                 (first if run == 0 else times).append(elapsed)
         for program, (first, times) in zip(programs, results):
             print(program)
@@ -184,6 +183,7 @@ def main():
             print("  launches with the file types registered: " +
                   " ".join(f"{t:.0f}" for t in times) + " ms")
             print(f"  median of {options.runs}: {statistics.median(times):.0f} ms")
+        X11.XCloseDisplay(display)
     finally:
         server.terminate()
         server.wait()
