@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "board/WorldState.h"
-#include "render/SpriteSheets.h"
 
 namespace hexwright {
 
@@ -19,11 +18,14 @@ public:
     // The world to paint; the caller keeps it alive and on the interface thread.
     void SetWorld(const WorldState* world);
 
+signals:
+    // After every paint; start-up work that can wait follows the first one.
+    void Painted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const SpriteSheets& sheets_;
     const WorldState* world_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "Version.h"
 #include "builder/BuildCommand.h"
 #include "cli/BoardDescription.h"
 #include "cli/CliImage.h"
@@ -13,8 +14,6 @@
 namespace hexwright {
 
 namespace {
-
-constexpr const char* kVersion = HEXWRIGHT_VERSION;
 
 // A fresh model with the settings text of the options applied, as the window
 // applies its saved settings at start-up. nullopt when the settings file
@@ -105,7 +104,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             out << CliUsage();
             return kExitSuccess;
         case CliCommand::Version:
-            out << "hexwright-cli " << kVersion << "\n";
+            out << "hexwright-cli " << kVersionText << "\n";
             return kExitSuccess;
         case CliCommand::Build:
             return RunBuild(options, out, err);

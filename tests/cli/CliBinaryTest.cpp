@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
+
 namespace hexwright {
 namespace {
 
@@ -82,7 +84,7 @@ private:
 TEST_F(CliBinaryTest, HelpAndVersion) {
     const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "hexwright-cli 1.3\n");
+    EXPECT_EQ(version.out, std::string("hexwright-cli ") + kVersionText + "\n");
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("hexwright-cli build"), std::string::npos);
