@@ -13,7 +13,8 @@ namespace hexwright {
 // The picture of the board view for the world's BoardViewMode: the board, the
 // island preview, the height map or the land mask, composed at canvas size and
 // fitted into the destination (aspect kept, anchored top left, background in
-// the remaining band). Any other mode shows only the background.
+// the remaining band). Any other mode shows only the background. The canvas
+// is composed at the sheets' scale.
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
                    const SpriteSheets& sheets, QColor background);
 

@@ -1,4 +1,4 @@
-#include "TileArt.h"
+#include "render/art/TileArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,12 +8,12 @@
 #include <cmath>
 #include <vector>
 
-#include "HexGeometry.h"
-#include "Motifs.h"
-#include "Paint.h"
-#include "TileEdge.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Motifs.h"
+#include "render/art/Paint.h"
+#include "render/art/TileEdge.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 const QPolygonF& BoxHex() {
@@ -389,17 +389,18 @@ void PaintTerrain(QPainter& painter, int terrain, int variant) {
     }
 }
 
-QImage DrawTile(int terrain, int variant) {
-    QImage big = NewLayer(kTileWidth * kSupersample, kTileHeight * kSupersample);
+QImage DrawTile(int terrain, int variant, int scale) {
+    const int factor = scale * SupersampleFor(scale);
+    QImage big = NewLayer(kTileWidth * factor, kTileHeight * factor);
     {
         QPainter painter(&big);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kSupersample, kSupersample);
+        painter.scale(factor, factor);
         PaintTerrain(painter, terrain, variant);
     }
-    QImage tile = Shrink(big, kTileWidth, kTileHeight);
-    FinishHexEdge(tile, kHexCentreInBox);
+    QImage tile = Shrink(big, kTileWidth * scale, kTileHeight * scale);
+    FinishHexEdge(tile, kHexCentreInBox, scale);
     return tile;
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art
