@@ -22,7 +22,11 @@ void CBoardView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background);
         return;
     }
-    DrawBoardView(painter, rect(), *world_, sheets_, background);
+    // Composed at the screen's own pixels, so that a large window or a HiDPI
+    // screen shows a sharp board.
+    const int scale = ViewDrawingScale(*world_, QSizeF(size()) * devicePixelRatioF());
+    DrawBoardView(painter, rect(), *world_, scale == 1 ? sheets_ : SpriteSheetsAtScale(scale),
+                  background);
 }
 
 }  // namespace hexwright

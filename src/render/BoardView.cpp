@@ -88,6 +88,12 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
     }
 }
 
+int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
+    const bool islandPreview = world.BoardViewMode == IslandPreview;
+    return DrawingScaleFor(GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard),
+                           deviceDestination, kMaxViewScale);
+}
+
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
                       QColor background) {
     QImage image(size, QImage::Format_RGB32);

@@ -18,6 +18,14 @@ namespace hexwright {
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
                    const SpriteSheets& sheets, QColor background);
 
+// The largest scale the view is composed at (a 4K screen's worth of board).
+constexpr int kMaxViewScale = 4;
+
+// The scale to compose the view at so that a destination of the given size
+// in device pixels shows it sharp: the canvas is at least as large as the
+// picture on the screen and only ever scaled down.
+int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination);
+
 // The same as an image of the given size.
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
                       QColor background);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "render/art/HexGeometry.h"
@@ -27,12 +28,14 @@ int DotCount(int value) {
 const QColor kChipFace(242, 228, 190);
 const QColor kPlainInk(30, 24, 20);
 const QColor kLikelyInk(158, 10, 10);
-// In chip units (24 across): digits 11.6 high, dots 2.3 across.
-constexpr double kDigitTop = 2.5;
-constexpr double kDigitHeight = 11.6;
+// In chip units (24 across): digits 12 high; dots 2.2 across on whole
+// units, three apart, so that at 24 px each covers a 2 x 2 pixel square with
+// a clear pixel between two dots.
+constexpr double kDigitTop = 2.4;
+constexpr double kDigitHeight = 12.0;
 constexpr double kDigitMaxWidth = 15.0;
-constexpr double kDotRow = 18.4;
-constexpr double kDotRadius = 1.15;
+constexpr double kDotRow = 17.0;
+constexpr double kDotRadius = 1.1;
 constexpr double kDotSpacing = 3.0;
 
 }  // namespace
@@ -61,8 +64,8 @@ QImage DrawChip(int value, int size) {
     // The likeliest numbers also wear a ring in their ink, which tells them
     // apart where red does not show (greyscale print, colour blindness).
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(likely ? QPen(ink, 1.5) : QPen(QColor(180, 150, 100), 0.5));
-    painter.drawEllipse(centre, likely ? 9.7 : 9.6, likely ? 9.7 : 9.6);
+    painter.setPen(likely ? QPen(ink, 1.1) : QPen(QColor(180, 150, 100), 0.5));
+    painter.drawEllipse(centre, likely ? 10.2 : 9.6, likely ? 10.2 : 9.6);
 
     // The digits as outlines fitted to a fixed cap height, so that their size
     // does not depend on the font's metrics; two digits are narrowed to fit.
@@ -88,8 +91,8 @@ QImage DrawChip(int value, int size) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     for (int i = 0; i < dots; ++i) {
-        painter.drawEllipse(QPointF(12 + (i - (dots - 1) / 2.0) * kDotSpacing, kDotRow), kDotRadius,
-                            kDotRadius);
+        const double x = std::floor(12 + (i - (dots - 1) / 2.0) * kDotSpacing + 0.5);
+        painter.drawEllipse(QPointF(x, kDotRow), kDotRadius, kDotRadius);
     }
     painter.end();
     return Shrink(image, size, size);

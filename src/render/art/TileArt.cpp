@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -389,6 +390,41 @@ void PaintTerrain(QPainter& painter, int terrain, int variant) {
     }
 }
 
+namespace {
+
+// Every land kind keeps a lightness band of its own, far enough from the
+// others that the kinds stay apart in greyscale print and for red-green
+// colour blindness, where hue no longer tells them apart: the painted
+// picture is toned into its band by an exponent on linear light (above 1
+// darkens, below 1 lightens). Order from dark to light: goldmine, forest,
+// hills, mountains, pasture, fields, desert.
+constexpr double kTerrainTone[kTerrainKinds] = {1.0, 1.38, 2.1, 1.55, 1.28, 0.66, 3.5, 0.1};
+
+void ToneTile(QImage& tile, double exponent) {
+    if (exponent == 1.0)
+        return;
+    std::array<uchar, 256> curve{};
+    for (int c = 0; c < 256; ++c) {
+        const double v = c / 255.0;
+        const double linear = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        const double toned = std::pow(linear, exponent);
+        const double back =
+            toned <= 0.0031308 ? toned * 12.92 : 1.055 * std::pow(toned, 1 / 2.4) - 0.055;
+        curve[c] = static_cast<uchar>(std::lround(std::clamp(back, 0.0, 1.0) * 255));
+    }
+    QImage straight = tile.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(curve[qRed(p)], curve[qGreen(p)], curve[qBlue(p)], qAlpha(p));
+        }
+    }
+    tile = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
 QImage DrawTile(int terrain, int variant, int scale) {
     const int factor = scale * SupersampleFor(scale);
     QImage big = NewLayer(kTileWidth * factor, kTileHeight * factor);
@@ -399,6 +435,8 @@ QImage DrawTile(int terrain, int variant, int scale) {
         PaintTerrain(painter, terrain, variant);
     }
     QImage tile = Shrink(big, kTileWidth * scale, kTileHeight * scale);
+    if (terrain >= 0 && terrain < kTerrainKinds)
+        ToneTile(tile, kTerrainTone[terrain]);
     FinishHexEdge(tile, kHexCentreInBox, scale);
     return tile;
 }
