@@ -394,23 +394,35 @@ namespace {
 
 // Every land kind keeps a lightness band of its own, far enough from the
 // others that the kinds stay apart in greyscale print and for red-green
-// colour blindness, where hue no longer tells them apart: the painted
-// picture is toned into its band by an exponent on linear light (above 1
-// darkens, below 1 lightens). Order from dark to light: goldmine, forest,
-// hills, mountains, pasture, fields, desert.
-constexpr double kTerrainTone[kTerrainKinds] = {1.0, 1.38, 2.1, 1.55, 1.28, 0.66, 3.5, 0.1};
+// colour blindness, where hue no longer tells them apart. The painted
+// picture is toned into its band: an exponent on linear light (above 1
+// darkens and keeps highlights such as gold), then a share of the distance
+// to white that is kept (below 1 lightens and keeps dark strokes such as
+// the desert's ridges visible). From dark to light: goldmine, forest,
+// mountains, hills, pasture, fields, desert.
+struct Tone {
+    double exponent;
+    double keep;
+};
+constexpr Tone kTerrainTone[kTerrainKinds] = {{1.0, 1.0},  {1.38, 1.0}, {2.1, 1.0}, {1.55, 1.0},
+                                              {1.28, 1.0}, {0.68, 1.0}, {3.5, 1.0}, {1.0, 0.12}};
 
-void ToneTile(QImage& tile, double exponent) {
-    if (exponent == 1.0)
+double ToLinearLight(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double ToEncoded(double linear) {
+    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+void ToneTile(QImage& tile, Tone tone) {
+    if (tone.exponent == 1.0 && tone.keep == 1.0)
         return;
     std::array<uchar, 256> curve{};
     for (int c = 0; c < 256; ++c) {
-        const double v = c / 255.0;
-        const double linear = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        const double toned = std::pow(linear, exponent);
-        const double back =
-            toned <= 0.0031308 ? toned * 12.92 : 1.055 * std::pow(toned, 1 / 2.4) - 0.055;
-        curve[c] = static_cast<uchar>(std::lround(std::clamp(back, 0.0, 1.0) * 255));
+        const double toned = ToEncoded(std::pow(ToLinearLight(c / 255.0), tone.exponent));
+        const double lifted = 1.0 - (1.0 - toned) * tone.keep;
+        curve[c] = static_cast<uchar>(std::lround(std::clamp(lifted, 0.0, 1.0) * 255));
     }
     QImage straight = tile.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < straight.height(); ++y) {
