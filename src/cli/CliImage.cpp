@@ -1,6 +1,8 @@
 #include "cli/CliImage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 
 #include "render/ImageExport.h"
@@ -8,16 +10,53 @@
 
 namespace hexwright {
 
+namespace {
+
+// Dense enough for print: 384 dots per inch on the page.
+constexpr int kDefaultPdfScale = 4;
+
+// The larger art and the PDF writer draw text, which needs Qt's font system,
+// and that lives in a QGuiApplication. The tool runs without a display, so
+// it uses the offscreen platform; the pictures at scale 1 come from the
+// compiled-in sheets and need none of this.
+void EnsureFontSystem() {
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    static char program[] = "hexwright-cli";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* arguments[] = {program, platformOption, platform, nullptr};
+    static int count = 3;
+    static QGuiApplication application(count, arguments);
+}
+
+bool IsPdf(const QString& file, const std::optional<std::string>& formatName) {
+    if (formatName)
+        return *formatName == "pdf";
+    return QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
-                            const std::optional<std::string>& formatName) {
+                            const std::optional<std::string>& formatName,
+                            std::optional<int> scale) {
     const QString file = QString::fromStdString(path);
+    const bool pdf = IsPdf(file, formatName);
+    if (pdf || scale.value_or(1) > 1)
+        EnsureFontSystem();
+    if (pdf) {
+        const ImageSaveResult result =
+            SaveWorldPdf(board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale)), file);
+        return result.saved ? std::string() : result.error.toStdString();
+    }
     std::optional<ImageFormat> format;
     if (formatName)
         format = ImageFormatFromName(QString::fromStdString(*formatName));
     if (!format)
         format = ImageFormatFromName(QFileInfo(file).suffix());
-    const ImageSaveResult result =
-        SaveWorldImage(board, BuiltInSpriteSheets(), file, format.value_or(ImageFormat::Png));
+    const ImageSaveResult result = SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1)),
+                                                  file, format.value_or(ImageFormat::Png));
     return result.saved ? std::string() : result.error.toStdString();
 }
 

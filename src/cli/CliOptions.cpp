@@ -19,11 +19,11 @@ constexpr OptionSpec kOptions[] = {
     {"--settings", true, true, false}, {"--settings-file", true, true, false},
     {"--seed", true, false, false},    {"--count", true, false, false},
     {"--preset", false, true, false},  {"--image", true, false, true},
-    {"--format", true, false, true},
+    {"--format", true, false, true},   {"--scale", true, false, true},
 };
 
 bool IsImageFormatName(std::string_view name) {
-    return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp";
+    return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp" || name == "pdf";
 }
 
 // A whole decimal number without sign or spaces, within [low, high].
@@ -112,6 +112,9 @@ private:
         if (options_.imageFormat && !options_.imageFile) {
             return Fail("--format needs --image");
         }
+        if (options_.imageScale && !options_.imageFile) {
+            return Fail("--scale needs --image");
+        }
         if (options_.command == CliCommand::Render && !options_.imageFile) {
             return Fail("render needs --image FILE");
         }
@@ -162,8 +165,12 @@ private:
             options_.imageFile = value;
         } else if (name == "--format") {
             if (!IsImageFormatName(value))
-                return "--format must be jpeg, png or bmp";
+                return "--format must be jpeg, png, bmp or pdf";
             options_.imageFormat = value;
+        } else if (name == "--scale") {
+            options_.imageScale = ReadWholeNumber<int>(value, 1, 8);
+            if (!options_.imageScale)
+                return "--scale must be a whole number from 1 to 8";
         } else if (name == "--preset") {
             options_.preset = ReadWholeNumber<int>(value, 1, 7);
             if (!options_.preset)
@@ -186,11 +193,13 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
 std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
-           "                      [--image FILE [--format jpeg|png|bmp]]\n"
+           "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
-           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp]\n"
+           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "  hexwright-cli --help | --version\n"
+           "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
+           "unless told otherwise.\n"
            "Every option also takes the form --name=value.\n";
 }
 

@@ -20,7 +20,8 @@ struct CliOptions {
     std::optional<int> preset;
     std::string code;
     std::optional<std::string> imageFile;
-    std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png" or "bmp"
+    std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png", "bmp" or "pdf"
+    std::optional<int> imageScale;           // 1 to 8
 };
 
 struct CliParse {
