@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "render/BoardView.h"
+#include "render/BoardViewPicture.h"
 
 namespace hexwright {
 

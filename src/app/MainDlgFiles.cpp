@@ -36,7 +36,7 @@ FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
 void CMainDlg::Initialize(const QString& commandLine) {
     interfaceRandom_.Seed(static_cast<uint32_t>(std::time(nullptr)));
     RegisterFileTypes(DefaultFileTypeEnvironment());
-    world_.BoardViewMode = Board;
+    world_.viewMode = Board;
     tabs_->CreatePages();
     SetTabOrder();
     model_.Slider(kTileSlider).SetTickFrequency(5);

@@ -11,6 +11,7 @@
 #include "app/DialogTemplates.h"
 #include "app/TabPages.h"
 #include "settings/ControlIds.h"
+#include "settings/PoolLists.h"
 
 namespace hexwright {
 namespace {
@@ -77,10 +78,12 @@ TEST_F(LayoutTest, EveryTemplateControlHasItsKindAndText) {
 TEST_F(LayoutTest, TabOrderIsTemplateOrderWithThePagesAfterTheTabs) {
     Open();
     std::vector<int> expected = {kConfigTabs};
+    expected.insert(expected.end(), std::begin(kSetsLists), std::end(kSetsLists));
     for (auto lists :
-         {std::span<const int>(kSetsLists), std::span<const int>(kLandPoolLists),
-          std::span<const int>(kNumberPoolLists), std::span<const int>(kPortPoolLists)}) {
-        expected.insert(expected.end(), lists.begin(), lists.end());
+         {std::span<const PoolList>(kLandPoolLists), std::span<const PoolList>(kNumberPoolLists),
+          std::span<const PoolList>(kPortPoolLists)}) {
+        for (const PoolList& list : lists)
+            expected.push_back(list.id);
     }
     for (int id : {kSizeList, kTileSlider, kPortsList, kMethodList, kSpeedList,
                    kInitialIslandCountList, kInitialIslandDieList, kInitialIslandExtraDieList,
@@ -173,10 +176,11 @@ TEST_F(LayoutTest, OnlyTheSelectedPageIsVisibleInsideTheTabControl) {
     EXPECT_FALSE(dialog_->findChild<CLandPoolTab*>()->isVisible());
     EXPECT_FALSE(dialog_->findChild<CNumberPoolTab*>()->isVisible());
     const QRect inside = tabs->rect();
-    for (int id : kPortPoolLists) {
-        QWidget* list = PageCombo(id);
+    for (const PoolList& port : kPortPoolLists) {
+        QWidget* list = PageCombo(port.id);
         EXPECT_TRUE(list->isVisible());
-        EXPECT_TRUE(inside.contains(QRect(list->mapTo(tabs, QPoint(0, 0)), list->size()))) << id;
+        EXPECT_TRUE(inside.contains(QRect(list->mapTo(tabs, QPoint(0, 0)), list->size())))
+            << port.id;
     }
 }
 

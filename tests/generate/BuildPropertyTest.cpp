@@ -67,7 +67,7 @@ TEST_P(BuildPropertyTest, FinishedWorldsKeepTheRules) {
             } else {
                 EXPECT_EQ(land, request.landTiles) << where;
             }
-            EXPECT_EQ(world.BoardViewMode, Board) << where;
+            EXPECT_EQ(world.viewMode, Board) << where;
             // The largest pools hold a chip for every hex of every board.
             EXPECT_TRUE(test::ChipsAreWellPlaced(board, true)) << where;
             EXPECT_TRUE(test::PortsAreWellPlaced(board)) << where;

@@ -96,7 +96,7 @@ TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
             EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
             EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
             EXPECT_TRUE(pool.IsEmpty()) << where;
-            EXPECT_EQ(world.BoardViewMode, Board) << where;
+            EXPECT_EQ(world.viewMode, Board) << where;
 
             if (seed % 10 != 0)
                 continue;
@@ -177,7 +177,7 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     Build(pool, 30, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 19);
     EXPECT_EQ(pool.Size(), 11);
-    EXPECT_EQ(world.BoardViewMode, Board);
+    EXPECT_EQ(world.viewMode, Board);
 }
 
 class IslandDropTest : public ::testing::Test {

@@ -71,7 +71,7 @@ TEST_F(RiversTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
             EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
             EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
             EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
-            EXPECT_EQ(world.BoardViewMode, Board) << where;
+            EXPECT_EQ(world.viewMode, Board) << where;
 
             if (seed % 10 != 0)
                 continue;
