@@ -64,7 +64,8 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
 
 bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setOptions({});
+    // Printing to a PDF file stays offered, also on a machine without printers.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;
 }

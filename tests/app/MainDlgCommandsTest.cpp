@@ -117,6 +117,19 @@ TEST_F(CommandsTest, LoadCodeIgnoresSpacesAndLineBreaksAndShowsTheCleanCode) {
     EXPECT_EQ(EncodeWorldCode(dialog_->World().mainBoard), clean.toStdString());
 }
 
+TEST_F(CommandsTest, ALongWorldCodeShowsItsStartAfterABuildAndALoad) {
+    Open();
+    auto* box = static_cast<QLineEdit*>(Control(kWorldCodeEdit));
+    Choose(MainCombo(kPresetList), 7);  // the 67-hex board
+    Choose(MainCombo(kSpeedList), 3);
+    Run(kBuildWorldCommand);
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    EXPECT_EQ(box->cursorPosition(), 0) << "after a build";
+    box->setCursorPosition(static_cast<int>(box->text().size()));
+    static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
+    EXPECT_EQ(box->cursorPosition(), 0) << "after a decode";
+}
+
 TEST_F(CommandsTest, WorldCodeFileRoundTrip) {
     Open();
     const QString path = FilePath(QStringLiteral("world.hwc"));
