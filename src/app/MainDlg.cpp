@@ -251,6 +251,8 @@ void CMainDlg::SetTabOrder() {
 
 void CMainDlg::ShowModel() {
     binder_.Refresh();
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        WidenComboToItems(*combo);
     runner_.SetSpeed(model_.MainCombo(kSpeedList).Selection());
 }
 
