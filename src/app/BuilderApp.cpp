@@ -1,19 +1,25 @@
 #include "app/BuilderApp.h"
 
 #include "app/CommandLine.h"
+#include "app/DialogFont.h"
 #include "app/MainDlg.h"
 #include "app/UserDialogs.h"
+#include "app/WindowPlacement.h"
 
 namespace hexwright {
 
 CBuilderApp::CBuilderApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Hexwright"));
     setOrganizationName(QString());
+    // One font for every window of the program, the boxes and dialogs Qt
+    // makes included.
+    setFont(DialogFont());
 }
 
 int CBuilderApp::Run() {
     CQtUserDialogs dialogs;
     CMainDlg dialog(dialogs);
+    CentreOnScreen(dialog);
     dialog.Initialize(CommandLineText(arguments()));
     dialog.exec();
     return 0;

@@ -10,15 +10,17 @@
 
 namespace hexwright {
 
-void CQtUserDialogs::ShowWarning(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, kMessageCaption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 namespace {
 
+// A box is centred on its parent; before the window is shown (a file named on
+// the command line that cannot be opened) it is centred on the screen.
+QWidget* ShownParent(QWidget* parent) {
+    return parent != nullptr && parent->isVisible() ? parent : nullptr;
+}
+
 bool AskYesNoWithIcon(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, kMessageCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(icon, kMessageCaption, text, QMessageBox::Yes | QMessageBox::No,
+                    ShownParent(parent));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -31,6 +33,12 @@ QString FilterSuffix(const QString& filter) {
 }
 
 }  // namespace
+
+void CQtUserDialogs::ShowWarning(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, kMessageCaption, text, QMessageBox::Ok,
+                    ShownParent(parent));
+    box.exec();
+}
 
 bool CQtUserDialogs::AskYesNo(QWidget* parent, const QString& text) {
     return AskYesNoWithIcon(parent, text, QMessageBox::Question);

@@ -1,8 +1,11 @@
 #include <QComboBox>
+#include <QScreen>
+#include <cstdlib>
 
 #include "AppTestSupport.h"
 #include "app/CommandLine.h"
 #include "app/Profile.h"
+#include "app/WindowPlacement.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 
@@ -84,6 +87,22 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {
         EXPECT_EQ(dialogs_.warnings, QStringList({message}));
         EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
         Close();
+    }
+}
+
+TEST(WindowPlacementTest, AWindowIsCentredOnTheScreensAvailableArea) {
+    QWidget window;
+    const QRect available = window.screen()->availableGeometry();
+    for (const QSize size : {QSize(300, 200), available.size() + QSize(100, 100)}) {
+        window.resize(size);
+        window.move(0, 0);
+        CentreOnScreen(window);
+        if (size.width() < available.width()) {
+            EXPECT_LE(std::abs(window.frameGeometry().center().x() - available.center().x()), 1);
+            EXPECT_LE(std::abs(window.frameGeometry().center().y() - available.center().y()), 1);
+        } else {
+            EXPECT_EQ(window.frameGeometry().topLeft(), available.topLeft()) << "too large";
+        }
     }
 }
 
