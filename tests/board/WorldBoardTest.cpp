@@ -15,7 +15,8 @@ CWorldBoard SizedBoard(int sizeType) {
 int CountHexes(const CWorldBoard& board) {
     int count = 0;
     for (int y = -3; y < 14; ++y) {
-        for (int x = -4; x < 26; ++x) count += board.IsOnBoard(x, y) ? 1 : 0;
+        for (int x = -4; x < 26; ++x)
+            count += board.IsOnBoard(x, y) ? 1 : 0;
     }
     return count;
 }
@@ -33,7 +34,8 @@ TEST(WorldBoardTest, HexCountsMatchTheShapesOfEverySizeType) {
 TEST(WorldBoardTest, HexCountForSizeMapsUnknownTypesToTheFullGrid) {
     EXPECT_EQ(HexCountForSize(3), 53);
     EXPECT_EQ(HexCountForSize(13), 53);
-    for (int type : {-1, 14, 255, -7}) EXPECT_EQ(HexCountForSize(type), 86) << type;
+    for (int type : {-1, 14, 255, -7})
+        EXPECT_EQ(HexCountForSize(type), 86) << type;
 }
 
 TEST(WorldBoardTest, SetSizeTypeRejectsUnknownTypesAndKeepsTheOldSize) {
