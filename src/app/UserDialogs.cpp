@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "app/Profile.h"
+
 namespace hexwright {
 
 namespace {
@@ -58,6 +60,7 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setDirectory(StartFolder(request.defaultSuffix));
     // A name typed without an extension gets the one of the chosen file type.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         const QString suffix = FilterSuffix(filter);
@@ -67,7 +70,9 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
         return std::nullopt;
     }
     const int filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter()));
-    return FileDialogChoice{dialog.selectedFiles().constFirst(), filterIndex < 0 ? 0 : filterIndex};
+    const QString path = dialog.selectedFiles().constFirst();
+    RememberFolder(request.defaultSuffix, path);
+    return FileDialogChoice{path, filterIndex < 0 ? 0 : filterIndex};
 }
 
 bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {

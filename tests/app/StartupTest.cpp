@@ -1,5 +1,9 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QScreen>
+#include <QTimer>
 #include <cstdlib>
 
 #include "AppTestSupport.h"
@@ -88,6 +92,30 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {
         EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
         Close();
     }
+}
+
+TEST(FileDialogFolderTest, EachKindOfFileStartsInItsLastFolderElseInTheHomeFolder) {
+    QTemporaryDir folder;
+    RememberFolder(QStringLiteral("hwc"), folder.filePath(QStringLiteral("world.hwc")));
+    RememberFolder(QStringLiteral("jpg"), folder.filePath(QStringLiteral("gone/world.jpg")));
+    EXPECT_EQ(StartFolder(QStringLiteral("hwc")), folder.path());
+    EXPECT_EQ(StartFolder(QStringLiteral("hws")), QDir::homePath()) << "never chosen";
+    EXPECT_EQ(StartFolder(QStringLiteral("jpg")), QDir::homePath()) << "no longer there";
+
+    // The real dialog opens there.
+    QString shownFolder;
+    QTimer::singleShot(0, [&shownFolder] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    CQtUserDialogs dialogs;
+    const FileDialogRequest request{FileDialogRequest::Mode::Open,
+                                    {QStringLiteral("Halvane World Codes (*.hwc)")},
+                                    QStringLiteral("hwc")};
+    EXPECT_FALSE(dialogs.ChooseFile(nullptr, request));
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
 }
 
 TEST(WindowPlacementTest, AWindowIsCentredOnTheScreensAvailableArea) {
