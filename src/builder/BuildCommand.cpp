@@ -87,9 +87,7 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 void PrepareBoards(WorldState& world, int32_t sizeType) {
     world.mainBoard.SetSizeType(sizeType);
     world.mainBoard.Clear();
-    const bool workBoardNeedsFullGrid =
-        sizeType == 7 || sizeType == 11 || sizeType == 12 || sizeType == 13;
-    world.islandWorkBoard.SetSizeType(workBoardNeedsFullGrid ? FullGrid : 5);
+    world.islandWorkBoard.SetSizeType(HasNineRowFrame(sizeType) ? FullGrid : 5);
 }
 
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,

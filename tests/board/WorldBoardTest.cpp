@@ -123,5 +123,13 @@ TEST(WorldBoardTest, StepsAndTurnsOfDirections) {
     }
 }
 
+TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
+    for (int type = -2; type <= kSizeTypeCount; ++type) {
+        const bool offered = type >= 0 && type < kSizeTypeCount;
+        EXPECT_EQ(IsHexagonSize(type), offered && type >= 6) << type;
+        EXPECT_EQ(HasNineRowFrame(type), type == 7 || (offered && type >= 11)) << type;
+    }
+}
+
 }  // namespace
 }  // namespace hexwright
