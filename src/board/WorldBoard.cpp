@@ -109,11 +109,10 @@ void CWorldBoard::SetPortDirection(int x, int y, int direction) {
 }
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {
-    for (int d = 0; d < 6; ++d) {
-        if (Number(x + kDirectionDx[d], y + kDirectionDy[d]) == value)
-            return true;
-    }
-    return false;
+    bool found = false;
+    ForEachNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { found = found || cells[ny][nx].number == value; });
+    return found;
 }
 
 }  // namespace hexwright

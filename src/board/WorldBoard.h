@@ -181,6 +181,18 @@ public:
         for (int y = height - 1; y >= 0; --y)
             VisitRow(y, visit);
     }
+    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board.
+    // The guarded reads give 0 (Sea) off the board, so a walk over all six
+    // directions would see sea around every edge hex.
+    template <typename Visit>
+    void ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
+        for (int d = 0; d < 6; ++d) {
+            const int nx = x + kDirectionDx[d];
+            const int ny = y + kDirectionDy[d];
+            if (IsOnBoard(nx, ny))
+                visit(nx, ny);
+        }
+    }
     // Calls visit(x, y) for every frame position in code order: rows -1 to
     // height, x stepping by 2.
     template <typename Visit>
