@@ -53,6 +53,8 @@ void CMainDlg::ShowBuildResult() {
     boardView_->SetWorld(&world_);
     boardView_->repaint();
     worldCodeEdit_->setText(QString::fromStdString(EncodeWorldCode(world_.mainBoard)));
+    // A long code shows its start, where the size type is.
+    worldCodeEdit_->setCursorPosition(0);
 }
 
 void CMainDlg::FinishBuild(const WorldState* finished) {

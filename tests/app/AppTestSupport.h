@@ -37,8 +37,9 @@ public:
         chosenPaths.pop_front();
         return FileDialogChoice{path, chosenFilterIndex};
     }
-    // Prints into a PDF file, or cancels when no file is set.
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override;
+    // Prints into a PDF file, or cancels when no file is set; with
+    // realPrintDialog, shows the program's real print dialog instead.
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void RunModal(QDialog& dialog) override { modalTitles.append(dialog.windowTitle()); }
     bool OpenUrl(const QUrl& url) override {
         openedUrls.append(url.toString());
@@ -53,6 +54,7 @@ public:
     QString printToPdf;
     int chosenFilterIndex = 0;
     bool answerYes = true;
+    bool realPrintDialog = false;
     std::deque<QString> chosenPaths;  // empty: the user cancels
     std::vector<FileDialogRequest> fileRequests;
 };
