@@ -24,12 +24,27 @@ bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
     return board.HasNeighbourNumber(x, y, 6) || board.HasNeighbourNumber(x, y, 8);
 }
 
-bool Conflicts(const CWorldBoard& board, int rule, int x, int y, int chip) {
+// Bit v is set when a neighbour of (x, y) reads v; off-board neighbours read 0.
+uint32_t NeighbourChips(const CWorldBoard& board, int x, int y) {
+    uint32_t chips = 0;
+    for (int d = 0; d < 6; ++d) {
+        const int chip = board.Number(x + kDirectionDx[d], y + kDirectionDy[d]);
+        if (chip >= 0 && chip < 32)
+            chips |= uint32_t{1} << chip;
+    }
+    return chips;
+}
+
+bool Holds(uint32_t chips, int chip) {
+    return chip >= 0 && chip < 32 && ((chips >> chip) & 1) != 0;
+}
+
+bool Conflicts(int rule, uint32_t neighbourChips, int chip) {
     if (rule == AnyCombination)
         return false;
-    if (IsRed(chip) && HasRedNeighbour(board, x, y))
+    if (IsRed(chip) && (Holds(neighbourChips, 6) || Holds(neighbourChips, 8)))
         return true;
-    return rule == NoSameOrRedAdjacent && board.HasNeighbourNumber(x, y, chip);
+    return rule == NoSameOrRedAdjacent && Holds(neighbourChips, chip);
 }
 
 bool PoolHoldsOtherThan(const TilePool& pool, bool (*isSame)(int code, int chip), int chip) {
@@ -98,7 +113,9 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
         // Only a successful swap changes the board or the values in the pool
         // and the hand, so hopelessness is asked again only after one.
         bool mayBeHopeless = search == HopelessSearch::Jump;
-        while (attempts < kAttemptLimit && Conflicts(board, rule, x, y, chip)) {
+        // The neighbours' chips change only when a swap gives one of them another.
+        uint32_t neighbourChips = NeighbourChips(board, x, y);
+        while (attempts < kAttemptLimit && Conflicts(rule, neighbourChips, chip)) {
             numberPool.PushBack(chip);
             if (mayBeHopeless && IsHopeless(board, numberPool, chip)) {
                 const uint64_t drawsPerAttempt = uint64_t(numberPool.Size()) + 2;
@@ -120,6 +137,8 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
                     swapped = TrySwap(context, numberPool, chip, false);
                 }
             }
+            if (swapped)
+                neighbourChips = NeighbourChips(board, x, y);
             mayBeHopeless = search == HopelessSearch::Jump && swapped;
             chip = numberPool.TakeFront();
             ++attempts;
