@@ -34,7 +34,8 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
     }
     PlaceNumbers(context, job.numberPool, job.numberRule, search);
     PlacePorts(context, job.portCount, job.portPool, search);
-    if (finishBuild) finishBuild();
+    if (finishBuild)
+        finishBuild();
 }
 
 }  // namespace hexwright
