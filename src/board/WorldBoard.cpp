@@ -61,51 +61,9 @@ bool CWorldBoard::SetSizeType(int type) {
     return true;
 }
 
-bool CWorldBoard::IsInFrame(int x, int y) const {
-    if (x < -2 || y < -1 || x >= width + 2 || y >= height + 1 || ((x ^ y) & 1) != 0) {
-        return false;
-    }
-    if (x + 2 >= kBoardColumns || y + 1 >= kBoardRows)
-        return false;
+bool CWorldBoard::IsFrameHole(int x, int y) const {
     const bool offered = sizeType >= 0 && sizeType < kSizeTypeCount;
-    return !offered || !(kSizes[sizeType].frameHole == HexPosition{x, y});
-}
-
-int CWorldBoard::Terrain(int x, int y) const {
-    return IsOnBoard(x, y) ? cells[y][x].terrain : 0;
-}
-
-int CWorldBoard::Number(int x, int y) const {
-    return IsOnBoard(x, y) ? cells[y][x].number : 0;
-}
-
-int CWorldBoard::PortKindAt(int x, int y) const {
-    return IsInFrame(x, y) ? cells[y + 1][x + 2].portKind : 0;
-}
-
-int CWorldBoard::PortDirectionAt(int x, int y) const {
-    return IsInFrame(x, y) ? cells[y + 1][x + 2].portDirection : 0;
-}
-
-void CWorldBoard::SetTerrain(int x, int y, int terrain) {
-    if (IsOnBoard(x, y) && terrain >= Empty && terrain <= Desert)
-        cells[y][x].terrain = terrain;
-}
-
-void CWorldBoard::SetNumber(int x, int y, int number) {
-    if (IsOnBoard(x, y) && IsValidChip(number))
-        cells[y][x].number = number;
-}
-
-void CWorldBoard::SetPortKind(int x, int y, int kind) {
-    if (IsInFrame(x, y) && kind >= NoPort && kind <= Wheat)
-        cells[y + 1][x + 2].portKind = kind;
-}
-
-void CWorldBoard::SetPortDirection(int x, int y, int direction) {
-    if (IsInFrame(x, y) && direction >= 0 && direction <= 5) {
-        cells[y + 1][x + 2].portDirection = direction;
-    }
+    return offered && kSizes[sizeType].frameHole == HexPosition{x, y};
 }
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {

@@ -155,6 +155,8 @@ public:
     }
     bool IsInFrame(int x, int y) const;
 
+    // Guarded reads and writes are inline, below the class: every build
+    // method and placement loop asks them in its innermost loop.
     // Guarded reads: 0 outside the board (land layer) or frame (port layer).
     int Terrain(int x, int y) const;
     int Number(int x, int y) const;
@@ -242,6 +244,53 @@ private:
         int largest = 0;
     };
     RegionSizes MeasureEmptyRegions() const;
+    // The one frame position a size type's frame picture leaves out, if any.
+    bool IsFrameHole(int x, int y) const;
 };
+
+inline bool CWorldBoard::IsInFrame(int x, int y) const {
+    if (x < -2 || y < -1 || x >= width + 2 || y >= height + 1 || ((x ^ y) & 1) != 0)
+        return false;
+    if (x + 2 >= kBoardColumns || y + 1 >= kBoardRows)
+        return false;
+    return !IsFrameHole(x, y);
+}
+
+inline int CWorldBoard::Terrain(int x, int y) const {
+    return IsOnBoard(x, y) ? cells[y][x].terrain : 0;
+}
+
+inline int CWorldBoard::Number(int x, int y) const {
+    return IsOnBoard(x, y) ? cells[y][x].number : 0;
+}
+
+inline int CWorldBoard::PortKindAt(int x, int y) const {
+    return IsInFrame(x, y) ? cells[y + 1][x + 2].portKind : 0;
+}
+
+inline int CWorldBoard::PortDirectionAt(int x, int y) const {
+    return IsInFrame(x, y) ? cells[y + 1][x + 2].portDirection : 0;
+}
+
+inline void CWorldBoard::SetTerrain(int x, int y, int terrain) {
+    if (IsOnBoard(x, y) && terrain >= Empty && terrain <= Desert)
+        cells[y][x].terrain = terrain;
+}
+
+inline void CWorldBoard::SetNumber(int x, int y, int number) {
+    if (IsOnBoard(x, y) && IsValidChip(number))
+        cells[y][x].number = number;
+}
+
+inline void CWorldBoard::SetPortKind(int x, int y, int kind) {
+    if (IsInFrame(x, y) && kind >= NoPort && kind <= Wheat)
+        cells[y + 1][x + 2].portKind = kind;
+}
+
+inline void CWorldBoard::SetPortDirection(int x, int y, int direction) {
+    if (IsInFrame(x, y) && direction >= 0 && direction <= 5) {
+        cells[y + 1][x + 2].portDirection = direction;
+    }
+}
 
 }  // namespace hexwright

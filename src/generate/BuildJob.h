@@ -28,6 +28,15 @@ enum NumberRule : int32_t {
     NoSameOrRedAdjacent = 2,
 };
 
+// How a trial-and-error search spends its draws once the board shows it
+// cannot succeed. Jump advances the generator past them at once; DrawEach
+// makes them one by one. Both leave the same generator state, board and pool;
+// DrawEach is kept so tests can hold the two equal.
+enum class HopelessSearch {
+    Jump,
+    DrawEach,
+};
+
 // One build request: the pools and every setting a method reads.
 struct CBuildJob {
     TilePool landPool;

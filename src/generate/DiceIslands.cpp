@@ -1,5 +1,7 @@
 #include "generate/DiceIslands.h"
 
+#include "generate/IslandDrop.h"
+
 namespace hexwright {
 
 namespace {
@@ -7,10 +9,6 @@ namespace {
 // Islands rolled with the remaining die once the initial islands are spent;
 // every island after them has a single tile.
 constexpr int kRolledIslands = 50;
-
-// The orientations a drop tries, in order: the island as grown, then ever
-// larger turns, alternating clockwise and counter-clockwise.
-constexpr int kDropTurns[6] = {0, 1, 5, 2, 4, 3};
 
 bool HasEmptyHex(const CWorldBoard& board) {
     bool found = false;
@@ -187,11 +185,17 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
 }
 
 bool DropIsland(const CWorldBoard& island, CWorldBoard& target) {
+    if (IsMaskDroppable(island))
+        return DropIslandByMasks(island, target);
+    return DropIslandByBoardShifts(island, target);
+}
+
+bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target) {
     // Shifts only stop at tiles: a board without any would be pushed for ever.
     if (!HoldsTerrain(island))
         return false;
     BestPlacement best;
-    for (const int turn : kDropTurns) {
+    for (const int turn : kIslandDropTurns) {
         CWorldBoard piece = island;
         if (turn != 0 && !piece.Rotate(turn))
             continue;

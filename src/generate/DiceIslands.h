@@ -14,6 +14,11 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
 // returns false and leaves target unchanged.
 bool DropIsland(const CWorldBoard& island, CWorldBoard& target);
 
+// The same search made with whole-board shifts, turns and overlays, for any
+// island board. DropIsland takes the faster row mask search wherever it
+// applies; this one serves the rest and holds that search to account in tests.
+bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target);
+
 // Turns empty hexes next to land into sea, bottom-up, while the allowance lasts.
 void AddCoast(BuildContext& context, int& seaAllowance);
 

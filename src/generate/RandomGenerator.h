@@ -29,6 +29,19 @@ public:
     // lo to hi inclusive, one draw.
     int RandomInRange(int lo, int hi) { return lo + RandomBelow(hi - lo + 1); }
 
+    // Advances the state exactly as `draws` draws would, in O(log draws): the
+    // step is an affine map, and squaring the map doubles the draws it covers.
+    void Discard(uint64_t draws) {
+        uint32_t multiplier = 214013u;
+        uint32_t increment = 2531011u;
+        for (; draws > 0; draws >>= 1) {
+            if ((draws & 1) != 0)
+                state_ = state_ * multiplier + increment;
+            increment = increment * multiplier + increment;
+            multiplier *= multiplier;
+        }
+    }
+
 private:
     uint32_t state_;
 };

@@ -10,7 +10,8 @@
 namespace hexwright {
 
 void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild) {
+                 BuildStepListener& steps, const std::function<void()>& finishBuild,
+                 HopelessSearch search) {
     random.Seed(static_cast<uint32_t>(job.seed));
     BuildContext context{world, random, steps};
     switch (job.method) {
@@ -31,8 +32,8 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
             BuildRandomTiles(context, job.landPool);
             break;
     }
-    PlaceNumbers(context, job.numberPool, job.numberRule);
-    PlacePorts(context, job.portCount, job.portPool);
+    PlaceNumbers(context, job.numberPool, job.numberRule, search);
+    PlacePorts(context, job.portCount, job.portPool, search);
     if (finishBuild)
         finishBuild();
 }

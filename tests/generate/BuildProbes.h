@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "board/WorldBoard.h"
+#include "board/WorldState.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
+#include "generate/TilePool.h"
 
 namespace hexwright::test {
 
@@ -40,6 +42,41 @@ inline int DrawsBetween(uint32_t from, uint32_t to, int limit = 2'000'000) {
         replay.RandomValue();
     }
     return -1;
+}
+
+// What a placement leaves behind, to hold a search that jumps past hopeless
+// attempts equal to one that draws every attempt.
+struct PlacementOutcome {
+    CWorldBoard board;
+    TilePool pool;
+    uint32_t state = 0;
+    int steps = 0;
+
+    friend bool operator==(const PlacementOutcome&, const PlacementOutcome&) = default;
+};
+
+// Runs place (context, pool, search) on board and pool with each search, from
+// the same seed; returns what the jumping and the drawing search left.
+template <typename Place>
+std::pair<PlacementOutcome, PlacementOutcome> PlaceBothWays(const CWorldBoard& board,
+                                                            const TilePool& pool, uint32_t seed,
+                                                            Place place) {
+    std::pair<PlacementOutcome, PlacementOutcome> outcomes;
+    for (const HopelessSearch search : {HopelessSearch::Jump, HopelessSearch::DrawEach}) {
+        PlacementOutcome& outcome =
+            search == HopelessSearch::Jump ? outcomes.first : outcomes.second;
+        WorldState world;
+        world.mainBoard = board;
+        outcome.pool = pool;
+        RandomGenerator random(seed);
+        RecordingSteps counted;
+        BuildContext context{world, random, counted};
+        place(context, outcome.pool, search);
+        outcome.board = world.mainBoard;
+        outcome.state = random.State();
+        outcome.steps = counted.count;
+    }
+    return outcomes;
 }
 
 // A board of the given size type with every hex set to one terrain.

@@ -245,6 +245,47 @@ TEST_F(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
     EXPECT_EQ(target, before);
 }
 
+// Random islands dropped onto random part-filled boards of every size: the row
+// mask search must pick what the board-by-board search picks. Island boards of
+// every rectangle take the mask search; a hexagon-shaped one and one with a
+// chip take the board-by-board search inside DropIsland too.
+TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
+    RandomGenerator random(77);
+    int dropped = 0, refused = 0;
+    for (int targetType = 0; targetType < kSizeTypeCount; ++targetType) {
+        for (const int islandType : {int{FullGrid}, 5, 0, 6}) {
+            for (int round = 0; round < 12; ++round) {
+                CWorldBoard target = Board(targetType);
+                const int emptyShare = 30 + 6 * round;
+                target.ForEachHex([&](int x, int y) {
+                    if (random.RandomBelow(100) >= emptyShare)
+                        target.SetTerrain(x, y, random.RandomBelow(8));
+                });
+                CWorldBoard island = Board(islandType);
+                const HexPosition centre = island.CentreHex();
+                HexPosition at = centre;
+                for (int tiles = 1 + random.RandomBelow(14); tiles > 0; --tiles) {
+                    island.SetTerrain(at.x, at.y, 1 + random.RandomBelow(7));
+                    StepInDirection(at.x, at.y, random.RandomBelow(6));
+                    if (!island.IsOnBoard(at.x, at.y))
+                        at = centre;
+                }
+                if (round == 11)
+                    island.SetNumber(centre.x, centre.y, 5);
+                CWorldBoard byBoards = target;
+                const bool placed = DropIslandByBoardShifts(island, byBoards);
+                EXPECT_EQ(DropIsland(island, target), placed)
+                    << "target " << targetType << ", island " << islandType << ", round " << round;
+                EXPECT_EQ(target, byBoards)
+                    << "target " << targetType << ", island " << islandType << ", round " << round;
+                (placed ? dropped : refused) += 1;
+            }
+        }
+    }
+    EXPECT_GT(dropped, 100);
+    EXPECT_GT(refused, 20);
+}
+
 class SeaPassTest : public DiceIslandsTest {
 protected:
     void SetUp() override {

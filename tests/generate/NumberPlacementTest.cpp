@@ -217,5 +217,39 @@ TEST_F(NumberPlacementTest, HexesAfterAnEmptyPoolGetNoChip) {
     EXPECT_EQ(draws, 0);
 }
 
+// Pools of one or two values under the strict rules: hexes whose every swap
+// fails (jumped), hexes where a swap succeeds first (drawn, then asked again),
+// and mixed red pools whose shuffles matter (always drawn).
+TEST_F(NumberPlacementTest, JumpingPastHopelessHexesMatchesDrawingEveryAttempt) {
+    struct Case {
+        std::vector<int> chips;
+        int rule;
+    };
+    const Case cases[] = {{{5}, NoSameOrRedAdjacent},    {{6}, NoRedNearOtherRed},
+                          {{8}, NoSameOrRedAdjacent},    {{6, 8}, NoRedNearOtherRed},
+                          {{5, 6}, NoSameOrRedAdjacent}, {{3, 3, 3, 11}, NoSameOrRedAdjacent}};
+    int hopelessHexes = 0;
+    for (const Case& c : cases) {
+        for (uint32_t seed = 0; seed < 8; ++seed) {
+            LayRandomBoard(seed, 6, 10 + seed);
+            TilePool pool;
+            for (int i = 0; pool.Size() < 19; ++i)
+                pool.PushBack(c.chips[i % c.chips.size()]);
+            const auto [jumped, drawn] = test::PlaceBothWays(
+                world.mainBoard, pool, seed,
+                [&](BuildContext& context, TilePool& chips, HopelessSearch search) {
+                    PlaceNumbers(context, chips, c.rule, search);
+                });
+            EXPECT_TRUE(jumped == drawn) << "rule " << c.rule << ", seed " << seed;
+            // A hex that gives up sends a second step.
+            int chipTaking = 0;
+            drawn.board.ForEachHex(
+                [&](int x, int y) { chipTaking += TakesChip(drawn.board.Terrain(x, y)) ? 1 : 0; });
+            hopelessHexes += drawn.steps - chipTaking;
+        }
+    }
+    EXPECT_GT(hopelessHexes, 0);
+}
+
 }  // namespace
 }  // namespace hexwright

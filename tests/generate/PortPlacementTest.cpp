@@ -137,5 +137,38 @@ TEST_F(PortPlacementTest, FrameExceptionsNeverHoldAPort) {
     }
 }
 
+// Boards where ports run out of places: no land at all, land without sea on
+// the largest rectangle (most of a long port list finds no place), and random
+// boards of every size asked for more ports than their coast takes.
+TEST_F(PortPlacementTest, JumpingPastHopelessPortsMatchesDrawingEveryCandidate) {
+    struct Case {
+        CWorldBoard board;
+        int portCount;
+        uint32_t seed;
+    };
+    std::vector<Case> cases = {{test::FilledBoard(6, Sea), 3, 9},
+                               {test::FilledBoard(5, Pasture), 46, 11},
+                               {test::FilledBoard(13, Desert), 40, 12}};
+    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
+        for (uint32_t seed = 0; seed < 3; ++seed) {
+            const int hexes = HexCountForSize(sizeType);
+            LayRandomBoard(seed, sizeType, hexes * (20 + 30 * seed) / 100);
+            cases.push_back({world.mainBoard, 60, seed});
+        }
+    }
+    TilePool pool;
+    pool.AppendCopies(60, Wheat);
+    for (const Case& c : cases) {
+        const auto [jumped, drawn] =
+            test::PlaceBothWays(c.board, pool, c.seed,
+                                [&](BuildContext& context, TilePool& ports, HopelessSearch search) {
+                                    PlacePorts(context, c.portCount, ports, search);
+                                });
+        EXPECT_TRUE(jumped == drawn) << "size type " << c.board.sizeType << ", seed " << c.seed;
+        // Only a dropped port can take the jump.
+        EXPECT_LT(drawn.steps, c.portCount) << "size type " << c.board.sizeType;
+    }
+}
+
 }  // namespace
 }  // namespace hexwright

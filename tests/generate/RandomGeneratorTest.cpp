@@ -115,5 +115,18 @@ TEST(RandomGeneratorTest, ShuffleSwapsEveryPositionWithOneDrawnOverTheWholePool)
     EXPECT_EQ(pool.At(2), 10);
 }
 
+TEST(RandomGeneratorTest, DiscardEndsWhereTheDrawsWouldEnd) {
+    for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 7ull, 64ull, 30000ull, 123457ull}) {
+        for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
+            RandomGenerator jumped(seed);
+            RandomGenerator drawn(seed);
+            jumped.Discard(draws);
+            for (uint64_t i = 0; i < draws; ++i)
+                drawn.RandomValue();
+            EXPECT_EQ(jumped.State(), drawn.State()) << draws << " draws from " << seed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hexwright

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Worlds per second of hexwright-cli next to the Python model of the builder.
+
+Both run as whole processes on the same settings and seed, timed by the CPU
+time the process spends (user and system), so the figures hold on a busy
+machine; the worlds they print are compared, so both did the same work. Settings: the defaults and presets 1 to 7, each with every method.
+
+  compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...]
+
+Preset 0 stands for the default settings. Prints a Markdown table.
+"""
+
+import argparse
+import os
+import resource
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MODEL = os.path.join(HERE, "..", "tests", "reference", "hexwright_reference.py")
+METHODS = ["Random Tiles", "Dice Islands", "Terrain Generator", "Rivers"]
+METHOD_FIELD, SPEED_FIELD, INSTANT = 32, 33, 3
+
+
+def settings_text(cli, preset):
+    command = [cli, "settings"] + (["--preset", str(preset)] if preset else [])
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout.strip()
+
+
+def with_method(text, method):
+    fields = text.split(",")
+    fields[METHOD_FIELD] = str(method)
+    fields[SPEED_FIELD] = str(INSTANT)
+    return ",".join(fields)
+
+
+def children_cpu_seconds():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def timed_run(command, count):
+    start = children_cpu_seconds()
+    result = subprocess.run(command + ["--count", str(count)], check=True,
+                            capture_output=True, text=True)
+    return children_cpu_seconds() - start, result.stdout.split()
+
+
+def worlds_per_second(command, seconds):
+    """Doubles the world count until one run takes the given time."""
+    count = 1
+    while True:
+        elapsed, codes = timed_run(command, count)
+        if elapsed >= seconds or count >= 1 << 22:
+            return count / max(elapsed, 1e-6), codes
+        count *= 2 if elapsed > seconds / 16 else 8
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--seconds", type=float, default=1.0)
+    parser.add_argument("--seed", type=int, default=12345)
+    parser.add_argument("--presets", default="0,1,2,3,4,5,6,7")
+    args = parser.parse_args(argv)
+
+    print("| settings | method | hexwright-cli worlds/s | ms a world | Python model worlds/s"
+          " | ratio |")
+    print("|---|---|---|---|---|---|")
+    mismatches = 0
+    for preset in (int(p) for p in args.presets.split(",")):
+        base = settings_text(args.cli, preset)
+        for method, name in enumerate(METHODS):
+            text = with_method(base, method)
+            options = ["build", "--settings", text, "--seed", str(args.seed)]
+            cli_rate, cli_codes = worlds_per_second([args.cli] + options, args.seconds)
+            model_rate, model_codes = worlds_per_second(
+                [sys.executable, MODEL] + options, args.seconds)
+            same = cli_codes[:len(model_codes)] == model_codes
+            mismatches += 0 if same else 1
+            label = "preset %d" % preset if preset else "default"
+            print("| %s | %s | %.0f | %.4f | %.1f | %.0fx%s |" % (
+                label, name, cli_rate, 1000.0 / cli_rate, model_rate, cli_rate / model_rate,
+                "" if same else " (worlds differ!)"), flush=True)
+    return 1 if mismatches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

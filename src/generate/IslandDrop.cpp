@@ -1,0 +1,198 @@
+#include "generate/IslandDrop.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace hexwright {
+
+namespace {
+
+using RowMask = uint32_t;  // bit x of row y: position (x, y); rows are at most 23 wide
+
+struct Tile {
+    int x;
+    int y;
+    int terrain;
+};
+
+// An island in one orientation, at a translation on its rectangle. Shifts
+// only move the translation, checked against the tiles' bounding box.
+class Piece {
+public:
+    Piece(int width, int height) : width_(width), height_(height) {}
+
+    void Add(Tile tile) {
+        tiles_[count_++] = tile;
+        rows_[tile.y] |= RowMask{1} << tile.x;
+        minX_ = std::min(minX_, tile.x);
+        maxX_ = std::max(maxX_, tile.x);
+        minY_ = std::min(minY_, tile.y);
+        maxY_ = std::max(maxY_, tile.y);
+    }
+
+    bool Shift(int dx, int dy) {
+        const bool stays = minX_ + dx + dx_ >= 0 && maxX_ + dx + dx_ < width_ &&
+                           minY_ + dy + dy_ >= 0 && maxY_ + dy + dy_ < height_;
+        if (stays) {
+            dx_ += dx;
+            dy_ += dy;
+        }
+        return stays;
+    }
+
+    void PushToBottomLeft() {
+        while (Shift(0, 2) || Shift(-1, 1) || Shift(-2, 0)) {
+        }
+    }
+
+    bool RaiseByRows(int rows) {
+        while (rows > 0) {
+            if (rows >= 2) {
+                if (!Shift(0, -2))
+                    return false;
+                rows -= 2;
+            } else {
+                if (!Shift(-1, -1) && !Shift(1, -1))
+                    return false;
+                rows -= 1;
+            }
+        }
+        return true;
+    }
+
+    // Whether every tile lands on a free hex of the target, at the current
+    // translation.
+    bool FitsOn(const RowMask* free, int targetRows) const {
+        for (int y = minY_; y <= maxY_; ++y) {
+            if (rows_[y] == 0)
+                continue;
+            const int targetY = y + dy_;
+            if (targetY >= targetRows)
+                return false;
+            const RowMask moved = dx_ >= 0 ? rows_[y] << dx_ : rows_[y] >> -dx_;
+            if ((moved & ~free[targetY]) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Tiles per target row at the current translation, added to fill.
+    void AddRowCounts(int* fill, int targetRows) const {
+        for (int y = minY_; y <= maxY_; ++y) {
+            if (y + dy_ < targetRows)
+                fill[y + dy_] += std::popcount(rows_[y]);
+        }
+    }
+
+    void WriteOnto(CWorldBoard& target) const {
+        for (int i = 0; i < count_; ++i) {
+            const Tile& tile = tiles_[i];
+            target.SetTerrain(tile.x + dx_, tile.y + dy_, tile.terrain);
+        }
+    }
+
+private:
+    int width_;
+    int height_;
+    Tile tiles_[kMaxBoardHeight * kMaxBoardWidth] = {};
+    int count_ = 0;
+    RowMask rows_[kMaxBoardHeight] = {};
+    int minX_ = kMaxBoardWidth;
+    int maxX_ = -1;
+    int minY_ = kMaxBoardHeight;
+    int maxY_ = -1;
+    int dx_ = 0;
+    int dy_ = 0;
+};
+
+HexPosition Turned(HexPosition offset, int sixths) {
+    for (int i = 0; i < sixths; ++i)
+        offset = {(offset.x - 3 * offset.y) / 2, (offset.x + offset.y) / 2};
+    return offset;
+}
+
+// The island's tiles turned about its centre hex; false when one would leave
+// the board, as a failing turn.
+bool TurnedPiece(const CWorldBoard& island, int sixths, Piece& piece) {
+    const HexPosition centre = island.CentreHex();
+    bool fits = true;
+    island.ForEachHex([&](int x, int y) {
+        const int terrain = island.cells[y][x].terrain;
+        if (!fits || terrain == Empty)
+            return;
+        const HexPosition offset = Turned({x - centre.x, y - centre.y}, sixths);
+        const int tx = centre.x + offset.x;
+        const int ty = centre.y + offset.y;
+        fits = tx >= 0 && tx < island.width && ty >= 0 && ty < island.height;
+        if (fits)
+            piece.Add({tx, ty, terrain});
+    });
+    return fits;
+}
+
+}  // namespace
+
+bool IsMaskDroppable(const CWorldBoard& island) {
+    const bool rectangle = island.sizeType >= FullGrid && island.sizeType <= 5;
+    if (!rectangle || island.width % 2 == 0 || island.height % 2 == 0)
+        return false;
+    bool terrainOnly = true;
+    island.ForEachHex([&](int x, int y) {
+        const BoardCell& cell = island.cells[y][x];
+        terrainOnly =
+            terrainOnly && cell.number == 0 && cell.terrain >= Empty && cell.terrain <= Desert;
+    });
+    return terrainOnly;
+}
+
+bool DropIslandByMasks(const CWorldBoard& island, CWorldBoard& target) {
+    const int targetRows = std::clamp(target.height, 0, kMaxBoardHeight);
+    RowMask free[kMaxBoardHeight] = {};
+    int targetFill[kMaxBoardHeight] = {};
+    for (int y = 0; y < targetRows; ++y) {
+        targetFill[y] = target.RowFillCount(y);
+        for (int x = y & 1; x < target.width; x += 2) {
+            if (target.IsOnBoard(x, y) && target.cells[y][x].terrain == Empty)
+                free[y] |= RowMask{1} << x;
+        }
+    }
+
+    bool found = false;
+    int bestFill[kMaxBoardHeight] = {};
+    Piece best(island.width, island.height);
+    for (const int turn : kIslandDropTurns) {
+        Piece piece(island.width, island.height);
+        if (!TurnedPiece(island, turn, piece))
+            continue;
+        for (int rows = 0;; ++rows) {
+            piece.PushToBottomLeft();
+            if (!piece.RaiseByRows(rows))
+                break;
+            // Every position of one sweep adds its tiles to the same rows, so
+            // only the first that fits can beat the best: ties keep the earlier.
+            bool fitted = false;
+            do {
+                if (fitted || !piece.FitsOn(free, targetRows))
+                    continue;
+                fitted = true;
+                int fill[kMaxBoardHeight];
+                std::copy(targetFill, targetFill + kMaxBoardHeight, fill);
+                piece.AddRowCounts(fill, targetRows);
+                if (std::lexicographical_compare(std::make_reverse_iterator(bestFill + targetRows),
+                                                 std::make_reverse_iterator(bestFill),
+                                                 std::make_reverse_iterator(fill + targetRows),
+                                                 std::make_reverse_iterator(fill))) {
+                    found = true;
+                    best = piece;
+                    std::copy(fill, fill + kMaxBoardHeight, bestFill);
+                }
+            } while (piece.Shift(2, 0));
+        }
+    }
+    if (found)
+        best.WriteOnto(target);
+    return found;
+}
+
+}  // namespace hexwright
