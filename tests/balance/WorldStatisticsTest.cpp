@@ -150,9 +150,13 @@ TEST(WorldStatisticsTest, UnfairHarbourIsAResourcePortOnItsOwnRedLand) {
 }
 
 TEST(WorldStatisticsTest, PortsAreFoundOnEveryRowOfTheFrame) {
-    // Top frame row y = -1 and bottom row y = 5, facing the land below and above.
-    const CWorldBoard board = SeaBoardWith({{2, 0, Hills, 6}, {4, 4, Fields, 8}},
-                                           {{3, -1, Clay, SouthWest}, {5, 5, Wheat, NorthWest}});
+    // Top frame row y = -1 and bottom row y = 5, facing the land below and
+    // above; the outermost columns facing out look at nothing.
+    const CWorldBoard board =
+        SeaBoardWith({{2, 0, Hills, 6}, {4, 4, Fields, 8}}, {{3, -1, Clay, SouthWest},
+                                                             {5, 5, Wheat, NorthWest},
+                                                             {-2, 2, Sheep, West},
+                                                             {10, 2, Sheep, East}});
     const WorldStatistics statistics = ComputeWorldStatistics(board);
     ASSERT_EQ(statistics.unfairHarbours, 2);
     EXPECT_EQ(statistics.unfairHarbourPositions[0], (HexPosition{3, -1}));
