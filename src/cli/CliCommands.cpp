@@ -41,7 +41,8 @@ std::optional<CSettingsModel> ConfiguredModel(const CliOptions& options, std::os
 int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err) {
     if (!options.imageFile)
         return kExitSuccess;
-    const std::string error = WriteWorldImage(board, *options.imageFile, options.imageFormat);
+    const std::string error =
+        WriteWorldImage(board, *options.imageFile, options.imageFormat, options.balanceMarks);
     if (error.empty())
         return kExitSuccess;
     err << "Could not save the image " << *options.imageFile << ": " << error << "\n";

@@ -9,8 +9,9 @@ namespace hexwright {
 
 // Writes the finished board as an image: in the named format ("jpeg", "jpg",
 // "png", "bmp"), else in the format of the file's extension, else as PNG.
-// Returns an error text for the user, empty on success.
+// With the balance marks when asked for. Returns an error text for the user,
+// empty on success.
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
-                            const std::optional<std::string>& formatName);
+                            const std::optional<std::string>& formatName, bool withBalanceMarks);
 
 }  // namespace hexwright

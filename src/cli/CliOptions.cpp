@@ -37,6 +37,7 @@ constexpr OptionSpec kOptions[] = {
     {"--each-seed", false, kBuild},
     {"--stats", false, kBuild},
     {"--json", false, kBuild | kStats},
+    {"--balance-marks", false, kBuild | kRender},
     {"--red-apart", false, kJudging},
     {"--no-red-apart", false, kJudging},
     {"--equal-apart", false, kJudging},
@@ -193,6 +194,9 @@ private:
         if (options_.imageFormat && !options_.imageFile) {
             return Fail("--format needs --image");
         }
+        if (options_.balanceMarks && !options_.imageFile) {
+            return Fail("--balance-marks needs --image");
+        }
         if (options_.command == CliCommand::Render && !options_.imageFile) {
             return Fail("render needs --image FILE");
         }
@@ -277,6 +281,8 @@ private:
             options_.stats = true;
         } else if (name == "--json") {
             options_.json = true;
+        } else if (name == "--balance-marks") {
+            options_.balanceMarks = true;
         }
         return {};
     }
@@ -324,10 +330,11 @@ std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
            "                      [--each-seed] [--balanced [--tries N]] [CRITERIA]\n"
-           "                      [--stats] [--json] [--image FILE [--format jpeg|png|bmp]]\n"
+           "                      [--stats] [--json]\n"
+           "                      [--image FILE [--format jpeg|png|bmp] [--balance-marks]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
-           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp]\n"
+           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp] [--balance-marks]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
            "K]\n"

@@ -32,6 +32,7 @@ struct CliOptions {
     bool eachSeed = false;
     bool stats = false;
     bool json = false;
+    bool balanceMarks = false;  // on the image
 };
 
 struct CliParse {

@@ -14,11 +14,12 @@ namespace hexwright {
 // island preview, the height map or the land mask, composed at canvas size and
 // fitted into the destination (aspect kept, anchored top left, background in
 // the remaining band). Any other mode shows only the background.
+// The balance marks go on the finished board only.
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
-                   const SpriteSheets& sheets, QColor background);
+                   const SpriteSheets& sheets, QColor background, bool withBalanceMarks = false);
 
 // The same as an image of the given size.
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
-                      QColor background);
+                      QColor background, bool withBalanceMarks = false);
 
 }  // namespace hexwright

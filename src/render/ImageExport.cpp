@@ -76,8 +76,8 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 }
 
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format) {
-    return SaveImage(RenderWorldImage(board, sheets), path, format);
+                               const QString& path, ImageFormat format, bool withBalanceMarks) {
+    return SaveImage(RenderWorldImage(board, sheets, withBalanceMarks), path, format);
 }
 
 }  // namespace hexwright

@@ -34,6 +34,7 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 
 // The export: RenderWorldImage saved with SaveImage.
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format);
+                               const QString& path, ImageFormat format,
+                               bool withBalanceMarks = false);
 
 }  // namespace hexwright

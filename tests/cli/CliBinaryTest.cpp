@@ -127,6 +127,7 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
          "--max-pip-spread must be a whole number from 0 to 30"},
         {{"build", "--max-corner", "9", "--no-max-corner"}, "--no-max-corner is given twice"},
         {{"build", "--red-apart", "--no-red-apart"}, "--no-red-apart is given twice"},
+        {{"build", "--balance-marks"}, "--balance-marks needs --image"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
@@ -232,6 +233,16 @@ TEST_F(CliBinaryTest, BuildWritesTheLastWorldAsAnImage) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 2u);
     EXPECT_TRUE(StartsWith(ReadAll(Path("world.png")), "\x89PNG"));
+}
+
+TEST_F(CliBinaryTest, BalanceMarksChangeTheImageOfALandWorld) {
+    const std::string code = Lines(Cli({"build", "--seed", "5"}).out).at(0);
+    ASSERT_EQ(Cli({"render", code, "--image", Path("plain.png").string()}).status, 0);
+    const CliRun marked =
+        Cli({"render", code, "--image", Path("marked.png").string(), "--balance-marks"});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_TRUE(StartsWith(ReadAll(Path("marked.png")), "\x89PNG"));
+    EXPECT_NE(ReadAll(Path("marked.png")), ReadAll(Path("plain.png")));
 }
 
 TEST_F(CliBinaryTest, ImageErrors) {
