@@ -21,7 +21,8 @@ std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t 
 }
 
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
-                                       CandidateStates& states, int tries) {
+                                       CandidateStates& states, int tries,
+                                       const std::function<bool(int tried)>& keepGoing) {
     tries = std::max(tries, 1);
     std::optional<BalancedWorld> best;
     for (int tried = 1; tried <= tries; ++tried) {
@@ -35,7 +36,7 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
         if (!best || CountCriteria(failed) < CountCriteria(best->failed))
             best = BalancedWorld{state, *board, statistics, failed, 0};
         best->candidatesTried = tried;
-        if (failed == 0)
+        if (failed == 0 || (keepGoing && !keepGoing(tried)))
             break;
     }
     return {std::move(best), {}};

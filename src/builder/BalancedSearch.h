@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -62,8 +63,11 @@ struct BalancedSearchResult {
 // fewest, the earliest among equals. Leaves `states` just behind the last
 // candidate tried. Deterministic: the same settings, criteria and states give
 // the same world.
+// After each candidate that is not chosen, keepGoing (when given) hears how
+// many were tried; returning false ends the search early with the best so far.
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
-                                       CandidateStates& states, int tries = kDefaultBalancedTries);
+                                       CandidateStates& states, int tries = kDefaultBalancedTries,
+                                       const std::function<bool(int tried)>& keepGoing = {});
 
 // Builds the candidate of one interface generator state, exactly as an
 // ordinary Instant build would; nullopt with the refusal when the settings

@@ -116,6 +116,22 @@ TEST_F(BalancedSearchTest, BudgetBelowOneStillTriesOneCandidate) {
     EXPECT_EQ(result.world->generatorState, 9u);
 }
 
+TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
+    BalanceCriteria impossible;
+    impossible.maxCornerPips = 5;
+    impossible.maxGroup = 1;
+    CandidateStates states(9);
+    int heard = 0;
+    const BalancedSearchResult result =
+        FindBalancedWorld(model, impossible, states, 100, [&heard](int tried) {
+            EXPECT_EQ(tried, ++heard);
+            return tried < 7;
+        });
+    ASSERT_TRUE(result.world);
+    EXPECT_EQ(result.world->candidatesTried, 7);
+    EXPECT_EQ(heard, 7);
+}
+
 TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
     model.Combo(ControlPage::LandPool, kPastureList).Select(0);
     CandidateStates states(3);
