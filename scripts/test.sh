@@ -21,7 +21,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
   ctest --output-on-failure --no-tests=error -j2 --timeout 900)
 
 echo "== ThreadSanitizer"
-HEXWRIGHT_TARGETS=hexwright_app_threaded_tests "$root/scripts/build.sh" "$root/build-tsan" \
+# The build runner's tests (core, no Qt) and the window's watched builds.
+HEXWRIGHT_TARGETS="hexwright_core_tests hexwright_app_threaded_tests" "$root/scripts/build.sh" "$root/build-tsan" \
   -DCMAKE_BUILD_TYPE=Debug -DHEXWRIGHT_SANITIZE=thread -DHEXWRIGHT_BENCHMARKS=OFF -DHEXWRIGHT_TOOLS=OFF
 (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --output-on-failure --no-tests=error -L threaded --timeout 900)

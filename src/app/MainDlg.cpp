@@ -114,7 +114,7 @@ CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
 }
 
 CMainDlg::~CMainDlg() {
-    worker_.Stop();
+    runner_.Stop();
     WriteProfileSettingsText(QString::fromStdString(model_.BuildSettingsText()));
 }
 
@@ -251,7 +251,7 @@ void CMainDlg::SetTabOrder() {
 
 void CMainDlg::ShowModel() {
     binder_.Refresh();
-    worker_.SetSpeed(model_.MainCombo(kSpeedList).Selection());
+    runner_.SetSpeed(model_.MainCombo(kSpeedList).Selection());
 }
 
 bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -273,7 +273,7 @@ void CMainDlg::done(int result) {
     // Closing during a watched build: the worker skips its remaining pauses
     // and is joined before the window goes.
     buildNewsTimer_.stop();
-    worker_.Stop();
+    runner_.Stop();
     QDialog::done(result);
 }
 

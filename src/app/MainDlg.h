@@ -8,11 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "app/BuildWorker.h"
 #include "app/ControlBinder.h"
 #include "app/DialogUnits.h"
 #include "board/WorldState.h"
-#include "generate/RandomGenerator.h"
+#include "builder/BuildRunner.h"
 #include "render/ImageExport.h"
 #include "settings/SettingsModel.h"
 
@@ -47,7 +46,7 @@ public:
     // Build command (button 1033, command 32781); ignored while a build runs.
     void BuildWorld();
     // Whether a watched build is running.
-    bool IsBuilding() const { return worker_.IsRunning(); }
+    bool IsBuilding() const { return runner_.IsRunning(); }
 
     void ToggleConfiguration();
     bool IsConfigurationHidden() const { return configurationHidden_; }
@@ -110,7 +109,7 @@ private:
     WorldState world_;
     // The latest step a watched build published, painted while it runs.
     WorldState stepWorld_;
-    CBuildWorker worker_;
+    CBuildRunner runner_;
     // Collects the worker's steps on the interface thread while a build runs.
     QTimer buildNewsTimer_;
     bool configurationHidden_ = false;

@@ -6,8 +6,7 @@
 #include "app/BoardView.h"
 #include "app/MainDlg.h"
 #include "app/UserDialogs.h"
-#include "builder/BuildCommand.h"
-#include "generate/RunBuildJob.h"
+#include "builder/BuildRunner.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {
@@ -15,31 +14,26 @@ namespace hexwright {
 using namespace ControlId;
 
 void CMainDlg::BuildWorld() {
-    if (worker_.IsRunning())
+    if (runner_.IsRunning())
         return;
     BuildPlan plan = PlanBuild(model_, interfaceRandom_);
     if (plan.IsRefused()) {
         dialogs_.ShowWarning(this, QString::fromStdString(plan.refusal));
         return;
     }
-    BuildOrder& order = *plan.order;
-    PrepareBoards(world_, order.sizeType);
-    if (order.runsInstantly) {
-        SilentBuildSteps noSteps;
-        RunBuildJob(std::move(order.job), world_, interfaceRandom_, noSteps,
-                    [this] { FinishBuild(nullptr); });
+    if (runner_.Start(std::move(*plan.order), world_, interfaceRandom_) == BuildStart::Finished) {
+        FinishBuild(nullptr);
         return;
     }
     SetBuildCommandsEnabled(false);
     // The cleared board is the first step; the worker makes its pause, so the
     // window stays responsive even at Slow.
     ShowBuildStep(world_);
-    worker_.Start(std::move(order.job), world_);
     buildNewsTimer_.start();
 }
 
 void CMainDlg::CollectBuildNews() {
-    const BuildNews news = worker_.TakeNews();
+    const BuildNews news = runner_.TakeNews();
     for (const auto& step : news.steps)
         ShowBuildStep(*step);
     if (news.finished) {
@@ -66,7 +60,7 @@ void CMainDlg::FinishBuild(const WorldState* finished) {
         world_ = *finished;
     SetBuildCommandsEnabled(true);
     ShowBuildResult();
-    worker_.Join();
+    runner_.Join();
 }
 
 void CMainDlg::SetBuildCommandsEnabled(bool enabled) {

@@ -1,7 +1,7 @@
 #include "builder/BuildCommand.h"
 
+#include "builder/BuildRunner.h"
 #include "builder/PoolChecks.h"
-#include "generate/RunBuildJob.h"
 
 namespace hexwright {
 
@@ -99,14 +99,7 @@ std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
     BuildPlan plan = PlanBuild(model, interfaceRandom);
     if (plan.IsRefused())
         return plan.refusal;
-    BuildOrder& order = *plan.order;
-    PrepareBoards(world, order.sizeType);
-    if (order.runsInstantly) {
-        RunBuildJob(std::move(order.job), world, interfaceRandom, steps, finishBuild);
-    } else {
-        RandomGenerator workerRandom;
-        RunBuildJob(std::move(order.job), world, workerRandom, steps, finishBuild);
-    }
+    RunOrderNow(std::move(*plan.order), world, interfaceRandom, steps, finishBuild);
     return {};
 }
 

@@ -41,10 +41,9 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 // island work board (the full grid for the sizes it could not hold otherwise).
 void PrepareBoards(WorldState& world, int32_t sizeType);
 
-// The whole command at once, for callers without a window: plans, prepares
-// the boards and runs the job on the generator its speed calls for, then
-// calls finishBuild. Returns the refusal, or the empty text after a build;
-// a refused build leaves the world untouched.
+// The whole command at once, for callers without a window: plans, then runs
+// the order on this thread with RunOrderNow (BuildRunner.h). Returns the refusal, or the empty text
+// after a build; a refused build leaves the world untouched.
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
                           RandomGenerator& interfaceRandom, BuildStepListener& steps,
                           const std::function<void()>& finishBuild = {});

@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include "AppTestSupport.h"
-#include "app/BuildWorker.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 
@@ -46,12 +45,6 @@ protected:
             EXPECT_EQ(Control(id)->isEnabled(), enabled) << id;
     }
 };
-
-TEST(StepPauseTest, PauseFollowsTheSpeedIndex) {
-    const std::pair<int, int> table[] = {{0, 500}, {1, 50}, {2, 5}, {3, 0}, {4, 0}, {-1, 5}};
-    for (const auto& [speed, pause] : table)
-        EXPECT_EQ(StepPauseMilliseconds(speed), pause);
-}
 
 TEST_F(WatchedBuildTest, AFastBuildShowsItsStepsAndDisablesCommandsUntilTheEnd) {
     Open();

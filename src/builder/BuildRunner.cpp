@@ -1,4 +1,4 @@
-#include "app/BuildWorker.h"
+#include "builder/BuildRunner.h"
 
 #include <chrono>
 #include <utility>
@@ -18,33 +18,51 @@ int StepPauseMilliseconds(int speedIndex) {
     }
 }
 
-CBuildWorker::~CBuildWorker() {
+void RunOrderNow(BuildOrder order, WorldState& world, RandomGenerator& interfaceRandom,
+                 BuildStepListener& steps, const std::function<void()>& finishBuild) {
+    PrepareBoards(world, order.sizeType);
+    if (order.runsInstantly) {
+        RunBuildJob(std::move(order.job), world, interfaceRandom, steps, finishBuild);
+    } else {
+        RandomGenerator workerRandom;
+        RunBuildJob(std::move(order.job), world, workerRandom, steps, finishBuild);
+    }
+}
+
+CBuildRunner::~CBuildRunner() {
     Stop();
 }
 
-void CBuildWorker::Start(CBuildJob job, const WorldState& preparedWorld) {
-    if (IsRunning())
-        return;
+BuildStart CBuildRunner::Start(BuildOrder order, WorldState& world,
+                               RandomGenerator& interfaceRandom) {
+    if (order.runsInstantly) {
+        SilentBuildSteps unseen;
+        RunOrderNow(std::move(order), world, interfaceRandom, unseen);
+        return BuildStart::Finished;
+    }
+    Stop();
+    PrepareBoards(world, order.sizeType);
     {
         const std::lock_guard lock(mutex_);
         stopping_ = false;
         news_ = {};
     }
-    world_ = preparedWorld;
-    thread_ = std::thread([this, job = std::move(job)]() mutable { Run(std::move(job)); });
+    world_ = world;
+    thread_ = std::thread([this, job = std::move(order.job)]() mutable { Run(std::move(job)); });
+    return BuildStart::Watched;
 }
 
-BuildNews CBuildWorker::TakeNews() {
+BuildNews CBuildRunner::TakeNews() {
     const std::lock_guard lock(mutex_);
     return std::exchange(news_, {});
 }
 
-void CBuildWorker::Join() {
+void CBuildRunner::Join() {
     if (thread_.joinable())
         thread_.join();
 }
 
-void CBuildWorker::Stop() {
+void CBuildRunner::Stop() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -53,7 +71,7 @@ void CBuildWorker::Stop() {
     Join();
 }
 
-void CBuildWorker::Run(CBuildJob job) {
+void CBuildRunner::Run(CBuildJob job) {
     Pause(StepPauseMilliseconds(speed_.load()));
     RunBuildJob(std::move(job), world_, random_, *this, [this] {
         auto finished = std::make_shared<const WorldState>(world_);
@@ -62,7 +80,7 @@ void CBuildWorker::Run(CBuildJob job) {
     });
 }
 
-void CBuildWorker::ShowBuildStep() {
+void CBuildRunner::ShowBuildStep() {
     const int pause = StepPauseMilliseconds(speed_.load());
     if (pause == 0)
         return;
@@ -74,7 +92,7 @@ void CBuildWorker::ShowBuildStep() {
     stopRequested_.wait_for(lock, std::chrono::milliseconds(pause), [this] { return stopping_; });
 }
 
-void CBuildWorker::Pause(int milliseconds) {
+void CBuildRunner::Pause(int milliseconds) {
     std::unique_lock lock(mutex_);
     stopRequested_.wait_for(lock, std::chrono::milliseconds(milliseconds),
                             [this] { return stopping_; });

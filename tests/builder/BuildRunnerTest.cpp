@@ -1,0 +1,159 @@
+#include "builder/BuildRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+using Clock = std::chrono::steady_clock;
+
+TEST(StepPauseTest, PauseFollowsTheSpeedIndex) {
+    const std::pair<int, int> table[] = {{0, 500}, {1, 50}, {2, 5}, {3, 0}, {4, 0}, {-1, 5}};
+    for (const auto& [speed, pause] : table)
+        EXPECT_EQ(StepPauseMilliseconds(speed), pause);
+}
+
+// The runner's worker and the test thread share only what the runner guards,
+// so these tests also run under ThreadSanitizer.
+class BuildRunnerTest : public ::testing::Test {
+protected:
+    BuildRunnerTest() { model.ApplySettingsText(""); }
+
+    BuildOrder PlanAt(int speed, uint32_t seed) {
+        model.OnSelectionChanged(ControlPage::MainDialog, kSpeedList, speed);
+        RandomGenerator planner(seed);
+        BuildPlan plan = PlanBuild(model, planner);
+        EXPECT_FALSE(plan.IsRefused()) << plan.refusal;
+        return std::move(*plan.order);
+    }
+
+    // The world the same order gives when run to its end on this thread.
+    static WorldState BuiltNow(const BuildOrder& order) {
+        WorldState world;
+        RandomGenerator random;
+        SilentBuildSteps steps;
+        RunOrderNow(order, world, random, steps);
+        return world;
+    }
+
+    // Collects news until the finished world arrives; bounded so that a hang
+    // fails instead of blocking the suite.
+    BuildNews CollectUntilFinished() {
+        BuildNews all;
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (!all.finished && Clock::now() < deadline) {
+            BuildNews news = runner.TakeNews();
+            all.steps.insert(all.steps.end(), news.steps.begin(), news.steps.end());
+            all.finished = news.finished;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return all;
+    }
+
+    CSettingsModel model;
+    CBuildRunner runner;
+};
+
+TEST_F(BuildRunnerTest, InstantOrderFinishesOnTheCallingThreadWithTheInterfaceGenerator) {
+    const BuildOrder order = PlanAt(Instant, 7);
+    WorldState world;
+    RandomGenerator interfaceRandom(1);
+    EXPECT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Finished);
+    EXPECT_FALSE(runner.IsRunning());
+
+    WorldState replay;
+    RandomGenerator replayRandom(1);
+    SilentBuildSteps steps;
+    RunOrderNow(order, replay, replayRandom, steps);
+    EXPECT_EQ(world.mainBoard, replay.mainBoard);
+    EXPECT_EQ(interfaceRandom.State(), replayRandom.State()) << "the job reseeded and drew from it";
+    EXPECT_NE(interfaceRandom.State(), 1u);
+}
+
+TEST_F(BuildRunnerTest, WatchedOrderPublishesItsStepsThenTheSameWorldAsABuildNow) {
+    runner.SetSpeed(Fast);
+    const BuildOrder order = PlanAt(Fast, 11);
+    WorldState world;
+    world.mainBoard.SetTerrain(2, 2, Forest);
+    RandomGenerator interfaceRandom(5);
+    ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
+    EXPECT_TRUE(runner.IsRunning());
+    EXPECT_EQ(world.mainBoard.Terrain(2, 2), Empty) << "the caller shows the cleared board";
+    EXPECT_EQ(interfaceRandom.State(), 5u) << "the worker draws from a generator of its own";
+
+    // A few watched steps, then the rest without pauses.
+    while (runner.TakeNews().steps.empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    runner.SetSpeed(Instant);
+    const BuildNews news = CollectUntilFinished();
+    ASSERT_TRUE(news.finished);
+    runner.Join();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_EQ(news.finished->mainBoard, BuiltNow(order).mainBoard);
+}
+
+TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
+    // Random Tiles changes the main board at every step.
+    model.OnSelectionChanged(ControlPage::MainDialog, kMethodList, RandomTiles);
+    runner.SetSpeed(Fast);
+    const BuildOrder order = PlanAt(Fast, 3);
+    WorldState world;
+    RandomGenerator interfaceRandom;
+    ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
+    const BuildNews news = CollectUntilFinished();
+    runner.Join();
+    ASSERT_TRUE(news.finished);
+    ASSERT_GT(news.steps.size(), 10u);
+    int sameAsFinished = 0;
+    for (size_t i = 1; i < news.steps.size(); ++i) {
+        EXPECT_NE(news.steps[i]->mainBoard, news.steps[i - 1]->mainBoard) << "step " << i;
+        sameAsFinished += news.steps[i]->mainBoard == news.finished->mainBoard ? 1 : 0;
+    }
+    EXPECT_LE(sameAsFinished, 1) << "only the last step can equal the finished world";
+}
+
+TEST_F(BuildRunnerTest, StopEndsASlowBuildWithoutWaitingForItsPauses) {
+    runner.SetSpeed(Slow);
+    WorldState world;
+    RandomGenerator interfaceRandom;
+    ASSERT_EQ(runner.Start(PlanAt(Slow, 9), world, interfaceRandom), BuildStart::Watched);
+    const auto start = Clock::now();
+    runner.Stop();
+    EXPECT_FALSE(runner.IsRunning());
+    // At Slow the build takes half a minute; stopped, it never pauses again.
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(runner.TakeNews().steps.empty()) << "no step copies after the stop";
+}
+
+TEST_F(BuildRunnerTest, ARunnerBuildsAgainAfterAStopAndAfterAFinishedBuild) {
+    WorldState world;
+    RandomGenerator interfaceRandom;
+    runner.SetSpeed(Slow);
+    ASSERT_EQ(runner.Start(PlanAt(Slow, 1), world, interfaceRandom), BuildStart::Watched);
+    runner.Stop();
+    for (uint32_t seed : {2u, 3u}) {
+        runner.SetSpeed(Instant);
+        const BuildOrder order = PlanAt(Medium, seed);
+        ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
+        const BuildNews news = CollectUntilFinished();
+        runner.Join();
+        ASSERT_TRUE(news.finished) << "seed " << seed;
+        EXPECT_EQ(news.finished->mainBoard, BuiltNow(order).mainBoard) << "seed " << seed;
+    }
+}
+
+TEST_F(BuildRunnerTest, DestroyingTheRunnerDuringABuildJoinsTheWorker) {
+    auto owned = std::make_unique<CBuildRunner>();
+    owned->SetSpeed(Slow);
+    WorldState world;
+    RandomGenerator interfaceRandom;
+    ASSERT_EQ(owned->Start(PlanAt(Slow, 4), world, interfaceRandom), BuildStart::Watched);
+    owned.reset();  // a worker left running would end the process
+}
+
+}  // namespace
+}  // namespace hexwright
