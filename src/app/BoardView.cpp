@@ -15,6 +15,11 @@ void CBoardView::SetWorld(const WorldState* world) {
     world_ = world;
 }
 
+void CBoardView::SetBalanceMarks(bool on) {
+    balanceMarks_ = on;
+    update();
+}
+
 void CBoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Button);
@@ -22,7 +27,7 @@ void CBoardView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background);
         return;
     }
-    DrawBoardView(painter, rect(), *world_, sheets_, background);
+    DrawBoardView(painter, rect(), *world_, sheets_, background, balanceMarks_);
 }
 
 }  // namespace hexwright

@@ -18,6 +18,8 @@ public:
 
     // The world to paint; the caller keeps it alive and on the interface thread.
     void SetWorld(const WorldState* world);
+    // Whether the finished board carries the balance marks.
+    void SetBalanceMarks(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +27,7 @@ protected:
 private:
     const SpriteSheets& sheets_;
     const WorldState* world_ = nullptr;
+    bool balanceMarks_ = false;
 };
 
 }  // namespace hexwright

@@ -14,7 +14,11 @@ namespace hexwright {
 using namespace ControlId;
 
 void CMainDlg::BuildWorld() {
-    if (runner_.IsRunning())
+    if (runner_.IsRunning() || searching_)
+        return;
+    // A balanced build picks the generator state first; the build from it
+    // then runs exactly as an ordinary one, at the chosen speed.
+    if (balance_.balancedBuilds && !ChooseBalancedWorld())
         return;
     BuildPlan plan = PlanBuild(model_, interfaceRandom_);
     if (plan.IsRefused()) {
@@ -53,6 +57,7 @@ void CMainDlg::ShowBuildResult() {
     boardView_->SetWorld(&world_);
     boardView_->repaint();
     worldCodeEdit_->setText(QString::fromStdString(EncodeWorldCode(world_.mainBoard)));
+    ShowWorldStatistics();
 }
 
 void CMainDlg::FinishBuild(const WorldState* finished) {

@@ -50,7 +50,7 @@ void CMainDlg::OnSaveWorldImage() {
     // The chosen file type decides the format, whatever the name ends in.
     const ImageSaveResult result =
         SaveWorldImage(world_.mainBoard, BuiltInSpriteSheets(), choice->path,
-                       ImageFormatForTypeIndex(choice->filterIndex + 1));
+                       ImageFormatForTypeIndex(choice->filterIndex + 1), balance_.showMarks);
     if (!result.saved) {
         dialogs_.ShowWarning(this, QStringLiteral("Could not save the image: ") +
                                        QDir::toNativeSeparators(choice->path) +
@@ -69,7 +69,7 @@ void CMainDlg::OnPrintWorldImage() {
         return;
     }
     const QRect printable(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
-    DrawWorldFitted(page, printable, world_.mainBoard, BuiltInSpriteSheets());
+    DrawWorldFitted(page, printable, world_.mainBoard, BuiltInSpriteSheets(), balance_.showMarks);
     page.end();
 }
 

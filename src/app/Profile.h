@@ -12,5 +12,6 @@ void WriteProfileSettingsText(const QString& text);
 
 // Any other value of the profile, or the fallback when it has none.
 QString ReadProfileValue(const QString& name, const QString& fallback);
+void WriteProfileValue(const QString& name, const QString& value);
 
 }  // namespace hexwright

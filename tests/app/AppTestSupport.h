@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,11 @@ public:
     }
     // Prints into a PDF file, or cancels when no file is set.
     bool ChoosePrinter(QWidget*, QPrinter& printer) override;
-    void RunModal(QDialog& dialog) override { modalTitles.append(dialog.windowTitle()); }
+    void RunModal(QDialog& dialog) override {
+        modalTitles.append(dialog.windowTitle());
+        if (answerModal)
+            answerModal(dialog);
+    }
     bool OpenUrl(const QUrl& url) override {
         openedUrls.append(url.toString());
         return true;
@@ -54,6 +59,8 @@ public:
     int chosenFilterIndex = 0;
     bool answerYes = true;
     std::deque<QString> chosenPaths;  // empty: the user cancels
+    // Plays the user of a modal dialog (sets its controls, accepts it).
+    std::function<void(QDialog&)> answerModal;
     std::vector<FileDialogRequest> fileRequests;
 };
 
