@@ -11,52 +11,25 @@ constexpr std::string_view kNames[kCriterionCount] = {
     "max-pip-spread", "max-corner",  "fair-harbours",
 };
 
+// The switch of each criterion, in criterion order.
+constexpr bool BalanceCriteria::*kSwitches[kCriterionCount] = {
+    &BalanceCriteria::redApart,       &BalanceCriteria::equalApart,
+    &BalanceCriteria::twoTwelveApart, &BalanceCriteria::limitGroup,
+    &BalanceCriteria::limitPipSpread, &BalanceCriteria::limitCorner,
+    &BalanceCriteria::fairHarbours,
+};
+
 }  // namespace
 
 bool BalanceCriteria::IsOn(Criterion criterion) const {
-    switch (criterion) {
-        case Criterion::RedApart:
-            return redApart;
-        case Criterion::EqualApart:
-            return equalApart;
-        case Criterion::TwoTwelveApart:
-            return twoTwelveApart;
-        case Criterion::MaxGroup:
-            return limitGroup;
-        case Criterion::MaxPipSpread:
-            return limitPipSpread;
-        case Criterion::MaxCorner:
-            return limitCorner;
-        case Criterion::FairHarbours:
-            return fairHarbours;
-    }
-    return false;
+    const int index = static_cast<int>(criterion);
+    return index >= 0 && index < kCriterionCount && this->*kSwitches[index];
 }
 
 void BalanceCriteria::SetOn(Criterion criterion, bool on) {
-    switch (criterion) {
-        case Criterion::RedApart:
-            redApart = on;
-            break;
-        case Criterion::EqualApart:
-            equalApart = on;
-            break;
-        case Criterion::TwoTwelveApart:
-            twoTwelveApart = on;
-            break;
-        case Criterion::MaxGroup:
-            limitGroup = on;
-            break;
-        case Criterion::MaxPipSpread:
-            limitPipSpread = on;
-            break;
-        case Criterion::MaxCorner:
-            limitCorner = on;
-            break;
-        case Criterion::FairHarbours:
-            fairHarbours = on;
-            break;
-    }
+    const int index = static_cast<int>(criterion);
+    if (index >= 0 && index < kCriterionCount)
+        this->*kSwitches[index] = on;
 }
 
 bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
