@@ -9,12 +9,14 @@
 // build method, each from its own starting state, and times each search
 // alone. Counters: the median and the 99th percentile time of a search in
 // milliseconds (the goal is under 50 and under 250 for presets 1 to 6),
+// the same in processor time (what a search costs on a busy machine),
 // the candidates a search tries on average, and the pass rate: passing
 // worlds per candidate built.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "balance/WorldStatistics.h"
@@ -71,15 +73,20 @@ void BM_BalancedSearch(benchmark::State& state) {
     const BalanceCriteria criteria;
 
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     long candidates = 0;
     int passed = 0;
     for (auto _ : state) {
         for (int search = 0; search < searches; ++search) {
             CandidateStates states(static_cast<uint32_t>(search) * 7919u + 1u);
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
             const BalancedSearchResult result = FindBalancedWorld(model, criteria, states);
+            const std::clock_t cpuEnd = std::clock();
             const auto end = std::chrono::steady_clock::now();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpuMilliseconds.push_back(1000.0 * static_cast<double>(cpuEnd - cpuStart) /
+                                      CLOCKS_PER_SEC);
             if (!result.world) {
                 state.SkipWithError(result.refusal.c_str());
                 return;
@@ -90,6 +97,8 @@ void BM_BalancedSearch(benchmark::State& state) {
     }
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_cpu_ms"] = Percentile(cpuMilliseconds, 0.5);
+    state.counters["p99_cpu_ms"] = Percentile(cpuMilliseconds, 0.99);
     state.counters["candidates"] =
         static_cast<double>(candidates) / static_cast<double>(milliseconds.size());
     state.counters["pass_rate"] = static_cast<double>(passed) / static_cast<double>(candidates);
