@@ -79,7 +79,7 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
 
     auto* form = new QFormLayout;
     tries_ = new QSpinBox(this);
-    tries_->setRange(1, BalancePreferences::kMostTries);
+    tries_->setRange(1, kMostBalancedTries);
     tries_->setSingleStep(1000);
     tries_->setValue(preferences.tries);
     form->addRow(tr("&Worlds to try at most:"), tries_);

@@ -20,6 +20,11 @@ enum class Criterion : int {
 };
 inline constexpr int kCriterionCount = 7;
 
+// How many candidate worlds a balanced build tries at most: by default, and
+// the most it may be asked to.
+inline constexpr int kDefaultBalancedTries = 10000;
+inline constexpr int kMostBalancedTries = 1000000;
+
 // The limit a criterion with a bound may take, inclusive.
 struct CriterionRange {
     int lowest;

@@ -44,7 +44,7 @@ void Apply(std::string_view name, std::string_view value, BalancePreferences& pr
         return;
     }
     if (name == kTries) {
-        if (const auto tries = ReadNumber(value, 1, BalancePreferences::kMostTries))
+        if (const auto tries = ReadNumber(value, 1, kMostBalancedTries))
             preferences.tries = *tries;
         return;
     }

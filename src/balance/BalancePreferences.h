@@ -12,10 +12,8 @@ namespace hexwright {
 struct BalancePreferences {
     bool balancedBuilds = false;
     BalanceCriteria criteria;
-    int tries = 10000;
+    int tries = kDefaultBalancedTries;
     bool showMarks = false;
-
-    static constexpr int kMostTries = 1000000;
 
     friend bool operator==(const BalancePreferences&, const BalancePreferences&) = default;
 };

@@ -13,8 +13,6 @@
 
 namespace hexwright {
 
-inline constexpr int kDefaultBalancedTries = 10000;
-
 // Where the candidates of a balanced search come from. Candidate i is the
 // world an ordinary Instant build makes when the interface generator holds
 // state i of this walk. The walk never cycles within 2^32 steps, unlike the

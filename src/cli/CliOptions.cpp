@@ -256,10 +256,9 @@ private:
             if (!options_.count)
                 return RangeError(name, 0, std::numeric_limits<int>::max());
         } else if (name == "--tries") {
-            constexpr int kMostTries = 1000000;
-            const auto tries = ReadWholeNumber<int>(value, 1, kMostTries);
+            const auto tries = ReadWholeNumber<int>(value, 1, kMostBalancedTries);
             if (!tries)
-                return RangeError(name, 1, kMostTries);
+                return RangeError(name, 1, kMostBalancedTries);
             options_.tries = *tries;
         } else if (name == "--image") {
             if (value.empty())
