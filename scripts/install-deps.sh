@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
-  dpkg-dev file desktop-file-utils groff-base shared-mime-info
+  dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
 )
 
 missing=()

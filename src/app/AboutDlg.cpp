@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "Version.h"
 #include "app/DialogUnits.h"
 
 namespace hexwright {
@@ -45,7 +46,8 @@ CAboutDlg::CAboutDlg(QWidget* parent, UrlOpener open) : QDialog(parent) {
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(units.Rect(4, 4, 184, 60));
 
-    AddText(this, units, QStringLiteral("Hexwright v1.3"), {12, 12, 168, 8});
+    AddText(this, units, QStringLiteral("Hexwright v") + QLatin1String(kVersionText),
+            {12, 12, 168, 8});
     AddText(this, units, tr("Website:"), {12, 40, 36, 8});
     link_ = new CLinkLabel(ProgramWebPageAddress(), std::move(open), this);
     link_->setGeometry(units.Rect(48, 40, 132, 8));

@@ -3,10 +3,11 @@
 #include <QPainter>
 
 #include "render/BoardView.h"
+#include "render/SpriteSheets.h"
 
 namespace hexwright {
 
-CBoardView::CBoardView(QWidget* parent) : QWidget(parent), sheets_(BuiltInSpriteSheets()) {
+CBoardView::CBoardView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -27,7 +28,9 @@ void CBoardView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background);
         return;
     }
-    DrawBoardView(painter, rect(), *world_, sheets_, background, balanceMarks_);
+    // The sheets are first needed here: they load while the window starts.
+    DrawBoardView(painter, rect(), *world_, BuiltInSpriteSheets(), background, balanceMarks_);
+    emit Painted();
 }
 
 }  // namespace hexwright

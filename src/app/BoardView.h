@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "board/WorldState.h"
-#include "render/SpriteSheets.h"
 
 namespace hexwright {
 
@@ -21,11 +20,14 @@ public:
     // Whether the finished board carries the balance marks.
     void SetBalanceMarks(bool on);
 
+signals:
+    // After every paint; start-up work that can wait follows the first one.
+    void Painted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const SpriteSheets& sheets_;
     const WorldState* world_ = nullptr;
     bool balanceMarks_ = false;
 };

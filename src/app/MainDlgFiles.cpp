@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <ctime>
 
+#include "app/BoardView.h"
 #include "app/CommandLine.h"
 #include "app/ConfigTabCtrl.h"
 #include "app/FileTypeRegistration.h"
@@ -35,7 +36,12 @@ FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
 
 void CMainDlg::Initialize(const QString& commandLine) {
     interfaceRandom_.Seed(static_cast<uint32_t>(std::time(nullptr)));
-    RegisterFileTypes(DefaultFileTypeEnvironment());
+    // Nothing on screen depends on the file types: they are registered once
+    // the first world has been drawn, off the start-up path.
+    connect(
+        boardView_, &CBoardView::Painted, this,
+        [] { RegisterFileTypes(DefaultFileTypeEnvironment()); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     world_.BoardViewMode = Board;
     tabs_->CreatePages();
     SetTabOrder();

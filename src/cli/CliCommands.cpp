@@ -3,6 +3,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "Version.h"
 #include "balance/BalanceSurvey.h"
 #include "builder/BalancedSearch.h"
 #include "builder/BuildCommand.h"
@@ -16,8 +17,6 @@
 namespace hexwright {
 
 namespace {
-
-constexpr const char* kVersion = HEXWRIGHT_VERSION;
 
 // A fresh model with the settings text of the options applied, as the window
 // applies its saved settings at start-up. nullopt when the settings file
@@ -203,7 +202,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             out << CliUsage();
             return kExitSuccess;
         case CliCommand::Version:
-            out << "hexwright-cli " << kVersion << "\n";
+            out << "hexwright-cli " << kVersionText << "\n";
             return kExitSuccess;
         case CliCommand::Build:
             return RunBuild(options, out, err);

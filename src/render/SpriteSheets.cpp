@@ -1,13 +1,15 @@
 #include "render/SpriteSheets.h"
 
 #include <QString>
+#include <future>
+#include <utility>
 
 namespace hexwright {
 
-QImage LoadSpriteSheet(const QImage& sheet) {
+QImage LoadSpriteSheet(QImage sheet) {
     if (!sheet.hasAlphaChannel())
-        return sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage result = sheet.convertToFormat(QImage::Format_ARGB32);
+        return std::move(sheet).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = std::move(sheet).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
@@ -22,11 +24,14 @@ QImage LoadSpriteSheet(const QImage& sheet) {
     return result;
 }
 
-SpriteSheets MakeSpriteSheets(const SpriteSheets& plain) {
-    return {LoadSpriteSheet(plain.frame),      LoadSpriteSheet(plain.frameStrips),
-            LoadSpriteSheet(plain.largeFrame), LoadSpriteSheet(plain.frameExtensions),
-            LoadSpriteSheet(plain.tiles),      LoadSpriteSheet(plain.numbers),
-            LoadSpriteSheet(plain.ports)};
+SpriteSheets MakeSpriteSheets(SpriteSheets plain) {
+    return {LoadSpriteSheet(std::move(plain.frame)),
+            LoadSpriteSheet(std::move(plain.frameStrips)),
+            LoadSpriteSheet(std::move(plain.largeFrame)),
+            LoadSpriteSheet(std::move(plain.frameExtensions)),
+            LoadSpriteSheet(std::move(plain.tiles)),
+            LoadSpriteSheet(std::move(plain.numbers)),
+            LoadSpriteSheet(std::move(plain.ports))};
 }
 
 namespace {
@@ -42,11 +47,20 @@ SpriteSheets LoadBuiltInSheets() {
                              ResourceSheet("ports")});
 }
 
+std::shared_future<SpriteSheets>& BuiltInSheetsLoad() {
+    static std::shared_future<SpriteSheets> load =
+        std::async(std::launch::async, LoadBuiltInSheets).share();
+    return load;
+}
+
 }  // namespace
 
 const SpriteSheets& BuiltInSpriteSheets() {
-    static const SpriteSheets sheets = LoadBuiltInSheets();
-    return sheets;
+    return BuiltInSheetsLoad().get();
+}
+
+void StartLoadingBuiltInSpriteSheets() {
+    BuiltInSheetsLoad();
 }
 
 }  // namespace hexwright

@@ -18,13 +18,19 @@ struct SpriteSheets {
 
 // Premultiplies a sheet with c x alpha / 255 rounded to the nearest integer.
 // A sheet without an alpha channel is only converted, its colours unchanged.
-QImage LoadSpriteSheet(const QImage& sheet);
+// Taken by value: a sheet handed over with std::move is converted in place.
+QImage LoadSpriteSheet(QImage sheet);
 
 // Builds the set from plain images (tests, tools), premultiplying each.
-SpriteSheets MakeSpriteSheets(const SpriteSheets& plain);
+SpriteSheets MakeSpriteSheets(SpriteSheets plain);
 
-// The program's own sheets from its resources, loaded on first use. A sheet
-// that cannot be read stays null and simply draws nothing.
+// The program's own sheets from its resources, loaded once. A sheet that
+// cannot be read stays null and simply draws nothing. Waits for a load that
+// StartLoadingBuiltInSpriteSheets began.
 const SpriteSheets& BuiltInSpriteSheets();
+
+// Begins loading the program's own sheets on a thread of their own, so that
+// decoding and premultiplying them overlaps the window's start-up.
+void StartLoadingBuiltInSpriteSheets();
 
 }  // namespace hexwright

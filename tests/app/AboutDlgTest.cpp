@@ -1,5 +1,7 @@
 #include "app/AboutDlg.h"
 
+#include "Version.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,7 +32,7 @@ TEST(AboutDlgTest, ShowsCaptionVersionAndABlueLinkWithAHandCursorOverItAlone) {
     EXPECT_EQ(about.cursor().shape(), Qt::ArrowCursor);
     bool versionShown = false;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
-        versionShown |= label->text() == "Hexwright v1.3";
+        versionShown |= label->text() == QStringLiteral("Hexwright v") + kVersionText;
         if (label != link) {
             EXPECT_NE(label->cursor().shape(), Qt::PointingHandCursor);
         }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "AppTestSupport.h"
 #include "render/BoardGeometry.h"
@@ -124,9 +125,12 @@ TEST_F(OutputCommandsTest, StartUpRegistersTheFileTypesForTheUser) {
         GTEST_SKIP() << "the file types are installed for the whole system";
     Open();
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    EXPECT_TRUE(QFileInfo::exists(dataHome + "/mime/packages/Halvane.World.Code.xml"));
-    EXPECT_TRUE(QFileInfo::exists(dataHome + "/mime/packages/Hexwright.Settings.xml"));
-    EXPECT_TRUE(QFileInfo::exists(dataHome + "/applications/hexwright.desktop"));
+    // Registered once the first world is on screen.
+    for (const char* file :
+         {"/mime/packages/Halvane.World.Code.xml", "/mime/packages/Hexwright.Settings.xml",
+          "/applications/hexwright.desktop"}) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(dataHome + file); })) << file;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../balance/BalanceBoards.h"
+#include "Version.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {
@@ -85,7 +86,7 @@ private:
 TEST_F(CliBinaryTest, HelpAndVersion) {
     const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "hexwright-cli 1.3\n");
+    EXPECT_EQ(version.out, std::string("hexwright-cli ") + kVersionText + "\n");
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("hexwright-cli build"), std::string::npos);

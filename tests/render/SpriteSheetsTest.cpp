@@ -30,6 +30,32 @@ TEST(SpriteSheetsTest, PremultipliesWithRoundingToTheNearestValue) {
     }
 }
 
+TEST(SpriteSheetsTest, EveryColourAndAlphaRoundsToTheNearestValue) {
+    // Columns are the colour value, rows the alpha; each channel gets a
+    // different value so a mixed-up channel shows too.
+    QImage sheet(256, 256, QImage::Format_ARGB32);
+    const auto straight = [](int c, int alpha) { return qRgba(c, 255 - c, (c * 7) % 256, alpha); };
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int c = 0; c < 256; ++c)
+            sheet.setPixel(c, alpha, straight(c, alpha));
+    }
+    const QImage loaded = LoadSpriteSheet(sheet);
+    ASSERT_EQ(loaded.format(), QImage::Format_ARGB32_Premultiplied);
+    const auto scale = [](int c, int alpha) { return (c * alpha + 127) / 255; };
+    int wrong = 0;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        const auto* line = reinterpret_cast<const QRgb*>(loaded.constScanLine(alpha));
+        for (int c = 0; c < 256; ++c) {
+            const QRgb in = straight(c, alpha);
+            const QRgb expected = qRgba(scale(qRed(in), alpha), scale(qGreen(in), alpha),
+                                        scale(qBlue(in), alpha), alpha);
+            if (line[c] != expected && wrong++ < 5)
+                ADD_FAILURE() << "colour " << c << " alpha " << alpha;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(SpriteSheetsTest, SheetWithoutAlphaKeepsItsColours) {
     QImage sheet(2, 1, QImage::Format_RGB888);
     sheet.setPixel(0, 0, qRgb(10, 20, 30));
