@@ -3,6 +3,7 @@
 // less than that.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "board/WorldState.h"
@@ -10,6 +11,7 @@
 #include "render/BoardView.h"
 #include "render/DrawBoard.h"
 #include "render/SpriteSheets.h"
+#include "render/art/ArtSheets.h"
 
 namespace hexwright {
 namespace {
@@ -96,5 +98,46 @@ void BM_DrawBoardViewOntoFullHdSurface(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoardViewOntoFullHdSurface)->Arg(-1)->Arg(13)->Unit(benchmark::kMillisecond);
 
+// The window at device pixels: composed at the scale the destination needs
+// (2 for the largest board on a full HD view) with the program's own art at
+// that scale, which is drawn once before the timing starts.
+void BM_PaintBoardViewFullHdAtDevicePixels(benchmark::State& state) {
+    WorldState world;
+    world.mainBoard = CrowdedBoard(static_cast<int>(state.range(0)));
+    QImage surface(1920, 1080, QImage::Format_RGB32);
+    const QColor buttonFace(239, 239, 239);
+    const int scale = ViewDrawingScale(world, QSizeF(surface.size()));
+    const SpriteSheets& sheets = SpriteSheetsAtScale(scale);
+    state.counters["scale"] = scale;
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        DrawBoardView(painter, surface.rect(), world, sheets, buttonFace);
+    }
+}
+BENCHMARK(BM_PaintBoardViewFullHdAtDevicePixels)
+    ->Arg(-1)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(13)
+    ->Unit(benchmark::kMillisecond);
+
+// Drawing the art at a scale, which the window and the tools do once per
+// scale and keep.
+void BM_DrawArtAtScale(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(art::DrawSheetSet(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_DrawArtAtScale)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace hexwright
+
+// The art draws text, which needs Qt's font system (run with
+// QT_QPA_PLATFORM=offscreen where there is no display).
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

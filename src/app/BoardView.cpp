@@ -28,8 +28,11 @@ void CBoardView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), background);
         return;
     }
-    // The sheets are first needed here: they load while the window starts.
-    DrawBoardView(painter, rect(), *world_, BuiltInSpriteSheets(), background, balanceMarks_);
+    // Composed at the screen's own pixels, so that a large window or a HiDPI
+    // screen shows a sharp board. The 1x sheets are first needed here: they
+    // load while the window starts.
+    const int scale = ViewDrawingScale(*world_, QSizeF(size()) * devicePixelRatioF());
+    DrawBoardView(painter, rect(), *world_, SpriteSheetsAtScale(scale), background, balanceMarks_);
     emit Painted();
 }
 

@@ -8,6 +8,7 @@
 #include "app/MainDlg.h"
 #include "app/UserDialogs.h"
 #include "app/WebAddresses.h"
+#include "render/BoardGeometry.h"
 #include "render/ImageExport.h"
 #include "render/SpriteSheets.h"
 #include "render/WorldImage.h"
@@ -15,6 +16,13 @@
 namespace hexwright {
 
 namespace {
+
+// The three file types save at the canvas size; a fourth saves a PNG four
+// times as large, for print (about 360 dots per inch across an A4 page).
+const QString kLargeImageFilter =
+    QStringLiteral("Portable Network Graphics, 4 times larger (*.png)");
+constexpr int kLargeImageFilterIndex = 3;
+constexpr int kLargeImageScale = 4;
 
 // The print job's name: the program's name with the world code extension.
 constexpr const char* kPrintDocumentName = "Hexwright.hwc";
@@ -42,15 +50,18 @@ void CMainDlg::OnSaveWorldImage() {
     const FileDialogRequest request{
         FileDialogRequest::Mode::Save,
         {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("Portable Network Graphics (*.png)"),
-         QStringLiteral("Windows Bitmap (*.bmp)")},
+         QStringLiteral("Windows Bitmap (*.bmp)"), kLargeImageFilter},
         QStringLiteral("jpg")};
     const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
         return;
-    // The chosen file type decides the format, whatever the name ends in.
-    const ImageSaveResult result =
-        SaveWorldImage(world_.mainBoard, BuiltInSpriteSheets(), choice->path,
-                       ImageFormatForTypeIndex(choice->filterIndex + 1), balance_.showMarks);
+    // The chosen file type decides the format and size, whatever the name
+    // ends in.
+    const bool large = choice->filterIndex == kLargeImageFilterIndex;
+    const ImageSaveResult result = SaveWorldImage(
+        world_.mainBoard, large ? SpriteSheetsAtScale(kLargeImageScale) : BuiltInSpriteSheets(),
+        choice->path, large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1),
+        balance_.showMarks);
     if (!result.saved) {
         dialogs_.ShowWarning(this, QStringLiteral("Could not save the image: ") +
                                        QDir::toNativeSeparators(choice->path) +
@@ -69,7 +80,11 @@ void CMainDlg::OnPrintWorldImage() {
         return;
     }
     const QRect printable(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
-    DrawWorldFitted(page, printable, world_.mainBoard, BuiltInSpriteSheets(), balance_.showMarks);
+    // Composed at the printer's resolution, up to the largest print scale.
+    const int scale =
+        DrawingScaleFor(GetCanvasSize(world_.mainBoard), QSizeF(printable.size()), kMaxPrintScale);
+    DrawWorldFitted(page, printable, world_.mainBoard, SpriteSheetsAtScale(scale),
+                    balance_.showMarks);
     page.end();
 }
 

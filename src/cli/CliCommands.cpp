@@ -40,8 +40,8 @@ std::optional<CSettingsModel> ConfiguredModel(const CliOptions& options, std::os
 int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err) {
     if (!options.imageFile)
         return kExitSuccess;
-    const std::string error =
-        WriteWorldImage(board, *options.imageFile, options.imageFormat, options.balanceMarks);
+    const std::string error = WriteWorldImage(board, *options.imageFile, options.imageFormat,
+                                              options.imageScale, options.balanceMarks);
     if (error.empty())
         return kExitSuccess;
     err << "Could not save the image " << *options.imageFile << ": " << error << "\n";

@@ -1,9 +1,9 @@
 #include "cli/CliImage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
-#include <memory>
 
 #include "render/ImageExport.h"
 #include "render/SpriteSheets.h"
@@ -12,32 +12,52 @@ namespace hexwright {
 
 namespace {
 
-// The values on the balance marks are text, and text needs the font database
-// of a GUI application; one without a screen does.
-std::unique_ptr<QGuiApplication> StartGuiForText() {
+// Dense enough for print: 384 dots per inch on the page.
+constexpr int kDefaultPdfScale = 4;
+
+// The larger art, the balance marks' values and the PDF writer draw text,
+// which needs Qt's font system, and that lives in a QGuiApplication. The tool
+// runs without a display, so it uses the offscreen platform; the pictures at
+// scale 1 come from the compiled-in sheets and need none of this.
+void EnsureFontSystem() {
     if (QCoreApplication::instance() != nullptr)
-        return nullptr;
-    static char name[] = "hexwright-cli";
+        return;
+    static char program[] = "hexwright-cli";
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
-    static char* arguments[] = {name, platformOption, platform, nullptr};
+    static char* arguments[] = {program, platformOption, platform, nullptr};
     static int count = 3;
-    return std::make_unique<QGuiApplication>(count, arguments);
+    static QGuiApplication application(count, arguments);
+}
+
+bool IsPdf(const QString& file, const std::optional<std::string>& formatName) {
+    if (formatName)
+        return *formatName == "pdf";
+    return QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
-                            const std::optional<std::string>& formatName, bool withBalanceMarks) {
+                            const std::optional<std::string>& formatName, std::optional<int> scale,
+                            bool withBalanceMarks) {
     const QString file = QString::fromStdString(path);
+    const bool pdf = IsPdf(file, formatName);
+    if (pdf || scale.value_or(1) > 1 || withBalanceMarks)
+        EnsureFontSystem();
+    if (pdf) {
+        const ImageSaveResult result = SaveWorldPdf(
+            board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale)), file, withBalanceMarks);
+        return result.saved ? std::string() : result.error.toStdString();
+    }
     std::optional<ImageFormat> format;
     if (formatName)
         format = ImageFormatFromName(QString::fromStdString(*formatName));
     if (!format)
         format = ImageFormatFromName(QFileInfo(file).suffix());
-    const std::unique_ptr<QGuiApplication> gui = withBalanceMarks ? StartGuiForText() : nullptr;
-    const ImageSaveResult result = SaveWorldImage(
-        board, BuiltInSpriteSheets(), file, format.value_or(ImageFormat::Png), withBalanceMarks);
+    const ImageSaveResult result =
+        SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1)), file,
+                       format.value_or(ImageFormat::Png), withBalanceMarks);
     return result.saved ? std::string() : result.error.toStdString();
 }
 

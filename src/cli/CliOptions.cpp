@@ -32,6 +32,7 @@ constexpr OptionSpec kOptions[] = {
     {"--preset", true, kSettings},
     {"--image", true, kBuild | kRender},
     {"--format", true, kBuild | kRender},
+    {"--scale", true, kBuild | kRender},
     {"--balanced", false, kBuild},
     {"--tries", true, kBuild},
     {"--each-seed", false, kBuild},
@@ -85,7 +86,7 @@ constexpr CriterionBound kBounds[] = {
 };
 
 bool IsImageFormatName(std::string_view name) {
-    return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp";
+    return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp" || name == "pdf";
 }
 
 // A whole decimal number without sign or spaces, within [low, high].
@@ -194,6 +195,9 @@ private:
         if (options_.imageFormat && !options_.imageFile) {
             return Fail("--format needs --image");
         }
+        if (options_.imageScale && !options_.imageFile) {
+            return Fail("--scale needs --image");
+        }
         if (options_.balanceMarks && !options_.imageFile) {
             return Fail("--balance-marks needs --image");
         }
@@ -266,8 +270,12 @@ private:
             options_.imageFile = value;
         } else if (name == "--format") {
             if (!IsImageFormatName(value))
-                return "--format must be jpeg, png or bmp";
+                return "--format must be jpeg, png, bmp or pdf";
             options_.imageFormat = value;
+        } else if (name == "--scale") {
+            options_.imageScale = ReadWholeNumber<int>(value, 1, 8);
+            if (!options_.imageScale)
+                return "--scale must be a whole number from 1 to 8";
         } else if (name == "--preset") {
             options_.preset = ReadWholeNumber<int>(value, 1, 7);
             if (!options_.preset)
@@ -330,10 +338,12 @@ std::string CliUsage() {
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
            "                      [--each-seed] [--balanced [--tries N]] [CRITERIA]\n"
            "                      [--stats] [--json]\n"
-           "                      [--image FILE [--format jpeg|png|bmp] [--balance-marks]]\n"
+           "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
+           "                       [--balance-marks]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
-           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp] [--balance-marks]\n"
+           "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
+           "                       [--balance-marks]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
            "K]\n"
@@ -351,6 +361,8 @@ std::string CliUsage() {
            "  --max-corner N (5-15, *12) | --no-max-corner\n"
            "                                         pips of the best corner\n"
            "  --fair-harbours* | --no-fair-harbours  no 2:1 harbour on its own 6 or 8\n"
+           "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
+           "unless told otherwise.\n"
            "Every option with a value also takes the form --name=value.\n";
 }
 

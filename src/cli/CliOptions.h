@@ -23,7 +23,8 @@ struct CliOptions {
     std::optional<int> preset;
     std::string code;
     std::optional<std::string> imageFile;
-    std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png" or "bmp"
+    std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png", "bmp" or "pdf"
+    std::optional<int> imageScale;           // 1 to 8
     // Fair worlds: the criteria the statistics are judged by and a balanced
     // build searches for.
     BalanceCriteria criteria;

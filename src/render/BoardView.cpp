@@ -17,13 +17,13 @@ constexpr int kIslandLayerOpacity = 192;
 // lower left quarter.
 void DrawIslandPreview(QPainter& canvas, QRect logical, const WorldState& world,
                        const SpriteSheets& sheets, QColor background) {
-    CFadeMemDC islandLayer(canvas, logical, kIslandLayerOpacity);
+    CFadeMemDC islandLayer(canvas, logical, kIslandLayerOpacity, sheets.scale);
     islandLayer.painter().fillRect(logical, background);
     DrawBoard(islandLayer.painter(), world.islandWorkBoard, sheets, false);
 
     const QRect lowerLeftQuarter(QPoint(logical.left(), logical.top() + logical.height() / 2),
                                  QPoint(logical.right() - logical.width() / 2, logical.bottom()));
-    CScaledMemDC mainBoard(canvas, logical.size(), lowerLeftQuarter, background);
+    CScaledMemDC mainBoard(canvas, logical.size(), lowerLeftQuarter, background, sheets.scale);
     DrawBoard(mainBoard.painter(), world.mainBoard, sheets, true);
 }
 
@@ -64,7 +64,7 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
     const bool islandPreview = world.BoardViewMode == IslandPreview;
     const QRect logical(QPoint(0, 0),
                         GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard));
-    CScaledMemDC canvas(target, logical.size(), destination, background);
+    CScaledMemDC canvas(target, logical.size(), destination, background, sheets.scale);
     QPainter& painter = canvas.painter();
     if (!painter.isActive())
         return;
@@ -86,6 +86,12 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
         default:
             break;
     }
+}
+
+int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
+    const bool islandPreview = world.BoardViewMode == IslandPreview;
+    return DrawingScaleFor(GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard),
+                           deviceDestination, kMaxViewScale);
 }
 
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,

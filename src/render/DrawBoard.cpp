@@ -18,8 +18,8 @@ void DrawTiles(QPainter& painter, const CWorldBoard& board, const SpriteSheets& 
         const int terrain = board.Terrain(x, y);
         if (terrain < Sea || terrain > Desert)
             return;
-        painter.drawImage(HexBoxPoint(board, x, y), sheets.tiles,
-                          {QPoint(terrain * kTileSize.width(), 0), kTileSize});
+        DrawSprite(painter, HexBoxPoint(board, x, y), sheets.tiles,
+                   {QPoint(terrain * kTileSize.width(), 0), kTileSize}, sheets.scale);
     });
 }
 
@@ -28,8 +28,8 @@ void DrawChips(QPainter& painter, const CWorldBoard& board, const SpriteSheets& 
         const int number = board.Number(x, y);
         if (number <= 0 || !IsValidChip(number))
             return;
-        painter.drawImage(ChipPoint(board, x, y), sheets.numbers,
-                          {QPoint(ChipPicture(number) * kChipSize.width(), 0), kChipSize});
+        DrawSprite(painter, ChipPoint(board, x, y), sheets.numbers,
+                   {QPoint(ChipPicture(number) * kChipSize.width(), 0), kChipSize}, sheets.scale);
     });
 }
 
@@ -43,8 +43,8 @@ void DrawPorts(QPainter& painter, const CWorldBoard& board, const SpriteSheets& 
             if (kind < Generic || kind > Wheat || direction < 0 || direction > 5)
                 continue;
             const int picture = 6 * kind + direction;
-            painter.drawImage(PortPoint(board, x, y, direction), sheets.ports,
-                              {QPoint(picture * kPortSize.width(), 0), kPortSize});
+            DrawSprite(painter, PortPoint(board, x, y, direction), sheets.ports,
+                       {QPoint(picture * kPortSize.width(), 0), kPortSize}, sheets.scale);
         }
     }
 }

@@ -1,8 +1,13 @@
 #include "render/ImageExport.h"
 
 #include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 
+#include "render/BoardGeometry.h"
 #include "render/WorldImage.h"
 
 namespace hexwright {
@@ -78,6 +83,35 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
                                const QString& path, ImageFormat format, bool withBalanceMarks) {
     return SaveImage(RenderWorldImage(board, sheets, withBalanceMarks), path, format);
+}
+
+ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
+                             const QString& path, bool withBalanceMarks) {
+    const QImage picture = RenderWorldImage(board, sheets, withBalanceMarks);
+    if (picture.isNull())
+        return Failure(QStringLiteral("There is no picture to save."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure(file.errorString());
+    {
+        constexpr double kCanvasPixelsPerInch = 96.0;
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Hexwright"));
+        pdf.setResolution(static_cast<int>(kCanvasPixelsPerInch) * sheets.scale);
+        const QSize canvas = GetCanvasSize(board);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(canvas) / kCanvasPixelsPerInch, QPageSize::Inch),
+                        QPageLayout::Portrait, QMarginsF()));
+        QPainter page(&pdf);
+        if (!page.isActive()) {
+            file.cancelWriting();
+            return Failure(QStringLiteral("The PDF could not be started."));
+        }
+        page.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
+    }
+    if (!file.commit())
+        return Failure(file.errorString());
+    return {true, {}};
 }
 
 }  // namespace hexwright

@@ -29,15 +29,17 @@ QSize FittedCanvasSize(QSize canvas, QSize destination) {
     return canvas;
 }
 
-CScaledMemDC::CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background)
+CScaledMemDC::CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background,
+                           int scale)
     : target_(target), destination_(destination), background_(background) {
-    if (destination.isEmpty() || canvas.isEmpty())
+    if (destination.isEmpty() || canvas.isEmpty() || scale < 1)
         return;
-    canvas_ = QImage(canvas, QImage::Format_RGB32);
+    canvas_ = QImage(canvas * scale, QImage::Format_RGB32);
     if (canvas_.isNull())
         return;
     canvas_.fill(background);
     painter_.begin(&canvas_);
+    painter_.scale(scale, scale);
 }
 
 CScaledMemDC::~CScaledMemDC() {

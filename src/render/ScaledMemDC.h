@@ -18,9 +18,12 @@ QSize FittedCanvasSize(QSize canvas, QSize destination);
 // in the band the enlargement adds. The band is filled on the target
 // directly, so a thin or flat destination never needs a huge canvas. An
 // empty destination, or a canvas that cannot be allocated, draws nothing.
+// At a scale above 1 the canvas has that many pixels per canvas unit while
+// its painter still draws in canvas units.
 class CScaledMemDC {
 public:
-    CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background);
+    CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background,
+                 int scale = 1);
     ~CScaledMemDC();
     CScaledMemDC(const CScaledMemDC&) = delete;
     CScaledMemDC& operator=(const CScaledMemDC&) = delete;

@@ -16,20 +16,21 @@ constexpr int kBottomStripY = kFrameHeight - kStripHeight;
 constexpr int kOneHexStrip = 74;
 constexpr int kTwoHexStrip = 148;
 
-void Blit(QPainter& painter, QPoint to, const QImage& sheet, QRect from) {
-    painter.drawImage(to, sheet, from);
+void Blit(QPainter& painter, QPoint to, const SpriteSheets& sheets, const QImage& sheet,
+          QRect from) {
+    DrawSprite(painter, to, sheet, from, sheets.scale);
 }
 
 // Returns the x where the next piece starts.
 int DrawStripPair(QPainter& painter, const SpriteSheets& sheets, int p, int sourceX, int width) {
-    Blit(painter, {p, 0}, sheets.frameStrips, {sourceX, 0, width, kStripHeight});
-    Blit(painter, {p, kBottomStripY}, sheets.frameStrips,
+    Blit(painter, {p, 0}, sheets, sheets.frameStrips, {sourceX, 0, width, kStripHeight});
+    Blit(painter, {p, kBottomStripY}, sheets, sheets.frameStrips,
          {sourceX, kStripHeight, width, kStripHeight});
     return p + width;
 }
 
 void DrawRectangleFrame(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets) {
-    Blit(painter, {0, 0}, sheets.frame, {0, 0, kFrameLeftWidth, kFrameHeight});
+    Blit(painter, {0, 0}, sheets, sheets.frame, {0, 0, kFrameLeftWidth, kFrameHeight});
     int p = kFrameLeftWidth;
     if (board.width >= 13)
         p = DrawStripPair(painter, sheets, p, kOneHexStrip, kTwoHexStrip);
@@ -37,29 +38,30 @@ void DrawRectangleFrame(QPainter& painter, const CWorldBoard& board, const Sprit
         p = DrawStripPair(painter, sheets, p, kOneHexStrip, kTwoHexStrip);
     if (board.width % 4 == 3)
         p = DrawStripPair(painter, sheets, p, 0, kOneHexStrip);
-    Blit(painter, {p, 0}, sheets.frame, {kFrameLeftWidth, 0, kFrameRightWidth, kFrameHeight});
+    Blit(painter, {p, 0}, sheets, sheets.frame,
+         {kFrameLeftWidth, 0, kFrameRightWidth, kFrameHeight});
 }
 
 void DrawNineRowHexagonFrame(QPainter& painter, const SpriteSheets& sheets) {
-    Blit(painter, {37, 15}, sheets.largeFrame, {0, 0, 526, 262});
-    Blit(painter, {37, 405}, sheets.largeFrame, {0, 262, 526, 262});
-    Blit(painter, {599, 255}, sheets.largeFrame, {525, 176, 157, 172});
-    Blit(painter, {0, 277}, sheets.frameExtensions, {0, 0, 83, 129});
-    Blit(painter, {563, 95}, sheets.frameExtensions, {84, 0, 120, 160});
-    Blit(painter, {562, 427}, sheets.frameExtensions, {204, 0, 120, 160});
+    Blit(painter, {37, 15}, sheets, sheets.largeFrame, {0, 0, 526, 262});
+    Blit(painter, {37, 405}, sheets, sheets.largeFrame, {0, 262, 526, 262});
+    Blit(painter, {599, 255}, sheets, sheets.largeFrame, {525, 176, 157, 172});
+    Blit(painter, {0, 277}, sheets, sheets.frameExtensions, {0, 0, 83, 129});
+    Blit(painter, {563, 95}, sheets, sheets.frameExtensions, {84, 0, 120, 160});
+    Blit(painter, {562, 427}, sheets, sheets.frameExtensions, {204, 0, 120, 160});
 }
 
 void DrawLargeFrame(QPainter& painter, const SpriteSheets& sheets) {
-    Blit(painter, {37, 15}, sheets.largeFrame, {0, 0, 682, 524});
+    Blit(painter, {37, 15}, sheets, sheets.largeFrame, {0, 0, 682, 524});
 }
 
 void DrawSeaTile(QPainter& painter, const SpriteSheets& sheets, QPoint to) {
-    Blit(painter, to, sheets.tiles, {0, 0, kTileSize.width(), kTileSize.height()});
+    Blit(painter, to, sheets, sheets.tiles, {0, 0, kTileSize.width(), kTileSize.height()});
 }
 
 // Pictures 8 and 9 of the tile sheet: two sea hexes side by side.
 void DrawSeaPatch(QPainter& painter, const SpriteSheets& sheets, QPoint to) {
-    Blit(painter, to, sheets.tiles,
+    Blit(painter, to, sheets, sheets.tiles,
          {8 * kTileSize.width(), 0, 2 * kTileSize.width(), kTileSize.height()});
 }
 

@@ -1,8 +1,14 @@
 #include "render/SpriteSheets.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <future>
+#include <map>
+#include <mutex>
 #include <utility>
+
+#include "render/art/ArtSheets.h"
 
 namespace hexwright {
 
@@ -31,7 +37,28 @@ SpriteSheets MakeSpriteSheets(SpriteSheets plain) {
             LoadSpriteSheet(std::move(plain.frameExtensions)),
             LoadSpriteSheet(std::move(plain.tiles)),
             LoadSpriteSheet(std::move(plain.numbers)),
-            LoadSpriteSheet(std::move(plain.ports))};
+            LoadSpriteSheet(std::move(plain.ports)),
+            plain.scale};
+}
+
+void DrawSprite(QPainter& painter, QPoint to, const QImage& sheet, QRect from, int scale) {
+    if (scale == 1) {
+        painter.drawImage(to, sheet, from);
+        return;
+    }
+    painter.drawImage(QRectF(to, from.size()), sheet,
+                      QRectF(from.topLeft() * scale, from.size() * scale));
+}
+
+int DrawingScaleFor(QSize canvas, QSizeF deviceDestination, int maxScale) {
+    if (canvas.isEmpty() || deviceDestination.isEmpty())
+        return 1;
+    // The fitted picture fills the destination in one direction only.
+    const double shown = std::min(deviceDestination.width() / canvas.width(),
+                                  deviceDestination.height() / canvas.height());
+    // A hair over a whole scale still counts as that scale: a picture a
+    // fraction of a pixel larger needs no canvas twice the size.
+    return std::clamp(static_cast<int>(std::ceil(shown - 0.02)), 1, std::max(1, maxScale));
 }
 
 namespace {
@@ -61,6 +88,28 @@ const SpriteSheets& BuiltInSpriteSheets() {
 
 void StartLoadingBuiltInSpriteSheets() {
     BuiltInSheetsLoad();
+}
+
+const SpriteSheets& SpriteSheetsAtScale(int scale) {
+    scale = std::clamp(scale, 1, kMaxDrawingScale);
+    if (scale == 1)
+        return BuiltInSpriteSheets();
+    // Drawing the art takes a moment, so each scale is drawn once; entries
+    // are never removed, so the references handed out stay valid.
+    static std::mutex mutex;
+    static std::map<int, SpriteSheets> drawn;
+    const std::lock_guard lock(mutex);
+    auto found = drawn.find(scale);
+    if (found == drawn.end()) {
+        const art::SheetSet art = art::DrawSheetSet(scale);
+        // The art is premultiplied already.
+        found =
+            drawn
+                .emplace(scale, SpriteSheets{art.frame, art.strips, art.largeFrame, art.extensions,
+                                             art.tiles, art.numbers, art.ports, scale})
+                .first;
+    }
+    return found->second;
 }
 
 }  // namespace hexwright

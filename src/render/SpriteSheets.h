@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSizeF>
 
 namespace hexwright {
 
 // The seven sheets every board picture is copied from, premultiplied once so
 // that each sprite copy is a single source-over blend.
+// A set drawn at a larger scale holds the same pictures with scale times as
+// many pixels across; every size and place stays in canvas units.
 struct SpriteSheets {
     QImage frame;            // standard sea frame, 461 x 553
     QImage frameStrips;      // top and bottom border strips, 222 x 128
@@ -14,7 +19,16 @@ struct SpriteSheets {
     QImage tiles;            // ten pictures of 75 x 86
     QImage numbers;          // ten chips of 24 x 24
     QImage ports;            // 36 pictures of 47 x 52
+    int scale = 1;
 };
+
+// The largest scale the drawing makes sheets for.
+constexpr int kMaxDrawingScale = 8;
+
+// Copies the rectangle from (canvas units) of a sheet drawn at the given
+// scale to the point to of a painter in canvas units, pixel for pixel when
+// the painter draws at that same scale.
+void DrawSprite(QPainter& painter, QPoint to, const QImage& sheet, QRect from, int scale);
 
 // Premultiplies a sheet with c x alpha / 255 rounded to the nearest integer.
 // A sheet without an alpha channel is only converted, its colours unchanged.
@@ -24,6 +38,10 @@ QImage LoadSpriteSheet(QImage sheet);
 // Builds the set from plain images (tests, tools), premultiplying each.
 SpriteSheets MakeSpriteSheets(SpriteSheets plain);
 
+// The smallest scale whose pixels are at least as many as a destination of
+// the given size in device pixels shows of a canvas, within 1 and maxScale.
+int DrawingScaleFor(QSize canvas, QSizeF deviceDestination, int maxScale = kMaxDrawingScale);
+
 // The program's own sheets from its resources, loaded once. A sheet that
 // cannot be read stays null and simply draws nothing. Waits for a load that
 // StartLoadingBuiltInSpriteSheets began.
@@ -32,5 +50,10 @@ const SpriteSheets& BuiltInSpriteSheets();
 // Begins loading the program's own sheets on a thread of their own, so that
 // decoding and premultiplying them overlaps the window's start-up.
 void StartLoadingBuiltInSpriteSheets();
+
+// The program's sheets at a scale from 1 to kMaxDrawingScale (clamped): the
+// built-in ones at 1, else the same art drawn at that scale the first time
+// it is asked for and kept. Safe to call from any thread.
+const SpriteSheets& SpriteSheetsAtScale(int scale);
 
 }  // namespace hexwright

@@ -9,13 +9,20 @@
 
 namespace hexwright {
 
-// The finished board (with the balance marks when asked for) with its sea frame at canvas size, one
-// pixel per canvas pixel, 24 bits without alpha, white wherever the frame does not reach.
+// The finished board with its sea frame (and the balance marks when asked
+// for) at canvas size times the sheets' scale, 24 bits without alpha, white
+// wherever the frame does not reach.
 QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
                         bool withBalanceMarks = false);
 
+// The largest scale a print is composed at: four times the canvas is about
+// 360 dots per inch across an A4 page, and the canvas stays within about
+// 30 million pixels at any printer resolution.
+constexpr int kMaxPrintScale = 4;
+
 // The finished board fitted into a rectangle of any painter (a printer page,
-// a PDF), white background, aspect kept, anchored top left.
+// a PDF), white background, aspect kept, anchored top left, composed at the
+// sheets' scale.
 void DrawWorldFitted(QPainter& target, QRect destination, const CWorldBoard& board,
                      const SpriteSheets& sheets, bool withBalanceMarks = false);
 

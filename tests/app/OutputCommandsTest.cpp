@@ -25,21 +25,23 @@ TEST_F(OutputCommandsTest, ImageFormatFollowsTheChosenFileTypeNotTheName) {
         int filterIndex;
         const char* name;
         const char* format;
+        int scale;
     };
-    for (const Case& c : {Case{0, "jpeg-named.png", "jpeg"}, Case{1, "png-named.jpg", "png"},
-                          Case{2, "bitmap.bmp", "bmp"}}) {
+    for (const Case& c : {Case{0, "jpeg-named.png", "jpeg", 1}, Case{1, "png-named.jpg", "png", 1},
+                          Case{2, "bitmap.bmp", "bmp", 1}, Case{3, "large-named.jpg", "png", 4}}) {
         dialogs_.chosenFilterIndex = c.filterIndex;
         dialogs_.chosenPaths.push_back(FilePath(c.name));
         Run(kSaveWorldImageCommand);
         QImageReader reader(FilePath(c.name));
         EXPECT_EQ(reader.format(), c.format) << c.name;
         const QImage image = reader.read();
-        EXPECT_EQ(image.size(), canvas) << c.name;
+        EXPECT_EQ(image.size(), canvas * c.scale) << c.name;
     }
     const FileDialogRequest& request = dialogs_.fileRequests.back();
     EXPECT_EQ(request.defaultSuffix, "jpg");
     EXPECT_EQ(request.filters, QStringList({"JPEG (*.jpg)", "Portable Network Graphics (*.png)",
-                                            "Windows Bitmap (*.bmp)"}));
+                                            "Windows Bitmap (*.bmp)",
+                                            "Portable Network Graphics, 4 times larger (*.png)"}));
     EXPECT_TRUE(dialogs_.warnings.isEmpty());
 }
 

@@ -218,6 +218,8 @@ TEST_F(CliBinaryTest, ImagesTakeTheirFormatFromTheOptionThenTheExtension) {
         {"typed.JPG", {}, "\xFF\xD8\xFF"},
         {"no-extension", {}, "\x89PNG"},
         {"other.txt", {"--format=bmp"}, "BM"},
+        {"chosen-pdf.png", {"--format", "pdf", "--scale", "1"}, "%PDF"},
+        {"typed.PDF", {"--scale=1"}, "%PDF"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"render", code, "--image", Path(c.file).string()};
@@ -226,6 +228,26 @@ TEST_F(CliBinaryTest, ImagesTakeTheirFormatFromTheOptionThenTheExtension) {
         EXPECT_EQ(run.status, 0) << c.file << run.err;
         EXPECT_TRUE(StartsWith(ReadAll(Path(c.file)), c.magic)) << c.file;
     }
+}
+
+// Width and height from a PNG file's header.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& data) {
+    const auto word = [&data](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(data.at(at + i));
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(CliBinaryTest, ScaleDrawsTheImageThatManyTimesLarger) {
+    const std::string code = "GEQABEQABEQABQYABEQABEQABEQAgAB";
+    ASSERT_EQ(Cli({"render", code, "--image", Path("one.png").string()}).status, 0);
+    const CliRun run = Cli({"render", code, "--image", Path("two.png").string(), "--scale", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [width, height] = PngSize(ReadAll(Path("one.png")));
+    EXPECT_EQ(PngSize(ReadAll(Path("two.png"))), std::make_pair(2 * width, 2 * height));
 }
 
 TEST_F(CliBinaryTest, BuildWritesTheLastWorldAsAnImage) {
@@ -250,6 +272,9 @@ TEST_F(CliBinaryTest, ImageErrors) {
     EXPECT_EQ(Cli({"render", "GEA"}).status, 64);
     EXPECT_EQ(Cli({"render", "GEA", "--image", "x.png", "--format", "gif"}).status, 64);
     EXPECT_EQ(Cli({"build", "--format", "png"}).status, 64);
+    for (const char* scale : {"0", "9", "2x", "-1"})
+        EXPECT_EQ(Cli({"render", "GEA", "--image", "x.png", "--scale", scale}).status, 64) << scale;
+    EXPECT_EQ(Cli({"build", "--scale", "2"}).status, 64);
     const CliRun run = Cli({"render", "GEA", "--image", Path("missing/x.png").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Could not save the image"), std::string::npos);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "FrameArt.h"
-#include "SpriteSheets.h"
 #include "board/WorldBoard.h"
+#include "render/art/ArtSheets.h"
+#include "render/art/FrameArt.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 QPoint Origin(int type) {
@@ -47,7 +47,7 @@ void Blit(QPainter& painter, const QImage& sheet, QRect source, QPoint to) {
     painter.drawImage(to, sheet, source);
 }
 
-void DrawSeaFramePieces(QPainter& painter, const SpriteSheets& s, const CWorldBoard& board) {
+void DrawSeaFramePieces(QPainter& painter, const SheetSet& s, const CWorldBoard& board) {
     const int t = board.sizeType, w = board.width;
     if (t >= 0 && t <= 5) {
         Blit(painter, s.frame, {0, 0, 230, 553}, {0, 0});
@@ -75,7 +75,7 @@ void DrawSeaFramePieces(QPainter& painter, const SpriteSheets& s, const CWorldBo
     }
 }
 
-void DrawSeaFilling(QPainter& painter, const SpriteSheets& s, int t) {
+void DrawSeaFilling(QPainter& painter, const SheetSet& s, int t) {
     static const std::vector<QPoint> ring6 = {
         {4, 0},  {6, 0}, {8, 0},  {10, 0}, {3, 1},  {11, 1}, {2, 2}, {12, 2}, {1, 3}, {13, 3},
         {15, 3}, {2, 4}, {12, 4}, {3, 5},  {11, 5}, {4, 6},  {6, 6}, {8, 6},  {10, 6}};
@@ -136,7 +136,7 @@ void FillSampleBoard(CWorldBoard& board) {
     }
 }
 
-void DrawPieces(QPainter& painter, const SpriteSheets& s, const CWorldBoard& board, QPoint o) {
+void DrawPieces(QPainter& painter, const SheetSet& s, const CWorldBoard& board, QPoint o) {
     board.ForEachHex([&](int x, int y) {
         const int k = board.Terrain(x, y);
         if (k >= 0)
@@ -168,7 +168,7 @@ FrameShape IdealFrame(int t) {
 }
 
 // Largest channel difference between the placed pieces and the whole frame.
-int FrameSeam(const SpriteSheets& sheets, const CWorldBoard& board) {
+int FrameSeam(const SheetSet& sheets, const CWorldBoard& board) {
     const QImage ideal = DrawSeaFrame(IdealFrame(board.sizeType));
     QImage placed(ideal.size(), QImage::Format_ARGB32_Premultiplied);
     placed.fill(Qt::transparent);
@@ -191,7 +191,7 @@ int FrameSeam(const SpriteSheets& sheets, const CWorldBoard& board) {
 
 }  // namespace
 
-bool WritePreviews(const SpriteSheets& sheets, const QString& directory) {
+bool WritePreviews(const SheetSet& sheets, const QString& directory) {
     QDir().mkpath(directory);
     bool joined = true;
     for (int t = -1; t <= 13; ++t) {
@@ -219,4 +219,4 @@ bool WritePreviews(const SpriteSheets& sheets, const QString& directory) {
     return joined;
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,6 +1,6 @@
 // Draws the board view's sprite sheets, the About picture and the program
 // icons. Regenerate the committed pictures with
-//     hexwright_spritegen /work/main/resources
+//     hexwright_spritegen resources
 // and look at whole boards of every size type with
 //     hexwright_spritegen --preview DIR
 // (run with QT_QPA_PLATFORM=offscreen where there is no display).
@@ -10,12 +10,12 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "BrandArt.h"
-#include "Paint.h"
 #include "Preview.h"
-#include "SpriteSheets.h"
+#include "render/art/ArtSheets.h"
+#include "render/art/BrandArt.h"
+#include "render/art/Paint.h"
 
-using namespace hexwright::spritegen;
+using namespace hexwright::art;
 
 namespace {
 
@@ -44,7 +44,7 @@ bool WriteResourceFile(const QDir& root, const QStringList& aliases) {
 }
 
 bool WriteResources(const QDir& root) {
-    const SpriteSheets sheets = DrawSpriteSheets();
+    const SheetSet sheets = DrawSheetSet();
     const std::pair<const QImage*, QString> sheetFiles[] = {
         {&sheets.tiles, "sheets/tiles.png"},
         {&sheets.numbers, "sheets/numbers.png"},
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--preview") {
-        return WritePreviews(DrawSpriteSheets(), args[2]) ? 0 : 1;
+        return WritePreviews(DrawSheetSet(), args[2]) ? 0 : 1;
     }
     if (args.size() != 2 || args[1].startsWith("-")) {
         std::fprintf(stderr,

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <cstdint>
+#include <functional>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 // A small fixed generator, so that every run draws the same pictures.
 class ArtRandom {
@@ -29,8 +31,23 @@ QImage NewLayer(int width, int height);
 // on small pictures.
 constexpr int kSupersample = 4;
 QImage Shrink(const QImage& big, int width, int height);
+// How much a picture drawn at the given scale is supersampled: large scales
+// have pixels enough of their own.
+constexpr int SupersampleFor(int scale) {
+    return scale >= kSupersample ? 1 : (kSupersample + scale - 1) / scale;
+}
+
+// The centre of pixel (x, y) of a picture drawn at the given scale, in the
+// art's own units (canvas pixels at scale 1).
+inline QPointF PixelCentre(int x, int y, int scale) {
+    return {(x + 0.5) / scale, (y + 0.5) / scale};
+}
+
+// Calls row(y) for y = 0 .. rows - 1, spread over the processor's cores;
+// every call must touch only its own row.
+void ForEachRowInParallel(int rows, const std::function<void(int)>& row);
 
 // Converts to straight (not premultiplied) ARGB, the form the sheets are stored in.
 QImage Straight(const QImage& image);
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,11 +1,11 @@
-#include "HexGeometry.h"
+#include "render/art/HexGeometry.h"
 
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 constexpr QPointF kVertexOffsets[6] = {
@@ -96,4 +96,4 @@ LatticePoint ToLattice(QPointF p) {
     return {a, b};
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,15 +1,15 @@
-#include "BrandArt.h"
+#include "render/art/BrandArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ChipArt.h"
-#include "HexGeometry.h"
-#include "Paint.h"
-#include "TileArt.h"
+#include "render/art/ChipArt.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Paint.h"
+#include "render/art/TileArt.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 struct ClusterHex {
@@ -94,4 +94,4 @@ QImage DrawAboutPicture() {
         .convertToFormat(QImage::Format_RGB888);
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

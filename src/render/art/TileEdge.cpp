@@ -1,15 +1,15 @@
-#include "TileEdge.h"
+#include "render/art/TileEdge.h"
 
 #include <QColor>
 #include <algorithm>
 #include <cmath>
 
-#include "HexGeometry.h"
-#include "Paint.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Paint.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
-void FinishHexEdge(QImage& image, QPointF centre) {
+void FinishHexEdge(QImage& image, QPointF centre, int scale) {
     const QPolygonF hex = HexPolygon(centre);
     const QPointF light(-0.45, -0.89);
     const QColor cutEdge(46, 34, 24);
@@ -17,9 +17,9 @@ void FinishHexEdge(QImage& image, QPointF centre) {
     for (int y = 0; y < straight.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
         for (int x = 0; x < straight.width(); ++x) {
-            const QPointF p(x + 0.5, y + 0.5);
+            const QPointF p = PixelCentre(x, y, scale);
             const double sd = ConvexSignedDistance(hex, p);
-            const double coverage = Clamp01(1.0 - sd);
+            const double coverage = Clamp01(1.0 - sd * scale);
             if (coverage <= 0) {
                 line[x] = 0;
                 continue;
@@ -45,4 +45,4 @@ void FinishHexEdge(QImage& image, QPointF centre) {
     image = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,19 +1,20 @@
-#include "TileArt.h"
+#include "render/art/TileArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
-#include "HexGeometry.h"
-#include "Motifs.h"
-#include "Paint.h"
-#include "TileEdge.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Motifs.h"
+#include "render/art/Paint.h"
+#include "render/art/TileEdge.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 const QPolygonF& BoxHex() {
@@ -389,17 +390,67 @@ void PaintTerrain(QPainter& painter, int terrain, int variant) {
     }
 }
 
-QImage DrawTile(int terrain, int variant) {
-    QImage big = NewLayer(kTileWidth * kSupersample, kTileHeight * kSupersample);
+namespace {
+
+// Every land kind keeps a lightness band of its own, far enough from the
+// others that the kinds stay apart in greyscale print and for red-green
+// colour blindness, where hue no longer tells them apart. The painted
+// picture is toned into its band: an exponent on linear light (above 1
+// darkens and keeps highlights such as gold), then a share of the distance
+// to white that is kept (below 1 lightens and keeps dark strokes such as
+// the desert's ridges visible). From dark to light: goldmine, forest,
+// mountains, hills, pasture, fields, desert.
+struct Tone {
+    double exponent;
+    double keep;
+};
+constexpr Tone kTerrainTone[kTerrainKinds] = {{1.0, 1.0},  {1.38, 1.0}, {2.1, 1.0}, {1.55, 1.0},
+                                              {1.28, 1.0}, {0.68, 1.0}, {3.5, 1.0}, {1.0, 0.12}};
+
+double ToLinearLight(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double ToEncoded(double linear) {
+    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+void ToneTile(QImage& tile, Tone tone) {
+    if (tone.exponent == 1.0 && tone.keep == 1.0)
+        return;
+    std::array<uchar, 256> curve{};
+    for (int c = 0; c < 256; ++c) {
+        const double toned = ToEncoded(std::pow(ToLinearLight(c / 255.0), tone.exponent));
+        const double lifted = 1.0 - (1.0 - toned) * tone.keep;
+        curve[c] = static_cast<uchar>(std::lround(std::clamp(lifted, 0.0, 1.0) * 255));
+    }
+    QImage straight = tile.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(curve[qRed(p)], curve[qGreen(p)], curve[qBlue(p)], qAlpha(p));
+        }
+    }
+    tile = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+QImage DrawTile(int terrain, int variant, int scale) {
+    const int factor = scale * SupersampleFor(scale);
+    QImage big = NewLayer(kTileWidth * factor, kTileHeight * factor);
     {
         QPainter painter(&big);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kSupersample, kSupersample);
+        painter.scale(factor, factor);
         PaintTerrain(painter, terrain, variant);
     }
-    QImage tile = Shrink(big, kTileWidth, kTileHeight);
-    FinishHexEdge(tile, kHexCentreInBox);
+    QImage tile = Shrink(big, kTileWidth * scale, kTileHeight * scale);
+    if (terrain >= 0 && terrain < kTerrainKinds)
+        ToneTile(tile, kTerrainTone[terrain]);
+    FinishHexEdge(tile, kHexCentreInBox, scale);
     return tile;
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

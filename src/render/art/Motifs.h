@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 // Small pictures shared by the tiles, the port tokens and the icons. Sizes are
 // in the painter's units; size 1 is the scale of a 75 x 86 tile.
@@ -16,4 +16,4 @@ void PaintWheatEar(QPainter& painter, QPointF at, double size, const QColor& col
 void PaintOreLumps(QPainter& painter, QPointF at, double size);
 void PaintLogs(QPainter& painter, QPointF at, double size);
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,11 +1,11 @@
-#include "Motifs.h"
+#include "render/art/Motifs.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 void PaintSheep(QPainter& painter, QPointF at, double size, bool facingLeft) {
     const double dir = facingLeft ? -1 : 1;
@@ -131,4 +131,4 @@ void PaintLogs(QPainter& painter, QPointF at, double size) {
     }
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

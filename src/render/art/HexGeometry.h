@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <QPolygonF>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 // One hex tile box is 75 x 86; boxes of neighbouring hexes sit 37 px apart per
 // x step and 64 px per row, so the tile's hex must tile the plane with exactly
@@ -56,4 +56,4 @@ LatticePoint ToLattice(QPointF p);
 // Hex (0, 0)'s box on every canvas the sea frames are drawn for.
 constexpr QPointF kFrameOrigin{45.0, 42.0};
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,23 +1,28 @@
-#include "PortArt.h"
+#include "render/art/PortArt.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QString>
 #include <cmath>
 
-#include "HexGeometry.h"
-#include "Motifs.h"
-#include "Paint.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Motifs.h"
+#include "render/art/Paint.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 // The base sits 34.5 px out from the centre (the side is at 37): the east and
 // west pictures end 2.5 px short of their side, and all six pieces match.
 constexpr double kBaseDistance = 34.5;
 constexpr double kBaseHalfLength = 16.0;
-constexpr double kTokenRadius = 11.3;
+constexpr double kTokenRadius = 12.2;
+// The token sits halfway out toward the land, not at the hex centre: frame
+// hexes at the board's left and right edges have their centre on the canvas
+// edge, and those of the hexagon boards near the wooden rim.
+constexpr double kTokenDistance = 19.0;
 
 QColor RingColour(int kind) {
     switch (kind) {
@@ -36,40 +41,47 @@ QColor RingColour(int kind) {
     }
 }
 
+void PaintTradeText(QPainter& painter, QRectF box, const QString& text, int pixelSize) {
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    font.setStretch(QFont::SemiCondensed);
+    painter.setFont(font);
+    painter.setPen(QColor(24, 24, 36));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// The resource's motif in the upper part, the rate below it; the generic
+// port shows only its rate, large.
 void PaintTradeIcon(QPainter& painter, int kind, QPointF c) {
+    const QPointF motif = c + QPointF(0, -3.6);
     switch (kind) {
         case 1:
-            PaintSheep(painter, c + QPointF(-1.0, -1.2), 1.55, false);
+            PaintSheep(painter, motif + QPointF(-1.0, -0.8), 1.3, false);
             break;
         case 2:
-            PaintOreLumps(painter, c + QPointF(0, 0.6), 1.45);
+            PaintOreLumps(painter, motif + QPointF(0, 0.6), 1.2);
             break;
         case 3:
-            PaintLogs(painter, c + QPointF(0, 0.4), 1.45);
+            PaintLogs(painter, motif + QPointF(0, 0.4), 1.2);
             break;
         case 4:
-            PaintBricks(painter, c + QPointF(0.3, 3.2), 1.25);
+            PaintBricks(painter, motif + QPointF(0.3, 2.6), 1.05);
             break;
         case 5:
             for (int i = -2; i <= 2; ++i) {
                 painter.save();
-                painter.translate(c + QPointF(0, 8.5));
-                painter.rotate(i * 15);
-                PaintWheatEar(painter, QPointF(0, -12.5), 1.8, QColor(196, 132, 16));
+                painter.translate(motif + QPointF(0, 6.0));
+                painter.rotate(i * 17);
+                PaintWheatEar(painter, QPointF(0, -9.0), 1.35, QColor(176, 112, 8));
                 painter.restore();
             }
             break;
-        default: {
-            QFont font("DejaVu Sans");
-            font.setBold(true);
-            font.setPixelSize(9);
-            font.setStretch(QFont::SemiCondensed);
-            painter.setFont(font);
-            painter.setPen(QColor(24, 40, 90));
-            painter.drawText(QRectF(c.x() - 11, c.y() - 6.3, 22, 12), Qt::AlignCenter, "3:1");
-            break;
-        }
+        default:
+            PaintTradeText(painter, QRectF(c.x() - 11, c.y() - 6.5, 22, 13), "3:1", 10);
+            return;
     }
+    PaintTradeText(painter, QRectF(c.x() - 9, c.y() + 2.6, 18, 8.5), "2:1", 8);
 }
 
 void PaintPier(QPainter& painter, QPointF from, QPointF to) {
@@ -87,15 +99,16 @@ void PaintPier(QPainter& painter, QPointF from, QPointF to) {
     }
 }
 
-QImage DrawPortPicture(int kind, int direction) {
+QImage DrawPortPicture(int kind, int direction, int scale) {
     const PortPieceGeometry g = PortGeometry(direction);
-    QImage big = NewLayer(kPortWidth * kSupersample, kPortHeight * kSupersample);
+    const int factor = scale * SupersampleFor(scale);
+    QImage big = NewLayer(kPortWidth * factor, kPortHeight * factor);
     QPainter painter(&big);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kSupersample, kSupersample);
-    const QPolygonF wedge({g.hexCentre, g.baseStart, g.baseEnd});
+    painter.scale(factor, factor);
+    const QPolygonF wedge({g.tokenCentre, g.baseStart, g.baseEnd});
     const QPointF baseMid = (g.baseStart + g.baseEnd) / 2;
-    QLinearGradient water(g.hexCentre, baseMid);
+    QLinearGradient water(g.tokenCentre, baseMid);
     water.setColorAt(0, QColor(132, 206, 232));
     water.setColorAt(1, QColor(74, 160, 214));
     painter.setPen(QPen(QColor(235, 248, 255, 220), 0.9));
@@ -103,16 +116,16 @@ QImage DrawPortPicture(int kind, int direction) {
     painter.drawPolygon(wedge);
     // Ripples in the harbour, parallel to the base.
     painter.setPen(QPen(QColor(240, 252, 255, 150), 0.6, Qt::SolidLine, Qt::RoundCap));
-    for (double t : {0.55, 0.78}) {
-        const QPointF a = g.hexCentre + (g.baseStart - g.hexCentre) * t;
-        const QPointF b = g.hexCentre + (g.baseEnd - g.hexCentre) * t;
+    for (double t : {0.7, 0.86}) {
+        const QPointF a = g.tokenCentre + (g.baseStart - g.tokenCentre) * t;
+        const QPointF b = g.tokenCentre + (g.baseEnd - g.tokenCentre) * t;
         painter.drawLine(a + (b - a) * 0.3, a + (b - a) * 0.7);
     }
-    PaintPier(painter, g.hexCentre + (g.baseStart - g.hexCentre) * 0.3, g.baseStart);
-    PaintPier(painter, g.hexCentre + (g.baseEnd - g.hexCentre) * 0.3, g.baseEnd);
-    PaintPortToken(painter, kind, g.hexCentre);
+    PaintPier(painter, g.tokenCentre + (g.baseStart - g.tokenCentre) * 0.45, g.baseStart);
+    PaintPier(painter, g.tokenCentre + (g.baseEnd - g.tokenCentre) * 0.45, g.baseEnd);
+    PaintPortToken(painter, kind, g.tokenCentre);
     painter.end();
-    return Shrink(big, kPortWidth, kPortHeight);
+    return Shrink(big, kPortWidth * scale, kPortHeight * scale);
 }
 
 }  // namespace
@@ -122,7 +135,7 @@ PortPieceGeometry PortGeometry(int direction) {
         kHexCentreInBox - QPointF(kPortOffsetX[direction], kPortOffsetY[direction]);
     const QPointF mid = centre + SideNormal(direction) * kBaseDistance;
     const QPointF half = SideTangent(direction) * kBaseHalfLength;
-    return {centre, mid - half, mid + half};
+    return {centre, centre + SideNormal(direction) * kTokenDistance, mid - half, mid + half};
 }
 
 void PaintPortToken(QPainter& painter, int kind, QPointF centre) {
@@ -148,15 +161,16 @@ void PaintPortToken(QPainter& painter, int kind, QPointF centre) {
     painter.restore();
 }
 
-QImage DrawPortSheet() {
-    QImage sheet = NewLayer(kPortWidth * 6 * kPortKinds, kPortHeight);
+QImage DrawPortSheet(int scale) {
+    QImage sheet = NewLayer(kPortWidth * 6 * kPortKinds * scale, kPortHeight * scale);
     QPainter painter(&sheet);
     for (int kind = 0; kind < kPortKinds; ++kind) {
         for (int d = 0; d < 6; ++d) {
-            painter.drawImage((kind * 6 + d) * kPortWidth, 0, DrawPortPicture(kind, d));
+            painter.drawImage((kind * 6 + d) * kPortWidth * scale, 0,
+                              DrawPortPicture(kind, d, scale));
         }
     }
     return sheet;
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -1,15 +1,15 @@
-#include "FrameArt.h"
+#include "render/art/FrameArt.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
-#include "HexGeometry.h"
-#include "Paint.h"
 #include "board/WorldBoard.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Paint.h"
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 namespace {
 
 constexpr double kRimWidth = 8.0;
@@ -33,9 +33,9 @@ QPointF HexCentre(QPoint hex) {
 // Signed distance to the board's outline (negative inside), capped at
 // kBoardReach. Only sides without a board neighbour count as outline, so the
 // sides between two board hexes leave no trace in the frame.
-std::vector<float> CoastDistances(const FrameShape& shape) {
-    const int w = shape.canvas.width();
-    const int h = shape.canvas.height();
+std::vector<float> CoastDistances(const FrameShape& shape, int scale, QRect pixels) {
+    const int w = pixels.width();
+    const int h = pixels.height();
     const size_t count = static_cast<size_t>(w) * h;
     std::vector<float> outline(count, static_cast<float>(kBoardReach));
     std::vector<char> inside(count, 0);
@@ -51,14 +51,17 @@ std::vector<float> CoastDistances(const FrameShape& shape) {
             if (!onBoard(hexPosition + QPoint(kDirectionDx[d], kDirectionDy[d])))
                 coastSides.push_back(d);
         }
-        const int x0 = std::max(0, int(centre.x() - kHalfWidth - kBoardReach));
-        const int x1 = std::min(w - 1, int(centre.x() + kHalfWidth + kBoardReach));
-        const int y0 = std::max(0, int(centre.y() - kTipHeight - kBoardReach));
-        const int y1 = std::min(h - 1, int(centre.y() + kTipHeight + kBoardReach));
+        const int x0 =
+            std::max(pixels.left(), int((centre.x() - kHalfWidth - kBoardReach) * scale));
+        const int x1 =
+            std::min(pixels.right(), int((centre.x() + kHalfWidth + kBoardReach) * scale));
+        const int y0 = std::max(pixels.top(), int((centre.y() - kTipHeight - kBoardReach) * scale));
+        const int y1 =
+            std::min(pixels.bottom(), int((centre.y() + kTipHeight + kBoardReach) * scale));
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
-                const QPointF p(x + 0.5, y + 0.5);
-                const size_t i = static_cast<size_t>(y) * w + x;
+                const QPointF p = PixelCentre(x, y, scale);
+                const size_t i = static_cast<size_t>(y - pixels.top()) * w + (x - pixels.left());
                 if (ConvexSignedDistance(hex, p) <= 0)
                     inside[i] = 1;
                 for (int d : coastSides) {
@@ -76,10 +79,12 @@ std::vector<float> CoastDistances(const FrameShape& shape) {
 }
 
 // Small wave crests, the same in every lattice cell.
-QImage WaveLayer(QSize canvas) {
-    QImage layer = NewLayer(canvas.width(), canvas.height());
+QImage WaveLayer(QSize canvas, int scale, QRect pixels) {
+    QImage layer = NewLayer(pixels.width(), pixels.height());
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-pixels.topLeft());
+    painter.scale(scale, scale);
     struct Crest {
         QPointF at;
         double width;
@@ -206,21 +211,29 @@ FrameShape HexagonFrameShape(bool nineRows) {
     return shape;
 }
 
-QImage DrawSeaFrame(const FrameShape& shape) {
-    const int w = shape.canvas.width();
-    const int h = shape.canvas.height();
-    const std::vector<float> coast = CoastDistances(shape);
-    const QImage waves = WaveLayer(shape.canvas);
+QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
+    if (region.isNull())
+        region = QRect(QPoint(0, 0), shape.canvas);
+    const QRect pixels(region.topLeft() * scale, region.size() * scale);
+    const int w = pixels.width();
+    const int h = pixels.height();
+    const std::vector<float> coast = CoastDistances(shape, scale, pixels);
+    const QImage waves = WaveLayer(shape.canvas, scale, pixels);
     QImage frame(w, h, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+    // Rows are written from several threads: take the pixels once, so that
+    // no thread touches the image object itself.
+    uchar* const pixelData = frame.bits();
+    const qsizetype stride = frame.bytesPerLine();
+    ForEachRowInParallel(h, [&](int y) {
+        auto* line = reinterpret_cast<QRgb*>(pixelData + y * stride);
         const auto* waveLine = reinterpret_cast<const QRgb*>(waves.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            const QPointF p(x + 0.5, y + 0.5);
+            const QPointF p = PixelCentre(pixels.left() + x, pixels.top() + y, scale);
             const double fromCoast = coast[static_cast<size_t>(y) * w + x];
             int edgeIndex = 0;
             const double inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
-            const double coverage = Clamp01(inset + 0.5) * Clamp01(fromCoast + 0.5);
+            // Edges are smoothed over one pixel of the picture, whatever its scale.
+            const double coverage = Clamp01(inset * scale + 0.5) * Clamp01(fromCoast * scale + 0.5);
             if (coverage <= 0) {
                 line[x] = 0;
                 continue;
@@ -236,8 +249,8 @@ QImage DrawSeaFrame(const FrameShape& shape) {
             c.setAlphaF(static_cast<float>(coverage));
             line[x] = c.rgba();
         }
-    }
+    });
     return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

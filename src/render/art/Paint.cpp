@@ -1,9 +1,12 @@
-#include "Paint.h"
+#include "render/art/Paint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 double ArtRandom::Unit() {
     state_ ^= state_ << 13;
@@ -46,8 +49,24 @@ QImage Shrink(const QImage& big, int width, int height) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+void ForEachRowInParallel(int rows, const std::function<void(int)>& row) {
+    const int workers =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(1, rows));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int y = next++; y < rows; y = next++)
+            row(y);
+    };
+    std::vector<std::thread> threads;
+    for (int i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 QImage Straight(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 // The seven sheets of the board view, premultiplied.
-struct SpriteSheets {
+struct SheetSet {
     QImage tiles;       // 750 x 86
     QImage numbers;     // 240 x 24
     QImage ports;       // 1692 x 52
@@ -15,6 +15,7 @@ struct SpriteSheets {
     QImage extensions;  // 324 x 160
 };
 
-SpriteSheets DrawSpriteSheets();
+// scale draws every picture that many times larger: the same art, more pixels.
+SheetSet DrawSheetSet(int scale = 1);
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

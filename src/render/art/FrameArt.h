@@ -2,10 +2,11 @@
 
 #include <QImage>
 #include <QPolygonF>
+#include <QRect>
 #include <QSize>
 #include <vector>
 
-namespace hexwright::spritegen {
+namespace hexwright::art {
 
 // The whole sea frame of one board outline on its canvas: sea from the board's
 // edge out to a wooden rim along the outline. The sheets cut their pieces
@@ -24,6 +25,8 @@ FrameShape RectangleFrameShape(int sizeType);
 // Nine rows: the outline of the 53-hex board (size type 13), canvas 757 x 681.
 FrameShape HexagonFrameShape(bool nineRows);
 
-QImage DrawSeaFrame(const FrameShape& shape);
+// The frame at scale times its canvas size (the art itself larger, not an
+// enlarged picture); only the part of the canvas in region when one is given.
+QImage DrawSeaFrame(const FrameShape& shape, int scale = 1, QRect region = {});
 
-}  // namespace hexwright::spritegen
+}  // namespace hexwright::art

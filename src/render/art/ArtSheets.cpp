@@ -1,0 +1,109 @@
+#include "render/art/ArtSheets.h"
+
+#include <QPainter>
+
+#include "render/art/ChipArt.h"
+#include "render/art/FrameArt.h"
+#include "render/art/HexGeometry.h"
+#include "render/art/Paint.h"
+#include "render/art/PortArt.h"
+#include "render/art/TileArt.h"
+
+namespace hexwright::art {
+namespace {
+
+// Where the sheets cut their pieces from the whole frames, in canvas pixels.
+constexpr int kStripSourceX = 230;  // any multiple of 74 further right is the same
+constexpr int kBottomStripY = 489;
+constexpr int kLargeFrameX = 37;
+constexpr int kLargeFrameY = 15;
+
+QRect Scaled(QRect r, int scale) {
+    return {r.topLeft() * scale, r.size() * scale};
+}
+
+QImage DrawTileSheet(int scale) {
+    QImage sheet = NewLayer(kTileWidth * 10 * scale, kTileHeight * scale);
+    QPainter painter(&sheet);
+    for (int kind = 0; kind < kTerrainKinds; ++kind) {
+        painter.drawImage(kind * kTileWidth * scale, 0, DrawTile(kind, 0, scale));
+    }
+    // The two-hex sea patch: its hexes sit one pixel in from the left, so that
+    // placed at (525, 234) or (562, 298) they land on the hex boxes at 526 and 563.
+    const int patch = kTerrainKinds * kTileWidth + 1;
+    painter.drawImage(patch * scale, 0, DrawTile(0, 1, scale));
+    painter.drawImage((patch + 2 * kStepX) * scale, 0, DrawTile(0, 2, scale));
+    return sheet;
+}
+
+// One piece of a frame. The committed sheets are cut from whole frames, which
+// is what the tool's whole-frame check holds them to; at larger scales only
+// the piece is drawn, which saves most of the time and memory (the smoothing
+// of a wave crest at a piece's edge may differ by a level or two there).
+QImage FramePiece(const FrameShape& shape, int scale, QRect piece) {
+    if (scale == 1)
+        return DrawSeaFrame(shape).copy(piece);
+    return DrawSeaFrame(shape, scale, piece);
+}
+
+// Copies pieces of a whole frame into a new sheet, replacing what is there.
+class PieceCutter {
+public:
+    PieceCutter(QImage& sheet, int scale) : painter_(&sheet), scale_(scale) {
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    void Copy(QPoint to, const QImage& whole, QRect from) {
+        painter_.drawImage(to * scale_, whole, Scaled(from, scale_));
+    }
+    void Clear(QRect area) { painter_.fillRect(Scaled(area, scale_), Qt::transparent); }
+
+private:
+    QPainter painter_;
+    int scale_;
+};
+
+}  // namespace
+
+SheetSet DrawSheetSet(int scale) {
+    SheetSet sheets;
+    sheets.tiles = DrawTileSheet(scale);
+    sheets.numbers = DrawNumberSheet(scale);
+    sheets.ports = DrawPortSheet(scale);
+    sheets.frame = DrawSeaFrame(RectangleFrameShape(0), scale);
+
+    // Only the parts of the wider frames that the sheets keep are drawn.
+    const FrameShape wide = RectangleFrameShape(5);
+    const QImage top = FramePiece(wide, scale, QRect(kStripSourceX, 0, 148, 64));
+    const QImage bottom = FramePiece(wide, scale, QRect(kStripSourceX, kBottomStripY, 148, 64));
+    sheets.strips = NewLayer(222 * scale, 128 * scale);
+    {
+        PieceCutter cut(sheets.strips, scale);
+        cut.Copy({0, 0}, top, QRect(0, 0, 74, 64));
+        cut.Copy({0, 64}, bottom, QRect(0, 0, 74, 64));
+        cut.Copy({74, 0}, top, QRect(0, 0, 148, 64));
+        cut.Copy({74, 64}, bottom, QRect(0, 0, 148, 64));
+    }
+
+    sheets.largeFrame =
+        FramePiece(HexagonFrameShape(false), scale, QRect(kLargeFrameX, kLargeFrameY, 682, 524));
+
+    const FrameShape nineRows = HexagonFrameShape(true);
+    const QRect extensionPieces[] = {{0, 277, 83, 129}, {563, 95, 120, 160}, {562, 427, 120, 160}};
+    const QPoint extensionPlaces[] = {{0, 0}, {84, 0}, {204, 0}};
+    sheets.extensions = NewLayer(324 * scale, 160 * scale);
+    {
+        PieceCutter cut(sheets.extensions, scale);
+        for (int i = 0; i < 3; ++i) {
+            const QImage piece = FramePiece(nineRows, scale, extensionPieces[i]);
+            cut.Copy(extensionPlaces[i], piece, QRect(QPoint(0, 0), extensionPieces[i].size()));
+        }
+        // The left point piece's last row and the lower right piece's first
+        // column are also drawn by the lower half of the large frame; clear
+        // them so that the soft edge pixels there are not blended twice.
+        cut.Clear(QRect(kLargeFrameX, 128, 83 - kLargeFrameX, 1));
+        cut.Clear(QRect(204, 0, 1, 160));
+    }
+    return sheets;
+}
+
+}  // namespace hexwright::art
