@@ -10,7 +10,7 @@
 // 3 hexes for Rivers, the default dice for Dice Islands.
 #include <benchmark/benchmark.h>
 
-#include "../tests/generate/TestJobs.h"
+#include "TestJobs.h"
 #include "generate/NumberPlacement.h"
 #include "generate/RunBuildJob.h"
 

@@ -8,7 +8,7 @@
 
 #include "board/WorldState.h"
 #include "render/BoardGeometry.h"
-#include "render/BoardView.h"
+#include "render/BoardViewPicture.h"
 #include "render/DrawBoard.h"
 #include "render/SpriteSheets.h"
 #include "render/art/ArtSheets.h"

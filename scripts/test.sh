@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the suite, the suite
-# again under AddressSanitizer with UndefinedBehaviorSanitizer, the threaded
-# tests under ThreadSanitizer, and each fuzz target for a bounded time.
+# Installs what is missing, checks the formatting, builds, and runs every
+# test: the suite, the suite again under AddressSanitizer with
+# UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, and
+# each fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_seconds=${HEXWRIGHT_FUZZ_SECONDS:-60}
 export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/install-deps.sh"
+
+echo "== Formatting"
+# Every C++ file the project keeps follows .clang-format.
+(cd "$root" && find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror)
 
 echo "== Build and test"
 "$root/scripts/build.sh" "$root/build"

@@ -6,12 +6,11 @@
 
 #include "Version.h"
 #include "app/DialogUnits.h"
+#include "settings/ControlIds.h"
 
 namespace hexwright {
 
 namespace {
-
-constexpr int kLinkId = 1055;
 
 QLabel* AddText(QWidget* parent, const DialogUnits& units, const QString& text, QRect dlu) {
     auto* label = new QLabel(text, parent);
@@ -23,7 +22,7 @@ QLabel* AddText(QWidget* parent, const DialogUnits& units, const QString& text, 
 
 CLinkLabel::CLinkLabel(const QString& address, UrlOpener open, QWidget* parent)
     : QLabel(address, parent), open_(std::move(open)) {
-    setObjectName(QString::number(kLinkId));
+    setObjectName(QString::number(ControlId::kAboutLink));
     QPalette linkPalette = palette();
     linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     setPalette(linkPalette);

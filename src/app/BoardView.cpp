@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "render/BoardView.h"
+#include "render/BoardViewPicture.h"
 #include "render/SpriteSheets.h"
 
 namespace hexwright {

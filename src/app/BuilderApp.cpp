@@ -1,8 +1,10 @@
 #include "app/BuilderApp.h"
 
 #include "app/CommandLine.h"
+#include "app/DialogFont.h"
 #include "app/MainDlg.h"
 #include "app/UserDialogs.h"
+#include "app/WindowPlacement.h"
 #include "render/SpriteSheets.h"
 
 namespace hexwright {
@@ -10,12 +12,16 @@ namespace hexwright {
 CBuilderApp::CBuilderApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Hexwright"));
     setOrganizationName(QString());
+    // One font for every window of the program, the boxes and dialogs Qt
+    // makes included.
+    setFont(DialogFont());
     StartLoadingBuiltInSpriteSheets();
 }
 
 int CBuilderApp::Run() {
     CQtUserDialogs dialogs;
     CMainDlg dialog(dialogs);
+    CentreOnScreen(dialog);
     dialog.Initialize(CommandLineText(arguments()));
     dialog.exec();
     return 0;

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
+#include "app/ComboListStyle.h"
 #include "app/MnemonicGroupBox.h"
 
 namespace hexwright {
@@ -39,6 +42,7 @@ QWidget* CreateWidget(const DialogItem& item, QWidget* parent) {
             return new CMnemonicGroupBox(text, parent);
         case ItemKind::ComboBox: {
             auto* combo = new QComboBox(parent);
+            combo->setStyle(ComboListStyle());
             combo->setMaxVisibleItems(
                 std::max(1, (item.cy - kComboBoxHeightDlu) / kListEntryHeightDlu));
             return combo;
@@ -94,6 +98,23 @@ void PlaceDialogControl(QWidget* control, const DialogItem& item, const DialogUn
     if (item.kind == ItemKind::Label)
         geometry = WidenedToText(geometry, *control, item.align);
     control->setGeometry(geometry);
+}
+
+void WidenComboToItems(QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.frame = combo.hasFrame();
+    // The style draws the current item 1 pixel inside its edit field.
+    const QRect textArea =
+        combo.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+            .adjusted(1, 0, -1, 0);
+    int longest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        longest = std::max(longest, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
+    const int missing = longest - textArea.width();
+    if (missing > 0)
+        combo.resize(combo.width() + missing, combo.height());
 }
 
 QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const DialogUnits& units) {

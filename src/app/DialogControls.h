@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QWidget>
 
 #include "app/DialogTemplates.h"
@@ -15,6 +16,10 @@ QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const Dial
 
 // Names a control after its identifier and gives it its template geometry.
 void PlaceDialogControl(QWidget* control, const DialogItem& item, const DialogUnits& units);
+
+// Widens a drop-down list to the right, by as little as needed, until its
+// longest item fits the text area the style leaves beside the arrow.
+void WidenComboToItems(QComboBox& combo);
 
 // Height of a closed drop-down list, in dialog units.
 inline constexpr int kComboBoxHeightDlu = 13;

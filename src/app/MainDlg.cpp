@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 #include "app/BoardView.h"
 #include "app/ConfigTabCtrl.h"
 #include "app/DialogControls.h"
+#include "app/DialogFont.h"
 #include "app/DialogTemplates.h"
 #include "app/MnemonicGroupBox.h"
 #include "app/Profile.h"
@@ -58,28 +58,6 @@ bool IsSwallowedKey(const QEvent* event) {
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-}
-
-QFont DialogFont() {
-    // The template's Tahoma 8 pt (11 pixels at 96 dpi), or the first sans font
-    // of similar width that the system has; the texts must fit the template's
-    // control sizes, which a wide font does not.
-    const QString similarWidth[] = {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                                    QStringLiteral("Helvetica")};
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    font.setStretch(QFont::SemiCondensed);
-    for (const QString& family : similarWidth) {
-        if (QFontDatabase::hasFamily(family)) {
-            font.setFamily(family);
-            font.setStretch(QFont::Unstretched);
-            break;
-        }
-    }
-    font.setPixelSize(11);
-    return font;
 }
 
 // Icon 128, in the sizes the window system picks from.
@@ -255,6 +233,8 @@ void CMainDlg::SetTabOrder() {
 
 void CMainDlg::ShowModel() {
     binder_.Refresh();
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        WidenComboToItems(*combo);
     runner_.SetSpeed(model_.MainCombo(kSpeedList).Selection());
 }
 

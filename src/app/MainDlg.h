@@ -71,7 +71,6 @@ private:
     // Controls and menu.
     void CreateControls();
     void CreateMenu();
-    void AddCommand(int id, void (CMainDlg::*handler)());
     void BindControls();
     void SetTabOrder();
     void ShowModel();

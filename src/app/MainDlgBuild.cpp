@@ -57,6 +57,8 @@ void CMainDlg::ShowBuildResult() {
     boardView_->SetWorld(&world_);
     boardView_->repaint();
     worldCodeEdit_->setText(QString::fromStdString(EncodeWorldCode(world_.mainBoard)));
+    // A long code shows its start, where the size type is.
+    worldCodeEdit_->setCursorPosition(0);
     ShowWorldStatistics();
 }
 

@@ -42,7 +42,7 @@ void CMainDlg::Initialize(const QString& commandLine) {
         boardView_, &CBoardView::Painted, this,
         [] { RegisterFileTypes(DefaultFileTypeEnvironment()); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    world_.BoardViewMode = Board;
+    world_.viewMode = Board;
     tabs_->CreatePages();
     SetTabOrder();
     model_.Slider(kTileSlider).SetTickFrequency(5);

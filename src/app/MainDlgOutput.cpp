@@ -27,6 +27,22 @@ constexpr int kLargeImageScale = 4;
 // The print job's name: the program's name with the world code extension.
 constexpr const char* kPrintDocumentName = "Hexwright.hwc";
 
+// Why a print job could not start: the printer device gives no reason, so
+// name what it was pointed at.
+QString PrintFailureMessage(const QPrinter& printer) {
+    QString reason;
+    if (!printer.outputFileName().isEmpty()) {
+        reason = QStringLiteral("The file %1 could not be written.")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    } else if (printer.printerName().isEmpty()) {
+        reason = QStringLiteral("No printer is available; print to a PDF file instead.");
+    } else {
+        reason =
+            QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
+    }
+    return QStringLiteral("Could not print the world image.\n") + reason;
+}
+
 QString MissingWritersMessage(const QStringList& missing) {
     return QStringLiteral(
                "Saving to an image requires the %1 image writer%2 of the Qt image plugins, "
@@ -76,7 +92,7 @@ void CMainDlg::OnPrintWorldImage() {
         return;
     QPainter page;
     if (!page.begin(&printer)) {
-        dialogs_.ShowWarning(this, QStringLiteral("Could not print the world image."));
+        dialogs_.ShowWarning(this, PrintFailureMessage(printer));
         return;
     }
     const QRect printable(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());

@@ -1,5 +1,7 @@
 #include "app/Profile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace hexwright {
@@ -27,6 +29,15 @@ QString ReadProfileSettingsText() {
 
 void WriteProfileSettingsText(const QString& text) {
     OpenProfile().setValue(kSettingsValue, text);
+}
+
+QString StartFolder(const QString& kind) {
+    const QString folder = OpenProfile().value(QStringLiteral("folders/") + kind).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberFolder(const QString& kind, const QString& chosenFile) {
+    OpenProfile().setValue(QStringLiteral("folders/") + kind, QFileInfo(chosenFile).absolutePath());
 }
 
 QString ReadProfileValue(const QString& name, const QString& fallback) {

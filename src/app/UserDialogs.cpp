@@ -8,17 +8,21 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-namespace hexwright {
+#include "app/Profile.h"
 
-void CQtUserDialogs::ShowWarning(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, kMessageCaption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
+namespace hexwright {
 
 namespace {
 
+// A box is centred on its parent; before the window is shown (a file named on
+// the command line that cannot be opened) it is centred on the screen.
+QWidget* ShownParent(QWidget* parent) {
+    return parent != nullptr && parent->isVisible() ? parent : nullptr;
+}
+
 bool AskYesNoWithIcon(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, kMessageCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(icon, kMessageCaption, text, QMessageBox::Yes | QMessageBox::No,
+                    ShownParent(parent));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -31,6 +35,12 @@ QString FilterSuffix(const QString& filter) {
 }
 
 }  // namespace
+
+void CQtUserDialogs::ShowWarning(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, kMessageCaption, text, QMessageBox::Ok,
+                    ShownParent(parent));
+    box.exec();
+}
 
 bool CQtUserDialogs::AskYesNo(QWidget* parent, const QString& text) {
     return AskYesNoWithIcon(parent, text, QMessageBox::Question);
@@ -50,6 +60,7 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setDirectory(StartFolder(request.defaultSuffix));
     // A name typed without an extension gets the one of the chosen file type.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         const QString suffix = FilterSuffix(filter);
@@ -59,12 +70,15 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
         return std::nullopt;
     }
     const int filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter()));
-    return FileDialogChoice{dialog.selectedFiles().constFirst(), filterIndex < 0 ? 0 : filterIndex};
+    const QString path = dialog.selectedFiles().constFirst();
+    RememberFolder(request.defaultSuffix, path);
+    return FileDialogChoice{path, filterIndex < 0 ? 0 : filterIndex};
 }
 
 bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setOptions({});
+    // Printing to a PDF file stays offered, also on a machine without printers.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;
 }

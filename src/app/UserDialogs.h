@@ -41,7 +41,8 @@ public:
     // nullopt when the user cancels.
     virtual std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                        const FileDialogRequest& request) = 0;
-    // The print dialog: all pages only, no Help button; false when cancelled.
+    // The print dialog: all pages only, printing to a PDF file offered, no
+    // Help button; false when cancelled.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // Runs a dialog of the program modally.
     virtual void RunModal(QDialog& dialog) = 0;

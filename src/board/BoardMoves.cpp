@@ -112,14 +112,12 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
         while (top > 0) {
             const Hex hex = stack[--top];
             ++regionSize;
-            for (int d = 0; d < 6; ++d) {
-                const int nx = hex.x + kDirectionDx[d];
-                const int ny = hex.y + kDirectionDy[d];
-                if (!IsOnBoard(nx, ny) || seen[ny][nx] || cells[ny][nx].terrain != Empty)
-                    continue;
+            ForEachNeighbourOnBoard(hex.x, hex.y, [&](int nx, int ny) {
+                if (seen[ny][nx] || cells[ny][nx].terrain != Empty)
+                    return;
                 seen[ny][nx] = true;
                 stack[top++] = {nx, ny};
-            }
+            });
         }
         ++sizes.count;
         if (sizes.smallest < 0 || regionSize < sizes.smallest)

@@ -4,23 +4,39 @@ namespace hexwright {
 
 namespace {
 
+constexpr HexPosition kNoFrameHole = {-99, -99};
+
 struct SizeInfo {
     int width;
     int height;
     int hexes;
+    // See HasNineRowFrame.
+    bool nineRowFrame;
+    // A frame position the sea frame covers with a sea piece of its own, so no
+    // port may stand there.
+    HexPosition frameHole;
 };
 
 constexpr SizeInfo kSizes[kSizeTypeCount] = {
-    {9, 7, 32},  {11, 7, 39}, {13, 7, 46}, {15, 7, 53}, {17, 7, 60}, {19, 7, 67}, {9, 5, 19},
-    {12, 7, 30}, {13, 7, 36}, {14, 7, 37}, {16, 7, 38}, {14, 9, 51}, {15, 9, 52}, {17, 9, 53},
+    {9, 7, 32, false, kNoFrameHole},  {11, 7, 39, false, kNoFrameHole},
+    {13, 7, 46, false, kNoFrameHole}, {15, 7, 53, false, kNoFrameHole},
+    {17, 7, 60, false, kNoFrameHole}, {19, 7, 67, false, kNoFrameHole},
+    {9, 5, 19, false, kNoFrameHole},  {12, 7, 30, true, kNoFrameHole},
+    {13, 7, 36, false, {13, 3}},      {14, 7, 37, false, kNoFrameHole},
+    {16, 7, 38, false, kNoFrameHole}, {14, 9, 51, true, {14, 4}},
+    {15, 9, 52, true, kNoFrameHole},  {17, 9, 53, true, kNoFrameHole},
 };
-constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86};
+constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86, false, kNoFrameHole};
 
 bool IsKnownSizeType(int type) {
     return type >= FullGrid && type < kSizeTypeCount;
 }
 
 }  // namespace
+
+bool HasNineRowFrame(int sizeType) {
+    return sizeType >= 0 && sizeType < kSizeTypeCount && kSizes[sizeType].nineRowFrame;
+}
 
 int HexCountForSize(int sizeType) {
     if (sizeType >= 0 && sizeType < kSizeTypeCount)
@@ -51,11 +67,8 @@ bool CWorldBoard::IsInFrame(int x, int y) const {
     }
     if (x + 2 >= kBoardColumns || y + 1 >= kBoardRows)
         return false;
-    if (sizeType == 8 && x == 13 && y == 3)
-        return false;
-    if (sizeType == 11 && x == 14 && y == 4)
-        return false;
-    return true;
+    const bool offered = sizeType >= 0 && sizeType < kSizeTypeCount;
+    return !offered || !(kSizes[sizeType].frameHole == HexPosition{x, y});
 }
 
 int CWorldBoard::Terrain(int x, int y) const {
@@ -96,11 +109,10 @@ void CWorldBoard::SetPortDirection(int x, int y, int direction) {
 }
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {
-    for (int d = 0; d < 6; ++d) {
-        if (Number(x + kDirectionDx[d], y + kDirectionDy[d]) == value)
-            return true;
-    }
-    return false;
+    bool found = false;
+    ForEachNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { found = found || cells[ny][nx].number == value; });
+    return found;
 }
 
 }  // namespace hexwright

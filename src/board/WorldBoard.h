@@ -81,6 +81,17 @@ inline constexpr int TurnDirection(int d, int sixths) {
 
 int HexCountForSize(int sizeType);
 
+// Size types 6 to 13 are hexagons; the others are rectangles or the full grid.
+// A hexagon's rows are the row spans below; its sea frame is drawn from the
+// hexagon frame pieces, which only the Keeps sets hold.
+inline constexpr bool IsHexagonSize(int sizeType) {
+    return sizeType >= 6 && sizeType <= 13;
+}
+// Whether a hexagon with its sea frame spans nine rows (7 and 11 to 13): it
+// takes the large frame of the 5-6 player Keeps box, and the island work board
+// must be the full grid, since no smaller size type holds it.
+bool HasNineRowFrame(int sizeType);
+
 inline constexpr bool IsLand(int terrain) {
     return terrain >= Pasture && terrain <= Desert;
 }
@@ -137,7 +148,7 @@ public:
         // a position outside the cell array.
         if (x >= kMaxBoardWidth || y >= kMaxBoardHeight)
             return false;
-        if (sizeType < 6 || sizeType > 13)
+        if (!IsHexagonSize(sizeType))
             return true;
         const detail::RowSpan& span = detail::kHexagonRows[sizeType - 6][y];
         return x >= span.first && x <= span.last;
@@ -169,6 +180,29 @@ public:
     void ForEachHexBottomUp(Visit&& visit) const {
         for (int y = height - 1; y >= 0; --y)
             VisitRow(y, visit);
+    }
+    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board.
+    // The guarded reads give 0 (Sea) off the board, so a walk over all six
+    // directions would see sea around every edge hex.
+    template <typename Visit>
+    void ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
+        for (int d = 0; d < 6; ++d) {
+            const int nx = x + kDirectionDx[d];
+            const int ny = y + kDirectionDy[d];
+            if (IsOnBoard(nx, ny))
+                visit(nx, ny);
+        }
+    }
+    // Calls visit(x, y) for every frame position in code order: rows -1 to
+    // height, x stepping by 2.
+    template <typename Visit>
+    void ForEachFramePosition(Visit&& visit) const {
+        for (int y = -1; y <= height; ++y) {
+            for (int x = (y & 1) - 2; x < width + 2; x += 2) {
+                if (IsInFrame(x, y))
+                    visit(x, y);
+            }
+        }
     }
 
     // Empty-region analysis: connected components of on-board Empty hexes.

@@ -18,7 +18,7 @@ struct WorldState {
     CWorldBoard mainBoard;
     CWorldBoard islandWorkBoard;
     double HeightGrid[kMaxBoardHeight][kMaxBoardWidth] = {};
-    int BoardViewMode = Board;
+    BoardViewMode viewMode = Board;
 
     WorldState() {
         mainBoard.Clear();

@@ -1,7 +1,10 @@
 #include "builder/BuildCommand.h"
 
+#include <span>
+
 #include "builder/BuildRunner.h"
 #include "builder/PoolChecks.h"
+#include "settings/PoolLists.h"
 
 namespace hexwright {
 
@@ -14,27 +17,24 @@ int SelectedIndex(const CSettingsModel& model, ControlPage page, int id) {
 }
 
 // Pool lists list the counts 0, 1, 2, ... so the selected index is the count.
-TilePool ReadPool(const CSettingsModel& model, ControlPage page, const int* ids, const int* codes,
-                  int lists) {
+TilePool ReadPool(const CSettingsModel& model, ControlPage page, std::span<const PoolList> lists) {
     TilePool pool;
-    for (int i = 0; i < lists; ++i)
-        pool.AppendCopies(SelectedIndex(model, page, ids[i]), codes[i]);
+    for (const PoolList& list : lists)
+        pool.AppendCopies(SelectedIndex(model, page, list.id), list.piece);
     return pool;
 }
 
 }  // namespace
 
 BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom) {
-    constexpr int kLandCodes[7] = {Pasture, Mountains, Forest, Hills, Fields, Goldmine, Desert};
-    constexpr int kChipValues[10] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-    constexpr int kPortCodes[6] = {Sheep, Ore, Wood, Clay, Wheat, Generic};
-
-    TilePool landPool = ReadPool(model, ControlPage::LandPool, kLandPoolLists, kLandCodes, 6);
+    // The deserts come last: the land before them takes the chips.
+    static_assert(kLandPoolLists[6].piece == Desert);
+    TilePool landPool =
+        ReadPool(model, ControlPage::LandPool, std::span(kLandPoolLists).first<6>());
     const int chipTakingLand = landPool.Size();
     landPool.AppendCopies(SelectedIndex(model, ControlPage::LandPool, kDesertList), Desert);
-    TilePool numberPool =
-        ReadPool(model, ControlPage::NumberPool, kNumberPoolLists, kChipValues, 10);
-    TilePool portPool = ReadPool(model, ControlPage::PortPool, kPortPoolLists, kPortCodes, 6);
+    TilePool numberPool = ReadPool(model, ControlPage::NumberPool, kNumberPoolLists);
+    TilePool portPool = ReadPool(model, ControlPage::PortPool, kPortPoolLists);
 
     const SliderModel& tiles = model.Slider(kTileSlider);
     const int landTiles = tiles.Position();
@@ -68,12 +68,11 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
     job.seaTiles = seaTiles;
     job.portCount = portCount;
     job.initialIslandCount = index(kInitialIslandCountList) + 1;
-    const int initialDie = index(kInitialIslandDieList);
-    job.initialIslandDie = initialDie == 6 ? 20 : 2 * initialDie + 2;
-    const int extraDie = index(kInitialIslandExtraDieList);
-    job.initialIslandExtraDie = extraDie == 7 ? 20 : 2 * extraDie;
+    auto dice = [&model](int id) { return model.MainCombo(id).SelectedItemData(); };
+    job.initialIslandDie = dice(kInitialIslandDieList);
+    job.initialIslandExtraDie = dice(kInitialIslandExtraDieList);
     job.initialIslandBonus = index(kInitialIslandBonusList);
-    job.remainingIslandDie = 2 * index(kRemainingIslandDieList) + 2;
+    job.remainingIslandDie = dice(kRemainingIslandDieList);
     job.remainingIslandBonus = index(kRemainingIslandBonusList);
     job.hillFactor = model.Slider(kHillSlider).Position() * 0.01;
     job.islandCount = index(kIslandCountList) + 2;
@@ -88,9 +87,7 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 void PrepareBoards(WorldState& world, int32_t sizeType) {
     world.mainBoard.SetSizeType(sizeType);
     world.mainBoard.Clear();
-    const bool workBoardNeedsFullGrid =
-        sizeType == 7 || sizeType == 11 || sizeType == 12 || sizeType == 13;
-    world.islandWorkBoard.SetSizeType(workBoardNeedsFullGrid ? FullGrid : 5);
+    world.islandWorkBoard.SetSizeType(HasNineRowFrame(sizeType) ? FullGrid : 5);
 }
 
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,

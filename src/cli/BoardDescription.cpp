@@ -51,16 +51,14 @@ std::string DescribeBoard(const CWorldBoard& board) {
     }
     int ports = 0;
     std::string portLines;
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = -2; x < board.width + 2; ++x) {
-            if (!board.IsInFrame(x, y) || board.PortKindAt(x, y) == NoPort)
-                continue;
-            ++ports;
-            portLines += "Port at " + Position(x, y) + ": " +
-                         std::string(PortName(board.PortKindAt(x, y))) + ", facing " +
-                         std::string(DirectionName(board.PortDirectionAt(x, y))) + "\n";
-        }
-    }
+    board.ForEachFramePosition([&](int x, int y) {
+        if (board.PortKindAt(x, y) == NoPort)
+            return;
+        ++ports;
+        portLines += "Port at " + Position(x, y) + ": " +
+                     std::string(PortName(board.PortKindAt(x, y))) + ", facing " +
+                     std::string(DirectionName(board.PortDirectionAt(x, y))) + "\n";
+    });
     text += "Ports: " + std::to_string(ports) + "\n" + portLines;
     return text;
 }

@@ -168,14 +168,14 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
 
         const TilePool poolBefore = landPool;
         world.islandWorkBoard.Clear();
-        world.BoardViewMode = IslandPreview;
+        world.viewMode = IslandPreview;
         context.Step();
         GrowIsland(context, landPool, size);
         const bool dropped = DropIsland(world.islandWorkBoard, world.mainBoard);
         if (!dropped)
             landPool = poolBefore;
 
-        world.BoardViewMode = Board;
+        world.viewMode = Board;
         context.Step();
         AddCoast(context, seaAllowance);
         // Every later island would be this same undroppable tile, drawn from

@@ -6,11 +6,15 @@ namespace {
 
 constexpr int kAttemptLimit = 10000;
 
-bool IsRed(int chip) { return chip == 6 || chip == 8; }
+bool IsRed(int chip) {
+    return chip == 6 || chip == 8;
+}
 
 int EffectiveRule(int numberRule) {
-    if (numberRule < 0) return AnyCombination;
-    if (numberRule > NoSameOrRedAdjacent) return NoRedNearOtherRed;
+    if (numberRule < 0)
+        return AnyCombination;
+    if (numberRule > NoSameOrRedAdjacent)
+        return NoRedNearOtherRed;
     return numberRule;
 }
 
@@ -19,14 +23,17 @@ bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
 }
 
 bool Conflicts(const CWorldBoard& board, int rule, int x, int y, int chip) {
-    if (rule == AnyCombination) return false;
-    if (IsRed(chip) && HasRedNeighbour(board, x, y)) return true;
+    if (rule == AnyCombination)
+        return false;
+    if (IsRed(chip) && HasRedNeighbour(board, x, y))
+        return true;
     return rule == NoSameOrRedAdjacent && board.HasNeighbourNumber(x, y, chip);
 }
 
 bool PoolHoldsOtherThan(const TilePool& pool, bool (*isSame)(int code, int chip), int chip) {
     for (int i = 0; i < pool.Size(); ++i) {
-        if (!isSame(pool.At(i), chip)) return true;
+        if (!isSame(pool.At(i), chip))
+            return true;
     }
     return false;
 }
@@ -37,8 +44,10 @@ void TrySwap(BuildContext& context, TilePool& pool, int chip, bool redTest) {
     CWorldBoard& board = context.board();
     const int y = context.random.RandomBelow(board.height);
     const int x = (y & 1) + 2 * context.random.RandomBelow(board.width / 2 - (y & 1) + 1);
-    if (redTest ? HasRedNeighbour(board, x, y) : board.HasNeighbourNumber(x, y, chip)) return;
-    if (!board.IsOnBoard(x, y) || board.Number(x, y) <= 0) return;
+    if (redTest ? HasRedNeighbour(board, x, y) : board.HasNeighbourNumber(x, y, chip))
+        return;
+    if (!board.IsOnBoard(x, y) || board.Number(x, y) <= 0)
+        return;
     const int partnerChip = board.Number(x, y);
     board.SetNumber(x, y, pool.Front());
     pool.SetAt(0, partnerChip);
@@ -50,7 +59,8 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule) {
     CWorldBoard& board = context.board();
     const int rule = EffectiveRule(numberRule);
     board.ForEachHexBottomUp([&](int x, int y) {
-        if (!TakesChip(board.Terrain(x, y)) || numberPool.IsEmpty()) return;
+        if (!TakesChip(board.Terrain(x, y)) || numberPool.IsEmpty())
+            return;
         int chip = numberPool.TakeFront();
         board.SetNumber(x, y, chip);
         context.Step();

@@ -114,13 +114,10 @@ void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandA
 }
 
 bool TouchesSea(const CWorldBoard& board, int x, int y) {
-    for (int d = 0; d < 6; ++d) {
-        const int nx = x + kDirectionDx[d];
-        const int ny = y + kDirectionDy[d];
-        if (board.IsOnBoard(nx, ny) && board.cells[ny][nx].terrain == Sea)
-            return true;
-    }
-    return false;
+    bool touches = false;
+    board.ForEachNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { touches = touches || board.cells[ny][nx].terrain == Sea; });
+    return touches;
 }
 
 // Which empty hexes land may grow onto. AmongLand is the rule; the looser ones

@@ -33,7 +33,8 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
     }
     PlaceNumbers(context, job.numberPool, job.numberRule);
     PlacePorts(context, job.portCount, job.portPool);
-    if (finishBuild) finishBuild();
+    if (finishBuild)
+        finishBuild();
 }
 
 }  // namespace hexwright

@@ -146,7 +146,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
     const int w = board.width;
     const int h = board.height;
 
-    world.BoardViewMode = HeightMap;
+    world.viewMode = HeightMap;
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c)
             grid[r][c] = 0.5;
@@ -177,7 +177,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
             grid[r][c] = anyLand && grid[r][c] >= threshold ? kMaskLand : kMaskSea;
         }
     }
-    world.BoardViewMode = LandMask;
+    world.viewMode = LandMask;
     context.Step();
 
     board.ForEachHexBottomUp([&](int x, int y) {
@@ -185,7 +185,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
         board.SetTerrain(x, y, land ? landPool.TakeFront() : static_cast<int>(Sea));
         context.Step();
     });
-    world.BoardViewMode = Board;
+    world.viewMode = Board;
 }
 
 }  // namespace hexwright

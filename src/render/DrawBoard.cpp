@@ -34,19 +34,15 @@ void DrawChips(QPainter& painter, const CWorldBoard& board, const SpriteSheets& 
 }
 
 void DrawPorts(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets) {
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = (y & 1) ? -1 : -2; x < board.width + 2; x += 2) {
-            if (!board.IsInFrame(x, y))
-                continue;
-            const int kind = board.PortKindAt(x, y);
-            const int direction = board.PortDirectionAt(x, y);
-            if (kind < Generic || kind > Wheat || direction < 0 || direction > 5)
-                continue;
-            const int picture = 6 * kind + direction;
-            DrawSprite(painter, PortPoint(board, x, y, direction), sheets.ports,
-                       {QPoint(picture * kPortSize.width(), 0), kPortSize}, sheets.scale);
-        }
-    }
+    board.ForEachFramePosition([&](int x, int y) {
+        const int kind = board.PortKindAt(x, y);
+        const int direction = board.PortDirectionAt(x, y);
+        if (kind < Generic || kind > Wheat || direction < 0 || direction > 5)
+            return;
+        const int picture = 6 * kind + direction;
+        DrawSprite(painter, PortPoint(board, x, y, direction), sheets.ports,
+                   {QPoint(picture * kPortSize.width(), 0), kPortSize}, sheets.scale);
+    });
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ constexpr QPoint kSizeType7SeaPoints[] = {{4, 0},  {6, 0},  {8, 0},  {10, 0}, {3
 
 void DrawHexagonFrame(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets) {
     const int type = board.sizeType;
-    if (type == 7 || type >= 11) {
+    if (HasNineRowFrame(type)) {
         DrawNineRowHexagonFrame(painter, sheets);
     } else {
         DrawLargeFrame(painter, sheets);
@@ -117,7 +117,7 @@ void DrawHexagonFrame(QPainter& painter, const CWorldBoard& board, const SpriteS
 void DrawSeaFrame(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets) {
     if (board.sizeType >= 0 && board.sizeType <= 5) {
         DrawRectangleFrame(painter, board, sheets);
-    } else if (board.sizeType >= 6 && board.sizeType <= 13) {
+    } else if (IsHexagonSize(board.sizeType)) {
         DrawHexagonFrame(painter, board, sheets);
     }
 }

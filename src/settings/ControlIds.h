@@ -5,20 +5,8 @@
 // identifier ("1003"), so the model, the window and the tests share these.
 //
 // The Numbers list of the main dialog and the first list of the Sets page
-// share 1049: the Sets page reports all its changes under that identifier,
-// and a change of the number rule runs the same refresh.
+// share 1049; each control is told apart by its page (ControlPage).
 namespace hexwright::ControlId {
-
-// Templates and resources.
-inline constexpr int kAppIcon = 128;
-inline constexpr int kMainDialog = 102;
-inline constexpr int kLandPoolPage = 138;
-inline constexpr int kNumberPoolPage = 139;
-inline constexpr int kPortPoolPage = 140;
-inline constexpr int kSetsPage = 141;
-inline constexpr int kMainMenu = 144;
-inline constexpr int kAccelerators = 145;
-inline constexpr int kAboutDialog = 146;
 
 // Main dialog.
 inline constexpr int kBoardView = 1000;
@@ -106,17 +94,10 @@ inline constexpr int kBalancedBuildsCommand = 32782;
 inline constexpr int kWorldStatisticsCommand = 32783;
 inline constexpr int kBalanceMarksCommand = 32784;
 
-// The lists of each page in page order.
+// The lists of the Sets page in page order (the pool pages: PoolLists.h).
 inline constexpr int kSetsLists[6] = {kClassicSetsList, kClassicExtensionSetsList,
                                       kTidesSetsList,   kTidesExtensionSetsList,
                                       kKeepsSetsList,   kKeepsExtensionSetsList};
-inline constexpr int kLandPoolLists[7] = {kPastureList, kMountainsList, kForestList, kHillsList,
-                                          kFieldsList,  kGoldmineList,  kDesertList};
-inline constexpr int kNumberPoolLists[10] = {kChip2List,  kChip3List, kChip4List, kChip5List,
-                                             kChip6List,  kChip8List, kChip9List, kChip10List,
-                                             kChip11List, kChip12List};
-inline constexpr int kPortPoolLists[6] = {kSheepPortList, kOrePortList,   kWoodPortList,
-                                          kClayPortList,  kWheatPortList, kGenericPortList};
 
 // The fourteen controls that belong to one build method only.
 inline constexpr int kDiceIslandsControls[8] = {kInitialIslandsLabel,    kInitialIslandCountList,

@@ -103,11 +103,9 @@ int PortCountForSets(const SetSelection& sets, int kind) {
 bool IsSizeOffered(const SetSelection& sets, int sizeType) {
     if (sizeType < 0 || sizeType >= kSizeTypeCount)
         return false;
-    const bool hexagon = sizeType >= 6;
-    const bool needsBothKeeps = sizeType == 7 || sizeType >= 11;
-    if (hexagon && sets.keepsSets == 0)
+    if (IsHexagonSize(sizeType) && sets.keepsSets == 0)
         return false;
-    if (needsBothKeeps && sets.keepsExtensionSets == 0)
+    if (HasNineRowFrame(sizeType) && sets.keepsExtensionSets == 0)
         return false;
     return HexCountForSize(sizeType) <= LandCountForSets(sets, -1);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "board/WorldBoard.h"
+#include "settings/PoolLists.h"
 #include "settings/Presets.h"
 
 namespace hexwright {
@@ -24,6 +25,17 @@ std::vector<std::string> Numbered(std::string_view prefix, int first, int last,
 std::vector<std::string> WithEmptyFirst(std::vector<std::string> texts) {
     texts.insert(texts.begin(), std::string());
     return texts;
+}
+
+// The entries of a die list, named after their dice ("d6", with the prefix)
+// and carrying the number of faces as item data; 0 faces is the empty entry.
+std::vector<ComboModel::Item> DieItems(std::string_view prefix, std::vector<int32_t> faces) {
+    std::vector<ComboModel::Item> items;
+    for (int32_t face : faces) {
+        const std::string text = face == 0 ? "" : std::string(prefix) + "d" + std::to_string(face);
+        items.push_back({text, face});
+    }
+    return items;
 }
 
 std::vector<std::string> PresetNames() {
@@ -78,14 +90,10 @@ CSettingsModel::CSettingsModel() {
          {"Random Tiles", "Dice Islands", "Terrain Generator", "Rivers"}},
         {ControlPage::MainDialog, kSpeedList, {"Slow", "Medium", "Fast", "Instant"}},
         {ControlPage::MainDialog, kInitialIslandCountList, Numbered("", 1, 6, "x")},
-        {ControlPage::MainDialog,
-         kInitialIslandDieList,
-         {"d2", "d4", "d6", "d8", "d10", "d12", "d20"}},
-        {ControlPage::MainDialog,
-         kInitialIslandExtraDieList,
-         {"", "+d2", "+d4", "+d6", "+d8", "+d10", "+d12", "+d20"}},
+        {ControlPage::MainDialog, kInitialIslandDieList, {}},
+        {ControlPage::MainDialog, kInitialIslandExtraDieList, {}},
         {ControlPage::MainDialog, kInitialIslandBonusList, WithEmptyFirst(Numbered("+", 1, 10))},
-        {ControlPage::MainDialog, kRemainingIslandDieList, {"d2", "d4", "d6", "d8"}},
+        {ControlPage::MainDialog, kRemainingIslandDieList, {}},
         {ControlPage::MainDialog, kRemainingIslandBonusList, WithEmptyFirst(Numbered("+", 1, 5))},
         {ControlPage::MainDialog, kIslandCountList, Numbered("", 2, 6)},
         {ControlPage::MainDialog, kMinIslandAreaList, Numbered("", 1, 20)},
@@ -97,12 +105,20 @@ CSettingsModel::CSettingsModel() {
         combos_.emplace_back(entry.page, entry.id);
         combos_.back().SetTexts(entry.items);
     }
-    for (int id : kLandPoolLists)
-        combos_.emplace_back(ControlPage::LandPool, id);
-    for (int id : kNumberPoolLists)
-        combos_.emplace_back(ControlPage::NumberPool, id);
-    for (int id : kPortPoolLists)
-        combos_.emplace_back(ControlPage::PortPool, id);
+    // The die lists carry their dice as item data, which the build reads.
+    const std::pair<int, std::vector<ComboModel::Item>> dieLists[] = {
+        {kInitialIslandDieList, DieItems("", {2, 4, 6, 8, 10, 12, 20})},
+        {kInitialIslandExtraDieList, DieItems("+", {0, 2, 4, 6, 8, 10, 12, 20})},
+        {kRemainingIslandDieList, DieItems("", {2, 4, 6, 8})},
+    };
+    for (const auto& [id, items] : dieLists)
+        MainCombo(id).Reset(items, -1);
+    for (const PoolList& list : kLandPoolLists)
+        combos_.emplace_back(ControlPage::LandPool, list.id);
+    for (const PoolList& list : kNumberPoolLists)
+        combos_.emplace_back(ControlPage::NumberPool, list.id);
+    for (const PoolList& list : kPortPoolLists)
+        combos_.emplace_back(ControlPage::PortPool, list.id);
 
     // A slider's range is 0 to 100 until it is told otherwise.
     sliders_.emplace_back(ControlPage::MainDialog, kTileSlider, 0, 100, 5);
@@ -215,19 +231,14 @@ SetSelection CSettingsModel::ReadSetSelection() const {
 
 void CSettingsModel::RefreshSetDependentLists() {
     const SetSelection sets = ReadSetSelection();
-    for (int kind = 1; kind <= 7; ++kind) {
-        FillCountList(Combo(ControlPage::LandPool, kLandPoolLists[kind - 1]),
-                      LandCountForSets(sets, kind));
+    for (const PoolList& list : kLandPoolLists) {
+        FillCountList(Combo(ControlPage::LandPool, list.id), LandCountForSets(sets, list.piece));
     }
-    constexpr int kChipValues[10] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-    for (int i = 0; i < 10; ++i) {
-        FillCountList(Combo(ControlPage::NumberPool, kNumberPoolLists[i]),
-                      ChipCountForSets(sets, kChipValues[i]));
+    for (const PoolList& list : kNumberPoolLists) {
+        FillCountList(Combo(ControlPage::NumberPool, list.id), ChipCountForSets(sets, list.piece));
     }
-    // Port lists run Sheep..Wheat (kinds 1..5), then 3:1 (kind 0).
-    for (int i = 0; i < 6; ++i) {
-        FillCountList(Combo(ControlPage::PortPool, kPortPoolLists[i]),
-                      PortCountForSets(sets, (i + 1) % 6));
+    for (const PoolList& list : kPortPoolLists) {
+        FillCountList(Combo(ControlPage::PortPool, list.id), PortCountForSets(sets, list.piece));
     }
     FillCountList(MainCombo(kPortsList), PortCountForSets(sets, -1));
 
@@ -288,15 +299,12 @@ void CSettingsModel::ApplyPreset(int item) {
     for (int i = 0; i < 6; ++i)
         Combo(ControlPage::Sets, kSetsLists[i]).Select(row->setsIndexes[i]);
     RefreshSetDependentLists();
-    for (int i = 0; i < 7; ++i) {
-        Combo(ControlPage::LandPool, kLandPoolLists[i]).Select(row->landCounts[i]);
-    }
-    for (int i = 0; i < 10; ++i) {
-        Combo(ControlPage::NumberPool, kNumberPoolLists[i]).Select(row->chipCounts[i]);
-    }
-    for (int i = 0; i < 6; ++i) {
-        Combo(ControlPage::PortPool, kPortPoolLists[i]).Select(row->portCounts[i]);
-    }
+    for (int i = 0; i < 7; ++i)
+        Combo(ControlPage::LandPool, kLandPoolLists[i].id).Select(row->landCounts[i]);
+    for (int i = 0; i < 10; ++i)
+        Combo(ControlPage::NumberPool, kNumberPoolLists[i].id).Select(row->chipCounts[i]);
+    for (int i = 0; i < 6; ++i)
+        Combo(ControlPage::PortPool, kPortPoolLists[i].id).Select(row->portCounts[i]);
     MainCombo(kSizeList).Select(row->sizePosition);
     ApplySizeRange();
     Slider(kTileSlider).SetPosition(row->landTiles);

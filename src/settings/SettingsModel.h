@@ -51,8 +51,8 @@ public:
     // User events, as the dialog routes them. A selection change stores the
     // index and runs the control's rule: the Size list re-applies the tile
     // range, the Preset list applies its row, the Method list shows its
-    // controls, and 1049 (the Numbers list or any Sets list, which the Sets
-    // page forwards under 1049) refreshes the set-dependent lists.
+    // controls, and the Numbers list or any list of the Sets page refreshes
+    // the set-dependent lists.
     void OnSelectionChanged(ControlPage page, int id, int index);
     // A slider moved: stores the clamped position and rewrites its labels.
     void OnSliderMoved(int id, int position);

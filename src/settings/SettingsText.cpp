@@ -15,10 +15,17 @@ enum class Conversion {
     Index,
     IndexPlusOne,
     IndexPlusTwo,
+    // The die lists write their entry's dice (item data); reading takes the
+    // entry of the even value at or below, 14 and 20 meaning d20.
     InitialDie,       // d2 .. d12, d20
     InitialExtraDie,  // none, +d2 .. +d12, +d20
     RemainingDie,     // d2 .. d8
 };
+
+bool WritesItemData(Conversion conversion) {
+    return conversion == Conversion::InitialDie || conversion == Conversion::InitialExtraDie ||
+           conversion == Conversion::RemainingDie;
+}
 
 enum class FieldKind { List, SizeList, TileSlider, HillSlider };
 
@@ -101,13 +108,7 @@ int64_t WrittenValue(Conversion conversion, int64_t index) {
             return index + 1;
         case Conversion::IndexPlusTwo:
             return index + 2;
-        case Conversion::InitialDie:
-            return index == 6 ? 20 : 2 * index + 2;
-        case Conversion::InitialExtraDie:
-            return index == 7 ? 20 : 2 * index;
-        case Conversion::RemainingDie:
-            return 2 * index + 2;
-        case Conversion::Index:
+        default:
             break;
     }
     return index;
@@ -181,9 +182,16 @@ std::string CSettingsModel::BuildSettingsText() const {
     for (const SettingsField& field : kFields) {
         int64_t value = 0;
         switch (field.kind) {
-            case FieldKind::List:
-                value = WrittenValue(field.conversion, Combo(field.page, field.id).Selection());
+            case FieldKind::List: {
+                const ComboModel& list = Combo(field.page, field.id);
+                if (!WritesItemData(field.conversion))
+                    value = WrittenValue(field.conversion, list.Selection());
+                else if (list.Selection() >= 0)
+                    value = list.SelectedItemData();
+                else
+                    value = list.ItemData(0) - 2;  // no entry: the dice run on below the first
                 break;
+            }
             case FieldKind::SizeList:
                 value = MainCombo(field.id).SelectedItemData();
                 break;

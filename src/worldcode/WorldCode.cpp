@@ -26,17 +26,6 @@ int AlphabetValue(char c) {
     return -1;
 }
 
-// Visits every frame position in code order: rows -1 to height, x stepping by 2.
-template <typename Visit>
-void ForEachFramePosition(const CWorldBoard& board, Visit&& visit) {
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = (y & 1) - 2; x < board.width + 2; x += 2) {
-            if (board.IsInFrame(x, y))
-                visit(x, y);
-        }
-    }
-}
-
 std::string BytesToText(const std::vector<uint8_t>& bytes) {
     std::string text;
     text.reserve((bytes.size() * 8 + 5) / 6);
@@ -101,7 +90,7 @@ std::string EncodeWorldCode(const CWorldBoard& board) {
     const size_t countIndex = bytes.size();
     bytes.push_back(0);
     int ports = 0;
-    ForEachFramePosition(board, [&](int x, int y) {
+    board.ForEachFramePosition([&](int x, int y) {
         const int kind = board.PortKindAt(x, y);
         if (kind == NoPort)
             return;

@@ -106,7 +106,9 @@ bool IsCompleteWorld(const CWorldBoard& board) {
     return hexes > 0 && FilledHexCount(board) == hexes;
 }
 
-bool FakeUserDialogs::ChoosePrinter(QWidget*, QPrinter& printer) {
+bool FakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    if (realPrintDialog)
+        return CQtUserDialogs().ChoosePrinter(parent, printer);
     if (printToPdf.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

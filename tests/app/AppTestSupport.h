@@ -38,8 +38,9 @@ public:
         chosenPaths.pop_front();
         return FileDialogChoice{path, chosenFilterIndex};
     }
-    // Prints into a PDF file, or cancels when no file is set.
-    bool ChoosePrinter(QWidget*, QPrinter& printer) override;
+    // Prints into a PDF file, or cancels when no file is set; with
+    // realPrintDialog, shows the program's real print dialog instead.
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void RunModal(QDialog& dialog) override {
         modalTitles.append(dialog.windowTitle());
         if (answerModal)
@@ -58,6 +59,7 @@ public:
     QString printToPdf;
     int chosenFilterIndex = 0;
     bool answerYes = true;
+    bool realPrintDialog = false;
     std::deque<QString> chosenPaths;  // empty: the user cancels
     // Plays the user of a modal dialog (sets its controls, accepts it).
     std::function<void(QDialog&)> answerModal;

@@ -117,6 +117,23 @@ TEST_F(CommandsTest, LoadCodeIgnoresSpacesAndLineBreaksAndShowsTheCleanCode) {
     EXPECT_EQ(EncodeWorldCode(dialog_->World().mainBoard), clean.toStdString());
 }
 
+TEST_F(CommandsTest, ALongWorldCodeShowsItsStartAfterABuildAndALoad) {
+    // The largest preset's settings, built at start-up: the 67-hex board.
+    const QString settings = FilePath("largest.hws");
+    WriteFile(settings,
+              "2,2,2,2,1,1,14,14,14,14,14,6,10,8,12,12,12,12,12,12,12,12,8,6,4,"
+              "4,4,4,24,5,67,46,1,3,1,6,6,0,6,0,50,2,2,5");
+    Open(settings);
+    auto* box = static_cast<QLineEdit*>(Control(kWorldCodeEdit));
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    EXPECT_EQ(box->cursorPosition(), 0) << "after the first build";
+    Run(kBuildWorldCommand);
+    EXPECT_EQ(box->cursorPosition(), 0) << "after a build";
+    box->setCursorPosition(static_cast<int>(box->text().size()));
+    static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
+    EXPECT_EQ(box->cursorPosition(), 0) << "after a decode";
+}
+
 TEST_F(CommandsTest, WorldCodeFileRoundTrip) {
     Open();
     const QString path = FilePath(QStringLiteral("world.hwc"));

@@ -1,9 +1,13 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -11,6 +15,7 @@
 #include "app/DialogTemplates.h"
 #include "app/TabPages.h"
 #include "settings/ControlIds.h"
+#include "settings/PoolLists.h"
 
 namespace hexwright {
 namespace {
@@ -36,6 +41,54 @@ TEST_F(LayoutTest, ControlsSitAtTheirTemplatePositions) {
         EXPECT_EQ(Control(row.id)->geometry(), row.pixels) << row.id;
     }
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Hexwright"));
+}
+
+// Run again with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+TEST_F(LayoutTest, EveryComboShowsItsLongestItemWhole) {
+    Open();
+    // Every list holds its items once the settings are shown; the pool lists
+    // hold their longest at the largest sets.
+    Choose(MainCombo(kPresetList), 7);
+    for (QComboBox* combo : dialog_->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        // The current item is drawn 1 pixel inside the edit field.
+        const QRect textArea =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .adjusted(1, 0, -1, 0);
+        int longest = 0;
+        QString longestText;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int width = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+            if (width > longest) {
+                longest = width;
+                longestText = combo->itemText(i);
+            }
+        }
+        EXPECT_LE(longest, textArea.width())
+            << combo->objectName().toStdString() << " \"" << longestText.toStdString() << "\"";
+    }
+}
+
+TEST_F(LayoutTest, ALongDroppedListShowsTheTemplatesRowsWithAScrollBar) {
+    Open();
+    QComboBox* areas = MainCombo(kMinIslandAreaList);
+    Choose(MainCombo(kMethodList), 3);  // Rivers shows the list
+    ASSERT_EQ(areas->count(), 20);
+    ASSERT_LT(areas->maxVisibleItems(), 20);
+    areas->showPopup();
+    QAbstractItemView* view = areas->view();
+    ASSERT_TRUE(view->isVisible());
+    const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    EXPECT_LE(rows, areas->maxVisibleItems());
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(view->mapToGlobal(QPoint(0, 0)).y(),
+              areas->mapToGlobal(QPoint(0, areas->height())).y() - 1)
+        << "opens below the control";
+    areas->hidePopup();
 }
 
 TEST_F(LayoutTest, EveryTemplateControlHasItsKindAndText) {
@@ -77,10 +130,12 @@ TEST_F(LayoutTest, EveryTemplateControlHasItsKindAndText) {
 TEST_F(LayoutTest, TabOrderIsTemplateOrderWithThePagesAfterTheTabs) {
     Open();
     std::vector<int> expected = {kConfigTabs};
+    expected.insert(expected.end(), std::begin(kSetsLists), std::end(kSetsLists));
     for (auto lists :
-         {std::span<const int>(kSetsLists), std::span<const int>(kLandPoolLists),
-          std::span<const int>(kNumberPoolLists), std::span<const int>(kPortPoolLists)}) {
-        expected.insert(expected.end(), lists.begin(), lists.end());
+         {std::span<const PoolList>(kLandPoolLists), std::span<const PoolList>(kNumberPoolLists),
+          std::span<const PoolList>(kPortPoolLists)}) {
+        for (const PoolList& list : lists)
+            expected.push_back(list.id);
     }
     for (int id : {kSizeList, kTileSlider, kPortsList, kMethodList, kSpeedList,
                    kInitialIslandCountList, kInitialIslandDieList, kInitialIslandExtraDieList,
@@ -173,10 +228,11 @@ TEST_F(LayoutTest, OnlyTheSelectedPageIsVisibleInsideTheTabControl) {
     EXPECT_FALSE(dialog_->findChild<CLandPoolTab*>()->isVisible());
     EXPECT_FALSE(dialog_->findChild<CNumberPoolTab*>()->isVisible());
     const QRect inside = tabs->rect();
-    for (int id : kPortPoolLists) {
-        QWidget* list = PageCombo(id);
+    for (const PoolList& port : kPortPoolLists) {
+        QWidget* list = PageCombo(port.id);
         EXPECT_TRUE(list->isVisible());
-        EXPECT_TRUE(inside.contains(QRect(list->mapTo(tabs, QPoint(0, 0)), list->size()))) << id;
+        EXPECT_TRUE(inside.contains(QRect(list->mapTo(tabs, QPoint(0, 0)), list->size())))
+            << port.id;
     }
 }
 

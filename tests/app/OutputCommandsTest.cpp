@@ -1,11 +1,16 @@
 // Saving the world as an image, printing it, the About box, and the file
 // types the window registers at start-up.
+#include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "AppTestSupport.h"
 #include "render/BoardGeometry.h"
@@ -17,6 +22,35 @@ namespace {
 using namespace ControlId;
 
 using OutputCommandsTest = MainDlgTest;
+
+// Answers the real print dialog once it shows: records what its printer list
+// offers, then chooses printing to a PDF file at the path.
+void PrintToFileOnceThePrintDialogShows(const QString& path, QStringList& offered) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, path, &offered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        poll->deleteLater();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers == nullptr || fileName == nullptr) {
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < printers->count(); ++i)
+            offered.append(printers->itemText(i));
+        const int toFile = printers->findText(QStringLiteral("Print to File (PDF)"));
+        if (toFile < 0) {
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(toFile);
+        fileName->setText(path);
+        dialog->accept();
+    });
+    poll->start(10);
+}
 
 TEST_F(OutputCommandsTest, ImageFormatFollowsTheChosenFileTypeNotTheName) {
     CMainDlg& dialog = Open();
@@ -114,6 +148,30 @@ TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheProgramWithTheWorldFittedTo
     EXPECT_LT(pictureHeight, page.height() * 0.8);
     EXPECT_NEAR(pictureHeight, expectedHeight, page.width() * 0.15);
     EXPECT_EQ(page.pixel(middle, page.height() - 2), white);
+}
+
+TEST_F(OutputCommandsTest, ThePrintDialogPrintsToAPdfFileWithOrWithoutPrinters) {
+    Open();
+    dialogs_.realPrintDialog = true;
+    QStringList offered;
+    const QString pdf = FilePath("printed.pdf");
+    PrintToFileOnceThePrintDialogShows(pdf, offered);
+    Run(kPrintWorldImageCommand);
+    EXPECT_TRUE(offered.contains("Print to File (PDF)")) << offered.join(", ").toStdString();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
+    EXPECT_TRUE(dialogs_.warnings.isEmpty()) << dialogs_.warnings.join("\n").toStdString();
+}
+
+TEST_F(OutputCommandsTest, APrintJobThatCannotStartSaysWhy) {
+    Open();
+    dialogs_.printToPdf = FilePath("no such folder/world.pdf");
+    Run(kPrintWorldImageCommand);
+    ASSERT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_TRUE(dialogs_.warnings[0].startsWith("Could not print the world image.\n"));
+    EXPECT_TRUE(dialogs_.warnings[0].contains("world.pdf could not be written"))
+        << dialogs_.warnings[0].toStdString();
 }
 
 TEST_F(OutputCommandsTest, AboutRunsTheAboutBoxModally) {

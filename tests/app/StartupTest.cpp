@@ -1,8 +1,15 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
 
 #include "AppTestSupport.h"
 #include "app/CommandLine.h"
 #include "app/Profile.h"
+#include "app/WindowPlacement.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 
@@ -84,6 +91,46 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {
         EXPECT_EQ(dialogs_.warnings, QStringList({message}));
         EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
         Close();
+    }
+}
+
+TEST(FileDialogFolderTest, EachKindOfFileStartsInItsLastFolderElseInTheHomeFolder) {
+    QTemporaryDir folder;
+    RememberFolder(QStringLiteral("hwc"), folder.filePath(QStringLiteral("world.hwc")));
+    RememberFolder(QStringLiteral("jpg"), folder.filePath(QStringLiteral("gone/world.jpg")));
+    EXPECT_EQ(StartFolder(QStringLiteral("hwc")), folder.path());
+    EXPECT_EQ(StartFolder(QStringLiteral("hws")), QDir::homePath()) << "never chosen";
+    EXPECT_EQ(StartFolder(QStringLiteral("jpg")), QDir::homePath()) << "no longer there";
+
+    // The real dialog opens there.
+    QString shownFolder;
+    QTimer::singleShot(0, [&shownFolder] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        }
+    });
+    CQtUserDialogs dialogs;
+    const FileDialogRequest request{FileDialogRequest::Mode::Open,
+                                    {QStringLiteral("Halvane World Codes (*.hwc)")},
+                                    QStringLiteral("hwc")};
+    EXPECT_FALSE(dialogs.ChooseFile(nullptr, request));
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+}
+
+TEST(WindowPlacementTest, AWindowIsCentredOnTheScreensAvailableArea) {
+    QWidget window;
+    const QRect available = window.screen()->availableGeometry();
+    for (const QSize size : {QSize(300, 200), available.size() + QSize(100, 100)}) {
+        window.resize(size);
+        window.move(0, 0);
+        CentreOnScreen(window);
+        if (size.width() < available.width()) {
+            EXPECT_LE(std::abs(window.frameGeometry().center().x() - available.center().x()), 1);
+            EXPECT_LE(std::abs(window.frameGeometry().center().y() - available.center().y()), 1);
+        } else {
+            EXPECT_EQ(window.frameGeometry().topLeft(), available.topLeft()) << "too large";
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "app/BalanceDlg.h"
+#include "app/Profile.h"
 #include "balance/WorldStatistics.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
@@ -113,16 +114,26 @@ TEST_F(WatchedBuildTest, ClosingDuringASlowBuildEndsItAndJoinsTheWorker) {
     Open();
     StartBuild(0);
     dialog_->reject();
-    EXPECT_FALSE(dialog_->IsBuilding());
-    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_FALSE(dialog_->IsBuilding()) << "the worker was joined";
+    // No step of the stopped build reaches the closed window.
+    const QString shownCode = WorldCodeText();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(WorldCodeText(), shownCode);
+    const std::string settings = dialog_->Model().BuildSettingsText();
     dialog_.reset();
+    EXPECT_EQ(ReadProfileSettingsText().toStdString(), settings) << "saved at the end";
 }
 
 TEST_F(WatchedBuildTest, DestroyingTheDialogDuringABuildJoinsTheWorker) {
     Open();
     StartBuild(0);
+    const std::string settings = dialog_->Model().BuildSettingsText();
+    // A worker left running would write into the destroyed dialog's runner;
+    // the sanitizer builds catch that.
     dialog_.reset();
     QCoreApplication::processEvents();
+    EXPECT_EQ(ReadProfileSettingsText().toStdString(), settings) << "saved at the end";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ CWorldBoard SizedBoard(int sizeType) {
 int CountHexes(const CWorldBoard& board) {
     int count = 0;
     for (int y = -3; y < 14; ++y) {
-        for (int x = -4; x < 26; ++x) count += board.IsOnBoard(x, y) ? 1 : 0;
+        for (int x = -4; x < 26; ++x)
+            count += board.IsOnBoard(x, y) ? 1 : 0;
     }
     return count;
 }
@@ -33,7 +34,8 @@ TEST(WorldBoardTest, HexCountsMatchTheShapesOfEverySizeType) {
 TEST(WorldBoardTest, HexCountForSizeMapsUnknownTypesToTheFullGrid) {
     EXPECT_EQ(HexCountForSize(3), 53);
     EXPECT_EQ(HexCountForSize(13), 53);
-    for (int type : {-1, 14, 255, -7}) EXPECT_EQ(HexCountForSize(type), 86) << type;
+    for (int type : {-1, 14, 255, -7})
+        EXPECT_EQ(HexCountForSize(type), 86) << type;
 }
 
 TEST(WorldBoardTest, SetSizeTypeRejectsUnknownTypesAndKeepsTheOldSize) {
@@ -118,6 +120,14 @@ TEST(WorldBoardTest, StepsAndTurnsOfDirections) {
         const int before = TurnDirection(d, -1), after = TurnDirection(d, 1);
         EXPECT_EQ(kDirectionDx[d], kDirectionDx[before] + kDirectionDx[after]);
         EXPECT_EQ(kDirectionDy[d], kDirectionDy[before] + kDirectionDy[after]);
+    }
+}
+
+TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
+    for (int type = -2; type <= kSizeTypeCount; ++type) {
+        const bool offered = type >= 0 && type < kSizeTypeCount;
+        EXPECT_EQ(IsHexagonSize(type), offered && type >= 6) << type;
+        EXPECT_EQ(HasNineRowFrame(type), type == 7 || (offered && type >= 11)) << type;
     }
 }
 

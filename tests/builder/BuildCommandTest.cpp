@@ -86,6 +86,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
 TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
     const int initial[7] = {2, 4, 6, 8, 10, 12, 20};
     const int extra[8] = {0, 2, 4, 6, 8, 10, 12, 20};
+    const int remaining[4] = {2, 4, 6, 8};
     for (int index = 0; index < 8; ++index) {
         Choose(kInitialIslandDieList, index % 7);
         Choose(kInitialIslandExtraDieList, index);
@@ -94,7 +95,7 @@ TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
         const CBuildJob job = PlanBuild(model, random).order->job;
         EXPECT_EQ(job.initialIslandDie, initial[index % 7]);
         EXPECT_EQ(job.initialIslandExtraDie, extra[index]);
-        EXPECT_EQ(job.remainingIslandDie, 2 * (index % 4) + 2);
+        EXPECT_EQ(job.remainingIslandDie, remaining[index % 4]);
     }
 }
 

@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string code = EncodeWorldCode(first);
     CWorldBoard second;
     DecodeWorldCode(code, second);
-    if (!(first == second)) std::abort();
-    if (EncodeWorldCode(second) != code) std::abort();
+    if (!(first == second))
+        std::abort();
+    if (EncodeWorldCode(second) != code)
+        std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BuildProbes.h"
+#include "SizeSeedSweep.h"
 #include "TestJobs.h"
 #include "WorldChecks.h"
 #include "generate/RunBuildJob.h"
@@ -48,35 +49,31 @@ protected:
 
 TEST_P(BuildPropertyTest, FinishedWorldsKeepTheRules) {
     const int method = GetParam();
-    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
+    test::ForEachSizeAndSeed(kSeedsPerSize, [&](int sizeType, uint32_t seed) {
         const int hexes = HexCountForSize(sizeType);
-        for (uint32_t seed = 0; seed < kSeedsPerSize; ++seed) {
-            const JobRequest request = RequestFor(method, sizeType, seed);
-            Build(request, seed);
-            const CWorldBoard board = world.mainBoard;
-            const std::string where = "size type " + std::to_string(sizeType) + ", seed " +
-                                      std::to_string(seed) + ", land " +
-                                      std::to_string(request.landTiles);
+        const JobRequest request = RequestFor(method, sizeType, seed);
+        Build(request, seed);
+        const CWorldBoard board = world.mainBoard;
+        const std::string where = test::RunName(sizeType, seed, request.landTiles);
 
-            const int land = CountHexes(board, test::IsLandTerrain);
-            const int sea = CountHexes(board, test::IsSeaTerrain);
-            EXPECT_EQ(land + sea, hexes) << where;
-            if (method == TerrainGenerator) {
-                // Heights equal at the threshold may add land.
-                EXPECT_GE(land, request.landTiles) << where;
-            } else {
-                EXPECT_EQ(land, request.landTiles) << where;
-            }
-            EXPECT_EQ(world.BoardViewMode, Board) << where;
-            // The largest pools hold a chip for every hex of every board.
-            EXPECT_TRUE(test::ChipsAreWellPlaced(board, true)) << where;
-            EXPECT_TRUE(test::PortsAreWellPlaced(board)) << where;
-            EXPECT_LE(test::CountPorts(board), request.portCount) << where;
-
-            Build(request, seed);
-            EXPECT_EQ(world.mainBoard, board) << where << ": not reproducible";
+        const int land = CountHexes(board, test::IsLandTerrain);
+        const int sea = CountHexes(board, test::IsSeaTerrain);
+        EXPECT_EQ(land + sea, hexes) << where;
+        if (method == TerrainGenerator) {
+            // Heights equal at the threshold may add land.
+            EXPECT_GE(land, request.landTiles) << where;
+        } else {
+            EXPECT_EQ(land, request.landTiles) << where;
         }
-    }
+        EXPECT_EQ(world.viewMode, Board) << where;
+        // The largest pools hold a chip for every hex of every board.
+        EXPECT_TRUE(test::ChipsAreWellPlaced(board, true)) << where;
+        EXPECT_TRUE(test::PortsAreWellPlaced(board)) << where;
+        EXPECT_LE(test::CountPorts(board), request.portCount) << where;
+
+        Build(request, seed);
+        EXPECT_EQ(world.mainBoard, board) << where << ": not reproducible";
+    });
 }
 
 std::string MethodName(const ::testing::TestParamInfo<int>& info) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildProbes.h"
+#include "SizeSeedSweep.h"
 #include "TestJobs.h"
 
 namespace hexwright {
@@ -73,48 +74,43 @@ IslandDice DiceFor(uint32_t seed) {
 }
 
 TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
-    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
-        const int hexes = HexCountForSize(sizeType);
-        for (uint32_t seed = 0; seed < 200; ++seed) {
-            const int landTiles = hexes * static_cast<int>(seed % 101) / 100;
-            const int seaTiles = hexes - landTiles;
-            // Every seventh run has a pool too short for the land asked.
-            const int poolSize = seed % 7 == 3 ? landTiles / 2 : 86;
-            const IslandDice dice = DiceFor(seed);
-            const std::string where = "size type " + std::to_string(sizeType) + ", seed " +
-                                      std::to_string(seed) + ", land " + std::to_string(landTiles);
+    test::ForEachSizeAndSeed(200, [&](int sizeType, uint32_t seed) {
+        const int landTiles = test::SweepLandTiles(sizeType, seed);
+        const int seaTiles = HexCountForSize(sizeType) - landTiles;
+        const int poolSize = test::SweepPoolSize(landTiles, seed);
+        const IslandDice dice = DiceFor(seed);
+        const std::string where = test::RunName(sizeType, seed, landTiles);
 
-            Prepare(sizeType);
-            TilePool pool = LandPool(poolSize);
-            random.Seed(seed);
-            pool.Shuffle(random);
-            steps.count = 0;
-            Build(pool, landTiles, seaTiles, dice);
+        Prepare(sizeType);
+        TilePool pool = LandPool(poolSize);
+        random.Seed(seed);
+        pool.Shuffle(random);
+        steps.count = 0;
+        Build(pool, landTiles, seaTiles, dice);
 
-            const int land = std::min(poolSize, landTiles);
-            EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
-            EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
-            EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
-            EXPECT_TRUE(pool.IsEmpty()) << where;
-            EXPECT_EQ(world.BoardViewMode, Board) << where;
+        const int land = std::min(poolSize, landTiles);
+        EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
+        EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
+        EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
+        EXPECT_TRUE(pool.IsEmpty()) << where;
+        EXPECT_EQ(world.viewMode, Board) << where;
 
-            if (seed % 10 != 0)
-                continue;
-            const WorldState first = world;
-            const int firstSteps = steps.count;
-            const uint32_t firstState = random.State();
-            Prepare(sizeType);
-            pool = LandPool(poolSize);
-            random.Seed(seed);
-            pool.Shuffle(random);
-            steps.count = 0;
-            Build(pool, landTiles, seaTiles, dice);
-            EXPECT_EQ(world.mainBoard, first.mainBoard) << where << ": not reproducible";
-            EXPECT_EQ(world.islandWorkBoard, first.islandWorkBoard) << where;
-            EXPECT_EQ(steps.count, firstSteps) << where;
-            EXPECT_EQ(random.State(), firstState) << where;
-        }
-    }
+        if (seed % 10 != 0)
+            return;
+        const WorldState first = world;
+        const int firstSteps = steps.count;
+        const uint32_t firstState = random.State();
+        Prepare(sizeType);
+        pool = LandPool(poolSize);
+        random.Seed(seed);
+        pool.Shuffle(random);
+        steps.count = 0;
+        Build(pool, landTiles, seaTiles, dice);
+        EXPECT_EQ(world.mainBoard, first.mainBoard) << where << ": not reproducible";
+        EXPECT_EQ(world.islandWorkBoard, first.islandWorkBoard) << where;
+        EXPECT_EQ(steps.count, firstSteps) << where;
+        EXPECT_EQ(random.State(), firstState) << where;
+    });
 }
 
 TEST_F(DiceIslandsTest, OneTileWorldCostsOnlyTheSizeRollAndDropsBottomLeft) {
@@ -177,7 +173,7 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     Build(pool, 30, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 19);
     EXPECT_EQ(pool.Size(), 11);
-    EXPECT_EQ(world.BoardViewMode, Board);
+    EXPECT_EQ(world.viewMode, Board);
 }
 
 class IslandDropTest : public ::testing::Test {

@@ -89,7 +89,7 @@ TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
     std::vector<int> placedKinds;
     CWorldBoard shown = world.mainBoard;
     steps = RecordingSteps([&] {
-        test::ForEachFramePosition(world.mainBoard, [&](int x, int y) {
+        world.mainBoard.ForEachFramePosition([&](int x, int y) {
             if (world.mainBoard.PortKindAt(x, y) != shown.PortKindAt(x, y)) {
                 placedKinds.push_back(world.mainBoard.PortKindAt(x, y));
             }

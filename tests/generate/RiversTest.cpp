@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildProbes.h"
+#include "SizeSeedSweep.h"
 #include "generate/RandomTiles.h"
 
 namespace hexwright {
@@ -51,41 +52,36 @@ protected:
 };
 
 TEST_F(RiversTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
-    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
-        const int hexes = HexCountForSize(sizeType);
-        for (uint32_t seed = 0; seed < 200; ++seed) {
-            const int landTiles = hexes * static_cast<int>(seed % 101) / 100;
-            const int seaTiles = hexes - landTiles;
-            // Every seventh run has a pool too short for the land asked.
-            const int poolSize = seed % 7 == 3 ? landTiles / 2 : 86;
-            const int islandCount = 2 + static_cast<int>(seed % 5);
-            const int minIslandArea = 1 + static_cast<int>(seed % 20);
-            const std::string where = "size type " + std::to_string(sizeType) + ", seed " +
-                                      std::to_string(seed) + ", land " + std::to_string(landTiles);
+    test::ForEachSizeAndSeed(200, [&](int sizeType, uint32_t seed) {
+        const int landTiles = test::SweepLandTiles(sizeType, seed);
+        const int seaTiles = HexCountForSize(sizeType) - landTiles;
+        const int poolSize = test::SweepPoolSize(landTiles, seed);
+        const int islandCount = 2 + static_cast<int>(seed % 5);
+        const int minIslandArea = 1 + static_cast<int>(seed % 20);
+        const std::string where = test::RunName(sizeType, seed, landTiles);
 
-            Prepare(sizeType);
-            TilePool pool = SeededPool(poolSize, seed);
-            Build(pool, landTiles, seaTiles, islandCount, minIslandArea);
+        Prepare(sizeType);
+        TilePool pool = SeededPool(poolSize, seed);
+        Build(pool, landTiles, seaTiles, islandCount, minIslandArea);
 
-            const int land = std::min(poolSize, landTiles);
-            EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
-            EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
-            EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
-            EXPECT_EQ(world.BoardViewMode, Board) << where;
+        const int land = std::min(poolSize, landTiles);
+        EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
+        EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
+        EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
+        EXPECT_EQ(world.viewMode, Board) << where;
 
-            if (seed % 10 != 0)
-                continue;
-            const CWorldBoard first = world.mainBoard;
-            const int firstSteps = steps.count;
-            const uint32_t firstState = random.State();
-            Prepare(sizeType);
-            pool = SeededPool(poolSize, seed);
-            Build(pool, landTiles, seaTiles, islandCount, minIslandArea);
-            EXPECT_EQ(world.mainBoard, first) << where << ": not reproducible";
-            EXPECT_EQ(steps.count, firstSteps) << where;
-            EXPECT_EQ(random.State(), firstState) << where;
-        }
-    }
+        if (seed % 10 != 0)
+            return;
+        const CWorldBoard first = world.mainBoard;
+        const int firstSteps = steps.count;
+        const uint32_t firstState = random.State();
+        Prepare(sizeType);
+        pool = SeededPool(poolSize, seed);
+        Build(pool, landTiles, seaTiles, islandCount, minIslandArea);
+        EXPECT_EQ(world.mainBoard, first) << where << ": not reproducible";
+        EXPECT_EQ(steps.count, firstSteps) << where;
+        EXPECT_EQ(random.State(), firstState) << where;
+    });
 }
 
 TEST_F(RiversTest, NoSeaIsExactlyRandomTilesWithTheWholePool) {

@@ -83,7 +83,7 @@ TEST_F(TerrainGeneratorTest, StepsFollowTheViewPhases) {
     std::vector<int> modes;
     std::vector<int> landAndSea;
     steps = RecordingSteps([&] {
-        modes.push_back(world.BoardViewMode);
+        modes.push_back(world.viewMode);
         landAndSea.push_back(CountHexes(world.mainBoard, IsLandTerrain) +
                              CountHexes(world.mainBoard, IsSeaTerrain));
     });
@@ -100,7 +100,7 @@ TEST_F(TerrainGeneratorTest, StepsFollowTheViewPhases) {
         EXPECT_EQ(landAndSea[i], 0) << "step " << i;
     for (int i = 44; i < steps.count; ++i)
         EXPECT_EQ(landAndSea[i], i - 43) << "step " << i;
-    EXPECT_EQ(world.BoardViewMode, Board);
+    EXPECT_EQ(world.viewMode, Board);
 }
 
 TEST_F(TerrainGeneratorTest, LaysTheAskedLandFromTheFrontOfThePool) {

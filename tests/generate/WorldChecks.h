@@ -6,26 +6,16 @@
 
 namespace hexwright::test {
 
-template <typename Visit>
-void ForEachFramePosition(const CWorldBoard& board, Visit&& visit) {
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = -2; x < board.width + 2; ++x) {
-            if (board.IsInFrame(x, y))
-                visit(x, y);
-        }
-    }
-}
-
 inline int CountPorts(const CWorldBoard& board) {
     int count = 0;
-    ForEachFramePosition(board, [&](int x, int y) { count += board.PortKindAt(x, y) != NoPort; });
+    board.ForEachFramePosition([&](int x, int y) { count += board.PortKindAt(x, y) != NoPort; });
     return count;
 }
 
 // Ports lie on sea hexes or off the board, face a land hex and share no corner.
 inline ::testing::AssertionResult PortsAreWellPlaced(const CWorldBoard& board) {
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
-    ForEachFramePosition(board, [&](int x, int y) {
+    board.ForEachFramePosition([&](int x, int y) {
         if (!result)
             return;
         const int kind = board.PortKindAt(x, y);

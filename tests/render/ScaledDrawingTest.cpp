@@ -6,7 +6,7 @@
 
 #include "SyntheticSheets.h"
 #include "render/BoardGeometry.h"
-#include "render/BoardView.h"
+#include "render/BoardViewPicture.h"
 #include "render/DrawBoard.h"
 #include "render/SpriteSheets.h"
 #include "render/WorldImage.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/PoolLists.h"
 #include "settings/Presets.h"
 
 namespace hexwright {
@@ -290,11 +291,11 @@ TEST_F(SettingsModelTest, MaximumPresetSelectsEveryLastSet) {
     EXPECT_EQ(model.Slider(kTileSlider).Maximum(), 67);
     EXPECT_EQ(Main(kPortsList).Selection(), 46);
     int land = 0;
-    for (int id : kLandPoolLists)
-        land += model.Combo(ControlPage::LandPool, id).Selection();
+    for (const PoolList& list : kLandPoolLists)
+        land += model.Combo(ControlPage::LandPool, list.id).Selection();
     int chips = 0;
-    for (int id : kNumberPoolLists)
-        chips += model.Combo(ControlPage::NumberPool, id).Selection();
+    for (const PoolList& list : kNumberPoolLists)
+        chips += model.Combo(ControlPage::NumberPool, list.id).Selection();
     EXPECT_EQ(land, 86);
     EXPECT_EQ(chips, 112);
 }
@@ -306,20 +307,20 @@ TEST_F(SettingsModelTest, EveryPresetRowFitsItsOwnLists) {
         const PresetConfiguration& row = *PresetRow(item);
         int chipTaking = 0;
         for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(model.Combo(ControlPage::LandPool, kLandPoolLists[i]).Selection(),
+            EXPECT_EQ(model.Combo(ControlPage::LandPool, kLandPoolLists[i].id).Selection(),
                       row.landCounts[i]);
             if (i < 6)
                 chipTaking += row.landCounts[i];
         }
         int chips = 0;
         for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(model.Combo(ControlPage::NumberPool, kNumberPoolLists[i]).Selection(),
+            EXPECT_EQ(model.Combo(ControlPage::NumberPool, kNumberPoolLists[i].id).Selection(),
                       row.chipCounts[i]);
             chips += row.chipCounts[i];
         }
         int ports = 0;
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(model.Combo(ControlPage::PortPool, kPortPoolLists[i]).Selection(),
+            EXPECT_EQ(model.Combo(ControlPage::PortPool, kPortPoolLists[i].id).Selection(),
                       row.portCounts[i]);
             ports += row.portCounts[i];
         }

@@ -1,4 +1,4 @@
-#include "render/BoardView.h"
+#include "render/BoardViewPicture.h"
 
 #include <algorithm>
 
@@ -61,14 +61,14 @@ void DrawLandMask(QPainter& canvas, const WorldState& world) {
 
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
                    const SpriteSheets& sheets, QColor background, bool withBalanceMarks) {
-    const bool islandPreview = world.BoardViewMode == IslandPreview;
+    const bool islandPreview = world.viewMode == IslandPreview;
     const QRect logical(QPoint(0, 0),
                         GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard));
     CScaledMemDC canvas(target, logical.size(), destination, background, sheets.scale);
     QPainter& painter = canvas.painter();
     if (!painter.isActive())
         return;
-    switch (world.BoardViewMode) {
+    switch (world.viewMode) {
         case Board:
             DrawBoard(painter, world.mainBoard, sheets, true, withBalanceMarks);
             break;
@@ -89,7 +89,7 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
 }
 
 int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
-    const bool islandPreview = world.BoardViewMode == IslandPreview;
+    const bool islandPreview = world.viewMode == IslandPreview;
     return DrawingScaleFor(GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard),
                            deviceDestination, kMaxViewScale);
 }

@@ -1,4 +1,4 @@
-#include "render/BoardView.h"
+#include "render/BoardViewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ int Grey(const QImage& image, QPoint point) {
 }
 
 TEST_F(BoardViewTest, HeightMapShowsHeightsAsGreysUnderTheTiles) {
-    world.BoardViewMode = HeightMap;
+    world.viewMode = HeightMap;
     world.mainBoard = SizedBoard(-1);
     struct Case {
         int x, y;
@@ -86,7 +86,7 @@ TEST_F(BoardViewTest, HeightMapShowsHeightsAsGreysUnderTheTiles) {
 }
 
 TEST_F(BoardViewTest, LandMaskShowsSeaBlueAndLandGreenUnderTheTiles) {
-    world.BoardViewMode = LandMask;
+    world.viewMode = LandMask;
     world.mainBoard = SizedBoard(-1);
     world.HeightGrid[2][4] = -0.01;
     world.HeightGrid[2][6] = 0.0;
@@ -102,7 +102,7 @@ TEST_F(BoardViewTest, LandMaskShowsSeaBlueAndLandGreenUnderTheTiles) {
 }
 
 TEST_F(BoardViewTest, IslandPreviewFadesTheIslandOverTheMainBoardInTheLowerLeftQuarter) {
-    world.BoardViewMode = IslandPreview;
+    world.viewMode = IslandPreview;
     world.mainBoard = SizedBoard(9);
     world.islandWorkBoard = SizedBoard(-1);
     world.islandWorkBoard.SetTerrain(14, 0, Desert);
@@ -126,7 +126,7 @@ TEST_F(BoardViewTest, IslandPreviewFadesTheIslandOverTheMainBoardInTheLowerLeftQ
 }
 
 TEST_F(BoardViewTest, IslandPreviewCanvasFollowsTheIslandBoard) {
-    world.BoardViewMode = IslandPreview;
+    world.viewMode = IslandPreview;
     world.mainBoard = SizedBoard(13);  // 757 x 681: drawn from its own canvas, it would shrink
     world.islandWorkBoard = SizedBoard(5);
     world.islandWorkBoard.SetTerrain(18, 6, Desert);
@@ -143,7 +143,7 @@ TEST_F(BoardViewTest, UnknownModesShowOnlyTheBackground) {
     world.mainBoard = SizedBoard(0);
     world.mainBoard.SetTerrain(2, 2, Fields);
     for (int mode : {-1, 4, 99}) {
-        world.BoardViewMode = mode;
+        world.viewMode = static_cast<BoardViewMode>(mode);
         QImage expected(300, 200, QImage::Format_RGB32);
         expected.fill(kButtonFace);
         EXPECT_EQ(Paint({300, 200}), expected) << "mode " << mode;
