@@ -16,6 +16,11 @@ void CBoardView::SetWorld(const WorldState* world) {
     world_ = world;
 }
 
+void CBoardView::SetBalanceMarks(bool on) {
+    balanceMarks_ = on;
+    update();
+}
+
 void CBoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Button);
@@ -27,7 +32,7 @@ void CBoardView::paintEvent(QPaintEvent*) {
     // screen shows a sharp board. The 1x sheets are first needed here: they
     // load while the window starts.
     const int scale = ViewDrawingScale(*world_, QSizeF(size()) * devicePixelRatioF());
-    DrawBoardView(painter, rect(), *world_, SpriteSheetsAtScale(scale), background);
+    DrawBoardView(painter, rect(), *world_, SpriteSheetsAtScale(scale), background, balanceMarks_);
     emit Painted();
 }
 

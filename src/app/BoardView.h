@@ -17,6 +17,8 @@ public:
 
     // The world to paint; the caller keeps it alive and on the interface thread.
     void SetWorld(const WorldState* world);
+    // Whether the finished board carries the balance marks.
+    void SetBalanceMarks(bool on);
 
 signals:
     // After every paint; start-up work that can wait follows the first one.
@@ -27,6 +29,7 @@ protected:
 
 private:
     const WorldState* world_ = nullptr;
+    bool balanceMarks_ = false;
 };
 
 }  // namespace hexwright

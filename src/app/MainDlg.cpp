@@ -94,6 +94,7 @@ CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
 CMainDlg::~CMainDlg() {
     runner_.Stop();
     WriteProfileSettingsText(QString::fromStdString(model_.BuildSettingsText()));
+    SaveBalancePreferences();
 }
 
 void CMainDlg::CreateMenu() {
@@ -110,6 +111,9 @@ void CMainDlg::CreateMenu() {
         {kToggleConfigurationCommand, &CMainDlg::ToggleConfiguration},
         {kBuildWorldCommand, &CMainDlg::BuildWorld},
         {kAboutCommand, &CMainDlg::OnAbout},
+        {kBalancedBuildsCommand, &CMainDlg::OnBalancedBuilds},
+        {kWorldStatisticsCommand, &CMainDlg::OnWorldStatistics},
+        {kBalanceMarksCommand, &CMainDlg::OnToggleBalanceMarks},
     };
     for (const MenuTemplate& menuTemplate : MainMenuTemplate()) {
         QMenu* menu = menuBar_->addMenu(QString::fromUtf8(menuTemplate.title));

@@ -10,7 +10,9 @@
 
 #include "app/ControlBinder.h"
 #include "app/DialogUnits.h"
+#include "balance/BalancePreferences.h"
 #include "board/WorldState.h"
+#include "builder/BalancedSearch.h"
 #include "builder/BuildRunner.h"
 #include "render/ImageExport.h"
 #include "settings/SettingsModel.h"
@@ -24,6 +26,7 @@ namespace hexwright {
 
 class CBoardView;
 class CConfigTabCtrl;
+class CStatisticsDlg;
 class CUserDialogs;
 struct FileDialogRequest;
 
@@ -89,6 +92,19 @@ private:
     void OnSaveWorldImage();
     void OnPrintWorldImage();
     void OnAbout();
+
+    // Fair worlds.
+    void OnBalancedBuilds();
+    void OnWorldStatistics();
+    void OnToggleBalanceMarks();
+    void RestoreBalancePreferences();
+    void SaveBalancePreferences() const;
+    // Runs the balanced search and points the interface generator at the
+    // chosen world's state; false when the settings allow no build (which is
+    // reported).
+    bool ChooseBalancedWorld();
+    // Refreshes the statistics window, when it exists, from the window's world.
+    void ShowWorldStatistics();
     void LoadWorldCodeText(const std::string& text);
     // The first line of a file the user picks; nothing when the user cancels
     // or the file cannot be opened (which is reported).
@@ -112,6 +128,12 @@ private:
     // Collects the worker's steps on the interface thread while a build runs.
     QTimer buildNewsTimer_;
     bool configurationHidden_ = false;
+    BalancePreferences balance_;
+    // Where the next balanced search starts: it goes on from the last one
+    // instead of from the interface generator, whose states cycle.
+    std::optional<CandidateStates> balancedCandidates_;
+    bool searching_ = false;
+    CStatisticsDlg* statisticsDlg_ = nullptr;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

@@ -14,7 +14,11 @@ namespace hexwright {
 using namespace ControlId;
 
 void CMainDlg::BuildWorld() {
-    if (runner_.IsRunning())
+    if (runner_.IsRunning() || searching_)
+        return;
+    // A balanced build picks the generator state first; the build from it
+    // then runs exactly as an ordinary one, at the chosen speed.
+    if (balance_.balancedBuilds && !ChooseBalancedWorld())
         return;
     BuildPlan plan = PlanBuild(model_, interfaceRandom_);
     if (plan.IsRefused()) {
@@ -55,6 +59,7 @@ void CMainDlg::ShowBuildResult() {
     worldCodeEdit_->setText(QString::fromStdString(EncodeWorldCode(world_.mainBoard)));
     // A long code shows its start, where the size type is.
     worldCodeEdit_->setCursorPosition(0);
+    ShowWorldStatistics();
 }
 
 void CMainDlg::FinishBuild(const WorldState* finished) {

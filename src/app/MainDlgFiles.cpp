@@ -50,6 +50,7 @@ void CMainDlg::Initialize(const QString& commandLine) {
     model_.Slider(kHillSlider).SetTickFrequency(10);
     model_.ApplySettingsText(ReadProfileSettingsText().toStdString());
     ShowModel();
+    RestoreBalancePreferences();
     if (commandLine.isEmpty()) {
         BuildWorld();
         return;

@@ -76,7 +76,8 @@ void CMainDlg::OnSaveWorldImage() {
     const bool large = choice->filterIndex == kLargeImageFilterIndex;
     const ImageSaveResult result = SaveWorldImage(
         world_.mainBoard, large ? SpriteSheetsAtScale(kLargeImageScale) : BuiltInSpriteSheets(),
-        choice->path, large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1));
+        choice->path, large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1),
+        balance_.showMarks);
     if (!result.saved) {
         dialogs_.ShowWarning(this, QStringLiteral("Could not save the image: ") +
                                        QDir::toNativeSeparators(choice->path) +
@@ -98,7 +99,8 @@ void CMainDlg::OnPrintWorldImage() {
     // Composed at the printer's resolution, up to the largest print scale.
     const int scale =
         DrawingScaleFor(GetCanvasSize(world_.mainBoard), QSizeF(printable.size()), kMaxPrintScale);
-    DrawWorldFitted(page, printable, world_.mainBoard, SpriteSheetsAtScale(scale));
+    DrawWorldFitted(page, printable, world_.mainBoard, SpriteSheetsAtScale(scale),
+                    balance_.showMarks);
     page.end();
 }
 

@@ -44,4 +44,8 @@ QString ReadProfileValue(const QString& name, const QString& fallback) {
     return OpenProfile().value(name, fallback).toString();
 }
 
+void WriteProfileValue(const QString& name, const QString& value) {
+    OpenProfile().setValue(name, value);
+}
+
 }  // namespace hexwright

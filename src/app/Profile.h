@@ -20,5 +20,6 @@ void RememberFolder(const QString& kind, const QString& chosenFile);
 
 // Any other value of the profile, or the fallback when it has none.
 QString ReadProfileValue(const QString& name, const QString& fallback);
+void WriteProfileValue(const QString& name, const QString& value);
 
 }  // namespace hexwright

@@ -15,10 +15,10 @@ namespace {
 // Dense enough for print: 384 dots per inch on the page.
 constexpr int kDefaultPdfScale = 4;
 
-// The larger art and the PDF writer draw text, which needs Qt's font system,
-// and that lives in a QGuiApplication. The tool runs without a display, so
-// it uses the offscreen platform; the pictures at scale 1 come from the
-// compiled-in sheets and need none of this.
+// The larger art, the balance marks' values and the PDF writer draw text,
+// which needs Qt's font system, and that lives in a QGuiApplication. The tool
+// runs without a display, so it uses the offscreen platform; the pictures at
+// scale 1 come from the compiled-in sheets and need none of this.
 void EnsureFontSystem() {
     if (QCoreApplication::instance() != nullptr)
         return;
@@ -39,15 +39,15 @@ bool IsPdf(const QString& file, const std::optional<std::string>& formatName) {
 }  // namespace
 
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
-                            const std::optional<std::string>& formatName,
-                            std::optional<int> scale) {
+                            const std::optional<std::string>& formatName, std::optional<int> scale,
+                            bool withBalanceMarks) {
     const QString file = QString::fromStdString(path);
     const bool pdf = IsPdf(file, formatName);
-    if (pdf || scale.value_or(1) > 1)
+    if (pdf || scale.value_or(1) > 1 || withBalanceMarks)
         EnsureFontSystem();
     if (pdf) {
-        const ImageSaveResult result =
-            SaveWorldPdf(board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale)), file);
+        const ImageSaveResult result = SaveWorldPdf(
+            board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale)), file, withBalanceMarks);
         return result.saved ? std::string() : result.error.toStdString();
     }
     std::optional<ImageFormat> format;
@@ -55,8 +55,9 @@ std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
         format = ImageFormatFromName(QString::fromStdString(*formatName));
     if (!format)
         format = ImageFormatFromName(QFileInfo(file).suffix());
-    const ImageSaveResult result = SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1)),
-                                                  file, format.value_or(ImageFormat::Png));
+    const ImageSaveResult result =
+        SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1)), file,
+                       format.value_or(ImageFormat::Png), withBalanceMarks);
     return result.saved ? std::string() : result.error.toStdString();
 }
 

@@ -8,18 +8,81 @@ namespace hexwright {
 
 namespace {
 
+// The commands an option belongs to, as bits.
+enum CommandBits : unsigned {
+    kBuild = 1u << 0,
+    kSettings = 1u << 1,
+    kRender = 1u << 2,
+    kStats = 1u << 3,
+    kSurvey = 1u << 4,
+};
+constexpr unsigned kJudging = kBuild | kStats | kSurvey;
+
 struct OptionSpec {
     std::string_view name;
-    bool build;
-    bool settings;
-    bool render;
+    bool takesValue;
+    unsigned commands;
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--settings", true, true, false}, {"--settings-file", true, true, false},
-    {"--seed", true, false, false},    {"--count", true, false, false},
-    {"--preset", false, true, false},  {"--image", true, false, true},
-    {"--format", true, false, true},   {"--scale", true, false, true},
+    {"--settings", true, kBuild | kSettings | kSurvey},
+    {"--settings-file", true, kBuild | kSettings | kSurvey},
+    {"--seed", true, kBuild | kSurvey},
+    {"--count", true, kBuild | kSurvey},
+    {"--preset", true, kSettings},
+    {"--image", true, kBuild | kRender},
+    {"--format", true, kBuild | kRender},
+    {"--scale", true, kBuild | kRender},
+    {"--balanced", false, kBuild},
+    {"--tries", true, kBuild},
+    {"--each-seed", false, kBuild},
+    {"--stats", false, kBuild},
+    {"--json", false, kBuild | kStats},
+    {"--balance-marks", false, kBuild | kRender},
+    {"--red-apart", false, kJudging},
+    {"--no-red-apart", false, kJudging},
+    {"--equal-apart", false, kJudging},
+    {"--no-equal-apart", false, kJudging},
+    {"--two-twelve-apart", false, kJudging},
+    {"--no-two-twelve-apart", false, kJudging},
+    {"--max-group", true, kJudging},
+    {"--no-max-group", false, kJudging},
+    {"--max-pip-spread", true, kJudging},
+    {"--no-max-pip-spread", false, kJudging},
+    {"--max-corner", true, kJudging},
+    {"--no-max-corner", false, kJudging},
+    {"--fair-harbours", false, kJudging},
+    {"--no-fair-harbours", false, kJudging},
+};
+
+// Switches that turn a criterion without a bound on or off.
+struct CriterionSwitch {
+    std::string_view on;
+    std::string_view off;
+    Criterion criterion;
+};
+constexpr CriterionSwitch kSwitches[] = {
+    {"--red-apart", "--no-red-apart", Criterion::RedApart},
+    {"--equal-apart", "--no-equal-apart", Criterion::EqualApart},
+    {"--two-twelve-apart", "--no-two-twelve-apart", Criterion::TwoTwelveApart},
+    {"--fair-harbours", "--no-fair-harbours", Criterion::FairHarbours},
+};
+
+// Criteria with a bound: the option sets the bound and turns it on.
+struct CriterionBound {
+    std::string_view name;
+    std::string_view off;
+    Criterion criterion;
+    CriterionRange range;
+    int BalanceCriteria::*bound;
+};
+constexpr CriterionBound kBounds[] = {
+    {"--max-group", "--no-max-group", Criterion::MaxGroup, BalanceCriteria::kGroupRange,
+     &BalanceCriteria::maxGroup},
+    {"--max-pip-spread", "--no-max-pip-spread", Criterion::MaxPipSpread,
+     BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
+    {"--max-corner", "--no-max-corner", Criterion::MaxCorner, BalanceCriteria::kCornerRange,
+     &BalanceCriteria::maxCornerPips},
 };
 
 bool IsImageFormatName(std::string_view name) {
@@ -40,6 +103,22 @@ std::optional<Number> ReadWholeNumber(std::string_view text, Number low, Number 
     return value;
 }
 
+std::string RangeError(std::string_view name, long long low, long long high) {
+    return std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high);
+}
+
+struct CommandName {
+    std::string_view name;
+    CliCommand command;
+    unsigned bit;
+};
+constexpr CommandName kCommands[] = {
+    {"build", CliCommand::Build, kBuild}, {"settings", CliCommand::Settings, kSettings},
+    {"decode", CliCommand::Decode, 0},    {"render", CliCommand::Render, kRender},
+    {"stats", CliCommand::Stats, kStats}, {"survey", CliCommand::Survey, kSurvey},
+};
+
 class Parser {
 public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -56,18 +135,14 @@ public:
         if (arguments_.empty())
             return Fail("no command given");
         const std::string& name = arguments_[0];
-        if (name == "build") {
-            options_.command = CliCommand::Build;
-        } else if (name == "settings") {
-            options_.command = CliCommand::Settings;
-        } else if (name == "decode") {
-            options_.command = CliCommand::Decode;
-        } else if (name == "render") {
-            options_.command = CliCommand::Render;
-        } else {
-            return Fail("unknown command: " + name);
+        for (const CommandName& command : kCommands) {
+            if (command.name == name) {
+                options_.command = command.command;
+                commandBit_ = command.bit;
+                return ParseRest();
+            }
         }
-        return ParseRest();
+        return Fail("unknown command: " + name);
     }
 
 private:
@@ -76,6 +151,11 @@ private:
         return {options_, {}};
     }
     static CliParse Fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+    bool TakesCode() const {
+        return options_.command == CliCommand::Decode || options_.command == CliCommand::Render ||
+               options_.command == CliCommand::Stats;
+    }
 
     CliParse ParseRest() {
         bool optionsEnded = false;
@@ -96,7 +176,10 @@ private:
             if (spec == nullptr)
                 return Fail("unknown option: " + name);
             std::string value;
-            if (equals != std::string::npos) {
+            if (!spec->takesValue) {
+                if (equals != std::string::npos)
+                    return Fail(name + " takes no value");
+            } else if (equals != std::string::npos) {
                 value = argument.substr(equals + 1);
             } else if (i + 1 < arguments_.size()) {
                 value = arguments_[++i];
@@ -115,10 +198,16 @@ private:
         if (options_.imageScale && !options_.imageFile) {
             return Fail("--scale needs --image");
         }
+        if (options_.balanceMarks && !options_.imageFile) {
+            return Fail("--balance-marks needs --image");
+        }
         if (options_.command == CliCommand::Render && !options_.imageFile) {
             return Fail("render needs --image FILE");
         }
-        if (options_.command == CliCommand::Decode || options_.command == CliCommand::Render) {
+        if (seen_.find("\n--tries\n") != std::string::npos && !options_.balanced) {
+            return Fail("--tries needs --balanced");
+        }
+        if (TakesCode()) {
             if (positionals.empty())
                 return Fail(arguments_[0] + " needs a world code");
             if (positionals.size() > 1)
@@ -132,20 +221,32 @@ private:
 
     const OptionSpec* FindOption(const std::string& name) const {
         for (const OptionSpec& spec : kOptions) {
-            const bool allowed = options_.command == CliCommand::Build      ? spec.build
-                                 : options_.command == CliCommand::Settings ? spec.settings
-                                 : options_.command == CliCommand::Render   ? spec.render
-                                                                            : false;
-            if (spec.name == name && allowed)
+            if (spec.name == name && (spec.commands & commandBit_) != 0)
                 return &spec;
         }
         return nullptr;
     }
 
+    // Both forms of one criterion count as one option given twice.
+    static std::string_view SeenKey(const std::string& name) {
+        for (const CriterionSwitch& item : kSwitches) {
+            if (name == item.off)
+                return item.on;
+        }
+        for (const CriterionBound& item : kBounds) {
+            if (name == item.off)
+                return item.name;
+        }
+        return name;
+    }
+
     std::string Store(const std::string& name, const std::string& value) {
-        if (seen_.find(name + "\n") != std::string::npos)
+        const std::string key = std::string(SeenKey(name)) + "\n";
+        if (seen_.find("\n" + key) != std::string::npos)
             return name + " is given twice";
-        seen_ += name + "\n";
+        seen_ += key;
+        if (std::string error = StoreCriterion(name, value); error != "-")
+            return error;
         if (name == "--settings") {
             options_.settingsText = value;
         } else if (name == "--settings-file") {
@@ -153,12 +254,16 @@ private:
         } else if (name == "--seed") {
             options_.seed = ReadWholeNumber<uint32_t>(value, 0, UINT32_MAX);
             if (!options_.seed)
-                return "--seed must be a whole number from 0 to 4294967295";
+                return RangeError(name, 0, UINT32_MAX);
         } else if (name == "--count") {
-            const auto count = ReadWholeNumber<int>(value, 0, std::numeric_limits<int>::max());
-            if (!count)
-                return "--count must be a whole number from 0 to 2147483647";
-            options_.count = *count;
+            options_.count = ReadWholeNumber<int>(value, 0, std::numeric_limits<int>::max());
+            if (!options_.count)
+                return RangeError(name, 0, std::numeric_limits<int>::max());
+        } else if (name == "--tries") {
+            const auto tries = ReadWholeNumber<int>(value, 1, kMostBalancedTries);
+            if (!tries)
+                return RangeError(name, 1, kMostBalancedTries);
+            options_.tries = *tries;
         } else if (name == "--image") {
             if (value.empty())
                 return "--image needs a file name";
@@ -174,14 +279,52 @@ private:
         } else if (name == "--preset") {
             options_.preset = ReadWholeNumber<int>(value, 1, 7);
             if (!options_.preset)
-                return "--preset must be a whole number from 1 to 7";
+                return RangeError(name, 1, 7);
+        } else if (name == "--balanced") {
+            options_.balanced = true;
+        } else if (name == "--each-seed") {
+            options_.eachSeed = true;
+        } else if (name == "--stats") {
+            options_.stats = true;
+        } else if (name == "--json") {
+            options_.json = true;
+        } else if (name == "--balance-marks") {
+            options_.balanceMarks = true;
         }
         return {};
     }
 
+    // "-" when the option is not about a criterion.
+    std::string StoreCriterion(const std::string& name, const std::string& value) {
+        BalanceCriteria& criteria = options_.criteria;
+        for (const CriterionSwitch& item : kSwitches) {
+            if (name == item.on || name == item.off) {
+                criteria.SetOn(item.criterion, name == item.on);
+                return {};
+            }
+        }
+        for (const CriterionBound& item : kBounds) {
+            if (name == item.off) {
+                criteria.SetOn(item.criterion, false);
+                return {};
+            }
+            if (name == item.name) {
+                const auto bound =
+                    ReadWholeNumber<int>(value, item.range.lowest, item.range.highest);
+                if (!bound)
+                    return RangeError(name, item.range.lowest, item.range.highest);
+                criteria.*item.bound = *bound;
+                criteria.SetOn(item.criterion, true);
+                return {};
+            }
+        }
+        return "-";
+    }
+
     const std::vector<std::string>& arguments_;
     CliOptions options_;
-    std::string seen_;
+    unsigned commandBit_ = 0;
+    std::string seen_ = "\n";
 };
 
 }  // namespace
@@ -193,14 +336,34 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
 std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
-           "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]]\n"
+           "                      [--each-seed] [--balanced [--tries N]] [CRITERIA]\n"
+           "                      [--stats] [--json]\n"
+           "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
+           "                       [--balance-marks]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
            "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
+           "                       [--balance-marks]\n"
+           "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
+           "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
+           "K]\n"
+           "                       [CRITERIA]\n"
            "  hexwright-cli --help | --version\n"
+           "CRITERIA (defaults marked *):\n"
+           "  --red-apart* | --no-red-apart          6 and 8 never neighbours\n"
+           "  --equal-apart* | --no-equal-apart      equal numbers never neighbours\n"
+           "  --two-twelve-apart | --no-two-twelve-apart*\n"
+           "                                         2 and 12 never neighbours\n"
+           "  --max-group N (1-10, *3) | --no-max-group\n"
+           "                                         largest same-terrain group\n"
+           "  --max-pip-spread N (0-30, *6) | --no-max-pip-spread\n"
+           "                                         most minus fewest pips of a resource\n"
+           "  --max-corner N (5-15, *12) | --no-max-corner\n"
+           "                                         pips of the best corner\n"
+           "  --fair-harbours* | --no-fair-harbours  no 2:1 harbour on its own 6 or 8\n"
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise.\n"
-           "Every option also takes the form --name=value.\n";
+           "Every option with a value also takes the form --name=value.\n";
 }
 
 }  // namespace hexwright

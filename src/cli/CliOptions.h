@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "balance/BalanceCriteria.h"
+#include "builder/BalancedSearch.h"
+
 namespace hexwright {
 
-enum class CliCommand { Build, Settings, Decode, Render, Help, Version };
+enum class CliCommand { Build, Settings, Decode, Render, Stats, Survey, Help, Version };
 
 // What the command line asks for. Options that a command does not take are
 // refused while parsing, so every field here belongs to the command.
@@ -16,12 +19,21 @@ struct CliOptions {
     std::optional<std::string> settingsText;
     std::optional<std::string> settingsFile;
     std::optional<uint32_t> seed;
-    int count = 1;
+    std::optional<int> count;
     std::optional<int> preset;
     std::string code;
     std::optional<std::string> imageFile;
     std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png", "bmp" or "pdf"
     std::optional<int> imageScale;           // 1 to 8
+    // Fair worlds: the criteria the statistics are judged by and a balanced
+    // build searches for.
+    BalanceCriteria criteria;
+    bool balanced = false;
+    int tries = kDefaultBalancedTries;
+    bool eachSeed = false;
+    bool stats = false;
+    bool json = false;
+    bool balanceMarks = false;  // on the image
 };
 
 struct CliParse {
@@ -29,9 +41,9 @@ struct CliParse {
     std::string error;  // one line saying what is wrong, when options is empty
 };
 
-// Parses the arguments after the program's name. Every option takes its value
-// either as the next argument (which may begin with a minus sign) or after
-// an equals sign.
+// Parses the arguments after the program's name. Every option with a value
+// takes it either as the next argument (which may begin with a minus sign) or
+// after an equals sign; switches take none.
 CliParse ParseCliArguments(const std::vector<std::string>& arguments);
 
 std::string CliUsage();

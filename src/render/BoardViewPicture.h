@@ -14,9 +14,10 @@ namespace hexwright {
 // island preview, the height map or the land mask, composed at canvas size and
 // fitted into the destination (aspect kept, anchored top left, background in
 // the remaining band). Any other mode shows only the background. The canvas
-// is composed at the sheets' scale.
+// is composed at the sheets' scale. The balance marks go on the finished
+// board only.
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
-                   const SpriteSheets& sheets, QColor background);
+                   const SpriteSheets& sheets, QColor background, bool withBalanceMarks = false);
 
 // The largest scale the view is composed at (a 4K screen's worth of board).
 constexpr int kMaxViewScale = 4;
@@ -28,6 +29,6 @@ int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination);
 
 // The same as an image of the given size.
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
-                      QColor background);
+                      QColor background, bool withBalanceMarks = false);
 
 }  // namespace hexwright

@@ -1,5 +1,6 @@
 #include "render/DrawBoard.h"
 
+#include "render/BalanceMarks.h"
 #include "render/BoardGeometry.h"
 #include "render/SeaFrame.h"
 
@@ -47,12 +48,14 @@ void DrawPorts(QPainter& painter, const CWorldBoard& board, const SpriteSheets& 
 }  // namespace
 
 void DrawBoard(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets,
-               bool withSeaFrame) {
+               bool withSeaFrame, bool withBalanceMarks) {
     if (withSeaFrame)
         DrawSeaFrame(painter, board, sheets);
     DrawTiles(painter, board, sheets);
     DrawChips(painter, board, sheets);
     DrawPorts(painter, board, sheets);
+    if (withBalanceMarks)
+        DrawBalanceMarks(painter, board, ComputeWorldStatistics(board));
 }
 
 }  // namespace hexwright

@@ -81,13 +81,13 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 }
 
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format) {
-    return SaveImage(RenderWorldImage(board, sheets), path, format);
+                               const QString& path, ImageFormat format, bool withBalanceMarks) {
+    return SaveImage(RenderWorldImage(board, sheets, withBalanceMarks), path, format);
 }
 
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path) {
-    const QImage picture = RenderWorldImage(board, sheets);
+                             const QString& path, bool withBalanceMarks) {
+    const QImage picture = RenderWorldImage(board, sheets, withBalanceMarks);
     if (picture.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
     QSaveFile file(path);

@@ -34,12 +34,13 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 
 // The export: RenderWorldImage saved with SaveImage.
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format);
+                               const QString& path, ImageFormat format,
+                               bool withBalanceMarks = false);
 
 // The finished board as a one-page PDF whose page is the picture: the canvas
 // at 96 pixels per inch, carrying the picture at the sheets' scale (scale 4
 // gives 384 dots per inch). Written whole or not at all.
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path);
+                             const QString& path, bool withBalanceMarks = false);
 
 }  // namespace hexwright

@@ -9,9 +9,11 @@
 
 namespace hexwright {
 
-// The finished board with its sea frame at canvas size times the sheets'
-// scale, 24 bits without alpha, white wherever the frame does not reach.
-QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets);
+// The finished board with its sea frame (and the balance marks when asked
+// for) at canvas size times the sheets' scale, 24 bits without alpha, white
+// wherever the frame does not reach.
+QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
+                        bool withBalanceMarks = false);
 
 // The largest scale a print is composed at: four times the canvas is about
 // 360 dots per inch across an A4 page, and the canvas stays within about
@@ -22,6 +24,6 @@ constexpr int kMaxPrintScale = 4;
 // a PDF), white background, aspect kept, anchored top left, composed at the
 // sheets' scale.
 void DrawWorldFitted(QPainter& target, QRect destination, const CWorldBoard& board,
-                     const SpriteSheets& sheets);
+                     const SpriteSheets& sheets, bool withBalanceMarks = false);
 
 }  // namespace hexwright

@@ -90,6 +90,9 @@ inline constexpr int kExitCommand = 32778;
 inline constexpr int kAboutCommand = 32779;
 inline constexpr int kToggleConfigurationCommand = 32780;
 inline constexpr int kBuildWorldCommand = 32781;
+inline constexpr int kBalancedBuildsCommand = 32782;
+inline constexpr int kWorldStatisticsCommand = 32783;
+inline constexpr int kBalanceMarksCommand = 32784;
 
 // The lists of the Sets page in page order (the pool pages: PoolLists.h).
 inline constexpr int kSetsLists[6] = {kClassicSetsList, kClassicExtensionSetsList,

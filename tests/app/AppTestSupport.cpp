@@ -18,6 +18,7 @@ using namespace ControlId;
 void MainDlgTest::SetUp() {
     ASSERT_TRUE(files_.isValid());
     WriteProfileSettingsText(QString());
+    WriteProfileValue(QStringLiteral("balance"), QString());
 }
 
 void MainDlgTest::TearDown() {

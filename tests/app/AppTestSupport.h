@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,11 @@ public:
     // Prints into a PDF file, or cancels when no file is set; with
     // realPrintDialog, shows the program's real print dialog instead.
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
-    void RunModal(QDialog& dialog) override { modalTitles.append(dialog.windowTitle()); }
+    void RunModal(QDialog& dialog) override {
+        modalTitles.append(dialog.windowTitle());
+        if (answerModal)
+            answerModal(dialog);
+    }
     bool OpenUrl(const QUrl& url) override {
         openedUrls.append(url.toString());
         return true;
@@ -56,6 +61,8 @@ public:
     bool answerYes = true;
     bool realPrintDialog = false;
     std::deque<QString> chosenPaths;  // empty: the user cancels
+    // Plays the user of a modal dialog (sets its controls, accepts it).
+    std::function<void(QDialog&)> answerModal;
     std::vector<FileDialogRequest> fileRequests;
 };
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -6,7 +7,9 @@
 #include <QSet>
 
 #include "AppTestSupport.h"
+#include "app/BalanceDlg.h"
 #include "app/Profile.h"
+#include "balance/WorldStatistics.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 
@@ -61,6 +64,22 @@ TEST_F(WatchedBuildTest, AFastBuildShowsItsStepsAndDisablesCommandsUntilTheEnd) 
     EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
     EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
     EXPECT_GT(shownCodes.size(), 10) << "every step shows its world code";
+}
+
+TEST_F(WatchedBuildTest, ABalancedBuildIsWatchedStepByStepAndEndsOnAFairWorld) {
+    Open();
+    dialogs_.answerModal = [](QDialog& dialog) {
+        dynamic_cast<CBalanceDlg&>(dialog).BalancedBuildsBox()->setChecked(true);
+        dialog.accept();
+    };
+    Run(kBalancedBuildsCommand);
+    StartBuild(Fast);
+    ExpectBuildCommandsEnabled(false);
+    ASSERT_TRUE(WaitForBuildEnd());
+    const CWorldBoard& board = dialog_->World().mainBoard;
+    EXPECT_EQ(FailedCriteria(ComputeWorldStatistics(board), BalanceCriteria{}), 0u)
+        << EncodeWorldCode(board);
+    EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(board));
 }
 
 TEST_F(WatchedBuildTest, ASecondBuildRequestIsIgnoredWhileOneRuns) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../balance/BalanceBoards.h"
 #include "Version.h"
+#include "worldcode/WorldCode.h"
 
 namespace hexwright {
 namespace {
@@ -114,6 +116,19 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"settings", "extra"}, "unexpected argument: extra"},
         {{"decode"}, "decode needs a world code"},
         {{"decode", "a", "b"}, "unexpected argument: b"},
+        {{"stats"}, "stats needs a world code"},
+        {{"decode", "GEA", "--json"}, "unknown option: --json"},
+        {{"build", "--tries", "5"}, "--tries needs --balanced"},
+        {{"build", "--balanced", "--tries", "0"},
+         "--tries must be a whole number from 1 to 1000000"},
+        {{"build", "--balanced=yes"}, "--balanced takes no value"},
+        {{"build", "--max-group", "11"}, "--max-group must be a whole number from 1 to 10"},
+        {{"survey", "--max-corner=4"}, "--max-corner must be a whole number from 5 to 15"},
+        {{"stats", "GEA", "--max-pip-spread", "31"},
+         "--max-pip-spread must be a whole number from 0 to 30"},
+        {{"build", "--max-corner", "9", "--no-max-corner"}, "--no-max-corner is given twice"},
+        {{"build", "--red-apart", "--no-red-apart"}, "--no-red-apart is given twice"},
+        {{"build", "--balance-marks"}, "--balance-marks needs --image"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
@@ -243,6 +258,16 @@ TEST_F(CliBinaryTest, BuildWritesTheLastWorldAsAnImage) {
     EXPECT_TRUE(StartsWith(ReadAll(Path("world.png")), "\x89PNG"));
 }
 
+TEST_F(CliBinaryTest, BalanceMarksChangeTheImageOfALandWorld) {
+    const std::string code = Lines(Cli({"build", "--seed", "5"}).out).at(0);
+    ASSERT_EQ(Cli({"render", code, "--image", Path("plain.png").string()}).status, 0);
+    const CliRun marked =
+        Cli({"render", code, "--image", Path("marked.png").string(), "--balance-marks"});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_TRUE(StartsWith(ReadAll(Path("marked.png")), "\x89PNG"));
+    EXPECT_NE(ReadAll(Path("marked.png")), ReadAll(Path("plain.png")));
+}
+
 TEST_F(CliBinaryTest, ImageErrors) {
     EXPECT_EQ(Cli({"render", "GEA"}).status, 64);
     EXPECT_EQ(Cli({"render", "GEA", "--image", "x.png", "--format", "gif"}).status, 64);
@@ -253,6 +278,120 @@ TEST_F(CliBinaryTest, ImageErrors) {
     const CliRun run = Cli({"render", "GEA", "--image", Path("missing/x.png").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Could not save the image"), std::string::npos);
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(CliBinaryTest, StatsReportsTheFiguresOfAHandMadeWorld) {
+    // Two neighbouring red pastures and a sheep harbour facing the 8.
+    const std::string code = EncodeWorldCode(
+        test::SeaBoardWith({{4, 2, Pasture, 8}, {6, 2, Pasture, 6}}, {{3, 1, Sheep, SouthEast}}));
+    const CliRun json = Cli({"stats", code, "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(Lines(json.out).size(), 1u);
+    for (const std::string& member : {
+             "{\"code\":\"" + code + "\",",
+             std::string("\"resources\":{\"sheep\":{\"hexes\":2,\"chips\":2,\"pips\":10,\"red\":2},"
+                         "\"ore\":{\"hexes\":0,\"chips\":0,\"pips\":0,\"red\":0},"),
+             std::string("\"gold\":{\"hexes\":0,\"chips\":0,\"pips\":0,\"red\":0}},"
+                         "\"pipSpread\":0,\"maxCornerPips\":10,"),
+             std::string("\"neighbours\":{\"red\":1,\"equal\":0,\"twoTwelve\":0},"
+                         "\"largestGroup\":{\"sheep\":2,\"ore\":0,\"wood\":0,\"clay\":0,"
+                         "\"wheat\":0,\"gold\":0},\"unfairHarbours\":1,"),
+             std::string("\"failed\":[\"red-apart\",\"fair-harbours\"],\"balanced\":false}\n"),
+         }) {
+        EXPECT_NE(json.out.find(member), std::string::npos) << member << "\n" << json.out;
+    }
+    const CliRun text = Cli({"stats", code});
+    EXPECT_NE(text.out.find("FAIL  6 and 8 never neighbours\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("pass  largest same-terrain group at most 3\n"), std::string::npos);
+    EXPECT_NE(text.out.find("balanced: no\n"), std::string::npos);
+    // Criteria options judge by other rules.
+    const CliRun lenient = Cli({"stats", code, "--json", "--no-red-apart", "--no-fair-harbours"});
+    EXPECT_NE(lenient.out.find("\"failed\":[],\"balanced\":true}"), std::string::npos);
+}
+
+TEST_F(CliBinaryTest, BalancedBuildPrintsOnlyPassingWorldsAndRepeatsForASeed) {
+    const std::vector<std::string> arguments = {"build", "--seed",     "11",    "--count",
+                                                "4",     "--balanced", "--json"};
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("\"balanced\":true}"), std::string::npos) << line;
+    EXPECT_EQ(Cli(arguments).out, run.out);
+
+    // The codes alone, then each with its statistics after it.
+    const CliRun codes = Cli({"build", "--seed", "11", "--count", "4", "--balanced"});
+    ASSERT_EQ(Lines(codes.out).size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i].substr(0, 9 + Lines(codes.out)[i].size()),
+                  "{\"code\":\"" + Lines(codes.out)[i]);
+    const CliRun stats = Cli({"build", "--seed", "11", "--count", "4", "--balanced", "--stats"});
+    EXPECT_EQ(Count(stats.out, "balanced: yes\n"), 4u);
+    // A stricter rule set gives other worlds.
+    EXPECT_NE(
+        Cli({"build", "--seed", "11", "--balanced", "--two-twelve-apart", "--max-corner", "11"})
+            .out,
+        Lines(codes.out)[0] + "\n");
+}
+
+TEST_F(CliBinaryTest, HopelessCriteriaWarnButStillPrintTheClosestWorld) {
+    const CliRun run = Cli({"build", "--seed", "3", "--balanced", "--tries", "25", "--max-corner",
+                            "5", "--max-group", "1"});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(Lines(run.out).size(), 1u);
+    const std::string code = Lines(run.out)[0];
+    const std::string warning = "hexwright-cli: warning: none of 25 worlds meets every criterion; ";
+    EXPECT_EQ(run.err.substr(0, warning.size()), warning);
+    EXPECT_NE(run.err.find(code + " misses: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("corner value at most 5"), std::string::npos) << run.err;
+}
+
+TEST_F(CliBinaryTest, EachSeedBuildsTheFirstWorldOfConsecutiveSeeds) {
+    const std::vector<std::string> codes =
+        Lines(Cli({"build", "--seed", "4294967294", "--count", "3", "--each-seed"}).out);
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_EQ(codes[0] + "\n", Cli({"build", "--seed", "4294967294"}).out);
+    EXPECT_EQ(codes[1] + "\n", Cli({"build", "--seed", "4294967295"}).out);
+    EXPECT_EQ(codes[2] + "\n", Cli({"build", "--seed", "0"}).out);  // the seeds wrap round
+}
+
+TEST_F(CliBinaryTest, SurveyCountsAgreeWithTheWorldsItSurveys) {
+    const CliRun survey = Cli({"survey", "--seed", "100", "--count", "30"});
+    EXPECT_EQ(survey.status, 0) << survey.err;
+    const CliRun worlds = Cli({"build", "--seed", "100", "--count", "30", "--each-seed", "--json"});
+    const size_t balanced = Count(worlds.out, "\"balanced\":true");
+    const size_t redApart = 30 - Count(worlds.out, "\"red-apart\"");
+    EXPECT_NE(survey.out.find("worlds: 30\n"), std::string::npos) << survey.out;
+    // The figures after a row's label.
+    auto row = [&survey](const std::string& label) {
+        const size_t at = survey.out.find(label);
+        EXPECT_NE(at, std::string::npos) << label;
+        const size_t figures = at + label.size();
+        return survey.out.substr(figures, survey.out.find('\n', at) - figures);
+    };
+    EXPECT_NE(row("every chosen criterion").find(" " + std::to_string(balanced) + " "),
+              std::string::npos);
+    EXPECT_NE(row("6 and 8 never neighbours").find(" " + std::to_string(redApart) + " "),
+              std::string::npos);
+    EXPECT_NE(survey.out.find("pip spread"), std::string::npos);
+    EXPECT_NE(survey.out.find("best corner"), std::string::npos);
+}
+
+TEST_F(CliBinaryTest, RefusedBalancedBuildExitsWith2) {
+    const CliRun run = Cli({"build", "--balanced", "--settings", kNoPastures});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, 30), "The land pool is too small by ");
+    EXPECT_EQ(Cli({"survey", "--settings", kNoPastures}).status, 2);
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// Fair worlds: the statistics of one board, and balanced searches with the
+// default criteria.
+//
+// BM_WorldStatistics measures the largest board there is: the full 19 x 9
+// grid (86 hexes) all land with a chip on every hex, and a port on every
+// second frame position.
+//
+// BM_BalancedSearch runs `searches` balanced searches for one preset and
+// build method, each from its own starting state, and times each search
+// alone. Counters: the median and the 99th percentile time of a search in
+// milliseconds (the goal is under 50 and under 250 for presets 1 to 6),
+// the same in processor time (what a search costs on a busy machine),
+// the candidates a search tries on average, and the pass rate: passing
+// worlds per candidate built.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include "balance/WorldStatistics.h"
+#include "builder/BalancedSearch.h"
+#include "generate/BuildJob.h"
+
+namespace hexwright {
+namespace {
+
+CWorldBoard LargestBoard() {
+    constexpr int kChips[10] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    CWorldBoard board;
+    board.SetSizeType(FullGrid);
+    board.Clear();
+    int next = 0;
+    board.ForEachHex([&](int x, int y) {
+        board.SetTerrain(x, y, Pasture + next % 6);
+        board.SetNumber(x, y, kChips[next % 10]);
+        ++next;
+    });
+    for (int y = -1; y <= board.height; ++y) {
+        for (int x = -2 + ((y + 2) & 1); x < board.width + 2; x += 4) {
+            board.SetPortKind(x, y, (x + y) % 6);
+            board.SetPortDirection(x, y, (x + 7) % 6);
+        }
+    }
+    return board;
+}
+
+void BM_WorldStatistics(benchmark::State& state) {
+    const CWorldBoard board = LargestBoard();
+    for (auto _ : state) {
+        WorldStatistics statistics = ComputeWorldStatistics(board);
+        benchmark::DoNotOptimize(statistics);
+    }
+}
+BENCHMARK(BM_WorldStatistics)->Unit(benchmark::kMicrosecond);
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const size_t at = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+void BM_BalancedSearch(benchmark::State& state) {
+    const int preset = static_cast<int>(state.range(0));
+    const int method = static_cast<int>(state.range(1));
+    const int searches = static_cast<int>(state.range(2));
+    CSettingsModel model;
+    model.ApplySettingsText("");
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, Instant);
+    const BalanceCriteria criteria;
+
+    std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
+    long candidates = 0;
+    int passed = 0;
+    for (auto _ : state) {
+        for (int search = 0; search < searches; ++search) {
+            CandidateStates states(static_cast<uint32_t>(search) * 7919u + 1u);
+            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t cpuStart = std::clock();
+            const BalancedSearchResult result = FindBalancedWorld(model, criteria, states);
+            const std::clock_t cpuEnd = std::clock();
+            const auto end = std::chrono::steady_clock::now();
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            cpuMilliseconds.push_back(1000.0 * static_cast<double>(cpuEnd - cpuStart) /
+                                      CLOCKS_PER_SEC);
+            if (!result.world) {
+                state.SkipWithError(result.refusal.c_str());
+                return;
+            }
+            candidates += result.world->candidatesTried;
+            passed += result.world->Passes() ? 1 : 0;
+        }
+    }
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_cpu_ms"] = Percentile(cpuMilliseconds, 0.5);
+    state.counters["p99_cpu_ms"] = Percentile(cpuMilliseconds, 0.99);
+    state.counters["candidates"] =
+        static_cast<double>(candidates) / static_cast<double>(milliseconds.size());
+    state.counters["pass_rate"] = static_cast<double>(passed) / static_cast<double>(candidates);
+}
+
+void SearchArguments(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"preset", "method", "searches"});
+    for (int preset = 1; preset <= 6; ++preset) {
+        for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers})
+            bench->Args({preset, method, 100});
+    }
+}
+BENCHMARK(BM_BalancedSearch)->Apply(SearchArguments)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hexwright

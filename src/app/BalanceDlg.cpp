@@ -1,0 +1,108 @@
+#include "app/BalanceDlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace hexwright {
+
+namespace {
+
+struct CriterionControl {
+    Criterion criterion;
+    const char* text;
+    // The bound's range and field, for criteria with a bound.
+    CriterionRange range;
+    int BalanceCriteria::*bound;
+};
+
+const CriterionControl kControls[kCriterionCount] = {
+    {Criterion::RedApart,
+     QT_TRANSLATE_NOOP("CBalanceDlg", "6 and 8 never neighbours"),
+     {},
+     nullptr},
+    {Criterion::EqualApart,
+     QT_TRANSLATE_NOOP("CBalanceDlg", "Equal numbers never neighbours"),
+     {},
+     nullptr},
+    {Criterion::TwoTwelveApart,
+     QT_TRANSLATE_NOOP("CBalanceDlg", "2 and 12 never neighbours"),
+     {},
+     nullptr},
+    {Criterion::MaxGroup, QT_TRANSLATE_NOOP("CBalanceDlg", "Largest same-terrain group at most"),
+     BalanceCriteria::kGroupRange, &BalanceCriteria::maxGroup},
+    {Criterion::MaxPipSpread, QT_TRANSLATE_NOOP("CBalanceDlg", "Pip spread at most"),
+     BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
+    {Criterion::MaxCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Corner value at most"),
+     BalanceCriteria::kCornerRange, &BalanceCriteria::maxCornerPips},
+    {Criterion::FairHarbours,
+     QT_TRANSLATE_NOOP("CBalanceDlg", "No 2:1 harbour on its own resource's 6 or 8"),
+     {},
+     nullptr},
+};
+
+}  // namespace
+
+CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
+    : QDialog(parent), original_(preferences) {
+    setWindowTitle(tr("Balanced Builds"));
+    auto* layout = new QVBoxLayout(this);
+    balancedBuilds_ = new QCheckBox(tr("&Build only balanced worlds"), this);
+    balancedBuilds_->setChecked(preferences.balancedBuilds);
+    layout->addWidget(balancedBuilds_);
+
+    auto* group = new QGroupBox(tr("A balanced world has"), this);
+    auto* grid = new QGridLayout(group);
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const CriterionControl& control = kControls[i];
+        auto* box = new QCheckBox(tr(control.text), group);
+        box->setObjectName(QString::fromUtf8(CriterionName(control.criterion).data()));
+        box->setChecked(preferences.criteria.IsOn(control.criterion));
+        grid->addWidget(box, i, 0);
+        criteria_[static_cast<size_t>(i)] = box;
+        if (control.bound == nullptr)
+            continue;
+        auto* bound = new QSpinBox(group);
+        bound->setRange(control.range.lowest, control.range.highest);
+        bound->setValue(preferences.criteria.*control.bound);
+        bound->setEnabled(box->isChecked());
+        connect(box, &QCheckBox::toggled, bound, &QSpinBox::setEnabled);
+        grid->addWidget(bound, i, 1);
+        bounds_[static_cast<size_t>(i)] = bound;
+    }
+    layout->addWidget(group);
+
+    auto* form = new QFormLayout;
+    tries_ = new QSpinBox(this);
+    tries_->setRange(1, kMostBalancedTries);
+    tries_->setSingleStep(1000);
+    tries_->setValue(preferences.tries);
+    form->addRow(tr("&Worlds to try at most:"), tries_);
+    layout->addLayout(form);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+BalancePreferences CBalanceDlg::Preferences() const {
+    BalancePreferences preferences = original_;
+    preferences.balancedBuilds = balancedBuilds_->isChecked();
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const CriterionControl& control = kControls[i];
+        preferences.criteria.SetOn(control.criterion,
+                                   criteria_[static_cast<size_t>(i)]->isChecked());
+        if (control.bound != nullptr)
+            preferences.criteria.*control.bound = bounds_[static_cast<size_t>(i)]->value();
+    }
+    preferences.tries = tries_->value();
+    return preferences;
+}
+
+}  // namespace hexwright

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "balance/WorldStatistics.h"
+
+namespace hexwright {
+
+// The balance criteria, in the order they are listed and reported.
+enum class Criterion : int {
+    RedApart = 0,
+    EqualApart,
+    TwoTwelveApart,
+    MaxGroup,
+    MaxPipSpread,
+    MaxCorner,
+    FairHarbours,
+};
+inline constexpr int kCriterionCount = 7;
+
+// How many candidate worlds a balanced build tries at most: by default, and
+// the most it may be asked to.
+inline constexpr int kDefaultBalancedTries = 10000;
+inline constexpr int kMostBalancedTries = 1000000;
+
+// The limit a criterion with a bound may take, inclusive.
+struct CriterionRange {
+    int lowest;
+    int highest;
+};
+
+// What a fair world must meet. Each criterion is on or off; three carry a
+// bound.
+struct BalanceCriteria {
+    bool redApart = true;
+    bool equalApart = true;
+    bool twoTwelveApart = false;
+    bool limitGroup = true;
+    int maxGroup = 3;
+    bool limitPipSpread = true;
+    int maxPipSpread = 6;
+    bool limitCorner = true;
+    int maxCornerPips = 12;
+    bool fairHarbours = true;
+
+    static constexpr CriterionRange kGroupRange{1, 10};
+    static constexpr CriterionRange kPipSpreadRange{0, 30};
+    static constexpr CriterionRange kCornerRange{5, 15};
+
+    bool IsOn(Criterion criterion) const;
+    void SetOn(Criterion criterion, bool on);
+
+    friend bool operator==(const BalanceCriteria&, const BalanceCriteria&) = default;
+};
+
+// A set of criteria as bits: bit i stands for Criterion i.
+using CriterionSet = uint32_t;
+
+inline constexpr CriterionSet CriterionBit(Criterion criterion) {
+    return CriterionSet{1} << static_cast<int>(criterion);
+}
+
+// Whether the figures meet one criterion, judged whether it is on or not.
+bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                    Criterion criterion);
+// The criteria that are on and not met; 0 for a fair world.
+CriterionSet FailedCriteria(const WorldStatistics& statistics, const BalanceCriteria& criteria);
+int CountCriteria(CriterionSet set);
+
+// A short name for options and machine output ("red-apart", "max-group", ...).
+std::string_view CriterionName(Criterion criterion);
+// What the criterion asks, in words, with its bound ("largest same-terrain
+// group at most 3").
+std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criteria);
+// The failed criteria in words, separated by "; ".
+std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteria);
+
+}  // namespace hexwright

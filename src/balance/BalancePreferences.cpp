@@ -1,0 +1,103 @@
+#include "balance/BalancePreferences.h"
+
+#include <charconv>
+#include <optional>
+
+namespace hexwright {
+
+namespace {
+
+constexpr std::string_view kBalanced = "balanced";
+constexpr std::string_view kTries = "tries";
+constexpr std::string_view kMarks = "marks";
+constexpr std::string_view kOff = "off";
+
+struct Bound {
+    Criterion criterion;
+    CriterionRange range;
+    int BalanceCriteria::*value;
+};
+constexpr Bound kBounds[] = {
+    {Criterion::MaxGroup, BalanceCriteria::kGroupRange, &BalanceCriteria::maxGroup},
+    {Criterion::MaxPipSpread, BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
+    {Criterion::MaxCorner, BalanceCriteria::kCornerRange, &BalanceCriteria::maxCornerPips},
+};
+
+std::optional<int> ReadNumber(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+void Apply(std::string_view name, std::string_view value, BalancePreferences& preferences) {
+    const std::optional<int> flag = ReadNumber(value, 0, 1);
+    if (name == kBalanced && flag) {
+        preferences.balancedBuilds = *flag == 1;
+        return;
+    }
+    if (name == kMarks && flag) {
+        preferences.showMarks = *flag == 1;
+        return;
+    }
+    if (name == kTries) {
+        if (const auto tries = ReadNumber(value, 1, kMostBalancedTries))
+            preferences.tries = *tries;
+        return;
+    }
+    for (const Bound& bound : kBounds) {
+        // A bound reads as its limit, or "off".
+        if (name != CriterionName(bound.criterion))
+            continue;
+        if (value == kOff) {
+            preferences.criteria.SetOn(bound.criterion, false);
+        } else if (const auto limit = ReadNumber(value, bound.range.lowest, bound.range.highest)) {
+            preferences.criteria.SetOn(bound.criterion, true);
+            preferences.criteria.*bound.value = *limit;
+        }
+        return;
+    }
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if (name == CriterionName(criterion) && flag)
+            preferences.criteria.SetOn(criterion, *flag == 1);
+    }
+}
+
+}  // namespace
+
+std::string BalancePreferencesText(const BalancePreferences& preferences) {
+    const BalanceCriteria& criteria = preferences.criteria;
+    std::string text = std::string(kBalanced) + "=" + (preferences.balancedBuilds ? "1" : "0");
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        std::string value = criteria.IsOn(criterion) ? "1" : "0";
+        for (const Bound& bound : kBounds) {
+            if (bound.criterion == criterion)
+                value = criteria.IsOn(criterion) ? std::to_string(criteria.*bound.value)
+                                                 : std::string(kOff);
+        }
+        text += "," + std::string(CriterionName(criterion)) + "=" + value;
+    }
+    text += "," + std::string(kTries) + "=" + std::to_string(preferences.tries);
+    text += "," + std::string(kMarks) + "=" + (preferences.showMarks ? "1" : "0");
+    return text;
+}
+
+BalancePreferences ParseBalancePreferences(std::string_view text) {
+    BalancePreferences preferences;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view pair = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        const size_t equals = pair.find('=');
+        if (equals != std::string_view::npos)
+            Apply(pair.substr(0, equals), pair.substr(equals + 1), preferences);
+    }
+    return preferences;
+}
+
+}  // namespace hexwright

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "board/WorldBoard.h"
+
+namespace hexwright {
+
+// The resources of the chip-taking terrains 1 to 6, in terrain order: the
+// resource of terrain t has index t - 1, and port kind k trades index k - 1.
+enum ResourceIndex : int {
+    SheepResource = 0,
+    OreResource = 1,
+    WoodResource = 2,
+    ClayResource = 3,
+    WheatResource = 4,
+    GoldResource = 5,
+};
+inline constexpr int kResourceCount = 6;
+// The five resources a port can trade; gold has none.
+inline constexpr int kTradedResourceCount = 5;
+
+// "sheep", "ore", "wood", "clay", "wheat", "gold".
+std::string_view ResourceName(int resource);
+
+// Dots on a chip: 6 - |7 - n| for a chip n, 0 for no chip.
+inline constexpr int ChipPips(int number) {
+    if (number < 2 || number > 12 || number == 7)
+        return 0;
+    return 6 - (number > 7 ? number - 7 : 7 - number);
+}
+
+inline constexpr bool IsRedChip(int number) {
+    return number == 6 || number == 8;
+}
+
+struct ResourceFigures {
+    int hexes = 0;
+    int chips = 0;  // hexes that carry a chip
+    int pips = 0;
+    int red = 0;  // chips 6 or 8
+
+    friend bool operator==(const ResourceFigures&, const ResourceFigures&) = default;
+};
+
+// The meeting point of three hexes, at least one of them land.
+struct BoardCorner {
+    int pips = 0;
+    std::array<HexPosition, 3> hexes{};
+};
+
+// Pairs of neighbouring hexes that both carry a chip.
+struct NeighbourPairs {
+    int red = 0;        // both red
+    int equal = 0;      // the same number
+    int twoTwelve = 0;  // a 2 and a 12
+
+    friend bool operator==(const NeighbourPairs&, const NeighbourPairs&) = default;
+};
+
+// Fairness figures of one board, computed from the board alone so that a
+// decoded world code gives the same figures as the world just built.
+struct WorldStatistics {
+    static constexpr int kBestCornerCount = 5;
+    // Frame positions can never hold more ports than this.
+    static constexpr int kMaxPorts = kBoardRows * kBoardColumns / 2 + 1;
+
+    std::array<ResourceFigures, kResourceCount> resources{};
+    // Largest minus smallest pips among the five traded resources present.
+    int pipSpread = 0;
+    int maxCornerPips = 0;
+    // The highest corners, best first; equal values keep board order.
+    int bestCornerCount = 0;
+    std::array<BoardCorner, kBestCornerCount> bestCorners{};
+    NeighbourPairs neighbours;
+    std::array<int, kResourceCount> largestGroup{};
+    // Resource ports with a red chip of their own terrain on the land they serve.
+    int unfairHarbours = 0;
+    std::array<HexPosition, kMaxPorts> unfairHarbourPositions{};
+
+    int LargestGroupOfAll() const;
+};
+
+WorldStatistics ComputeWorldStatistics(const CWorldBoard& board);
+
+}  // namespace hexwright

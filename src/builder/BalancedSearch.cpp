@@ -1,0 +1,45 @@
+#include "builder/BalancedSearch.h"
+
+#include <algorithm>
+
+#include "builder/BuildCommand.h"
+
+namespace hexwright {
+
+std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t generatorState,
+                                          std::string* refusal) {
+    RandomGenerator interfaceRandom(generatorState);
+    WorldState world;
+    SilentBuildSteps steps;
+    std::string reason = BuildWorldNow(model, world, interfaceRandom, steps);
+    if (!reason.empty()) {
+        if (refusal != nullptr)
+            *refusal = std::move(reason);
+        return std::nullopt;
+    }
+    return world.mainBoard;
+}
+
+BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
+                                       CandidateStates& states, int tries,
+                                       const std::function<bool(int tried)>& keepGoing) {
+    tries = std::max(tries, 1);
+    std::optional<BalancedWorld> best;
+    for (int tried = 1; tried <= tries; ++tried) {
+        const uint32_t state = states.Take();
+        std::string refusal;
+        std::optional<CWorldBoard> board = BuildCandidate(model, state, &refusal);
+        if (!board)
+            return {std::nullopt, std::move(refusal)};
+        const WorldStatistics statistics = ComputeWorldStatistics(*board);
+        const CriterionSet failed = FailedCriteria(statistics, criteria);
+        if (!best || CountCriteria(failed) < CountCriteria(best->failed))
+            best = BalancedWorld{state, *board, statistics, failed, 0};
+        best->candidatesTried = tried;
+        if (failed == 0 || (keepGoing && !keepGoing(tried)))
+            break;
+    }
+    return {std::move(best), {}};
+}
+
+}  // namespace hexwright

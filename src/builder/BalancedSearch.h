@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "balance/BalanceCriteria.h"
+#include "balance/WorldStatistics.h"
+#include "board/WorldBoard.h"
+#include "generate/RandomGenerator.h"
+#include "settings/SettingsModel.h"
+
+namespace hexwright {
+
+// Where the candidates of a balanced search come from. Candidate i is the
+// world an ordinary Instant build makes when the interface generator holds
+// state i of this walk. The walk never cycles within 2^32 steps, unlike the
+// states an Instant build leaves behind (each reseeds from a 15-bit seed).
+class CandidateStates {
+public:
+    explicit CandidateStates(uint32_t start) : next_(start) {}
+
+    // The state to try next; each call moves on.
+    uint32_t Take() {
+        const uint32_t state = next_;
+        next_ += kStride;
+        return state;
+    }
+    // The state the next Take returns; a following search starts here.
+    uint32_t Next() const { return next_; }
+
+private:
+    // Odd, so the walk visits every 32-bit state once; far from small steps,
+    // so neighbouring candidates start their shuffles far apart.
+    static constexpr uint32_t kStride = 0x9E3779B9u;
+    uint32_t next_;
+};
+
+// The world a balanced search settled on.
+struct BalancedWorld {
+    // The interface generator state an ordinary build starts from to make this
+    // world again, at any speed.
+    uint32_t generatorState = 0;
+    CWorldBoard board;
+    WorldStatistics statistics;
+    // The chosen criteria this world misses; 0 when it passes them all.
+    CriterionSet failed = 0;
+    int candidatesTried = 0;
+
+    bool Passes() const { return failed == 0; }
+};
+
+struct BalancedSearchResult {
+    std::optional<BalancedWorld> world;
+    std::string refusal;  // the pool message when the settings allow no build
+};
+
+// Tries up to `tries` candidates (at least one) from `states` and keeps the
+// first that meets every chosen criterion, or else the one failing the
+// fewest, the earliest among equals. Leaves `states` just behind the last
+// candidate tried. Deterministic: the same settings, criteria and states give
+// the same world.
+// After each candidate that is not chosen, keepGoing (when given) hears how
+// many were tried; returning false ends the search early with the best so far.
+BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
+                                       CandidateStates& states, int tries = kDefaultBalancedTries,
+                                       const std::function<bool(int tried)>& keepGoing = {});
+
+// Builds the candidate of one interface generator state, exactly as an
+// ordinary Instant build would; nullopt with the refusal when the settings
+// allow no build.
+std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t generatorState,
+                                          std::string* refusal = nullptr);
+
+}  // namespace hexwright

@@ -1,0 +1,136 @@
+#include "cli/StatisticsReport.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace hexwright {
+
+namespace {
+
+std::string Position(HexPosition hex) {
+    return "(" + std::to_string(hex.x) + "," + std::to_string(hex.y) + ")";
+}
+
+std::string JsonPosition(HexPosition hex) {
+    return "[" + std::to_string(hex.x) + "," + std::to_string(hex.y) + "]";
+}
+
+std::string JsonString(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string Percent(int part, int whole) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << (whole == 0 ? 0.0 : 100.0 * part / whole) << " %";
+    return text.str();
+}
+
+void WriteDistribution(std::ostringstream& text, const char* heading,
+                       const std::map<int, int>& counts, int worlds) {
+    text << heading << "\n";
+    for (const auto& [value, count] : counts) {
+        text << std::setw(6) << value << std::setw(9) << count << std::setw(10)
+             << Percent(count, worlds) << "\n";
+    }
+}
+
+}  // namespace
+
+std::string StatisticsText(const WorldStatistics& statistics, const BalanceCriteria& criteria) {
+    std::ostringstream text;
+    text << "resource  hexes  chips  pips  red  group\n";
+    for (int resource = 0; resource < kResourceCount; ++resource) {
+        const ResourceFigures& figures = statistics.resources[resource];
+        text << std::left << std::setw(8) << ResourceName(resource) << std::right << std::setw(7)
+             << figures.hexes << std::setw(7) << figures.chips << std::setw(6) << figures.pips
+             << std::setw(5) << figures.red << std::setw(7) << statistics.largestGroup[resource]
+             << "\n";
+    }
+    text << "pip spread: " << statistics.pipSpread << "\n";
+    text << "best corner: " << statistics.maxCornerPips;
+    if (statistics.bestCornerCount > 0) {
+        text << " at";
+        for (const HexPosition hex : statistics.bestCorners[0].hexes)
+            text << " " << Position(hex);
+    }
+    text << "\n";
+    const NeighbourPairs& pairs = statistics.neighbours;
+    text << "neighbouring chips: red " << pairs.red << ", equal " << pairs.equal
+         << ", 2 and 12: " << pairs.twoTwelve << "\n";
+    text << "unfair harbours: " << statistics.unfairHarbours;
+    for (int i = 0; i < statistics.unfairHarbours; ++i)
+        text << (i == 0 ? " at " : " ") << Position(statistics.unfairHarbourPositions[i]);
+    text << "\n";
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if (!criteria.IsOn(criterion))
+            continue;
+        const bool met = MeetsCriterion(statistics, criteria, criterion);
+        text << (met ? "pass  " : "FAIL  ") << DescribeCriterion(criterion, criteria) << "\n";
+    }
+    text << "balanced: " << (FailedCriteria(statistics, criteria) == 0 ? "yes" : "no") << "\n";
+    return text.str();
+}
+
+std::string StatisticsJsonMembers(const WorldStatistics& statistics,
+                                  const BalanceCriteria& criteria) {
+    std::ostringstream json;
+    json << "\"resources\":{";
+    for (int resource = 0; resource < kResourceCount; ++resource) {
+        const ResourceFigures& figures = statistics.resources[resource];
+        json << (resource == 0 ? "" : ",") << JsonString(ResourceName(resource))
+             << ":{\"hexes\":" << figures.hexes << ",\"chips\":" << figures.chips
+             << ",\"pips\":" << figures.pips << ",\"red\":" << figures.red << "}";
+    }
+    json << "},\"pipSpread\":" << statistics.pipSpread
+         << ",\"maxCornerPips\":" << statistics.maxCornerPips << ",\"bestCorners\":[";
+    for (int i = 0; i < statistics.bestCornerCount; ++i) {
+        const BoardCorner& corner = statistics.bestCorners[i];
+        json << (i == 0 ? "" : ",") << "{\"pips\":" << corner.pips << ",\"hexes\":["
+             << JsonPosition(corner.hexes[0]) << "," << JsonPosition(corner.hexes[1]) << ","
+             << JsonPosition(corner.hexes[2]) << "]}";
+    }
+    const NeighbourPairs& pairs = statistics.neighbours;
+    json << "],\"neighbours\":{\"red\":" << pairs.red << ",\"equal\":" << pairs.equal
+         << ",\"twoTwelve\":" << pairs.twoTwelve << "},\"largestGroup\":{";
+    for (int resource = 0; resource < kResourceCount; ++resource) {
+        json << (resource == 0 ? "" : ",") << JsonString(ResourceName(resource)) << ":"
+             << statistics.largestGroup[resource];
+    }
+    json << "},\"unfairHarbours\":" << statistics.unfairHarbours << ",\"unfairHarbourPositions\":[";
+    for (int i = 0; i < statistics.unfairHarbours; ++i)
+        json << (i == 0 ? "" : ",") << JsonPosition(statistics.unfairHarbourPositions[i]);
+    const CriterionSet failed = FailedCriteria(statistics, criteria);
+    json << "],\"failed\":[";
+    bool first = true;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if ((failed & CriterionBit(criterion)) == 0)
+            continue;
+        json << (first ? "" : ",") << JsonString(CriterionName(criterion));
+        first = false;
+    }
+    json << "],\"balanced\":" << (failed == 0 ? "true" : "false");
+    return json.str();
+}
+
+std::string SurveyText(const BalanceSurvey& survey, const BalanceCriteria& criteria) {
+    std::ostringstream text;
+    text << "worlds: " << survey.worlds << "\n";
+    text << "criterion                                      met   share\n";
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        const std::string mark = criteria.IsOn(criterion) ? "* " : "  ";
+        text << mark << std::left << std::setw(42) << DescribeCriterion(criterion, criteria)
+             << std::right << std::setw(6) << survey.met[i] << std::setw(10)
+             << Percent(survey.met[i], survey.worlds) << "\n";
+    }
+    text << "  " << std::left << std::setw(42) << "every chosen criterion (*)" << std::right
+         << std::setw(6) << survey.balanced << std::setw(10)
+         << Percent(survey.balanced, survey.worlds) << "\n";
+    WriteDistribution(text, "pip spread    worlds     share", survey.pipSpreads, survey.worlds);
+    WriteDistribution(text, "best corner   worlds     share", survey.cornerPips, survey.worlds);
+    return text.str();
+}
+
+}  // namespace hexwright

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "board/WorldBoard.h"
+
+namespace hexwright::test {
+
+struct PlacedHex {
+    int x;
+    int y;
+    int terrain;
+    int number;
+};
+
+struct PlacedPort {
+    int x;
+    int y;
+    int kind;
+    int direction;
+};
+
+// A 19-hex hexagon (size type 6) of sea with the given land and ports. Rows
+// run x 2-6, 1-7, 0-8, 1-7, 2-6.
+inline CWorldBoard SeaBoardWith(std::initializer_list<PlacedHex> hexes,
+                                std::initializer_list<PlacedPort> ports = {}) {
+    CWorldBoard board;
+    board.SetSizeType(6);
+    board.Clear();
+    board.ForEachHex([&board](int x, int y) { board.SetTerrain(x, y, Sea); });
+    for (const PlacedHex& hex : hexes) {
+        board.SetTerrain(hex.x, hex.y, hex.terrain);
+        board.SetNumber(hex.x, hex.y, hex.number);
+    }
+    for (const PlacedPort& port : ports) {
+        board.SetPortKind(port.x, port.y, port.kind);
+        board.SetPortDirection(port.x, port.y, port.direction);
+    }
+    return board;
+}
+
+}  // namespace hexwright::test

@@ -1,0 +1,144 @@
+#include "builder/BalancedSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "builder/BuildCommand.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+class BalancedSearchTest : public ::testing::Test {
+protected:
+    BalancedSearchTest() { model.ApplySettingsText(""); }
+
+    void Choose(int id, int index) { model.OnSelectionChanged(ControlPage::MainDialog, id, index); }
+
+    // The world an ordinary build makes from this interface generator state.
+    CWorldBoard OrdinaryBuild(uint32_t state) {
+        RandomGenerator interfaceRandom(state);
+        WorldState world;
+        SilentBuildSteps steps;
+        EXPECT_EQ(BuildWorldNow(model, world, interfaceRandom, steps), "");
+        return world.mainBoard;
+    }
+
+    CSettingsModel model;
+};
+
+TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) {
+    CandidateStates states(1234);
+    const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
+    ASSERT_TRUE(result.world);
+    const BalancedWorld& world = *result.world;
+    EXPECT_TRUE(world.Passes());
+    EXPECT_EQ(FailedCriteria(ComputeWorldStatistics(world.board), BalanceCriteria{}), 0u);
+    for (int speed : {Slow, Fast, Instant}) {
+        Choose(kSpeedList, speed);
+        EXPECT_EQ(OrdinaryBuild(world.generatorState), world.board) << "speed " << speed;
+    }
+    // The first candidate is the world an ordinary build would have made.
+    EXPECT_EQ(BuildCandidate(model, 1234), OrdinaryBuild(1234));
+}
+
+TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
+    CandidateStates first(77);
+    CandidateStates second(77);
+    const BalancedSearchResult a = FindBalancedWorld(model, BalanceCriteria{}, first);
+    const BalancedSearchResult b = FindBalancedWorld(model, BalanceCriteria{}, second);
+    ASSERT_TRUE(a.world && b.world);
+    EXPECT_EQ(a.world->generatorState, b.world->generatorState);
+    EXPECT_EQ(a.world->board, b.world->board);
+    EXPECT_EQ(first.Next(), second.Next());
+
+    CandidateStates replay(77);
+    for (int i = 0; i < a.world->candidatesTried; ++i)
+        replay.Take();
+    EXPECT_EQ(replay.Next(), first.Next());
+    const BalancedSearchResult next = FindBalancedWorld(model, BalanceCriteria{}, first);
+    ASSERT_TRUE(next.world);
+    EXPECT_NE(next.world->generatorState, a.world->generatorState);
+}
+
+TEST_F(BalancedSearchTest, CandidatesDoNotRepeat) {
+    // The ordinary sequence of builds comes back to earlier worlds within a
+    // few hundred; the candidates must stay distinct.
+    Choose(kMethodList, RandomTiles);
+    CandidateStates states(2024);
+    std::set<std::string> codes;
+    constexpr int kCandidates = 10000;
+    for (int i = 0; i < kCandidates; ++i)
+        codes.insert(EncodeWorldCode(*BuildCandidate(model, states.Take())));
+    EXPECT_GE(codes.size(), kCandidates * 99 / 100);
+}
+
+TEST_F(BalancedSearchTest, WithoutAPassingWorldKeepsTheEarliestOfTheFewestFailures) {
+    BalanceCriteria strict;
+    strict.maxCornerPips = 5;
+    strict.maxGroup = 1;
+    strict.maxPipSpread = 0;
+    constexpr int kTries = 40;
+    CandidateStates states(5);
+    const BalancedSearchResult result = FindBalancedWorld(model, strict, states, kTries);
+    ASSERT_TRUE(result.world);
+    EXPECT_FALSE(result.world->Passes());
+    EXPECT_EQ(result.world->candidatesTried, kTries);
+
+    CandidateStates again(5);
+    int fewest = kCriterionCount + 1;
+    uint32_t earliest = 0;
+    for (int i = 0; i < kTries; ++i) {
+        const uint32_t state = again.Take();
+        const CriterionSet failed =
+            FailedCriteria(ComputeWorldStatistics(*BuildCandidate(model, state)), strict);
+        if (CountCriteria(failed) < fewest) {
+            fewest = CountCriteria(failed);
+            earliest = state;
+        }
+    }
+    EXPECT_EQ(result.world->generatorState, earliest);
+    EXPECT_EQ(CountCriteria(result.world->failed), fewest);
+    EXPECT_EQ(states.Next(), again.Next());
+}
+
+TEST_F(BalancedSearchTest, BudgetBelowOneStillTriesOneCandidate) {
+    BalanceCriteria impossible;
+    impossible.maxCornerPips = 5;
+    impossible.maxGroup = 1;
+    CandidateStates states(9);
+    const BalancedSearchResult result = FindBalancedWorld(model, impossible, states, 0);
+    ASSERT_TRUE(result.world);
+    EXPECT_EQ(result.world->candidatesTried, 1);
+    EXPECT_EQ(result.world->generatorState, 9u);
+}
+
+TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
+    BalanceCriteria impossible;
+    impossible.maxCornerPips = 5;
+    impossible.maxGroup = 1;
+    CandidateStates states(9);
+    int heard = 0;
+    const BalancedSearchResult result =
+        FindBalancedWorld(model, impossible, states, 100, [&heard](int tried) {
+            EXPECT_EQ(tried, ++heard);
+            return tried < 7;
+        });
+    ASSERT_TRUE(result.world);
+    EXPECT_EQ(result.world->candidatesTried, 7);
+    EXPECT_EQ(heard, 7);
+}
+
+TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
+    model.Combo(ControlPage::LandPool, kPastureList).Select(0);
+    CandidateStates states(3);
+    const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
+    EXPECT_FALSE(result.world);
+    EXPECT_EQ(result.refusal.substr(0, 30), "The land pool is too small by ");
+}
+
+}  // namespace
+}  // namespace hexwright
