@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "CrowdedBoard.h"
 #include "board/WorldState.h"
 #include "render/BoardGeometry.h"
 #include "render/BoardViewPicture.h"
@@ -15,31 +16,6 @@
 
 namespace hexwright {
 namespace {
-
-// A board with every hex covered: land with chips, and a port on every frame
-// position around it, so that every layer draws as much as it ever can.
-CWorldBoard CrowdedBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    const int chips[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-    int counter = 0;
-    board.ForEachHex([&](int x, int y) {
-        board.SetTerrain(x, y, Pasture + counter % 6);
-        board.SetNumber(x, y, chips[counter % 10]);
-        ++counter;
-    });
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = (y & 1) ? -1 : -2; x < board.width + 2; x += 2) {
-            if (board.IsOnBoard(x, y))
-                continue;
-            board.SetPortKind(x, y, counter % 6);
-            board.SetPortDirection(x, y, counter % 6);
-            ++counter;
-        }
-    }
-    return board;
-}
 
 // The real sheets when they are compiled in; otherwise sheets of the same
 // sizes whose pictures mix opaque, translucent and clear pixels like real art.
@@ -65,7 +41,7 @@ const SpriteSheets& BenchSheets() {
 }
 
 void BM_DrawBoardAtCanvasSize(benchmark::State& state) {
-    const CWorldBoard board = CrowdedBoard(static_cast<int>(state.range(0)));
+    const CWorldBoard board = test::CrowdedBoard(static_cast<int>(state.range(0)));
     QImage canvas(GetCanvasSize(board), QImage::Format_RGB32);
     for (auto _ : state) {
         canvas.fill(Qt::white);
@@ -77,7 +53,7 @@ BENCHMARK(BM_DrawBoardAtCanvasSize)->Arg(-1)->Arg(5)->Arg(13)->Unit(benchmark::k
 
 void BM_PaintBoardViewFullHd(benchmark::State& state) {
     WorldState world;
-    world.mainBoard = CrowdedBoard(static_cast<int>(state.range(0)));
+    world.mainBoard = test::CrowdedBoard(static_cast<int>(state.range(0)));
     const QColor buttonFace(239, 239, 239);
     for (auto _ : state) {
         benchmark::DoNotOptimize(PaintBoardView(world, {1920, 1080}, BenchSheets(), buttonFace));
@@ -88,7 +64,7 @@ BENCHMARK(BM_PaintBoardViewFullHd)->Arg(-1)->Arg(5)->Arg(13)->Unit(benchmark::kM
 // The view painted straight onto an existing full HD surface, as the window does.
 void BM_DrawBoardViewOntoFullHdSurface(benchmark::State& state) {
     WorldState world;
-    world.mainBoard = CrowdedBoard(static_cast<int>(state.range(0)));
+    world.mainBoard = test::CrowdedBoard(static_cast<int>(state.range(0)));
     QImage surface(1920, 1080, QImage::Format_RGB32);
     const QColor buttonFace(239, 239, 239);
     for (auto _ : state) {
@@ -103,7 +79,7 @@ BENCHMARK(BM_DrawBoardViewOntoFullHdSurface)->Arg(-1)->Arg(13)->Unit(benchmark::
 // that scale, which is drawn once before the timing starts.
 void BM_PaintBoardViewFullHdAtDevicePixels(benchmark::State& state) {
     WorldState world;
-    world.mainBoard = CrowdedBoard(static_cast<int>(state.range(0)));
+    world.mainBoard = test::CrowdedBoard(static_cast<int>(state.range(0)));
     QImage surface(1920, 1080, QImage::Format_RGB32);
     const QColor buttonFace(239, 239, 239);
     const int scale = ViewDrawingScale(world, QSizeF(surface.size()));

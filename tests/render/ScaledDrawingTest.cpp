@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "CrowdedBoard.h"
 #include "SyntheticSheets.h"
 #include "render/BoardGeometry.h"
 #include "render/BoardViewPicture.h"
@@ -31,31 +32,11 @@ SpriteSheets EnlargedSheets(int scale) {
             Enlarged(s.ports, scale),      scale};
 }
 
-CWorldBoard FilledBoard(int sizeType) {
-    CWorldBoard board = SizedBoard(sizeType);
-    int counter = 0;
-    board.ForEachHex([&](int x, int y) {
-        board.SetTerrain(x, y, counter % 8);
-        board.SetNumber(x, y, counter % 11 + 2 == 7 ? 8 : counter % 11 + 2);
-        ++counter;
-    });
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = (y & 1) ? -1 : -2; x < board.width + 2; x += 2) {
-            if (board.IsOnBoard(x, y))
-                continue;
-            board.SetPortKind(x, y, counter % 6);
-            board.SetPortDirection(x, y, counter % 6);
-            ++counter;
-        }
-    }
-    return board;
-}
-
 TEST(ScaledDrawingTest, AScaledWorldImageIsTheSmallOneWithLargerPixels) {
     for (int scale : {2, 3}) {
         const SpriteSheets sheets = EnlargedSheets(scale);
         for (int sizeType : {0, 4, 6, 7, 13}) {
-            const CWorldBoard board = FilledBoard(sizeType);
+            const CWorldBoard board = test::CrowdedBoard(sizeType);
             const QImage small = RenderWorldImage(board, SyntheticSheets());
             const QImage large = RenderWorldImage(board, sheets);
             ASSERT_EQ(large.size(), GetCanvasSize(board) * scale);
@@ -91,7 +72,7 @@ TEST(ScaledDrawingTest, TheDrawingScaleCoversTheShownPictureUpToTheLimit) {
 
 TEST(ScaledDrawingTest, TheViewIsComposedAtTheScaleOfItsSheets) {
     WorldState world;
-    world.mainBoard = FilledBoard(6);
+    world.mainBoard = test::CrowdedBoard(6);
     const QSize canvas = GetCanvasSize(world.mainBoard);
     // At twice the canvas the view is exactly the 2x picture on the view's
     // background; at 1x it is the 1x picture.
