@@ -3,7 +3,7 @@
 //
 // BM_WorldStatistics measures the largest board there is: the full 19 x 9
 // grid (86 hexes) all land with a chip on every hex, and a port on every
-// second frame position.
+// frame position around it.
 //
 // BM_BalancedSearch runs `searches` balanced searches for one preset and
 // build method, each from its own starting state, and times each search
@@ -19,6 +19,7 @@
 #include <ctime>
 #include <vector>
 
+#include "CrowdedBoard.h"
 #include "balance/WorldStatistics.h"
 #include "builder/BalancedSearch.h"
 #include "generate/BuildJob.h"
@@ -26,28 +27,8 @@
 namespace hexwright {
 namespace {
 
-CWorldBoard LargestBoard() {
-    constexpr int kChips[10] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-    CWorldBoard board;
-    board.SetSizeType(FullGrid);
-    board.Clear();
-    int next = 0;
-    board.ForEachHex([&](int x, int y) {
-        board.SetTerrain(x, y, Pasture + next % 6);
-        board.SetNumber(x, y, kChips[next % 10]);
-        ++next;
-    });
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = -2 + ((y + 2) & 1); x < board.width + 2; x += 4) {
-            board.SetPortKind(x, y, (x + y) % 6);
-            board.SetPortDirection(x, y, (x + 7) % 6);
-        }
-    }
-    return board;
-}
-
 void BM_WorldStatistics(benchmark::State& state) {
-    const CWorldBoard board = LargestBoard();
+    const CWorldBoard board = test::CrowdedBoard(FullGrid);
     for (auto _ : state) {
         WorldStatistics statistics = ComputeWorldStatistics(board);
         benchmark::DoNotOptimize(statistics);

@@ -194,13 +194,10 @@ bool IsUnfairHarbour(const CWorldBoard& board, const LandGrid& grid, HexPosition
 
 void FindUnfairHarbours(const CWorldBoard& board, const LandGrid& grid,
                         WorldStatistics& statistics) {
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = -2 + ((y + 2) & 1); x < board.width + 2; x += 2) {
-            if (!board.IsInFrame(x, y) || !IsUnfairHarbour(board, grid, {x, y}))
-                continue;
+    board.ForEachFramePosition([&](int x, int y) {
+        if (IsUnfairHarbour(board, grid, {x, y}))
             statistics.unfairHarbourPositions[statistics.unfairHarbours++] = {x, y};
-        }
-    }
+    });
 }
 
 }  // namespace

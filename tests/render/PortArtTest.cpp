@@ -45,39 +45,37 @@ TEST(PortArtTest, EveryPortStaysInsideTheCanvasAndOffTheRim) {
         const QRect canvas(QPoint(0, 0), GetCanvasSize(board));
         const std::vector<bool> rim = RimMask(board, sheets);
         int placements = 0;
-        for (int y = -1; y <= board.height; ++y) {
-            for (int x = (y & 1) ? -1 : -2; x < board.width + 2; x += 2) {
-                if (!board.IsInFrame(x, y) || board.IsOnBoard(x, y))
+        board.ForEachFramePosition([&](int x, int y) {
+            if (board.IsOnBoard(x, y))
+                return;
+            for (int d = 0; d < 6; ++d) {
+                int landX = x, landY = y;
+                StepInDirection(landX, landY, d);
+                if (!board.IsOnBoard(landX, landY))
                     continue;
-                for (int d = 0; d < 6; ++d) {
-                    int landX = x, landY = y;
-                    StepInDirection(landX, landY, d);
-                    if (!board.IsOnBoard(landX, landY))
-                        continue;
-                    ++placements;
-                    const QPoint at = PortPoint(board, x, y, d);
-                    int outside = 0, onRim = 0;
-                    for (int kind = 0; kind < 6; ++kind) {
-                        const int left = (6 * kind + d) * kPortSize.width();
-                        for (int py = 0; py < kPortSize.height(); ++py) {
-                            for (int px = 0; px < kPortSize.width(); ++px) {
-                                if (qAlpha(ports.pixel(left + px, py)) == 0)
-                                    continue;
-                                const QPoint p = at + QPoint(px, py);
-                                if (!canvas.contains(p))
-                                    ++outside;
-                                else if (rim[static_cast<size_t>(p.y()) * canvas.width() + p.x()])
-                                    ++onRim;
-                            }
+                ++placements;
+                const QPoint at = PortPoint(board, x, y, d);
+                int outside = 0, onRim = 0;
+                for (int kind = 0; kind < 6; ++kind) {
+                    const int left = (6 * kind + d) * kPortSize.width();
+                    for (int py = 0; py < kPortSize.height(); ++py) {
+                        for (int px = 0; px < kPortSize.width(); ++px) {
+                            if (qAlpha(ports.pixel(left + px, py)) == 0)
+                                continue;
+                            const QPoint p = at + QPoint(px, py);
+                            if (!canvas.contains(p))
+                                ++outside;
+                            else if (rim[static_cast<size_t>(p.y()) * canvas.width() + p.x()])
+                                ++onRim;
                         }
                     }
-                    EXPECT_EQ(outside, 0)
-                        << "size type " << sizeType << " at " << x << "," << y << " facing " << d;
-                    EXPECT_EQ(onRim, 0)
-                        << "size type " << sizeType << " at " << x << "," << y << " facing " << d;
                 }
+                EXPECT_EQ(outside, 0)
+                    << "size type " << sizeType << " at " << x << "," << y << " facing " << d;
+                EXPECT_EQ(onRim, 0)
+                    << "size type " << sizeType << " at " << x << "," << y << " facing " << d;
             }
-        }
+        });
         EXPECT_GT(placements, 0) << sizeType;
     }
 }

@@ -150,15 +150,13 @@ void DrawPieces(QPainter& painter, const SheetSet& s, const CWorldBoard& board, 
         }
     });
     static const QPoint offsets[6] = {{25, 4}, {25, 17}, {25, 30}, {3, 30}, {3, 17}, {3, 4}};
-    for (int y = -1; y <= board.height; ++y) {
-        for (int x = (y & 1) ? -1 : -2; x < board.width + 2; x += 2) {
-            if (!board.IsInFrame(x, y) || board.PortKindAt(x, y) < 0)
-                continue;
-            const int g = board.PortKindAt(x, y), d = board.PortDirectionAt(x, y);
-            Blit(painter, s.ports, {282 * g + 47 * d, 0, 47, 52},
-                 o + offsets[d] + QPoint(37 * x, 64 * y));
-        }
-    }
+    board.ForEachFramePosition([&](int x, int y) {
+        if (board.PortKindAt(x, y) < 0)
+            return;
+        const int g = board.PortKindAt(x, y), d = board.PortDirectionAt(x, y);
+        Blit(painter, s.ports, {282 * g + 47 * d, 0, 47, 52},
+             o + offsets[d] + QPoint(37 * x, 64 * y));
+    });
 }
 
 FrameShape IdealFrame(int t) {
