@@ -3,6 +3,8 @@
 #include "board/WorldBoard.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace hexwright {
 
@@ -99,32 +101,49 @@ HexPosition CWorldBoard::CentreHex() const {
 }
 
 CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
-    bool seen[kMaxBoardHeight][kMaxBoardWidth] = {};
-    Hex stack[kMaxBoardHeight * kMaxBoardWidth];
-    RegionSizes sizes;
-    ForEachHex([&](int startX, int startY) {
-        if (seen[startY][startX] || cells[startY][startX].terrain != Empty)
-            return;
-        int top = 0;
-        int regionSize = 0;
-        stack[top++] = {startX, startY};
-        seen[startY][startX] = true;
-        while (top > 0) {
-            const Hex hex = stack[--top];
-            ++regionSize;
-            ForEachNeighbourOnBoard(hex.x, hex.y, [&](int nx, int ny) {
-                if (seen[ny][nx] || cells[ny][nx].terrain != Empty)
-                    return;
-                seen[ny][nx] = true;
-                stack[top++] = {nx, ny};
-            });
-        }
-        ++sizes.count;
-        if (sizes.smallest < 0 || regionSize < sizes.smallest)
-            sizes.smallest = regionSize;
-        if (regionSize > sizes.largest)
-            sizes.largest = regionSize;
+    // One bit per hex, bit x of row y + 1; the rows above and below the board
+    // stay 0, so every row has two neighbour rows. A region grows from its
+    // first hex by whole rows of bits until it stops growing.
+    uint32_t unclaimed[kMaxBoardHeight + 2] = {};
+    ForEachHex([&](int x, int y) {
+        if (cells[y][x].terrain == Empty)
+            unclaimed[y + 1] |= uint32_t{1} << x;
     });
+    const int lastRow = RowsInStorage(*this);
+    RegionSizes sizes;
+    for (int first = 1; first <= lastRow; ++first) {
+        while (unclaimed[first] != 0) {
+            uint32_t region[kMaxBoardHeight + 2] = {};
+            region[first] = unclaimed[first] & (~unclaimed[first] + 1);
+            const auto grow = [&](int y) {
+                const uint32_t across = region[y - 1] | region[y + 1];
+                uint32_t row = (region[y] | (across << 1) | (across >> 1)) & unclaimed[y];
+                // Along the row first: its neighbours are two bits apart.
+                for (uint32_t wider;
+                     (wider = (row | (row << 2) | (row >> 2)) & unclaimed[y]) != row;)
+                    row = wider;
+                const bool grew = row != region[y];
+                region[y] = row;
+                return grew;
+            };
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (int y = first; y <= lastRow; ++y)
+                    grew = grow(y) || grew;
+                for (int y = lastRow; y >= first; --y)
+                    grew = grow(y) || grew;
+            }
+            int regionSize = 0;
+            for (int y = first; y <= lastRow; ++y) {
+                regionSize += std::popcount(region[y]);
+                unclaimed[y] &= ~region[y];
+            }
+            ++sizes.count;
+            if (sizes.smallest < 0 || regionSize < sizes.smallest)
+                sizes.smallest = regionSize;
+            sizes.largest = std::max(sizes.largest, regionSize);
+        }
+    }
     return sizes;
 }
 

@@ -212,6 +212,14 @@ public:
     int SmallestEmptyRegion() const;  // -1 when there is no empty hex
     int LargestEmptyRegion() const;   // 0 when there is no empty hex
 
+    struct RegionSizes {
+        int count = 0;
+        int smallest = -1;
+        int largest = 0;
+    };
+    // All three figures of the empty-region analysis from one walk.
+    RegionSizes MeasureEmptyRegions() const;
+
     // Number of positions in row y that are off the board or not Empty.
     int RowFillCount(int y) const;
 
@@ -238,12 +246,6 @@ private:
                 visit(x, y);
         }
     }
-    struct RegionSizes {
-        int count = 0;
-        int smallest = -1;
-        int largest = 0;
-    };
-    RegionSizes MeasureEmptyRegions() const;
     // The one frame position a size type's frame picture leaves out, if any.
     bool IsFrameHole(int x, int y) const;
 };

@@ -96,6 +96,28 @@ int BendRiver(int heading, int start, int draw) {
     return bent;
 }
 
+// How turning the empty hex (x, y) into sea changes the number of empty
+// regions, when its neighbours alone tell: with no empty neighbour its region
+// goes, and empty neighbours in one unbroken run round it stay joined through
+// each other. Several runs may or may not meet elsewhere; only the whole
+// board tells then.
+std::optional<int> RegionCountChangeSeenLocally(const CWorldBoard& board, int x, int y) {
+    bool empty[6];
+    int emptyCount = 0;
+    for (int d = 0; d < 6; ++d) {
+        empty[d] = board.Terrain(x + kDirectionDx[d], y + kDirectionDy[d]) == Empty;
+        emptyCount += empty[d] ? 1 : 0;
+    }
+    if (emptyCount == 0)
+        return -1;
+    int runs = 0;
+    for (int d = 0; d < 6; ++d)
+        runs += empty[d] && !empty[TurnDirection(d, -1)] ? 1 : 0;
+    if (runs <= 1)
+        return 0;
+    return std::nullopt;
+}
+
 void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandArea,
                         int& seaAllowance) {
     CWorldBoard& board = context.board();
@@ -103,10 +125,9 @@ void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandA
     const int allowanceBefore = seaAllowance;
     CarveRiver(context, seaAllowance);
     for (int cuts = 1; seaAllowance > 0 && cuts < kMaxRiverCuts; ++cuts) {
-        if (board.EmptyRegionCount() >= wantedRegions &&
-            board.SmallestEmptyRegion() >= minIslandArea) {
+        const CWorldBoard::RegionSizes regions = board.MeasureEmptyRegions();
+        if (regions.count >= wantedRegions && regions.smallest >= minIslandArea)
             return;
-        }
         board = boardBefore;
         seaAllowance = allowanceBefore;
         CarveRiver(context, seaAllowance);
@@ -203,6 +224,7 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     if (seaAllowance <= 0 || !HasOpenRiverStart(board))
         return;
     const int regionsBefore = board.EmptyRegionCount();
+    int regions = regionsBefore;
     RiverStart start{};
     do {
         start = DrawRiverStart(context.random, board);
@@ -212,13 +234,16 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     int y = start.y;
     int heading = start.direction;
     for (;;) {
+        // Every hex the river reaches is an empty hex of the board.
+        const std::optional<int> change = RegionCountChangeSeenLocally(board, x, y);
         board.SetTerrain(x, y, Sea);
+        regions = change ? regions + *change : board.EmptyRegionCount();
         context.Step();
         if (--seaAllowance <= 0)
             return;
         StepInDirection(x, y, heading);
         heading = BendRiver(heading, start.direction, context.random.RandomBelow(3));
-        if (board.Terrain(x, y) != Empty || board.EmptyRegionCount() != regionsBefore)
+        if (board.Terrain(x, y) != Empty || regions != regionsBefore)
             return;
     }
 }

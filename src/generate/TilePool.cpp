@@ -46,10 +46,14 @@ void TilePool::Truncate(int n) {
 void TilePool::Shuffle(RandomGenerator& random) {
     const int n = Size();
     int32_t* const codes = codes_.data() + head_;
+    // A local generator: the codes could alias the caller's state, which
+    // would force the state through memory on every draw.
+    RandomGenerator local = random;
     for (int i = 0; i < n; ++i) {
-        const int j = random.RandomBelow(n);
+        const int j = local.RandomBelow(n);
         std::swap(codes[i], codes[j]);
     }
+    random = local;
 }
 
 bool operator==(const TilePool& a, const TilePool& b) {

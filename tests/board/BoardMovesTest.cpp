@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <random>
+#include <vector>
+
 #include "board/WorldBoard.h"
 
 namespace hexwright {
@@ -53,6 +59,73 @@ TEST(BoardMovesTest, EmptyRegionsOfClearedFullAndSplitBoards) {
     EXPECT_EQ(split.EmptyRegionCount(), 3);
     EXPECT_EQ(split.SmallestEmptyRegion(), 1);
     EXPECT_EQ(split.LargestEmptyRegion(), 6);
+}
+
+// Regions by joining each empty hex with its empty neighbours, for comparison
+// with the board's own walk.
+CWorldBoard::RegionSizes RegionsByJoining(const CWorldBoard& board) {
+    std::vector<int> parent(kMaxBoardHeight * kMaxBoardWidth);
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    const auto index = [](int x, int y) { return y * kMaxBoardWidth + x; };
+    board.ForEachHex([&](int x, int y) {
+        if (board.Terrain(x, y) != Empty)
+            return;
+        board.ForEachNeighbourOnBoard(x, y, [&](int nx, int ny) {
+            if (board.Terrain(nx, ny) == Empty)
+                parent[root(index(nx, ny))] = root(index(x, y));
+        });
+    });
+    std::map<int, int> sizeOfRoot;
+    board.ForEachHex([&](int x, int y) {
+        if (board.Terrain(x, y) == Empty)
+            ++sizeOfRoot[root(index(x, y))];
+    });
+    CWorldBoard::RegionSizes sizes;
+    for (const auto& [unused, size] : sizeOfRoot) {
+        ++sizes.count;
+        sizes.smallest = sizes.smallest < 0 ? size : std::min(sizes.smallest, size);
+        sizes.largest = std::max(sizes.largest, size);
+    }
+    return sizes;
+}
+
+TEST(BoardMovesTest, EmptyRegionsAgreeWithJoiningNeighboursOnRandomBoards) {
+    std::mt19937 random(7);
+    for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
+        for (int trial = 0; trial < 200; ++trial) {
+            CWorldBoard board = EmptyBoard(sizeType);
+            const int seaPercent = trial % 80;
+            board.ForEachHex([&](int x, int y) {
+                if (static_cast<int>(random() % 100) < seaPercent)
+                    board.SetTerrain(x, y, Sea);
+            });
+            const CWorldBoard::RegionSizes expected = RegionsByJoining(board);
+            const CWorldBoard::RegionSizes measured = board.MeasureEmptyRegions();
+            ASSERT_EQ(measured.count, expected.count) << sizeType << " " << trial;
+            ASSERT_EQ(measured.smallest, expected.smallest) << sizeType << " " << trial;
+            ASSERT_EQ(measured.largest, expected.largest) << sizeType << " " << trial;
+        }
+    }
+}
+
+TEST(BoardMovesTest, AWindingRegionIsOneRegion) {
+    // Sea walls from alternate sides leave one empty path that runs right,
+    // down, left, down and right again across the full grid.
+    CWorldBoard board = EmptyBoard(FullGrid);
+    for (int y = 1; y < kMaxBoardHeight; y += 2) {
+        const bool fromLeft = (y / 2) % 2 == 0;
+        for (int x = y & 1; x < kMaxBoardWidth; x += 2) {
+            if (fromLeft ? x < kMaxBoardWidth - 2 : x > 1)
+                board.SetTerrain(x, y, Sea);
+        }
+    }
+    EXPECT_EQ(board.EmptyRegionCount(), 1);
+    EXPECT_EQ(board.LargestEmptyRegion(), RegionsByJoining(board).largest);
 }
 
 TEST(BoardMovesTest, RowFillCountCountsTilesAndPositionsOffTheShape) {
