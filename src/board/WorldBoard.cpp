@@ -1,5 +1,8 @@
 #include "board/WorldBoard.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace hexwright {
 
 namespace {
@@ -64,6 +67,22 @@ bool CWorldBoard::SetSizeType(int type) {
 bool CWorldBoard::IsFrameHole(int x, int y) const {
     const bool offered = sizeType >= 0 && sizeType < kSizeTypeCount;
     return offered && kSizes[sizeType].frameHole == HexPosition{x, y};
+}
+
+uint32_t CWorldBoard::FrameRowBits(int y) const {
+    if (y < -1 || y > height || y + 1 >= kBoardRows)
+        return 0;
+    // Positions -2 to width + 1 whose parity matches the row's.
+    const int end = std::min(width + 4, kBoardColumns);
+    if (end <= 0)
+        return 0;
+    uint32_t bits = ((uint32_t{1} << end) - 1) & ((y & 1) != 0 ? 0xAAAAAAAAu : 0x55555555u);
+    for (uint32_t left = bits; left != 0; left &= left - 1) {
+        const int x = std::countr_zero(left) - 2;
+        if (IsFrameHole(x, y))
+            bits &= ~(uint32_t{1} << (x + 2));
+    }
+    return bits;
 }
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {

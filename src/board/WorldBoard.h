@@ -154,6 +154,8 @@ public:
         return x >= span.first && x <= span.last;
     }
     bool IsInFrame(int x, int y) const;
+    // The frame positions of row y as bits: bit x + 2 for position (x, y).
+    uint32_t FrameRowBits(int y) const;
 
     // Guarded reads and writes are inline, below the class: every build
     // method and placement loop asks them in its innermost loop.

@@ -28,10 +28,12 @@ enum NumberRule : int32_t {
     NoSameOrRedAdjacent = 2,
 };
 
-// How a trial-and-error search spends its draws once the board shows it
-// cannot succeed. Jump advances the generator past them at once; DrawEach
-// makes them one by one. Both leave the same generator state, board and pool;
-// DrawEach is kept so tests can hold the two equal.
+// How a trial-and-error search spends draws whose outcome the board and the
+// pool already tell. Jump takes the short cuts: it advances the generator
+// past draws that cannot matter and tests candidates against masks of the
+// board; DrawEach makes every draw one by one and tests every candidate
+// literally. Both leave the same generator state, board and pool; DrawEach is
+// kept so tests can hold the two equal.
 enum class HopelessSearch {
     Jump,
     DrawEach,

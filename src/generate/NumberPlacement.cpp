@@ -1,6 +1,7 @@
 #include "generate/NumberPlacement.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace hexwright {
 
@@ -47,13 +48,104 @@ bool Conflicts(int rule, uint32_t neighbourChips, int chip) {
     return rule == NoSameOrRedAdjacent && Holds(neighbourChips, chip);
 }
 
-bool PoolHoldsOtherThan(const TilePool& pool, bool (*isSame)(int code, int chip), int chip) {
-    for (int i = 0; i < pool.Size(); ++i) {
-        if (!isSame(pool.At(i), chip))
-            return true;
+// The chips from 0 to 31 that conflict on a hex whose neighbours hold
+// neighbourChips; no other code ever conflicts.
+uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
+    uint32_t conflicting = 0;
+    for (int chip = 0; chip < 32; ++chip) {
+        if (Conflicts(rule, neighbourChips, chip))
+            conflicting |= uint32_t{1} << chip;
     }
-    return false;
+    return conflicting;
 }
+
+// The number pool with a count of its codes by value, so that whether the pool
+// holds anything but one value is known without reading the pool.
+class TalliedPool {
+public:
+    explicit TalliedPool(TilePool& pool) : pool_(pool) {
+        for (int i = 0; i < pool.Size(); ++i)
+            Count(pool.At(i), 1);
+    }
+
+    bool IsEmpty() const { return pool_.IsEmpty(); }
+    int Size() const { return pool_.Size(); }
+    int Front() const { return pool_.Front(); }
+    int TakeFront() {
+        if (pool_.IsEmpty())
+            return TilePool::kNoCode;
+        Count(pool_.Front(), -1);
+        return pool_.TakeFront();
+    }
+    void PushBack(int code) {
+        pool_.PushBack(code);
+        Count(code, 1);
+    }
+    void ReplaceFront(int code) {
+        if (pool_.IsEmpty())
+            return;
+        Count(pool_.Front(), -1);
+        pool_.SetAt(0, code);
+        Count(code, 1);
+    }
+    void Shuffle(RandomGenerator& random) { pool_.Shuffle(random); }
+
+    // Redraws until the chip drawn fits or the attempts run out, for a pool
+    // (the hand already pushed back) that can never offer a swap: its values
+    // are neither all the same nor all red. Each redraw is then a shuffle and
+    // a draw from the front, which a small copy of the pool does without
+    // touching the pool in between. Returns the chip drawn last, or kNoCode
+    // for a pool too large for the copy, which is left as it was.
+    int RedrawWithoutSwaps(RandomGenerator& random, uint32_t conflictingChips, int& attempts) {
+        const int n = Size();
+        if (n > kQuickPoolSize)
+            return TilePool::kNoCode;
+        int32_t codes[kQuickPoolSize];
+        for (int i = 0; i < n; ++i)
+            codes[i] = pool_.At(i);
+        RandomGenerator local = random;
+        for (;;) {
+            for (int i = 0; i < n; ++i)
+                std::swap(codes[i], codes[local.RandomBelow(n)]);
+            ++attempts;
+            const int chip = codes[0];
+            if (attempts >= kAttemptLimit || !Holds(conflictingChips, chip))
+                break;
+            // The chip goes back behind the rest of the pool.
+            for (int i = 1; i < n; ++i)
+                codes[i - 1] = codes[i];
+            codes[n - 1] = chip;
+        }
+        random = local;
+        for (int i = 0; i < n; ++i)
+            pool_.SetAt(i, codes[i]);
+        return TakeFront();
+    }
+
+    bool HoldsOtherThan(int chip) const {
+        if (IsTallied(chip))
+            return counts_[chip] != Size();
+        for (int i = 0; i < Size(); ++i) {
+            if (pool_.At(i) != chip)
+                return true;
+        }
+        return false;
+    }
+    bool HoldsOtherThanRed() const { return counts_[6] + counts_[8] != Size(); }
+
+private:
+    // Every chip value fits; odder codes are rare enough to be looked for.
+    static constexpr int kTalliedValues = 16;
+    static constexpr int kQuickPoolSize = 32;
+    static bool IsTallied(int code) { return code >= 0 && code < kTalliedValues; }
+    void Count(int code, int change) {
+        if (IsTallied(code))
+            counts_[code] += change;
+    }
+
+    TilePool& pool_;
+    int counts_[kTalliedValues] = {};
+};
 
 bool CanBeSwapPartner(const CWorldBoard& board, int x, int y, int chip, bool redTest) {
     if (redTest ? HasRedNeighbour(board, x, y) : board.HasNeighbourNumber(x, y, chip))
@@ -64,7 +156,7 @@ bool CanBeSwapPartner(const CWorldBoard& board, int x, int y, int chip, bool red
 // Gives the pool's front chip to a random earlier hex and puts that hex's chip
 // at the pool's front instead, when the partner hex can take the front chip.
 // Returns whether the chips were swapped.
-bool TrySwap(BuildContext& context, TilePool& pool, int chip, bool redTest) {
+bool TrySwap(BuildContext& context, TalliedPool& pool, int chip, bool redTest) {
     CWorldBoard& board = context.board();
     const int y = context.random.RandomBelow(board.height);
     const int x = (y & 1) + 2 * context.random.RandomBelow(board.width / 2 - (y & 1) + 1);
@@ -72,7 +164,7 @@ bool TrySwap(BuildContext& context, TilePool& pool, int chip, bool redTest) {
         return false;
     const int partnerChip = board.Number(x, y);
     board.SetNumber(x, y, pool.Front());
-    pool.SetAt(0, partnerChip);
+    pool.ReplaceFront(partnerChip);
     return true;
 }
 
@@ -88,13 +180,29 @@ bool NoSwapCanSucceed(const CWorldBoard& board, int chip, bool redTest) {
     return true;
 }
 
-// A pool of copies of one chip cannot be reordered by its shuffle, so every
-// attempt is a swap attempt with the same chip; when no hex could be the
-// partner, nothing changes until the attempts run out, and each attempt spends
-// one draw per code of the pool and the two of the swap.
-bool IsHopeless(const CWorldBoard& board, const TilePool& pool, int chip) {
-    const auto equal = [](int code, int c) { return code == c; };
-    return !PoolHoldsOtherThan(pool, equal, chip) && NoSwapCanSucceed(board, chip, IsRed(chip));
+// One redraw that ends in a swap attempt when the pool offers nothing else.
+// Returns whether the chips were swapped.
+bool RedrawOnce(BuildContext& context, TalliedPool& pool, int chip) {
+    pool.Shuffle(context.random);
+    if (IsRed(chip))
+        return !pool.HoldsOtherThanRed() && TrySwap(context, pool, chip, true);
+    return !pool.HoldsOtherThan(chip) && TrySwap(context, pool, chip, false);
+}
+
+// Redraws from a pool of copies of the chip in hand. No shuffle can reorder
+// such a pool, so until a swap succeeds each redraw only spends its draws and
+// tries a swap; the last redraw, or the one that swapped, is left to the
+// caller to count. Returns whether the chips were swapped.
+bool RedrawFromOneValue(BuildContext& context, TalliedPool& pool, int chip, int& attempts) {
+    const RandomGenerator::Skip shuffle = RandomGenerator::SkipOf(uint64_t(pool.Size()));
+    for (;;) {
+        context.random.Apply(shuffle);
+        if (TrySwap(context, pool, chip, IsRed(chip)))
+            return true;
+        if (attempts + 1 >= kAttemptLimit)
+            return false;
+        ++attempts;
+    }
 }
 
 }  // namespace
@@ -103,44 +211,47 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
                   HopelessSearch search) {
     CWorldBoard& board = context.board();
     const int rule = EffectiveRule(numberRule);
+    const bool shortcuts = search == HopelessSearch::Jump;
+    TalliedPool pool(numberPool);
     board.ForEachHexBottomUp([&](int x, int y) {
-        if (!TakesChip(board.Terrain(x, y)) || numberPool.IsEmpty())
+        if (!TakesChip(board.Terrain(x, y)) || pool.IsEmpty())
             return;
-        int chip = numberPool.TakeFront();
+        int chip = pool.TakeFront();
         board.SetNumber(x, y, chip);
         context.Step();
         int attempts = 0;
         // Only a successful swap changes the board or the values in the pool
         // and the hand, so hopelessness is asked again only after one.
-        bool mayBeHopeless = search == HopelessSearch::Jump;
+        bool mayBeHopeless = shortcuts;
         // The neighbours' chips change only when a swap gives one of them another.
         uint32_t neighbourChips = NeighbourChips(board, x, y);
         while (attempts < kAttemptLimit && Conflicts(rule, neighbourChips, chip)) {
-            numberPool.PushBack(chip);
-            if (mayBeHopeless && IsHopeless(board, numberPool, chip)) {
-                const uint64_t drawsPerAttempt = uint64_t(numberPool.Size()) + 2;
+            pool.PushBack(chip);
+            if (mayBeHopeless && !pool.HoldsOtherThan(chip) &&
+                NoSwapCanSucceed(board, chip, IsRed(chip))) {
+                // Every attempt left spends one draw per code of the pool and
+                // the two of the swap, and changes nothing.
+                const uint64_t drawsPerAttempt = uint64_t(pool.Size()) + 2;
                 context.random.Discard(uint64_t(kAttemptLimit - attempts) * drawsPerAttempt);
-                numberPool.PopFront();
+                pool.TakeFront();
                 attempts = kAttemptLimit;
                 break;
             }
-            numberPool.Shuffle(context.random);
-            bool swapped = false;
-            if (IsRed(chip)) {
-                const auto bothRed = [](int code, int) { return IsRed(code); };
-                if (!PoolHoldsOtherThan(numberPool, bothRed, chip)) {
-                    swapped = TrySwap(context, numberPool, chip, true);
-                }
-            } else {
-                const auto equal = [](int code, int c) { return code == c; };
-                if (!PoolHoldsOtherThan(numberPool, equal, chip)) {
-                    swapped = TrySwap(context, numberPool, chip, false);
+            if (shortcuts && pool.HoldsOtherThan(chip) && pool.HoldsOtherThanRed()) {
+                const int drawn = pool.RedrawWithoutSwaps(
+                    context.random, ConflictingChips(rule, neighbourChips), attempts);
+                if (drawn != TilePool::kNoCode) {
+                    chip = drawn;
+                    break;
                 }
             }
+            const bool swapped = shortcuts && !pool.HoldsOtherThan(chip)
+                                     ? RedrawFromOneValue(context, pool, chip, attempts)
+                                     : RedrawOnce(context, pool, chip);
             if (swapped)
                 neighbourChips = NeighbourChips(board, x, y);
-            mayBeHopeless = search == HopelessSearch::Jump && swapped;
-            chip = numberPool.TakeFront();
+            mayBeHopeless = shortcuts && swapped;
+            chip = pool.TakeFront();
             ++attempts;
         }
         if (attempts > 0) {

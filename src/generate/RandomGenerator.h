@@ -29,18 +29,30 @@ public:
     // lo to hi inclusive, one draw.
     int RandomInRange(int lo, int hi) { return lo + RandomBelow(hi - lo + 1); }
 
-    // Advances the state exactly as `draws` draws would, in O(log draws): the
-    // step is an affine map, and squaring the map doubles the draws it covers.
-    void Discard(uint64_t draws) {
+    // The change `draws` draws make to the state, as one affine map, so a
+    // stretch of draws whose values cannot matter costs one step however long.
+    struct Skip {
+        uint32_t multiplier = 1;
+        uint32_t increment = 0;
+    };
+    // O(log draws): squaring the one-draw map doubles the draws it covers.
+    static Skip SkipOf(uint64_t draws) {
+        Skip skip;
         uint32_t multiplier = 214013u;
         uint32_t increment = 2531011u;
         for (; draws > 0; draws >>= 1) {
-            if ((draws & 1) != 0)
-                state_ = state_ * multiplier + increment;
+            if ((draws & 1) != 0) {
+                skip.multiplier *= multiplier;
+                skip.increment = skip.increment * multiplier + increment;
+            }
             increment = increment * multiplier + increment;
             multiplier *= multiplier;
         }
+        return skip;
     }
+    void Apply(const Skip& skip) { state_ = state_ * skip.multiplier + skip.increment; }
+    // Advances the state exactly as `draws` draws would.
+    void Discard(uint64_t draws) { Apply(SkipOf(draws)); }
 
 private:
     uint32_t state_;

@@ -7,26 +7,16 @@
 
 namespace hexwright {
 
-namespace {
-
-// Drawn slots are reclaimed once they outnumber the codes still held.
-constexpr std::size_t kMinReclaim = 64;
-
-}  // namespace
-
 void TilePool::AppendCopies(int count, int32_t code) {
     if (count > 0)
         codes_.insert(codes_.end(), static_cast<std::size_t>(count), code);
 }
 
-void TilePool::PopFront() {
-    if (IsEmpty())
-        return;
-    ++head_;
+void TilePool::ReclaimDrawnSlots() {
     if (IsEmpty()) {
         codes_.clear();
         head_ = 0;
-    } else if (head_ >= kMinReclaim && head_ > codes_.size() - head_) {
+    } else if (head_ > codes_.size() - head_) {
         codes_.erase(codes_.begin(), codes_.begin() + static_cast<std::ptrdiff_t>(head_));
         head_ = 0;
     }

@@ -18,7 +18,13 @@ public:
     void AppendCopies(int count, int32_t code);
     void PushBack(int32_t code) { codes_.push_back(code); }
     int32_t Front() const { return IsEmpty() ? kNoCode : codes_[head_]; }
-    void PopFront();
+    void PopFront() {
+        if (IsEmpty())
+            return;
+        ++head_;
+        if (IsEmpty() || head_ >= kMinReclaim)
+            ReclaimDrawnSlots();
+    }
     int32_t TakeFront() {
         const int32_t code = Front();
         PopFront();
@@ -39,6 +45,10 @@ public:
 
 private:
     bool InRange(int i) const { return i >= 0 && i < Size(); }
+    void ReclaimDrawnSlots();
+
+    // Drawn slots are reclaimed once they outnumber the codes still held.
+    static constexpr std::size_t kMinReclaim = 64;
 
     // The codes live in codes_[head_] onwards. Drawing from the front only
     // moves head_; the drawn slots are reclaimed now and then, so the

@@ -65,6 +65,21 @@ TEST(WorldBoardTest, ShapeAndFrameExceptions) {
     EXPECT_TRUE(SizedBoard(12).IsInFrame(14, 4));
 }
 
+TEST(WorldBoardTest, FrameRowBitsAreTheFramePositionsOfTheRow) {
+    for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
+        CWorldBoard board;
+        board.SetSizeType(sizeType);
+        for (int y = -3; y <= board.height + 2; ++y) {
+            uint32_t expected = 0;
+            for (int x = -2; x < 30; ++x) {
+                if (board.IsInFrame(x, y))
+                    expected |= uint32_t{1} << (x + 2);
+            }
+            EXPECT_EQ(board.FrameRowBits(y), expected) << "size type " << sizeType << ", row " << y;
+        }
+    }
+}
+
 TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
     const CWorldBoard board = SizedBoard(12);
     board.ForEachHex([&](int x, int y) {
