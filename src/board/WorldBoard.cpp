@@ -64,11 +64,6 @@ bool CWorldBoard::SetSizeType(int type) {
     return true;
 }
 
-bool CWorldBoard::IsFrameHole(int x, int y) const {
-    const bool offered = sizeType >= 0 && sizeType < kSizeTypeCount;
-    return offered && kSizes[sizeType].frameHole == HexPosition{x, y};
-}
-
 uint32_t CWorldBoard::FrameRowBits(int y) const {
     if (y < -1 || y > height || y + 1 >= kBoardRows)
         return 0;
@@ -77,10 +72,10 @@ uint32_t CWorldBoard::FrameRowBits(int y) const {
     if (end <= 0)
         return 0;
     uint32_t bits = ((uint32_t{1} << end) - 1) & ((y & 1) != 0 ? 0xAAAAAAAAu : 0x55555555u);
-    for (uint32_t left = bits; left != 0; left &= left - 1) {
-        const int x = std::countr_zero(left) - 2;
-        if (IsFrameHole(x, y))
-            bits &= ~(uint32_t{1} << (x + 2));
+    if (sizeType >= 0 && sizeType < kSizeTypeCount && kSizes[sizeType].frameHole.y == y) {
+        const int hole = kSizes[sizeType].frameHole.x + 2;
+        if (hole >= 0 && hole < end)
+            bits &= ~(uint32_t{1} << hole);
     }
     return bits;
 }

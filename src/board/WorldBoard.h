@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace hexwright {
@@ -155,6 +156,9 @@ public:
     }
     bool IsInFrame(int x, int y) const;
     // The frame positions of row y as bits: bit x + 2 for position (x, y).
+    // The frame is the ring round the board's extent, on rows -1 to height
+    // and x from -2 to width + 1, less the one position a size type's frame
+    // picture may leave out.
     uint32_t FrameRowBits(int y) const;
 
     // Guarded reads and writes are inline, below the class: every build
@@ -202,10 +206,8 @@ public:
     template <typename Visit>
     void ForEachFramePosition(Visit&& visit) const {
         for (int y = -1; y <= height; ++y) {
-            for (int x = (y & 1) - 2; x < width + 2; x += 2) {
-                if (IsInFrame(x, y))
-                    visit(x, y);
-            }
+            for (uint32_t bits = FrameRowBits(y); bits != 0; bits &= bits - 1)
+                visit(std::countr_zero(bits) - 2, y);
         }
     }
 
@@ -248,16 +250,11 @@ private:
                 visit(x, y);
         }
     }
-    // The one frame position a size type's frame picture leaves out, if any.
-    bool IsFrameHole(int x, int y) const;
 };
 
 inline bool CWorldBoard::IsInFrame(int x, int y) const {
-    if (x < -2 || y < -1 || x >= width + 2 || y >= height + 1 || ((x ^ y) & 1) != 0)
-        return false;
-    if (x + 2 >= kBoardColumns || y + 1 >= kBoardRows)
-        return false;
-    return !IsFrameHole(x, y);
+    const int bit = x + 2;
+    return bit >= 0 && bit < 32 && ((FrameRowBits(y) >> bit) & 1) != 0;
 }
 
 inline int CWorldBoard::Terrain(int x, int y) const {

@@ -6,12 +6,14 @@
 
 namespace hexwright {
 
-std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t generatorState,
+namespace {
+
+std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t generatorState,
                                           std::string* refusal) {
     RandomGenerator interfaceRandom(generatorState);
     WorldState world;
     SilentBuildSteps steps;
-    std::string reason = BuildWorldNow(model, world, interfaceRandom, steps);
+    std::string reason = BuildWorldNow(read, world, interfaceRandom, steps);
     if (!reason.empty()) {
         if (refusal != nullptr)
             *refusal = std::move(reason);
@@ -20,15 +22,23 @@ std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t 
     return world.mainBoard;
 }
 
+}  // namespace
+
+std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t generatorState,
+                                          std::string* refusal) {
+    return BuildCandidate(ReadBuild(model), generatorState, refusal);
+}
+
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
                                        CandidateStates& states, int tries,
                                        const std::function<bool(int tried)>& keepGoing) {
     tries = std::max(tries, 1);
     std::optional<BalancedWorld> best;
+    const BuildPlan read = ReadBuild(model);
     for (int tried = 1; tried <= tries; ++tried) {
         const uint32_t state = states.Take();
         std::string refusal;
-        std::optional<CWorldBoard> board = BuildCandidate(model, state, &refusal);
+        std::optional<CWorldBoard> board = BuildCandidate(read, state, &refusal);
         if (!board)
             return {std::nullopt, std::move(refusal)};
         const WorldStatistics statistics = ComputeWorldStatistics(*board);

@@ -27,6 +27,13 @@ TilePool ReadPool(const CSettingsModel& model, ControlPage page, std::span<const
 }  // namespace
 
 BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom) {
+    BuildPlan plan = ReadBuild(model);
+    if (!plan.IsRefused())
+        plan.order = DrawBuild(std::move(*plan.order), interfaceRandom);
+    return plan;
+}
+
+BuildPlan ReadBuild(const CSettingsModel& model) {
     // The deserts come last: the land before them takes the chips.
     static_assert(kLandPoolLists[6].piece == Desert);
     TilePool landPool =
@@ -47,15 +54,6 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
                                       portPool.Size(), landTiles, seaTiles, portCount, seaSupply});
     if (!refusal.empty())
         return {std::nullopt, std::move(refusal)};
-
-    landPool.Shuffle(interfaceRandom);
-    numberPool.Shuffle(interfaceRandom);
-    portPool.Shuffle(interfaceRandom);
-    if (method <= RandomTiles) {
-        landPool.Truncate(landTiles);
-        landPool.AppendCopies(seaTiles, Sea);
-        landPool.Shuffle(interfaceRandom);
-    }
 
     auto index = [&model](int id) { return SelectedIndex(model, ControlPage::MainDialog, id); };
     BuildOrder order;
@@ -79,9 +77,22 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
     job.minIslandArea = index(kMinIslandAreaList) + 1;
     job.numberRule = index(kNumbersList);
     order.sizeType = model.MainCombo(kSizeList).SelectedItemData();
-    job.seed = interfaceRandom.RandomValue();
     order.runsInstantly = index(kSpeedList) >= Instant;
     return {std::move(order), {}};
+}
+
+BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {
+    CBuildJob& job = order.job;
+    job.landPool.Shuffle(interfaceRandom);
+    job.numberPool.Shuffle(interfaceRandom);
+    job.portPool.Shuffle(interfaceRandom);
+    if (job.method <= RandomTiles) {
+        job.landPool.Truncate(job.landTiles);
+        job.landPool.AppendCopies(job.seaTiles, Sea);
+        job.landPool.Shuffle(interfaceRandom);
+    }
+    job.seed = interfaceRandom.RandomValue();
+    return order;
 }
 
 void PrepareBoards(WorldState& world, int32_t sizeType) {
@@ -93,10 +104,16 @@ void PrepareBoards(WorldState& world, int32_t sizeType) {
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
                           RandomGenerator& interfaceRandom, BuildStepListener& steps,
                           const std::function<void()>& finishBuild) {
-    BuildPlan plan = PlanBuild(model, interfaceRandom);
-    if (plan.IsRefused())
-        return plan.refusal;
-    RunOrderNow(std::move(*plan.order), world, interfaceRandom, steps, finishBuild);
+    return BuildWorldNow(ReadBuild(model), world, interfaceRandom, steps, finishBuild);
+}
+
+std::string BuildWorldNow(const BuildPlan& read, WorldState& world,
+                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          const std::function<void()>& finishBuild) {
+    if (read.IsRefused())
+        return read.refusal;
+    RunOrderNow(DrawBuild(*read.order, interfaceRandom), world, interfaceRandom, steps,
+                finishBuild);
     return {};
 }
 

@@ -37,6 +37,13 @@ struct BuildPlan {
 // nothing.
 BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom);
 
+// PlanBuild in its two halves, for callers that build many worlds from the
+// same settings. ReadBuild reads and checks, and draws nothing: its order has
+// the pools in list order and no seed yet. DrawBuild makes a copy of that
+// order ready, with the draws of PlanBuild.
+BuildPlan ReadBuild(const CSettingsModel& model);
+BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom);
+
 // Sizes and clears the main board for the order's size type, and sizes the
 // island work board (the full grid for the sizes it could not hold otherwise).
 void PrepareBoards(WorldState& world, int32_t sizeType);
@@ -45,6 +52,10 @@ void PrepareBoards(WorldState& world, int32_t sizeType);
 // the order on this thread with RunOrderNow (BuildRunner.h). Returns the refusal, or the empty text
 // after a build; a refused build leaves the world untouched.
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
+                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          const std::function<void()>& finishBuild = {});
+// The same from a plan ReadBuild has read.
+std::string BuildWorldNow(const BuildPlan& read, WorldState& world,
                           RandomGenerator& interfaceRandom, BuildStepListener& steps,
                           const std::function<void()>& finishBuild = {});
 

@@ -73,6 +73,7 @@ public:
     WorldMaker(const CliOptions& options, const CSettingsModel& model)
         : options_(options),
           model_(model),
+          read_(ReadBuild(model)),
           interfaceRandom_(StartingSeed(options)),
           candidates_(StartingSeed(options)) {}
 
@@ -82,10 +83,9 @@ public:
         if (!options_.balanced) {
             if (options_.eachSeed)
                 interfaceRandom_.Seed(ownSeed);
-            WorldState world;
             SilentBuildSteps steps;
-            std::string refusal = BuildWorldNow(model_, world, interfaceRandom_, steps);
-            board_ = world.mainBoard;
+            std::string refusal = BuildWorldNow(read_, world_, interfaceRandom_, steps);
+            board_ = world_.mainBoard;
             return refusal;
         }
         if (options_.eachSeed)
@@ -108,7 +108,11 @@ public:
 private:
     const CliOptions& options_;
     const CSettingsModel& model_;
+    // The settings are the same for every world.
+    const BuildPlan read_;
     RandomGenerator interfaceRandom_;
+    // Reused: every build sizes and clears the boards it draws on.
+    WorldState world_;
     CandidateStates candidates_;
     CWorldBoard board_;
 };

@@ -1,6 +1,8 @@
 #include "worldcode/WorldCode.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace hexwright {
@@ -26,22 +28,22 @@ int AlphabetValue(char c) {
     return -1;
 }
 
-std::string BytesToText(const std::vector<uint8_t>& bytes) {
-    std::string text;
-    text.reserve((bytes.size() * 8 + 5) / 6);
+std::string BytesToText(std::span<const uint8_t> bytes) {
+    std::string text((bytes.size() * 8 + 5) / 6, '\0');
+    char* out = text.data();
     uint32_t accumulator = 0;
     int bits = 0;
     for (uint8_t byte : bytes) {
         accumulator |= static_cast<uint32_t>(byte) << bits;
         bits += 8;
         while (bits >= 6) {
-            text.push_back(kAlphabet[accumulator & 0x3F]);
+            *out++ = kAlphabet[accumulator & 0x3F];
             accumulator >>= 6;
             bits -= 6;
         }
     }
     if (bits > 0)
-        text.push_back(kAlphabet[accumulator & 0x3F]);
+        *out = kAlphabet[accumulator & 0x3F];
     return text;
 }
 
@@ -81,26 +83,28 @@ private:
 }  // namespace
 
 std::string EncodeWorldCode(const CWorldBoard& board) {
-    std::vector<uint8_t> bytes;
-    bytes.push_back(static_cast<uint8_t>(board.sizeType & 0xFF));
+    // The size type, a byte per hex, the port count and two bytes per frame
+    // position at most.
+    std::array<uint8_t, 2 + kBoardRows * kBoardColumns * 2> bytes;
+    size_t size = 0;
+    bytes[size++] = static_cast<uint8_t>(board.sizeType & 0xFF);
     board.ForEachHex([&](int x, int y) {
-        bytes.push_back(
-            static_cast<uint8_t>((board.Number(x, y) * 16 + board.Terrain(x, y) + 1) & 0xFF));
+        const BoardCell& cell = board.cells[y][x];
+        bytes[size++] = static_cast<uint8_t>((cell.number * 16 + cell.terrain + 1) & 0xFF);
     });
-    const size_t countIndex = bytes.size();
-    bytes.push_back(0);
+    const size_t countIndex = size++;
     int ports = 0;
     board.ForEachFramePosition([&](int x, int y) {
-        const int kind = board.PortKindAt(x, y);
-        if (kind == NoPort)
+        const BoardCell& cell = board.cells[y + 1][x + 2];
+        if (cell.portKind == NoPort)
             return;
-        bytes.push_back(static_cast<uint8_t>(((y + 1) << 4) | ((x + 2) / 2)));
-        bytes.push_back(
-            static_cast<uint8_t>(((board.PortDirectionAt(x, y) & 0xF) << 4) | (kind & 0xF)));
+        bytes[size++] = static_cast<uint8_t>(((y + 1) << 4) | ((x + 2) / 2));
+        bytes[size++] =
+            static_cast<uint8_t>(((cell.portDirection & 0xF) << 4) | (cell.portKind & 0xF));
         ++ports;
     });
     bytes[countIndex] = static_cast<uint8_t>(ports & 0xFF);
-    return BytesToText(bytes);
+    return BytesToText(std::span(bytes.data(), size));
 }
 
 void DecodeWorldCode(std::string_view text, CWorldBoard& board) {

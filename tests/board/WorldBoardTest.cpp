@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace hexwright {
 namespace {
 
@@ -65,17 +67,27 @@ TEST(WorldBoardTest, ShapeAndFrameExceptions) {
     EXPECT_TRUE(SizedBoard(12).IsInFrame(14, 4));
 }
 
-TEST(WorldBoardTest, FrameRowBitsAreTheFramePositionsOfTheRow) {
+// The frame is every position with the row's parity on rows -1 to height,
+// from x = -2 to width + 1, except (13, 3) on size type 8 and (14, 4) on 11.
+TEST(WorldBoardTest, FrameRowBitsAreTheRingRoundTheBoard) {
     for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
         CWorldBoard board;
         board.SetSizeType(sizeType);
         for (int y = -3; y <= board.height + 2; ++y) {
             uint32_t expected = 0;
-            for (int x = -2; x < 30; ++x) {
-                if (board.IsInFrame(x, y))
+            for (int x = -2; y >= -1 && y <= board.height && x < board.width + 2; ++x) {
+                const bool hole =
+                    (sizeType == 8 && x == 13 && y == 3) || (sizeType == 11 && x == 14 && y == 4);
+                if (((x ^ y) & 1) == 0 && !hole)
                     expected |= uint32_t{1} << (x + 2);
             }
             EXPECT_EQ(board.FrameRowBits(y), expected) << "size type " << sizeType << ", row " << y;
+            int visited = 0;
+            board.ForEachFramePosition([&](int x, int frameY) {
+                visited += frameY == y ? 1 : 0;
+                EXPECT_TRUE(board.IsInFrame(x, frameY));
+            });
+            EXPECT_EQ(visited, std::popcount(expected));
         }
     }
 }
