@@ -85,7 +85,7 @@ public:
                 interfaceRandom_.Seed(ownSeed);
             SilentBuildSteps steps;
             std::string refusal = BuildWorldNow(read_, world_, interfaceRandom_, steps);
-            board_ = world_.mainBoard;
+            shown_ = &world_.mainBoard;
             return refusal;
         }
         if (options_.eachSeed)
@@ -94,16 +94,17 @@ public:
             FindBalancedWorld(model_, options_.criteria, candidates_, options_.tries);
         if (!result.world)
             return std::move(result.refusal);
-        board_ = result.world->board;
+        balanced_ = result.world->board;
+        shown_ = &balanced_;
         if (!result.world->Passes()) {
             err << "hexwright-cli: warning: none of " << result.world->candidatesTried
-                << " worlds meets every criterion; " << EncodeWorldCode(board_)
+                << " worlds meets every criterion; " << EncodeWorldCode(balanced_)
                 << " misses: " << DescribeFailures(result.world->failed, options_.criteria) << "\n";
         }
         return {};
     }
 
-    const CWorldBoard& Board() const { return board_; }
+    const CWorldBoard& Board() const { return *shown_; }
 
 private:
     const CliOptions& options_;
@@ -114,7 +115,8 @@ private:
     // Reused: every build sizes and clears the boards it draws on.
     WorldState world_;
     CandidateStates candidates_;
-    CWorldBoard board_;
+    CWorldBoard balanced_;
+    const CWorldBoard* shown_ = &balanced_;
 };
 
 int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,5 @@
 #include "generate/PortPlacement.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace hexwright {
@@ -9,10 +8,6 @@ namespace {
 
 constexpr int kAttemptLimit = 10000;
 constexpr uint64_t kDrawsPerCandidate = 3;
-// Candidates drawn one by one before asking whether any could be accepted at
-// all: nearly every port that has a place finds it sooner, so the full check
-// runs almost only for ports that will be dropped.
-constexpr int kAttemptsBeforeCheck = 64;
 
 bool HoldsPortFacing(const CWorldBoard& board, int x, int y, int direction) {
     return board.IsInFrame(x, y) && board.PortKindAt(x, y) != NoPort &&
@@ -43,19 +38,18 @@ bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
     return !HoldsPortFacing(board, ax, ay, before);
 }
 
-// Where a port could go as far as the tiles tell, for every direction: a bit
-// (x + 2 of row y + 1) per frame position that is off the board or sea and
-// faces a land hex in that direction. Placing ports changes no tile, so the
-// masks hold for the whole placement; only the ports need reading.
-class Coast {
+// Every candidate a port would accept, as bits: for each direction, bit x + 2
+// of row y + 1 stands for the frame position (x, y). A position is open when
+// it is off the board or sea, faces a land hex, holds no port and shares no
+// corner with a port facing the same hex. Placing a port changes no tile, so
+// only the port and the two candidates whose corner it takes need clearing.
+class PortPlaces {
 public:
-    explicit Coast(const CWorldBoard& board) : board_(board) {
+    explicit PortPlaces(const CWorldBoard& board) {
         uint32_t land[kBoardRows] = {};
         uint32_t open[kBoardRows] = {};
-        for (int row = 0; row < kBoardRows; ++row) {
-            frame_[row] = board.FrameRowBits(row - 1);
-            open[row] = frame_[row];
-        }
+        for (int row = 0; row < kBoardRows; ++row)
+            open[row] = board.FrameRowBits(row - 1);
         board.ForEachHex([&](int x, int y) {
             const int terrain = board.cells[y][x].terrain;
             const uint32_t bit = uint32_t{1} << (x + 2);
@@ -71,52 +65,54 @@ public:
                 if (landRow < 0 || landRow >= kBoardRows)
                     continue;
                 const uint32_t targets = dx >= 0 ? land[landRow] >> dx : land[landRow] << -dx;
-                facing_[d][row] = targets & open[row];
+                open_[d][row] = targets & open[row];
             }
         }
+        board.ForEachFramePosition([&](int x, int y) {
+            const BoardCell& cell = board.cells[y + 1][x + 2];
+            if (cell.portKind != NoPort)
+                Place(x, y, cell.portDirection);
+        });
     }
 
     // The same answer as IsAcceptable, for any candidate the draws produce.
-    bool IsAcceptable(int x, int y, int d) const {
-        const int row = y + 1;
-        const int bit = x + 2;
-        if (!Holds(facing_[d], row, bit) || board_.cells[row][bit].portKind != NoPort)
-            return false;
-        const int before = TurnDirection(d, -1);
-        const int after = TurnDirection(d, 1);
-        return !HoldsPortFacing(x + kDirectionDx[before], y + kDirectionDy[before], after) &&
-               !HoldsPortFacing(x + kDirectionDx[after], y + kDirectionDy[after], before);
+    bool IsAcceptable(int x, int y, int d) const { return IsOpen(x, y, d); }
+
+    // Every frame position is a candidate the draws can produce.
+    bool AnyCandidateAcceptable() const {
+        uint32_t any = 0;
+        for (const auto& rows : open_) {
+            for (const uint32_t bits : rows)
+                any |= bits;
+        }
+        return any != 0;
     }
 
-    // Every candidate the three draws can produce, whatever the draws are:
-    // each frame position is one of them.
-    bool AnyCandidateAcceptable() const {
-        for (int d = 0; d < 6; ++d) {
-            for (int row = 0; row < kBoardRows; ++row) {
-                for (uint32_t bits = facing_[d][row]; bits != 0; bits &= bits - 1) {
-                    if (IsAcceptable(std::countr_zero(bits) - 2, row - 1, d))
-                        return true;
-                }
-            }
-        }
-        return false;
+    void Place(int x, int y, int direction) {
+        for (int d = 0; d < 6; ++d)
+            Close(x, y, d);
+        if (direction < 0 || direction > 5)
+            return;
+        // A port facing the same hex from either side would share a corner.
+        const int before = TurnDirection(direction, -1);
+        const int after = TurnDirection(direction, 1);
+        Close(x + kDirectionDx[after], y + kDirectionDy[after], before);
+        Close(x + kDirectionDx[before], y + kDirectionDy[before], after);
     }
 
 private:
-    static bool Holds(const uint32_t (&rows)[kBoardRows], int row, int bit) {
-        return row >= 0 && row < kBoardRows && bit >= 0 && bit < 32 &&
-               ((rows[row] >> bit) & 1) != 0;
+    static bool InMasks(int row, int bit) {
+        return row >= 0 && row < kBoardRows && bit >= 0 && bit < 32;
     }
-    bool HoldsPortFacing(int x, int y, int direction) const {
-        if (!Holds(frame_, y + 1, x + 2))
-            return false;
-        const BoardCell& cell = board_.cells[y + 1][x + 2];
-        return cell.portKind != NoPort && cell.portDirection == direction;
+    bool IsOpen(int x, int y, int d) const {
+        return InMasks(y + 1, x + 2) && ((open_[d][y + 1] >> (x + 2)) & 1) != 0;
+    }
+    void Close(int x, int y, int d) {
+        if (InMasks(y + 1, x + 2))
+            open_[d][y + 1] &= ~(uint32_t{1} << (x + 2));
     }
 
-    const CWorldBoard& board_;
-    uint32_t frame_[kBoardRows] = {};
-    uint32_t facing_[6][kBoardRows] = {};
+    uint32_t open_[6][kBoardRows] = {};
 };
 
 }  // namespace
@@ -124,26 +120,24 @@ private:
 void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, HopelessSearch search) {
     CWorldBoard& board = context.board();
     const bool shortcuts = search == HopelessSearch::Jump;
-    const Coast coast(board);
+    PortPlaces places(board);
     const auto acceptable = [&](int x, int y, int d) {
-        return shortcuts ? coast.IsAcceptable(x, y, d) : IsAcceptable(board, x, y, d);
+        return shortcuts ? places.IsAcceptable(x, y, d) : IsAcceptable(board, x, y, d);
     };
     for (int port = 0; port < portCount; ++port) {
+        // Acceptance reads only the board and the ports placed, which no
+        // rejected candidate changes: when nothing can be accepted, this port
+        // and every later one spend all their candidates and are dropped.
+        if (shortcuts && !places.AnyCandidateAcceptable()) {
+            context.random.Discard(uint64_t(portCount - port) * kAttemptLimit * kDrawsPerCandidate);
+            return;
+        }
         for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
-            // Acceptance reads only the board and the ports placed, which no
-            // rejected candidate changes: when nothing can be accepted, this
-            // port and every later one spend all their candidates and are
-            // dropped.
-            if (shortcuts && attempt == kAttemptsBeforeCheck && !coast.AnyCandidateAcceptable()) {
-                const uint64_t candidatesLeft = uint64_t(kAttemptLimit - attempt) +
-                                                uint64_t(portCount - port - 1) * kAttemptLimit;
-                context.random.Discard(candidatesLeft * kDrawsPerCandidate);
-                return;
-            }
-            RandomGenerator& random = context.random;
-            const int y = random.RandomBelow(board.height + 2) - 1;
-            const int x = (y & 1) + 2 * random.RandomBelow(board.width / 2 - (y & 1) + 3) - 2;
-            const int d = random.RandomBelow(6);
+            const auto [row, column, direction] = context.random.RandomValues<3>();
+            const int y = RandomGenerator::Scale(row, board.height + 2) - 1;
+            const int x =
+                (y & 1) + 2 * RandomGenerator::Scale(column, board.width / 2 - (y & 1) + 3) - 2;
+            const int d = RandomGenerator::Scale(direction, 6);
             if (!acceptable(x, y, d))
                 continue;
             // The build command's pool check rules this out; without a piece
@@ -152,6 +146,9 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
                 break;
             board.SetPortKind(x, y, portPool.TakeFront());
             board.SetPortDirection(x, y, d);
+            // A piece the board refuses leaves the position free.
+            if (board.PortKindAt(x, y) != NoPort)
+                places.Place(x, y, d);
             context.Step();
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace hexwright {
@@ -21,9 +22,24 @@ public:
     }
 
     // RandomValue * n / 32768, truncated toward zero; 0 to n - 1 for n >= 1.
-    int RandomBelow(int n) {
-        const int64_t scaled = static_cast<int64_t>(RandomValue()) * n;
+    int RandomBelow(int n) { return Scale(RandomValue(), n); }
+    // What RandomBelow(n) makes of a drawn value.
+    static int Scale(int value, int n) {
+        const int64_t scaled = static_cast<int64_t>(value) * n;
         return static_cast<int>(scaled / 32768);
+    }
+
+    // The next N draws at once. Each state is one affine step from the
+    // current state, so the N steps need not wait for each other.
+    template <int N>
+    std::array<int, N> RandomValues() {
+        std::array<int, N> values;
+        for (int k = 0; k < N; ++k) {
+            const uint32_t state = state_ * kSkips<N>[k].multiplier + kSkips<N>[k].increment;
+            values[k] = static_cast<int>((state >> 16) & 0x7FFF);
+        }
+        Apply(kSkips<N>[N - 1]);
+        return values;
     }
 
     // lo to hi inclusive, one draw.
@@ -36,7 +52,7 @@ public:
         uint32_t increment = 0;
     };
     // O(log draws): squaring the one-draw map doubles the draws it covers.
-    static Skip SkipOf(uint64_t draws) {
+    static constexpr Skip SkipOf(uint64_t draws) {
         Skip skip;
         uint32_t multiplier = 214013u;
         uint32_t increment = 2531011u;
@@ -55,6 +71,15 @@ public:
     void Discard(uint64_t draws) { Apply(SkipOf(draws)); }
 
 private:
+    // The maps of 1 to N draws.
+    template <int N>
+    static constexpr std::array<Skip, N> kSkips = [] {
+        std::array<Skip, N> skips;
+        for (int k = 0; k < N; ++k)
+            skips[k] = SkipOf(uint64_t(k) + 1);
+        return skips;
+    }();
+
     uint32_t state_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "generate/TilePool.h"
 
 namespace hexwright {
@@ -125,6 +127,19 @@ TEST(RandomGeneratorTest, DiscardEndsWhereTheDrawsWouldEnd) {
                 drawn.RandomValue();
             EXPECT_EQ(jumped.State(), drawn.State()) << draws << " draws from " << seed;
         }
+    }
+}
+
+TEST(RandomGeneratorTest, DrawsTakenTogetherAreTheDrawsOneByOne) {
+    for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
+        RandomGenerator together(seed);
+        RandomGenerator oneByOne(seed);
+        const std::array<int, 3> values = together.RandomValues<3>();
+        for (const int value : values)
+            EXPECT_EQ(value, oneByOne.RandomValue()) << seed;
+        EXPECT_EQ(together.State(), oneByOne.State()) << seed;
+        EXPECT_EQ(RandomGenerator::Scale(32767, 6), 5);
+        EXPECT_EQ(RandomGenerator::Scale(16384, 2), 1);
     }
 }
 
