@@ -98,6 +98,8 @@ public:
     // for a pool too large for the copy, which is left as it was.
     int RedrawWithoutSwaps(RandomGenerator& random, uint32_t conflictingChips, int& attempts) {
         const int n = Size();
+        if (n == 2)
+            return RedrawPairWithoutSwaps(random, conflictingChips, attempts);
         if (n > kQuickPoolSize)
             return TilePool::kNoCode;
         int32_t codes[kQuickPoolSize];
@@ -134,6 +136,31 @@ public:
     bool HoldsOtherThanRed() const { return counts_[6] + counts_[8] != Size(); }
 
 private:
+    // The same for a pool of two codes, the most common case by far: a
+    // shuffle of two codes only decides whether they trade places, so the
+    // redraws keep no array, which they would spend most of their time
+    // waiting on.
+    int RedrawPairWithoutSwaps(RandomGenerator& random, uint32_t conflictingChips, int& attempts) {
+        const int32_t codes[2] = {pool_.At(0), pool_.At(1)};
+        int traded = 0;
+        RandomGenerator local = random;
+        for (;;) {
+            // Position 0 trades when its draw picks 1, position 1 when its draw picks 0.
+            const auto [first, second] = local.RandomValues<2>();
+            traded ^= int{RandomGenerator::Scale(first, 2) == 1} ^
+                      int { RandomGenerator::Scale(second, 2) == 0 };
+            ++attempts;
+            if (attempts >= kAttemptLimit || !Holds(conflictingChips, codes[traded]))
+                break;
+            // The chip goes back behind the other code.
+            traded ^= 1;
+        }
+        random = local;
+        pool_.SetAt(0, codes[traded]);
+        pool_.SetAt(1, codes[traded ^ 1]);
+        return TakeFront();
+    }
+
     // Every chip value fits; odder codes are rare enough to be looked for.
     static constexpr int kTalliedValues = 16;
     static constexpr int kQuickPoolSize = 32;

@@ -1,6 +1,7 @@
 #include "generate/PortPlacement.h"
 
 #include <cstdint>
+#include <span>
 
 namespace hexwright {
 
@@ -81,10 +82,8 @@ public:
     // Every frame position is a candidate the draws can produce.
     bool AnyCandidateAcceptable() const {
         uint32_t any = 0;
-        for (const auto& rows : open_) {
-            for (const uint32_t bits : rows)
-                any |= bits;
-        }
+        for (const uint32_t bits : std::span(&open_[0][0], 6 * kBoardRows))
+            any |= bits;
         return any != 0;
     }
 

@@ -1,7 +1,6 @@
 #include "generate/TilePool.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "generate/RandomGenerator.h"
@@ -38,17 +37,12 @@ void TilePool::Shuffle(RandomGenerator& random) {
     const int n = Size();
     int32_t* const codes = codes_.data() + head_;
     // A local generator: the codes could alias the caller's state, which
-    // would force the state through memory on every draw. Four draws at a
-    // time keep the generator's own chain of steps short.
+    // would force the state through memory on every draw.
     RandomGenerator local = random;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const std::array<int, 4> values = local.RandomValues<4>();
-        for (int k = 0; k < 4; ++k)
-            std::swap(codes[i + k], codes[RandomGenerator::Scale(values[k], n)]);
+    for (int i = 0; i < n; ++i) {
+        const int j = local.RandomBelow(n);
+        std::swap(codes[i], codes[j]);
     }
-    for (; i < n; ++i)
-        std::swap(codes[i], codes[local.RandomBelow(n)]);
     random = local;
 }
 
