@@ -40,23 +40,15 @@ bool Holds(uint32_t chips, int chip) {
     return chip >= 0 && chip < 32 && ((chips >> chip) & 1) != 0;
 }
 
-bool Conflicts(int rule, uint32_t neighbourChips, int chip) {
-    if (rule == AnyCombination)
-        return false;
-    if (IsRed(chip) && (Holds(neighbourChips, 6) || Holds(neighbourChips, 8)))
-        return true;
-    return rule == NoSameOrRedAdjacent && Holds(neighbourChips, chip);
-}
-
-// The chips from 0 to 31 that conflict on a hex whose neighbours hold
-// neighbourChips; no other code ever conflicts.
+// The chips from 0 to 31 that break the rule on a hex whose neighbours hold
+// neighbourChips; no other code ever does. A red chip may not meet a red
+// neighbour, and under the strict rule no chip may meet its own value.
 uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
-    uint32_t conflicting = 0;
-    for (int chip = 0; chip < 32; ++chip) {
-        if (Conflicts(rule, neighbourChips, chip))
-            conflicting |= uint32_t{1} << chip;
-    }
-    return conflicting;
+    constexpr uint32_t kRedChips = (uint32_t{1} << 6) | (uint32_t{1} << 8);
+    if (rule == AnyCombination)
+        return 0;
+    const uint32_t reds = (neighbourChips & kRedChips) != 0 ? kRedChips : 0;
+    return rule == NoSameOrRedAdjacent ? reds | neighbourChips : reds;
 }
 
 // The number pool with a count of its codes by value, so that whether the pool
@@ -251,8 +243,8 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
         // and the hand, so hopelessness is asked again only after one.
         bool mayBeHopeless = shortcuts;
         // The neighbours' chips change only when a swap gives one of them another.
-        uint32_t neighbourChips = NeighbourChips(board, x, y);
-        while (attempts < kAttemptLimit && Conflicts(rule, neighbourChips, chip)) {
+        uint32_t conflicting = ConflictingChips(rule, NeighbourChips(board, x, y));
+        while (attempts < kAttemptLimit && Holds(conflicting, chip)) {
             pool.PushBack(chip);
             if (mayBeHopeless && !pool.HoldsOtherThan(chip) &&
                 NoSwapCanSucceed(board, chip, IsRed(chip))) {
@@ -265,8 +257,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
                 break;
             }
             if (shortcuts && pool.HoldsOtherThan(chip) && pool.HoldsOtherThanRed()) {
-                const int drawn = pool.RedrawWithoutSwaps(
-                    context.random, ConflictingChips(rule, neighbourChips), attempts);
+                const int drawn = pool.RedrawWithoutSwaps(context.random, conflicting, attempts);
                 if (drawn != TilePool::kNoCode) {
                     chip = drawn;
                     break;
@@ -276,7 +267,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
                                      ? RedrawFromOneValue(context, pool, chip, attempts)
                                      : RedrawOnce(context, pool, chip);
             if (swapped)
-                neighbourChips = NeighbourChips(board, x, y);
+                conflicting = ConflictingChips(rule, NeighbourChips(board, x, y));
             mayBeHopeless = shortcuts && swapped;
             chip = pool.TakeFront();
             ++attempts;

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kAttemptLimit = 10000;
 constexpr uint64_t kDrawsPerCandidate = 3;
+// Candidates drawn before asking whether any could be accepted at all: nearly
+// every port that has a place finds it sooner, so the question is asked
+// almost only for ports that will be dropped.
+constexpr int kAttemptsBeforeCheck = 64;
 
 bool HoldsPortFacing(const CWorldBoard& board, int x, int y, int direction) {
     return board.IsInFrame(x, y) && board.PortKindAt(x, y) != NoPort &&
@@ -124,14 +128,17 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
         return shortcuts ? places.IsAcceptable(x, y, d) : IsAcceptable(board, x, y, d);
     };
     for (int port = 0; port < portCount; ++port) {
-        // Acceptance reads only the board and the ports placed, which no
-        // rejected candidate changes: when nothing can be accepted, this port
-        // and every later one spend all their candidates and are dropped.
-        if (shortcuts && !places.AnyCandidateAcceptable()) {
-            context.random.Discard(uint64_t(portCount - port) * kAttemptLimit * kDrawsPerCandidate);
-            return;
-        }
         for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
+            // Acceptance reads only the board and the ports placed, which no
+            // rejected candidate changes: when nothing can be accepted, this
+            // port and every later one spend all their candidates and are
+            // dropped.
+            if (shortcuts && attempt == kAttemptsBeforeCheck && !places.AnyCandidateAcceptable()) {
+                const uint64_t candidatesLeft = uint64_t(kAttemptLimit - attempt) +
+                                                uint64_t(portCount - port - 1) * kAttemptLimit;
+                context.random.Discard(candidatesLeft * kDrawsPerCandidate);
+                return;
+            }
             const auto [row, column, direction] = context.random.RandomValues<3>();
             const int y = RandomGenerator::Scale(row, board.height + 2) - 1;
             const int x =
