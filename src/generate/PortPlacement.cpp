@@ -122,6 +122,11 @@ private:
 
 void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, HopelessSearch search) {
     CWorldBoard& board = context.board();
+    // Drawn on a copy, kept in a register through the candidate loop, and
+    // handed back whenever anyone else could look at it.
+    RandomGenerator random = context.random;
+    const int rows = board.height + 2;
+    const int halfWidth = board.width / 2;
     const bool shortcuts = search == HopelessSearch::Jump;
     PortPlaces places(board);
     const auto acceptable = [&](int x, int y, int d) {
@@ -136,13 +141,13 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
             if (shortcuts && attempt == kAttemptsBeforeCheck && !places.AnyCandidateAcceptable()) {
                 const uint64_t candidatesLeft = uint64_t(kAttemptLimit - attempt) +
                                                 uint64_t(portCount - port - 1) * kAttemptLimit;
-                context.random.Discard(candidatesLeft * kDrawsPerCandidate);
+                random.Discard(candidatesLeft * kDrawsPerCandidate);
+                context.random = random;
                 return;
             }
-            const auto [row, column, direction] = context.random.RandomValues<3>();
-            const int y = RandomGenerator::Scale(row, board.height + 2) - 1;
-            const int x =
-                (y & 1) + 2 * RandomGenerator::Scale(column, board.width / 2 - (y & 1) + 3) - 2;
+            const auto [row, column, direction] = random.RandomValues<3>();
+            const int y = RandomGenerator::Scale(row, rows) - 1;
+            const int x = (y & 1) + 2 * RandomGenerator::Scale(column, halfWidth - (y & 1) + 3) - 2;
             const int d = RandomGenerator::Scale(direction, 6);
             if (!acceptable(x, y, d))
                 continue;
@@ -155,10 +160,12 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
             // A piece the board refuses leaves the position free.
             if (board.PortKindAt(x, y) != NoPort)
                 places.Place(x, y, d);
+            context.random = random;
             context.Step();
             break;
         }
     }
+    context.random = random;
 }
 
 }  // namespace hexwright

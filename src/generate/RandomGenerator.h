@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace hexwright {
 
@@ -18,7 +19,7 @@ public:
     // One draw, 0 to 32767.
     int RandomValue() {
         state_ = state_ * 214013u + 2531011u;
-        return static_cast<int>((state_ >> 16) & 0x7FFF);
+        return ValueOf(state_);
     }
 
     // RandomValue * n / 32768, truncated toward zero; 0 to n - 1 for n >= 1.
@@ -33,13 +34,13 @@ public:
     // current state, so the N steps need not wait for each other.
     template <int N>
     std::array<int, N> RandomValues() {
-        std::array<int, N> values;
-        for (int k = 0; k < N; ++k) {
-            const uint32_t state = state_ * kSkips<N>[k].multiplier + kSkips<N>[k].increment;
-            values[k] = static_cast<int>((state >> 16) & 0x7FFF);
-        }
+        const uint32_t start = state_;
         Apply(kSkips<N>[N - 1]);
-        return values;
+        return [start]<int... k>(std::integer_sequence<int, k...>) {
+            return std::array<int, N>{
+                ValueOf(start * kSkips<N>[k].multiplier + kSkips<N>[k].increment)...};
+        }
+        (std::make_integer_sequence<int, N>{});
     }
 
     // lo to hi inclusive, one draw.
@@ -71,6 +72,8 @@ public:
     void Discard(uint64_t draws) { Apply(SkipOf(draws)); }
 
 private:
+    static int ValueOf(uint32_t state) { return static_cast<int>((state >> 16) & 0x7FFF); }
+
     // The maps of 1 to N draws.
     template <int N>
     static constexpr std::array<Skip, N> kSkips = [] {
