@@ -5,7 +5,7 @@ Both run as whole processes on the same settings and seed, timed by the CPU
 time the process spends (user and system), so the figures hold on a busy
 machine; the worlds they print are compared, so both did the same work. Settings: the defaults and presets 1 to 7, each with every method.
 
-  compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...]
+  compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...] [--repeat R]
 
 Preset 0 stands for the default settings. Prints a Markdown table.
 """
@@ -46,14 +46,19 @@ def timed_run(command, count):
     return children_cpu_seconds() - start, result.stdout.split()
 
 
-def worlds_per_second(command, seconds):
-    """Doubles the world count until one run takes the given time."""
+def worlds_per_second(command, seconds, repeat):
+    """Doubles the world count until one run takes the given time, then keeps
+    the fastest of `repeat` runs of that count: other work on the machine only
+    ever slows a run down."""
     count = 1
     while True:
         elapsed, codes = timed_run(command, count)
         if elapsed >= seconds or count >= 1 << 22:
-            return count / max(elapsed, 1e-6), codes
+            break
         count *= 2 if elapsed > seconds / 16 else 8
+    for _ in range(repeat - 1):
+        elapsed = min(elapsed, timed_run(command, count)[0])
+    return count / max(elapsed, 1e-6), codes
 
 
 def main(argv):
@@ -62,6 +67,8 @@ def main(argv):
     parser.add_argument("--seconds", type=float, default=1.0)
     parser.add_argument("--seed", type=int, default=12345)
     parser.add_argument("--presets", default="0,1,2,3,4,5,6,7")
+    parser.add_argument("--repeat", type=int, default=3,
+                        help="timed runs per side and cell; the fastest counts")
     args = parser.parse_args(argv)
 
     print("| settings | method | hexwright-cli worlds/s | ms a world | Python model worlds/s"
@@ -73,9 +80,10 @@ def main(argv):
         for method, name in enumerate(METHODS):
             text = with_method(base, method)
             options = ["build", "--settings", text, "--seed", str(args.seed)]
-            cli_rate, cli_codes = worlds_per_second([args.cli] + options, args.seconds)
+            cli_rate, cli_codes = worlds_per_second([args.cli] + options, args.seconds,
+                                                    args.repeat)
             model_rate, model_codes = worlds_per_second(
-                [sys.executable, MODEL] + options, args.seconds)
+                [sys.executable, MODEL] + options, args.seconds, args.repeat)
             same = cli_codes[:len(model_codes)] == model_codes
             mismatches += 0 if same else 1
             label = "preset %d" % preset if preset else "default"
