@@ -87,10 +87,27 @@ int HexCountForSize(int sizeType);
 inline constexpr bool IsHexagonSize(int sizeType) {
     return sizeType >= 6 && sizeType <= 13;
 }
+// Size types 0 to 5 are rectangles, framed by the standard sea frame widened
+// with strips.
+inline constexpr bool IsRectangleSize(int sizeType) {
+    return sizeType >= 0 && sizeType <= 5;
+}
 // Whether a hexagon with its sea frame spans nine rows (7 and 11 to 13): it
 // takes the large frame of the 5-6 player Keeps box, and the island work board
 // must be the full grid, since no smaller size type holds it.
 bool HasNineRowFrame(int sizeType);
+// The size type of the island work board for a world of this size type.
+int IslandWorkSizeType(int sizeType);
+
+// How far the sea frame picture reaches beyond the board on each side, in
+// grid steps: half-hex columns across, rows down.
+struct FrameMargin {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+FrameMargin SeaFrameMargin(int sizeType);
 
 inline constexpr bool IsLand(int terrain) {
     return terrain >= Pasture && terrain <= Desert;
@@ -183,17 +200,34 @@ public:
         for (int y = height - 1; y >= 0; --y)
             VisitRow(y, visit);
     }
-    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board.
-    // The guarded reads give 0 (Sea) off the board, so a walk over all six
-    // directions would see sea around every edge hex.
+    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board
+    // and returns how many of the six lie off it. The guarded reads give 0
+    // (Sea) off the board, so a walk over all six directions would see sea
+    // around every edge hex.
     template <typename Visit>
-    void ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
+    int ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
+        int offBoard = 0;
         for (int d = 0; d < 6; ++d) {
             const int nx = x + kDirectionDx[d];
             const int ny = y + kDirectionDy[d];
             if (IsOnBoard(nx, ny))
                 visit(nx, ny);
+            else
+                ++offBoard;
         }
+        return offBoard;
+    }
+    // Whether holds(nx, ny) for some neighbour of (x, y) on the board; asks
+    // in direction order and stops at the first.
+    template <typename Test>
+    bool AnyNeighbourOnBoard(int x, int y, Test&& holds) const {
+        for (int d = 0; d < 6; ++d) {
+            const int nx = x + kDirectionDx[d];
+            const int ny = y + kDirectionDy[d];
+            if (IsOnBoard(nx, ny) && holds(nx, ny))
+                return true;
+        }
+        return false;
     }
     // Calls visit(x, y) for every frame position in code order: rows -1 to
     // height, x stepping by 2.

@@ -87,7 +87,7 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 void PrepareBoards(WorldState& world, int32_t sizeType) {
     world.mainBoard.SetSizeType(sizeType);
     world.mainBoard.Clear();
-    world.islandWorkBoard.SetSizeType(HasNineRowFrame(sizeType) ? FullGrid : 5);
+    world.islandWorkBoard.SetSizeType(IslandWorkSizeType(sizeType));
 }
 
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,

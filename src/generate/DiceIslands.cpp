@@ -23,12 +23,8 @@ bool HoldsTerrain(const CWorldBoard& board) {
 }
 
 bool TouchesLand(const CWorldBoard& board, int x, int y) {
-    for (int d = 0; d < 6; ++d) {
-        // Off-board neighbours read as sea, so they never count as land.
-        if (IsLand(board.Terrain(x + kDirectionDx[d], y + kDirectionDy[d])))
-            return true;
-    }
-    return false;
+    return board.AnyNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { return IsLand(board.cells[ny][nx].terrain); });
 }
 
 class IslandRoller {

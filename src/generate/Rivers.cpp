@@ -114,10 +114,8 @@ void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandA
 }
 
 bool TouchesSea(const CWorldBoard& board, int x, int y) {
-    bool touches = false;
-    board.ForEachNeighbourOnBoard(
-        x, y, [&](int nx, int ny) { touches = touches || board.cells[ny][nx].terrain == Sea; });
-    return touches;
+    return board.AnyNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { return board.cells[ny][nx].terrain == Sea; });
 }
 
 // Which empty hexes land may grow onto. AmongLand is the rule; the looser ones
@@ -127,16 +125,8 @@ enum class GrowthRule { AmongLand, NextToLand, AnyEmptyHex };
 
 bool Qualifies(const CWorldBoard& board, int x, int y, GrowthRule rule) {
     int land = 0;
-    int offBoard = 0;
-    for (int d = 0; d < 6; ++d) {
-        const int nx = x + kDirectionDx[d];
-        const int ny = y + kDirectionDy[d];
-        if (!board.IsOnBoard(nx, ny)) {
-            ++offBoard;
-        } else if (IsLand(board.cells[ny][nx].terrain)) {
-            ++land;
-        }
-    }
+    const int offBoard = board.ForEachNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { land += IsLand(board.cells[ny][nx].terrain) ? 1 : 0; });
     switch (rule) {
         case GrowthRule::AmongLand:
             return land >= 2 || offBoard >= 5;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace hexwright {
 namespace {
 
@@ -111,6 +114,41 @@ TEST(WorldBoardTest, NeighbourNumbersCountOffBoardNeighboursAsZero) {
     EXPECT_FALSE(board.HasNeighbourNumber(2, 2, 5));
 }
 
+struct NeighbourCase {
+    int sizeType;
+    HexPosition hex;
+    std::vector<HexPosition> onBoard;  // in direction order
+};
+
+// The guarded reads give Sea off the board; the walks must never see it.
+TEST(WorldBoardTest, NeighbourWalksSkipAndCountOffBoardNeighbours) {
+    const NeighbourCase cases[] = {
+        {0, {0, 0}, {{2, 0}, {1, 1}}},
+        {0, {4, 2}, {{5, 1}, {6, 2}, {5, 3}, {3, 3}, {2, 2}, {3, 1}}},
+        {6, {2, 0}, {{4, 0}, {3, 1}, {1, 1}}},
+        {13, {16, 4}, {{14, 4}}},  // the peninsula point
+    };
+    for (const NeighbourCase& c : cases) {
+        const CWorldBoard board = SizedBoard(c.sizeType);
+        std::vector<HexPosition> visited;
+        const int offBoard = board.ForEachNeighbourOnBoard(c.hex.x, c.hex.y, [&](int nx, int ny) {
+            visited.push_back({nx, ny});
+        });
+        EXPECT_EQ(visited, c.onBoard) << "size " << c.sizeType << " hex " << c.hex.x;
+        EXPECT_EQ(offBoard, 6 - static_cast<int>(c.onBoard.size()));
+        const auto isSea = [&](int nx, int ny) { return board.cells[ny][nx].terrain == Sea; };
+        EXPECT_FALSE(board.AnyNeighbourOnBoard(c.hex.x, c.hex.y, isSea));
+    }
+    CWorldBoard board = SizedBoard(0);
+    board.SetTerrain(1, 1, Sea);
+    int asked = 0;
+    EXPECT_TRUE(board.AnyNeighbourOnBoard(0, 0, [&](int nx, int ny) {
+        ++asked;
+        return board.cells[ny][nx].terrain == Sea;
+    }));
+    EXPECT_EQ(asked, 2);
+}
+
 TEST(WorldBoardTest, StepsAndTurnsOfDirections) {
     int x = 4, y = 4;
     StepInDirection(x, y, 9);
@@ -128,6 +166,23 @@ TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
         const bool offered = type >= 0 && type < kSizeTypeCount;
         EXPECT_EQ(IsHexagonSize(type), offered && type >= 6) << type;
         EXPECT_EQ(HasNineRowFrame(type), type == 7 || (offered && type >= 11)) << type;
+        EXPECT_EQ(IsRectangleSize(type), offered && type <= 5) << type;
+    }
+}
+
+// A hexagon is drawn on the canvas of its frame, which must hold the board.
+TEST(SizeFactsTest, EveryHexagonFitsInsideItsSeaFrame) {
+    for (int type = FullGrid; type < kSizeTypeCount; ++type) {
+        const FrameMargin margin = SeaFrameMargin(type);
+        const CWorldBoard board = SizedBoard(type);
+        EXPECT_GE(std::min({margin.left, margin.top, margin.right, margin.bottom}), 0) << type;
+        if (!IsHexagonSize(type)) {
+            EXPECT_EQ(margin.left + margin.top + margin.right + margin.bottom, 0) << type;
+            continue;
+        }
+        const bool nineRows = HasNineRowFrame(type);
+        EXPECT_EQ(margin.left + board.width + margin.right, nineRows ? 17 : 16) << type;
+        EXPECT_EQ(margin.top + board.height + margin.bottom, nineRows ? 9 : 7) << type;
     }
 }
 
