@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace hexwright {
@@ -180,11 +181,12 @@ public:
     int PortKindAt(int x, int y) const;
     int PortDirectionAt(int x, int y) const;
 
-    // Guarded writes: a failing guard skips the write silently.
-    void SetTerrain(int x, int y, int terrain);
-    void SetNumber(int x, int y, int number);
-    void SetPortKind(int x, int y, int kind);
-    void SetPortDirection(int x, int y, int direction);
+    // Guarded writes: a failing guard skips the write silently and returns
+    // false.
+    bool SetTerrain(int x, int y, int terrain);
+    bool SetNumber(int x, int y, int number);
+    bool SetPortKind(int x, int y, int kind);
+    bool SetPortDirection(int x, int y, int direction);
 
     bool HasNeighbourNumber(int x, int y, int value) const;
 
@@ -306,25 +308,39 @@ inline int CWorldBoard::PortDirectionAt(int x, int y) const {
     return IsInFrame(x, y) ? cells[y + 1][x + 2].portDirection : 0;
 }
 
-inline void CWorldBoard::SetTerrain(int x, int y, int terrain) {
-    if (IsOnBoard(x, y) && terrain >= Empty && terrain <= Desert)
-        cells[y][x].terrain = terrain;
+inline bool CWorldBoard::SetTerrain(int x, int y, int terrain) {
+    if (!IsOnBoard(x, y) || terrain < Empty || terrain > Desert)
+        return false;
+    cells[y][x].terrain = terrain;
+    return true;
 }
 
-inline void CWorldBoard::SetNumber(int x, int y, int number) {
-    if (IsOnBoard(x, y) && IsValidChip(number))
-        cells[y][x].number = number;
+inline bool CWorldBoard::SetNumber(int x, int y, int number) {
+    if (!IsOnBoard(x, y) || !IsValidChip(number))
+        return false;
+    cells[y][x].number = number;
+    return true;
 }
 
-inline void CWorldBoard::SetPortKind(int x, int y, int kind) {
-    if (IsInFrame(x, y) && kind >= NoPort && kind <= Wheat)
-        cells[y + 1][x + 2].portKind = kind;
+inline bool CWorldBoard::SetPortKind(int x, int y, int kind) {
+    if (!IsInFrame(x, y) || kind < NoPort || kind > Wheat)
+        return false;
+    cells[y + 1][x + 2].portKind = kind;
+    return true;
 }
 
-inline void CWorldBoard::SetPortDirection(int x, int y, int direction) {
-    if (IsInFrame(x, y) && direction >= 0 && direction <= 5) {
-        cells[y + 1][x + 2].portDirection = direction;
-    }
+inline bool CWorldBoard::SetPortDirection(int x, int y, int direction) {
+    if (!IsInFrame(x, y) || direction < 0 || direction > 5)
+        return false;
+    cells[y + 1][x + 2].portDirection = direction;
+    return true;
+}
+
+// Wraps a board write that only a programming error can reject, such as one at
+// a position the board's own walk gave: a debug build stops there, other
+// builds skip the write like every guarded write.
+inline void ExpectWritten([[maybe_unused]] bool written) {
+    assert(written && "a board write that cannot fail was rejected");
 }
 
 }  // namespace hexwright

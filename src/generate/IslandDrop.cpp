@@ -88,7 +88,7 @@ public:
     void WriteOnto(CWorldBoard& target) const {
         for (int i = 0; i < count_; ++i) {
             const Tile& tile = tiles_[i];
-            target.SetTerrain(tile.x + dx_, tile.y + dy_, tile.terrain);
+            ExpectWritten(target.SetTerrain(tile.x + dx_, tile.y + dy_, tile.terrain));
         }
     }
 

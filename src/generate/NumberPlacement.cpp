@@ -71,7 +71,7 @@ bool TrySwap(BuildContext& context, TilePool& pool, int chip, bool redTest) {
     if (!CanBeSwapPartner(board, x, y, chip, redTest))
         return false;
     const int partnerChip = board.Number(x, y);
-    board.SetNumber(x, y, pool.Front());
+    ExpectWritten(board.SetNumber(x, y, pool.Front()));
     pool.SetAt(0, partnerChip);
     return true;
 }
@@ -107,7 +107,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
         if (!TakesChip(board.Terrain(x, y)) || numberPool.IsEmpty())
             return;
         int chip = numberPool.TakeFront();
-        board.SetNumber(x, y, chip);
+        ExpectWritten(board.SetNumber(x, y, chip));
         context.Step();
         int attempts = 0;
         // Only a successful swap changes the board or the values in the pool
@@ -144,7 +144,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
             ++attempts;
         }
         if (attempts > 0) {
-            board.SetNumber(x, y, chip);
+            ExpectWritten(board.SetNumber(x, y, chip));
             context.Step();
         }
     });

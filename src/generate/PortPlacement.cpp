@@ -83,8 +83,8 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
             // the port is dropped rather than leaving a direction without a port.
             if (portPool.IsEmpty())
                 break;
-            board.SetPortKind(x, y, portPool.TakeFront());
-            board.SetPortDirection(x, y, d);
+            ExpectWritten(board.SetPortKind(x, y, portPool.TakeFront()));
+            ExpectWritten(board.SetPortDirection(x, y, d));
             context.Step();
             break;
         }

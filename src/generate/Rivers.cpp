@@ -165,7 +165,7 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
             if (((x ^ y) & 1) != 0)
                 --x;
         } while (board.Terrain(x, y) != Empty || !Qualifies(board, x, y, *rule));
-        board.SetTerrain(x, y, landPool.TakeFront());
+        ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
         context.Step();
     }
 }
@@ -202,7 +202,7 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     int y = start.y;
     int heading = start.direction;
     for (;;) {
-        board.SetTerrain(x, y, Sea);
+        ExpectWritten(board.SetTerrain(x, y, Sea));
         context.Step();
         if (--seaAllowance <= 0)
             return;
@@ -221,7 +221,7 @@ void LineBanks(BuildContext& context, TilePool& landPool) {
                 return;
             if (board.Terrain(x, y) != Empty || !TouchesSea(board, x, y))
                 continue;
-            board.SetTerrain(x, y, landPool.TakeFront());
+            ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
             context.Step();
         }
     }

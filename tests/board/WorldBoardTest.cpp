@@ -85,13 +85,13 @@ TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
 
 TEST(WorldBoardTest, GuardedReadsAndWrites) {
     CWorldBoard board = SizedBoard(0);
-    board.SetTerrain(1, 0, Forest);  // mixed parity: not a hex
-    board.SetTerrain(-2, 0, Forest);
-    board.SetTerrain(0, 0, 8);
-    board.SetNumber(0, 0, 7);
-    board.SetNumber(0, 0, 13);
-    board.SetPortKind(0, 0, 6);
-    board.SetPortDirection(0, 0, 6);
+    EXPECT_FALSE(board.SetTerrain(1, 0, Forest));  // mixed parity: not a hex
+    EXPECT_FALSE(board.SetTerrain(-2, 0, Forest));
+    EXPECT_FALSE(board.SetTerrain(0, 0, 8));
+    EXPECT_FALSE(board.SetNumber(0, 0, 7));
+    EXPECT_FALSE(board.SetNumber(0, 0, 13));
+    EXPECT_FALSE(board.SetPortKind(0, 0, 6));
+    EXPECT_FALSE(board.SetPortDirection(0, 0, 6));
     CWorldBoard cleared = SizedBoard(0);
     EXPECT_EQ(board, cleared);
 
@@ -100,8 +100,8 @@ TEST(WorldBoardTest, GuardedReadsAndWrites) {
     EXPECT_EQ(board.PortKindAt(-3, 0), 0);
 
     // A port at (-2, 0) lives in a cell no hex uses.
-    board.SetPortKind(-2, 0, Wheat);
-    board.SetPortDirection(-2, 0, East);
+    EXPECT_TRUE(board.SetPortKind(-2, 0, Wheat));
+    EXPECT_TRUE(board.SetPortDirection(-2, 0, East));
     EXPECT_EQ(board.cells[1][0].portKind, Wheat);
     board.ForEachHex([&](int x, int y) { EXPECT_EQ(board.cells[y][x], cleared.cells[y][x]); });
 }
@@ -112,6 +112,15 @@ TEST(WorldBoardTest, NeighbourNumbersCountOffBoardNeighboursAsZero) {
     board.SetNumber(6, 2, 5);
     EXPECT_TRUE(board.HasNeighbourNumber(4, 2, 5));
     EXPECT_FALSE(board.HasNeighbourNumber(2, 2, 5));
+}
+
+// Generators wrap the writes that only a bug can reject: a debug build stops
+// there, and a release build goes on with the write skipped.
+TEST(WorldBoardTest, ARejectedWriteThatCannotFailStopsADebugBuild) {
+    CWorldBoard board = SizedBoard(0);
+    EXPECT_DEBUG_DEATH(ExpectWritten(board.SetTerrain(-2, 0, Forest)), "cannot fail");
+    ExpectWritten(board.SetTerrain(0, 0, Forest));
+    EXPECT_EQ(board.Terrain(0, 0), Forest);
 }
 
 struct NeighbourCase {
