@@ -1,8 +1,13 @@
 #include "app/DialogFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
+
+#include "app/DialogTemplates.h"
+#include "app/DialogUnits.h"
 
 namespace hexwright {
 
@@ -13,31 +18,46 @@ constexpr int kTemplateFontPixels = 11;
 // Qt's font where no desktop theme supplies one; it says nothing of the
 // user's wishes, so it leaves the template's size.
 constexpr double kQtFallbackPoints = 9.0;
-// Between these the window still fits a 1080-line screen and its texts stay
-// readable.
 constexpr double kSmallestDesktopPoints = 6.0;
-constexpr double kLargestDesktopPoints = 16.0;
+// Title bar, menu bar and frame around the main dialog's template area.
+constexpr int kWindowChromePixels = 64;
 
 bool IsQtFallback(const QFont& font) {
     return font.family() == QStringLiteral("Sans Serif") && font.pointSizeF() == kQtFallbackPoints;
 }
 
+// How many times its template size the main window can grow and still fit
+// the available area of the screen it starts on.
+double ScreenRoomScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return 1.0;
+    const DialogUnits units(screen->logicalDotsPerInchX() / 96.0);
+    const QSize window = units.Size(kMainDialogWidthDlu, kMainDialogHeightDlu) +
+                         QSize(0, units.Pixels(kWindowChromePixels));
+    const QSize room = screen->availableSize();
+    return std::min(double(room.width()) / window.width(), double(room.height()) / window.height());
+}
+
+int DesktopDialogFontPixels() {
+    return DialogFontPixels(QFontDatabase::systemFont(QFontDatabase::GeneralFont),
+                            ScreenRoomScale());
+}
+
 }  // namespace
 
-int DialogFontPixels(const QFont& reportedFont) {
+int DialogFontPixels(const QFont& reportedFont, double roomScale) {
     const double points = reportedFont.pointSizeF();
     if (points <= 0.0 || IsQtFallback(reportedFont))
         return kTemplateFontPixels;
-    const double kept = std::clamp(points, kSmallestDesktopPoints, kLargestDesktopPoints);
-    return static_cast<int>(std::lround(kept * 96.0 / 72.0));
+    const int wanted =
+        static_cast<int>(std::lround(std::max(points, kSmallestDesktopPoints) * 96.0 / 72.0));
+    const int roomy = static_cast<int>(std::floor(kTemplateFontPixels * roomScale));
+    return std::min(wanted, std::max(roomy, kTemplateFontPixels));
 }
 
-double DialogFontScale(const QFont& reportedFont) {
-    return double(DialogFontPixels(reportedFont)) / kTemplateFontPixels;
-}
-
-QFont ReportedDesktopFont() {
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+double DialogFontScale() {
+    return double(DesktopDialogFontPixels()) / kTemplateFontPixels;
 }
 
 QFont DialogFont() {
@@ -58,7 +78,7 @@ QFont DialogFont() {
             break;
         }
     }
-    font.setPixelSize(DialogFontPixels(ReportedDesktopFont()));
+    font.setPixelSize(DesktopDialogFontPixels());
     return font;
 }
 

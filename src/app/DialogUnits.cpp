@@ -23,8 +23,7 @@ DialogUnits DialogUnits::ForPrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return DialogUnits();
-    return DialogUnits(screen->logicalDotsPerInchX() / 96.0 *
-                       DialogFontScale(ReportedDesktopFont()));
+    return DialogUnits(screen->logicalDotsPerInchX() / 96.0 * DialogFontScale());
 }
 
 int DialogUnits::X(int dlu) const {

@@ -5,32 +5,36 @@
 namespace hexwright {
 namespace {
 
-struct ReportedFontCase {
-    QFont reported;
-    int pixels;
-};
-
 QFont PixelSized(int pixels) {
     QFont font(QStringLiteral("Noto Sans"));
     font.setPixelSize(pixels);
     return font;
 }
 
+struct ReportedFontCase {
+    QFont reported;
+    double roomScale;
+    int pixels;
+};
+
 TEST(DialogFontTest, FollowsTheDesktopSizeOnlyWhereTheDesktopSetsOne) {
     const ReportedFontCase cases[] = {
-        {QFont(QStringLiteral("Sans Serif"), 9), 11},  // Qt's own fallback: the template's size
-        {PixelSized(20), 11},                          // no point size to follow
-        {QFont(QStringLiteral("Sans Serif"), 12), 16},
-        {QFont(QStringLiteral("Noto Sans"), 10), 13},
-        {QFont(QStringLiteral("Cantarell"), 11), 15},
-        {QFont(QStringLiteral("Noto Sans"), 14), 19},
-        {QFont(QStringLiteral("Noto Sans"), 30), 21},  // kept on a 1080-line screen
-        {QFont(QStringLiteral("Noto Sans"), 4), 8},    // kept readable
+        // Qt's own fallback, or no point size: the template's size.
+        {QFont(QStringLiteral("Sans Serif"), 9), 3.0, 11},
+        {PixelSized(20), 3.0, 11},
+        // A desktop setting, at 96 dpi.
+        {QFont(QStringLiteral("Sans Serif"), 12), 3.0, 16},
+        {QFont(QStringLiteral("Noto Sans"), 10), 3.0, 13},
+        {QFont(QStringLiteral("Cantarell"), 11), 3.0, 15},
+        {QFont(QStringLiteral("Noto Sans"), 4), 3.0, 8},
+        // The window must still fit the screen, but never shrinks for it.
+        {QFont(QStringLiteral("Noto Sans"), 14), 1.25, 13},
+        {QFont(QStringLiteral("Noto Sans"), 14), 0.8, 11},
+        {QFont(QStringLiteral("Noto Sans"), 6), 0.8, 8},
     };
     for (const ReportedFontCase& c : cases) {
-        const QString name = c.reported.toString();
-        EXPECT_EQ(DialogFontPixels(c.reported), c.pixels) << name.toStdString();
-        EXPECT_DOUBLE_EQ(DialogFontScale(c.reported), c.pixels / 11.0) << name.toStdString();
+        EXPECT_EQ(DialogFontPixels(c.reported, c.roomScale), c.pixels)
+            << c.reported.toString().toStdString() << " in room " << c.roomScale;
     }
 }
 
@@ -38,7 +42,7 @@ TEST(DialogFontTest, FollowsTheDesktopSizeOnlyWhereTheDesktopSetsOne) {
 // window keeps the template's font and size there.
 TEST(DialogFontTest, WithoutADesktopSettingTheTemplateFontStays) {
     EXPECT_EQ(DialogFont().pixelSize(), 11);
-    EXPECT_DOUBLE_EQ(DialogFontScale(ReportedDesktopFont()), 1.0);
+    EXPECT_DOUBLE_EQ(DialogFontScale(), 1.0);
 }
 
 }  // namespace
