@@ -1,5 +1,7 @@
 #include "app/DialogUnits.h"
 
+#include "app/DialogFont.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -21,7 +23,7 @@ DialogUnits DialogUnits::ForPrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return DialogUnits();
-    return DialogUnits(screen->logicalDotsPerInchX() / 96.0);
+    return DialogUnits(screen->logicalDotsPerInchX() / 96.0 * DialogFontScale());
 }
 
 int DialogUnits::X(int dlu) const {

@@ -9,12 +9,13 @@ namespace hexwright {
 // Converts template positions from dialog units to pixels with the base units
 // of the template font (Tahoma 8 pt: 6 x 13 pixels at 96 dpi), so that the
 // layout's pixel rules agree with the template. scale is the screen's logical
-// dpi over 96; rounding follows the platform's MulDiv (half away from zero).
+// dpi over 96, times the dialog font's growth over the template's; rounding
+// follows the platform's MulDiv (half away from zero).
 class DialogUnits {
 public:
     explicit DialogUnits(double scale = 1.0) : scale_(scale) {}
 
-    // The scale for the screen the program starts on.
+    // The scale for the screen the program starts on and the dialog font.
     static DialogUnits ForPrimaryScreen();
 
     int X(int dlu) const;

@@ -8,6 +8,18 @@ namespace hexwright {
 namespace {
 
 constexpr HexPosition kNoFrameHole = {-99, -99};
+constexpr HexPosition kNoInset = {0, 0};
+
+// The widest rectangle: the island work board of every world without a
+// nine-row frame.
+constexpr int kWidestRectangle = 5;
+
+// Extent of the hexagon sea frames in grid steps: the large frame, and the
+// large frame made two rows taller and one step wider by its extensions.
+constexpr int kSevenRowFrameColumns = 16;
+constexpr int kSevenRowFrameRows = 7;
+constexpr int kNineRowFrameColumns = 17;
+constexpr int kNineRowFrameRows = 9;
 
 struct SizeInfo {
     int width;
@@ -18,16 +30,26 @@ struct SizeInfo {
     // A frame position the sea frame covers with a sea piece of its own, so no
     // port may stand there.
     HexPosition frameHole;
+    // Where hex (0, 0) lies in the hexagon frame's grid: the two hexagons with
+    // water are smaller than their frame and sit inside a ring of open sea.
+    HexPosition frameInset = kNoInset;
 };
 
 constexpr SizeInfo kSizes[kSizeTypeCount] = {
-    {9, 7, 32, false, kNoFrameHole},  {11, 7, 39, false, kNoFrameHole},
-    {13, 7, 46, false, kNoFrameHole}, {15, 7, 53, false, kNoFrameHole},
-    {17, 7, 60, false, kNoFrameHole}, {19, 7, 67, false, kNoFrameHole},
-    {9, 5, 19, false, kNoFrameHole},  {12, 7, 30, true, kNoFrameHole},
-    {13, 7, 36, false, {13, 3}},      {14, 7, 37, false, kNoFrameHole},
-    {16, 7, 38, false, kNoFrameHole}, {14, 9, 51, true, {14, 4}},
-    {15, 9, 52, true, kNoFrameHole},  {17, 9, 53, true, kNoFrameHole},
+    {9, 7, 32, false, kNoFrameHole},
+    {11, 7, 39, false, kNoFrameHole},
+    {13, 7, 46, false, kNoFrameHole},
+    {15, 7, 53, false, kNoFrameHole},
+    {17, 7, 60, false, kNoFrameHole},
+    {19, 7, 67, false, kNoFrameHole},
+    {9, 5, 19, false, kNoFrameHole, {3, 1}},
+    {12, 7, 30, true, kNoFrameHole, {1, 1}},
+    {13, 7, 36, false, {13, 3}},
+    {14, 7, 37, false, kNoFrameHole},
+    {16, 7, 38, false, kNoFrameHole},
+    {14, 9, 51, true, {14, 4}},
+    {15, 9, 52, true, kNoFrameHole},
+    {17, 9, 53, true, kNoFrameHole},
 };
 constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86, false, kNoFrameHole};
 
@@ -39,6 +61,22 @@ bool IsKnownSizeType(int type) {
 
 bool HasNineRowFrame(int sizeType) {
     return sizeType >= 0 && sizeType < kSizeTypeCount && kSizes[sizeType].nineRowFrame;
+}
+
+int IslandWorkSizeType(int sizeType) {
+    return HasNineRowFrame(sizeType) ? FullGrid : kWidestRectangle;
+}
+
+FrameMargin SeaFrameMargin(int sizeType) {
+    if (!IsHexagonSize(sizeType))
+        return {0, 0, 0, 0};
+    // Every hexagon is drawn on the canvas of its frame, which is at least as
+    // large as the board.
+    const SizeInfo& info = kSizes[sizeType];
+    const int columns = info.nineRowFrame ? kNineRowFrameColumns : kSevenRowFrameColumns;
+    const int rows = info.nineRowFrame ? kNineRowFrameRows : kSevenRowFrameRows;
+    const HexPosition inset = info.frameInset;
+    return {inset.x, inset.y, columns - info.width - inset.x, rows - info.height - inset.y};
 }
 
 int HexCountForSize(int sizeType) {
@@ -81,10 +119,7 @@ uint32_t CWorldBoard::FrameRowBits(int y) const {
 }
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {
-    bool found = false;
-    ForEachNeighbourOnBoard(
-        x, y, [&](int nx, int ny) { found = found || cells[ny][nx].number == value; });
-    return found;
+    return AnyNeighbourOnBoard(x, y, [&](int nx, int ny) { return cells[ny][nx].number == value; });
 }
 
 }  // namespace hexwright

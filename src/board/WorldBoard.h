@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace hexwright {
@@ -88,10 +89,27 @@ int HexCountForSize(int sizeType);
 inline constexpr bool IsHexagonSize(int sizeType) {
     return sizeType >= 6 && sizeType <= 13;
 }
+// Size types 0 to 5 are rectangles, framed by the standard sea frame widened
+// with strips.
+inline constexpr bool IsRectangleSize(int sizeType) {
+    return sizeType >= 0 && sizeType <= 5;
+}
 // Whether a hexagon with its sea frame spans nine rows (7 and 11 to 13): it
 // takes the large frame of the 5-6 player Keeps box, and the island work board
 // must be the full grid, since no smaller size type holds it.
 bool HasNineRowFrame(int sizeType);
+// The size type of the island work board for a world of this size type.
+int IslandWorkSizeType(int sizeType);
+
+// How far the sea frame picture reaches beyond the board on each side, in
+// grid steps: half-hex columns across, rows down.
+struct FrameMargin {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+FrameMargin SeaFrameMargin(int sizeType);
 
 inline constexpr bool IsLand(int terrain) {
     return terrain >= Pasture && terrain <= Desert;
@@ -169,11 +187,12 @@ public:
     int PortKindAt(int x, int y) const;
     int PortDirectionAt(int x, int y) const;
 
-    // Guarded writes: a failing guard skips the write silently.
-    void SetTerrain(int x, int y, int terrain);
-    void SetNumber(int x, int y, int number);
-    void SetPortKind(int x, int y, int kind);
-    void SetPortDirection(int x, int y, int direction);
+    // Guarded writes: a failing guard skips the write silently and returns
+    // false.
+    bool SetTerrain(int x, int y, int terrain);
+    bool SetNumber(int x, int y, int number);
+    bool SetPortKind(int x, int y, int kind);
+    bool SetPortDirection(int x, int y, int direction);
 
     bool HasNeighbourNumber(int x, int y, int value) const;
 
@@ -189,17 +208,34 @@ public:
         for (int y = height - 1; y >= 0; --y)
             VisitRow(y, visit);
     }
-    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board.
-    // The guarded reads give 0 (Sea) off the board, so a walk over all six
-    // directions would see sea around every edge hex.
+    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board
+    // and returns how many of the six lie off it. The guarded reads give 0
+    // (Sea) off the board, so a walk over all six directions would see sea
+    // around every edge hex.
     template <typename Visit>
-    void ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
+    int ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
+        int offBoard = 0;
         for (int d = 0; d < 6; ++d) {
             const int nx = x + kDirectionDx[d];
             const int ny = y + kDirectionDy[d];
             if (IsOnBoard(nx, ny))
                 visit(nx, ny);
+            else
+                ++offBoard;
         }
+        return offBoard;
+    }
+    // Whether holds(nx, ny) for some neighbour of (x, y) on the board; asks
+    // in direction order and stops at the first.
+    template <typename Test>
+    bool AnyNeighbourOnBoard(int x, int y, Test&& holds) const {
+        for (int d = 0; d < 6; ++d) {
+            const int nx = x + kDirectionDx[d];
+            const int ny = y + kDirectionDy[d];
+            if (IsOnBoard(nx, ny) && holds(nx, ny))
+                return true;
+        }
+        return false;
     }
     // Calls visit(x, y) for every frame position in code order: rows -1 to
     // height, x stepping by 2.
@@ -273,25 +309,39 @@ inline int CWorldBoard::PortDirectionAt(int x, int y) const {
     return IsInFrame(x, y) ? cells[y + 1][x + 2].portDirection : 0;
 }
 
-inline void CWorldBoard::SetTerrain(int x, int y, int terrain) {
-    if (IsOnBoard(x, y) && terrain >= Empty && terrain <= Desert)
-        cells[y][x].terrain = terrain;
+inline bool CWorldBoard::SetTerrain(int x, int y, int terrain) {
+    if (!IsOnBoard(x, y) || terrain < Empty || terrain > Desert)
+        return false;
+    cells[y][x].terrain = terrain;
+    return true;
 }
 
-inline void CWorldBoard::SetNumber(int x, int y, int number) {
-    if (IsOnBoard(x, y) && IsValidChip(number))
-        cells[y][x].number = number;
+inline bool CWorldBoard::SetNumber(int x, int y, int number) {
+    if (!IsOnBoard(x, y) || !IsValidChip(number))
+        return false;
+    cells[y][x].number = number;
+    return true;
 }
 
-inline void CWorldBoard::SetPortKind(int x, int y, int kind) {
-    if (IsInFrame(x, y) && kind >= NoPort && kind <= Wheat)
-        cells[y + 1][x + 2].portKind = kind;
+inline bool CWorldBoard::SetPortKind(int x, int y, int kind) {
+    if (!IsInFrame(x, y) || kind < NoPort || kind > Wheat)
+        return false;
+    cells[y + 1][x + 2].portKind = kind;
+    return true;
 }
 
-inline void CWorldBoard::SetPortDirection(int x, int y, int direction) {
-    if (IsInFrame(x, y) && direction >= 0 && direction <= 5) {
-        cells[y + 1][x + 2].portDirection = direction;
-    }
+inline bool CWorldBoard::SetPortDirection(int x, int y, int direction) {
+    if (!IsInFrame(x, y) || direction < 0 || direction > 5)
+        return false;
+    cells[y + 1][x + 2].portDirection = direction;
+    return true;
+}
+
+// Wraps a board write that only a programming error can reject, such as one at
+// a position the board's own walk gave: a debug build stops there, other
+// builds skip the write like every guarded write.
+inline void ExpectWritten([[maybe_unused]] bool written) {
+    assert(written && "a board write that cannot fail was rejected");
 }
 
 }  // namespace hexwright

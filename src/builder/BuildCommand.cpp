@@ -98,7 +98,7 @@ BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {
 void PrepareBoards(WorldState& world, int32_t sizeType) {
     world.mainBoard.SetSizeType(sizeType);
     world.mainBoard.Clear();
-    world.islandWorkBoard.SetSizeType(HasNineRowFrame(sizeType) ? FullGrid : 5);
+    world.islandWorkBoard.SetSizeType(IslandWorkSizeType(sizeType));
 }
 
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,

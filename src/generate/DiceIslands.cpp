@@ -23,12 +23,8 @@ bool HoldsTerrain(const CWorldBoard& board) {
 }
 
 bool TouchesLand(const CWorldBoard& board, int x, int y) {
-    for (int d = 0; d < 6; ++d) {
-        // Off-board neighbours read as sea, so they never count as land.
-        if (IsLand(board.Terrain(x + kDirectionDx[d], y + kDirectionDy[d])))
-            return true;
-    }
-    return false;
+    return board.AnyNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { return IsLand(board.cells[ny][nx].terrain); });
 }
 
 class IslandRoller {
@@ -85,12 +81,12 @@ HexPosition WalkToEmptyHex(RandomGenerator& random, const CWorldBoard& island, H
 void GrowIsland(BuildContext& context, TilePool& landPool, int size) {
     CWorldBoard& island = context.world.islandWorkBoard;
     const HexPosition centre = island.CentreHex();
-    island.SetTerrain(centre.x, centre.y, landPool.TakeFront());
+    ExpectWritten(island.SetTerrain(centre.x, centre.y, landPool.TakeFront()));
     context.Step();
     // A full island board would leave the walk nowhere to go.
     for (--size; size > 0 && !landPool.IsEmpty() && HasEmptyHex(island); --size) {
         const HexPosition at = WalkToEmptyHex(context.random, island, centre);
-        island.SetTerrain(at.x, at.y, landPool.TakeFront());
+        ExpectWritten(island.SetTerrain(at.x, at.y, landPool.TakeFront()));
         context.Step();
     }
 }
@@ -217,7 +213,7 @@ void AddCoast(BuildContext& context, int& seaAllowance) {
                 return;
             if (board.Terrain(x, y) != Empty || !TouchesLand(board, x, y))
                 continue;
-            board.SetTerrain(x, y, Sea);
+            ExpectWritten(board.SetTerrain(x, y, Sea));
             context.Step();
             --seaAllowance;
         }
@@ -232,7 +228,7 @@ void AddFinalSea(BuildContext& context, int& seaAllowance) {
                 return;
             if (board.Terrain(x, y) != Empty)
                 continue;
-            board.SetTerrain(x, y, Sea);
+            ExpectWritten(board.SetTerrain(x, y, Sea));
             context.Step();
             --seaAllowance;
         }

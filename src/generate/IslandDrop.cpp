@@ -88,7 +88,7 @@ public:
     void WriteOnto(CWorldBoard& target) const {
         for (int i = 0; i < count_; ++i) {
             const Tile& tile = tiles_[i];
-            target.SetTerrain(tile.x + dx_, tile.y + dy_, tile.terrain);
+            ExpectWritten(target.SetTerrain(tile.x + dx_, tile.y + dy_, tile.terrain));
         }
     }
 
@@ -134,7 +134,7 @@ bool TurnedPiece(const CWorldBoard& island, int sixths, Piece& piece) {
 }  // namespace
 
 bool IsMaskDroppable(const CWorldBoard& island) {
-    const bool rectangle = island.sizeType >= FullGrid && island.sizeType <= 5;
+    const bool rectangle = island.sizeType == FullGrid || IsRectangleSize(island.sizeType);
     if (!rectangle || island.width % 2 == 0 || island.height % 2 == 0)
         return false;
     bool terrainOnly = true;

@@ -182,7 +182,7 @@ bool TrySwap(BuildContext& context, TalliedPool& pool, int chip, bool redTest) {
     if (!CanBeSwapPartner(board, x, y, chip, redTest))
         return false;
     const int partnerChip = board.Number(x, y);
-    board.SetNumber(x, y, pool.Front());
+    ExpectWritten(board.SetNumber(x, y, pool.Front()));
     pool.ReplaceFront(partnerChip);
     return true;
 }
@@ -236,7 +236,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
         if (!TakesChip(board.Terrain(x, y)) || pool.IsEmpty())
             return;
         int chip = pool.TakeFront();
-        board.SetNumber(x, y, chip);
+        ExpectWritten(board.SetNumber(x, y, chip));
         context.Step();
         int attempts = 0;
         // Only a successful swap changes the board or the values in the pool
@@ -273,7 +273,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
             ++attempts;
         }
         if (attempts > 0) {
-            board.SetNumber(x, y, chip);
+            ExpectWritten(board.SetNumber(x, y, chip));
             context.Step();
         }
     });

@@ -155,9 +155,10 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
             // the port is dropped rather than leaving a direction without a port.
             if (portPool.IsEmpty())
                 break;
-            board.SetPortKind(x, y, portPool.TakeFront());
-            board.SetPortDirection(x, y, d);
-            // A piece the board refuses leaves the position free.
+            ExpectWritten(board.SetPortKind(x, y, portPool.TakeFront()));
+            ExpectWritten(board.SetPortDirection(x, y, d));
+            // Should the board ever refuse the piece, the position stays open,
+            // as the candidate-by-candidate test would see it.
             if (board.PortKindAt(x, y) != NoPort)
                 places.Place(x, y, d);
             context.random = random;

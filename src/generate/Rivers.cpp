@@ -135,10 +135,8 @@ void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandA
 }
 
 bool TouchesSea(const CWorldBoard& board, int x, int y) {
-    bool touches = false;
-    board.ForEachNeighbourOnBoard(
-        x, y, [&](int nx, int ny) { touches = touches || board.cells[ny][nx].terrain == Sea; });
-    return touches;
+    return board.AnyNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { return board.cells[ny][nx].terrain == Sea; });
 }
 
 // Which empty hexes land may grow onto. AmongLand is the rule; the looser ones
@@ -148,16 +146,8 @@ enum class GrowthRule { AmongLand, NextToLand, AnyEmptyHex };
 
 bool Qualifies(const CWorldBoard& board, int x, int y, GrowthRule rule) {
     int land = 0;
-    int offBoard = 0;
-    for (int d = 0; d < 6; ++d) {
-        const int nx = x + kDirectionDx[d];
-        const int ny = y + kDirectionDy[d];
-        if (!board.IsOnBoard(nx, ny)) {
-            ++offBoard;
-        } else if (IsLand(board.cells[ny][nx].terrain)) {
-            ++land;
-        }
-    }
+    const int offBoard = board.ForEachNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { land += IsLand(board.cells[ny][nx].terrain) ? 1 : 0; });
     switch (rule) {
         case GrowthRule::AmongLand:
             return land >= 2 || offBoard >= 5;
@@ -196,7 +186,7 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
             if (((x ^ y) & 1) != 0)
                 --x;
         } while (board.Terrain(x, y) != Empty || !Qualifies(board, x, y, *rule));
-        board.SetTerrain(x, y, landPool.TakeFront());
+        ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
         context.Step();
     }
 }
@@ -236,7 +226,7 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     for (;;) {
         // Every hex the river reaches is an empty hex of the board.
         const std::optional<int> change = RegionCountChangeSeenLocally(board, x, y);
-        board.SetTerrain(x, y, Sea);
+        ExpectWritten(board.SetTerrain(x, y, Sea));
         regions = change ? regions + *change : board.EmptyRegionCount();
         context.Step();
         if (--seaAllowance <= 0)
@@ -256,7 +246,7 @@ void LineBanks(BuildContext& context, TilePool& landPool) {
                 return;
             if (board.Terrain(x, y) != Empty || !TouchesSea(board, x, y))
                 continue;
-            board.SetTerrain(x, y, landPool.TakeFront());
+            ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
             context.Step();
         }
     }

@@ -182,7 +182,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
 
     board.ForEachHexBottomUp([&](int x, int y) {
         const bool land = grid[y][x] > 0.0 && !landPool.IsEmpty();
-        board.SetTerrain(x, y, land ? landPool.TakeFront() : static_cast<int>(Sea));
+        ExpectWritten(board.SetTerrain(x, y, land ? landPool.TakeFront() : static_cast<int>(Sea)));
         context.Step();
     });
     world.viewMode = Board;

@@ -4,24 +4,9 @@ namespace hexwright {
 
 namespace {
 
-// Extra columns and rows of canvas that the hexagon sea frames need beyond
-// the board's own extent.
-QSize CanvasExtension(int sizeType) {
-    switch (sizeType) {
-        case 6:
-            return {7, 2};
-        case 7:
-            return {5, 2};
-        case 8:
-        case 11:
-            return {3, 0};
-        case 9:
-        case 12:
-            return {2, 0};
-        default:
-            return {0, 0};
-    }
-}
+// Canvas beyond the frame's grid steps: the rim on either side and the part of
+// the last hex box that reaches past its step.
+constexpr QSize kCanvasBeyondBoard{128, 105};
 
 // Offsets of the port picture within the hex box, per direction, so that the
 // picture's base lies on the side facing the land.
@@ -30,20 +15,15 @@ constexpr QPoint kPortOffsets[6] = {{25, 4}, {25, 17}, {25, 30}, {3, 30}, {3, 17
 }  // namespace
 
 QSize GetCanvasSize(const CWorldBoard& board) {
-    const QSize extension = CanvasExtension(board.sizeType);
-    return {(board.width + extension.width()) * kHexStepX + 128,
-            (board.height + extension.height()) * kHexStepY + 105};
+    const FrameMargin margin = SeaFrameMargin(board.sizeType);
+    const int columns = margin.left + board.width + margin.right;
+    const int rows = margin.top + board.height + margin.bottom;
+    return QSize(columns * kHexStepX, rows * kHexStepY) + kCanvasBeyondBoard;
 }
 
 QPoint BoardOrigin(const CWorldBoard& board) {
-    switch (board.sizeType) {
-        case 6:
-            return {156, 106};
-        case 7:
-            return {82, 106};
-        default:
-            return {45, 42};
-    }
+    const FrameMargin margin = SeaFrameMargin(board.sizeType);
+    return kFrameGridOrigin + QPoint(margin.left * kHexStepX, margin.top * kHexStepY);
 }
 
 QPoint HexBoxPoint(const CWorldBoard& board, int x, int y) {

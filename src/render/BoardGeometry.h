@@ -13,6 +13,9 @@ constexpr int kHexStepY = 64;
 constexpr QSize kTileSize{75, 86};
 constexpr QSize kChipSize{24, 24};
 constexpr QSize kPortSize{47, 52};
+// Canvas point of the box of grid position (0, 0) of the sea frame; a board's
+// own origin lies its frame margin further in.
+constexpr QPoint kFrameGridOrigin{45, 42};
 
 // The fixed logical size a board is composed at, by its size type.
 QSize GetCanvasSize(const CWorldBoard& board);

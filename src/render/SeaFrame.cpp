@@ -65,11 +65,12 @@ void DrawSeaPatch(QPainter& painter, const SpriteSheets& sheets, QPoint to) {
          {8 * kTileSize.width(), 0, 2 * kTileSize.width(), kTileSize.height()});
 }
 
-// The sea between the large frame and the smaller hexagons lies on the grid
-// of the rectangle boards, whatever the board's own origin.
+// The sea between the large frame and the smaller hexagons lies on the
+// frame's grid, whatever the board's own origin.
 void DrawSeaTilesAt(QPainter& painter, const SpriteSheets& sheets, std::span<const QPoint> points) {
     for (const QPoint& point : points) {
-        DrawSeaTile(painter, sheets, {45 + kHexStepX * point.x(), 42 + kHexStepY * point.y()});
+        DrawSeaTile(painter, sheets,
+                    kFrameGridOrigin + QPoint(kHexStepX * point.x(), kHexStepY * point.y()));
     }
 }
 
@@ -115,7 +116,7 @@ void DrawHexagonFrame(QPainter& painter, const CWorldBoard& board, const SpriteS
 }  // namespace
 
 void DrawSeaFrame(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets) {
-    if (board.sizeType >= 0 && board.sizeType <= 5) {
+    if (IsRectangleSize(board.sizeType)) {
         DrawRectangleFrame(painter, board, sheets);
     } else if (IsHexagonSize(board.sizeType)) {
         DrawHexagonFrame(painter, board, sheets);

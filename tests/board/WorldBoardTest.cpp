@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace hexwright {
 namespace {
@@ -109,13 +111,13 @@ TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
 
 TEST(WorldBoardTest, GuardedReadsAndWrites) {
     CWorldBoard board = SizedBoard(0);
-    board.SetTerrain(1, 0, Forest);  // mixed parity: not a hex
-    board.SetTerrain(-2, 0, Forest);
-    board.SetTerrain(0, 0, 8);
-    board.SetNumber(0, 0, 7);
-    board.SetNumber(0, 0, 13);
-    board.SetPortKind(0, 0, 6);
-    board.SetPortDirection(0, 0, 6);
+    EXPECT_FALSE(board.SetTerrain(1, 0, Forest));  // mixed parity: not a hex
+    EXPECT_FALSE(board.SetTerrain(-2, 0, Forest));
+    EXPECT_FALSE(board.SetTerrain(0, 0, 8));
+    EXPECT_FALSE(board.SetNumber(0, 0, 7));
+    EXPECT_FALSE(board.SetNumber(0, 0, 13));
+    EXPECT_FALSE(board.SetPortKind(0, 0, 6));
+    EXPECT_FALSE(board.SetPortDirection(0, 0, 6));
     CWorldBoard cleared = SizedBoard(0);
     EXPECT_EQ(board, cleared);
 
@@ -124,8 +126,8 @@ TEST(WorldBoardTest, GuardedReadsAndWrites) {
     EXPECT_EQ(board.PortKindAt(-3, 0), 0);
 
     // A port at (-2, 0) lives in a cell no hex uses.
-    board.SetPortKind(-2, 0, Wheat);
-    board.SetPortDirection(-2, 0, East);
+    EXPECT_TRUE(board.SetPortKind(-2, 0, Wheat));
+    EXPECT_TRUE(board.SetPortDirection(-2, 0, East));
     EXPECT_EQ(board.cells[1][0].portKind, Wheat);
     board.ForEachHex([&](int x, int y) { EXPECT_EQ(board.cells[y][x], cleared.cells[y][x]); });
 }
@@ -136,6 +138,50 @@ TEST(WorldBoardTest, NeighbourNumbersCountOffBoardNeighboursAsZero) {
     board.SetNumber(6, 2, 5);
     EXPECT_TRUE(board.HasNeighbourNumber(4, 2, 5));
     EXPECT_FALSE(board.HasNeighbourNumber(2, 2, 5));
+}
+
+// Generators wrap the writes that only a bug can reject: a debug build stops
+// there, and a release build goes on with the write skipped.
+TEST(WorldBoardTest, ARejectedWriteThatCannotFailStopsADebugBuild) {
+    CWorldBoard board = SizedBoard(0);
+    EXPECT_DEBUG_DEATH(ExpectWritten(board.SetTerrain(-2, 0, Forest)), "cannot fail");
+    ExpectWritten(board.SetTerrain(0, 0, Forest));
+    EXPECT_EQ(board.Terrain(0, 0), Forest);
+}
+
+struct NeighbourCase {
+    int sizeType;
+    HexPosition hex;
+    std::vector<HexPosition> onBoard;  // in direction order
+};
+
+// The guarded reads give Sea off the board; the walks must never see it.
+TEST(WorldBoardTest, NeighbourWalksSkipAndCountOffBoardNeighbours) {
+    const NeighbourCase cases[] = {
+        {0, {0, 0}, {{2, 0}, {1, 1}}},
+        {0, {4, 2}, {{5, 1}, {6, 2}, {5, 3}, {3, 3}, {2, 2}, {3, 1}}},
+        {6, {2, 0}, {{4, 0}, {3, 1}, {1, 1}}},
+        {13, {16, 4}, {{14, 4}}},  // the peninsula point
+    };
+    for (const NeighbourCase& c : cases) {
+        const CWorldBoard board = SizedBoard(c.sizeType);
+        std::vector<HexPosition> visited;
+        const int offBoard = board.ForEachNeighbourOnBoard(c.hex.x, c.hex.y, [&](int nx, int ny) {
+            visited.push_back({nx, ny});
+        });
+        EXPECT_EQ(visited, c.onBoard) << "size " << c.sizeType << " hex " << c.hex.x;
+        EXPECT_EQ(offBoard, 6 - static_cast<int>(c.onBoard.size()));
+        const auto isSea = [&](int nx, int ny) { return board.cells[ny][nx].terrain == Sea; };
+        EXPECT_FALSE(board.AnyNeighbourOnBoard(c.hex.x, c.hex.y, isSea));
+    }
+    CWorldBoard board = SizedBoard(0);
+    board.SetTerrain(1, 1, Sea);
+    int asked = 0;
+    EXPECT_TRUE(board.AnyNeighbourOnBoard(0, 0, [&](int nx, int ny) {
+        ++asked;
+        return board.cells[ny][nx].terrain == Sea;
+    }));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(WorldBoardTest, StepsAndTurnsOfDirections) {
@@ -155,6 +201,23 @@ TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
         const bool offered = type >= 0 && type < kSizeTypeCount;
         EXPECT_EQ(IsHexagonSize(type), offered && type >= 6) << type;
         EXPECT_EQ(HasNineRowFrame(type), type == 7 || (offered && type >= 11)) << type;
+        EXPECT_EQ(IsRectangleSize(type), offered && type <= 5) << type;
+    }
+}
+
+// A hexagon is drawn on the canvas of its frame, which must hold the board.
+TEST(SizeFactsTest, EveryHexagonFitsInsideItsSeaFrame) {
+    for (int type = FullGrid; type < kSizeTypeCount; ++type) {
+        const FrameMargin margin = SeaFrameMargin(type);
+        const CWorldBoard board = SizedBoard(type);
+        EXPECT_GE(std::min({margin.left, margin.top, margin.right, margin.bottom}), 0) << type;
+        if (!IsHexagonSize(type)) {
+            EXPECT_EQ(margin.left + margin.top + margin.right + margin.bottom, 0) << type;
+            continue;
+        }
+        const bool nineRows = HasNineRowFrame(type);
+        EXPECT_EQ(margin.left + board.width + margin.right, nineRows ? 17 : 16) << type;
+        EXPECT_EQ(margin.top + board.height + margin.bottom, nineRows ? 9 : 7) << type;
     }
 }
 
