@@ -132,8 +132,10 @@ bool LandThreshold(const CWorldBoard& board, const Grid& grid, int landTiles, do
     board.ForEachHex([&](int x, int y) { heights[count++] = grid[y][x]; });
     if (count == 0)
         return false;
-    std::sort(heights.begin(), heights.begin() + count);
-    threshold = heights[count - std::min(landTiles, count)];
+    // Only the one height at that rank matters, not the order of the rest.
+    const auto rank = heights.begin() + (count - std::min(landTiles, count));
+    std::nth_element(heights.begin(), rank, heights.begin() + count);
+    threshold = *rank;
     return true;
 }
 
