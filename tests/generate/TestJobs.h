@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "board/WorldState.h"
+#include "builder/BuildCommand.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
 #include "generate/RandomTiles.h"
@@ -37,12 +39,13 @@ struct JobRequest {
     int minIslandArea = 3;
 };
 
-// Fills a job the way the build command does: the pools are filled and
-// shuffled in its order with the interface generator, the boards are sized,
-// and the seed is the generator's next value.
+// Fills a job the way the build command does: the pools are filled, then the
+// build command's own draws shuffle them and give the seed, and its own
+// preparation sizes the boards.
 inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRequest& request,
                          const PoolCounts& pools = kLargestPools) {
-    CBuildJob job;
+    BuildOrder order;
+    CBuildJob& job = order.job;
     for (int kind = 0; kind < 7; ++kind)
         job.landPool.AppendCopies(pools.land[kind], kind + 1);
     for (int i = 0; i < 10; ++i)
@@ -51,14 +54,6 @@ inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRe
         job.portPool.AppendCopies(pools.ports[i], kPortCodes[i]);
     job.landTiles = request.landTiles;
     job.seaTiles = HexCountForSize(request.sizeType) - request.landTiles;
-    job.landPool.Shuffle(random);
-    job.numberPool.Shuffle(random);
-    job.portPool.Shuffle(random);
-    if (request.method <= RandomTiles) {
-        job.landPool.Truncate(job.landTiles);
-        job.landPool.AppendCopies(job.seaTiles, Sea);
-        job.landPool.Shuffle(random);
-    }
     job.method = request.method;
     job.portCount = request.portCount;
     job.numberRule = request.numberRule;
@@ -71,14 +66,8 @@ inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRe
     job.initialIslandBonus = 2;
     job.remainingIslandDie = 4;
     job.remainingIslandBonus = 1;
-
-    const int type = request.sizeType;
-    world.mainBoard.SetSizeType(type);
-    world.mainBoard.Clear();
-    const bool tallBoard = type == 7 || type == 11 || type == 12 || type == 13;
-    world.islandWorkBoard.SetSizeType(tallBoard ? FullGrid : 5);
-    job.seed = random.RandomValue();
-    return job;
+    PrepareBoards(world, request.sizeType);
+    return DrawBuild(std::move(order), random).job;
 }
 
 // A board laid by Random Tiles from a job made as above with a generator
