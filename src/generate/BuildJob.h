@@ -67,11 +67,15 @@ class BuildStepListener {
 public:
     virtual ~BuildStepListener() = default;
     virtual void ShowBuildStep() = 0;
+    // Whether anyone looks at the world between steps; when nobody does, a
+    // build may skip work whose only trace is in the steps.
+    virtual bool ShowsSteps() const { return true; }
 };
 
 class SilentBuildSteps final : public BuildStepListener {
 public:
     void ShowBuildStep() override {}
+    bool ShowsSteps() const override { return false; }
 };
 
 // What every build method works with: the world it fills, the generator it
