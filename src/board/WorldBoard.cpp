@@ -7,7 +7,6 @@ namespace hexwright {
 
 namespace {
 
-constexpr HexPosition kNoFrameHole = {-99, -99};
 constexpr HexPosition kNoInset = {0, 0};
 
 // The widest rectangle: the island work board of every world without a
@@ -27,31 +26,18 @@ struct SizeInfo {
     int hexes;
     // See HasNineRowFrame.
     bool nineRowFrame;
-    // A frame position the sea frame covers with a sea piece of its own, so no
-    // port may stand there.
-    HexPosition frameHole;
     // Where hex (0, 0) lies in the hexagon frame's grid: the two hexagons with
     // water are smaller than their frame and sit inside a ring of open sea.
     HexPosition frameInset = kNoInset;
 };
 
 constexpr SizeInfo kSizes[kSizeTypeCount] = {
-    {9, 7, 32, false, kNoFrameHole},
-    {11, 7, 39, false, kNoFrameHole},
-    {13, 7, 46, false, kNoFrameHole},
-    {15, 7, 53, false, kNoFrameHole},
-    {17, 7, 60, false, kNoFrameHole},
-    {19, 7, 67, false, kNoFrameHole},
-    {9, 5, 19, false, kNoFrameHole, {3, 1}},
-    {12, 7, 30, true, kNoFrameHole, {1, 1}},
-    {13, 7, 36, false, {13, 3}},
-    {14, 7, 37, false, kNoFrameHole},
-    {16, 7, 38, false, kNoFrameHole},
-    {14, 9, 51, true, {14, 4}},
-    {15, 9, 52, true, kNoFrameHole},
-    {17, 9, 53, true, kNoFrameHole},
+    {9, 7, 32, false},  {11, 7, 39, false}, {13, 7, 46, false},        {15, 7, 53, false},
+    {17, 7, 60, false}, {19, 7, 67, false}, {9, 5, 19, false, {3, 1}}, {12, 7, 30, true, {1, 1}},
+    {13, 7, 36, false}, {14, 7, 37, false}, {16, 7, 38, false},        {14, 9, 51, true},
+    {15, 9, 52, true},  {17, 9, 53, true},
 };
-constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86, false, kNoFrameHole};
+constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86, false};
 
 bool IsKnownSizeType(int type) {
     return type >= FullGrid && type < kSizeTypeCount;
@@ -100,22 +86,6 @@ bool CWorldBoard::SetSizeType(int type) {
     width = info.width;
     height = info.height;
     return true;
-}
-
-uint32_t CWorldBoard::FrameRowBits(int y) const {
-    if (y < -1 || y > height || y + 1 >= kBoardRows)
-        return 0;
-    // Positions -2 to width + 1 whose parity matches the row's.
-    const int end = std::min(width + 4, kBoardColumns);
-    if (end <= 0)
-        return 0;
-    uint32_t bits = ((uint32_t{1} << end) - 1) & ((y & 1) != 0 ? 0xAAAAAAAAu : 0x55555555u);
-    if (sizeType >= 0 && sizeType < kSizeTypeCount && kSizes[sizeType].frameHole.y == y) {
-        const int hole = kSizes[sizeType].frameHole.x + 2;
-        if (hole >= 0 && hole < end)
-            bits &= ~(uint32_t{1} << hole);
-    }
-    return bits;
 }
 
 bool CWorldBoard::HasNeighbourNumber(int x, int y, int value) const {

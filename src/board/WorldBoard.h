@@ -143,6 +143,28 @@ inline constexpr RowSpan kHexagonRows[8][kMaxBoardHeight] = {
     {{4, 10}, {3, 11}, {2, 12}, {1, 13}, {0, 16}, {1, 13}, {2, 12}, {3, 11}, {4, 10}},
 };
 
+// The frame position a size type's sea frame covers with a sea piece of its
+// own, so no port may stand there; {-99, -99} where there is none.
+inline constexpr HexPosition kFrameHoles[kSizeTypeCount] = {
+    {-99, -99}, {-99, -99}, {-99, -99}, {-99, -99}, {-99, -99}, {-99, -99}, {-99, -99},
+    {-99, -99}, {13, 3},    {-99, -99}, {-99, -99}, {14, 4},    {-99, -99}, {-99, -99},
+};
+
+// Bits first to last, both from 0 to 31; none when first > last.
+inline constexpr uint32_t BitRange(int first, int last) {
+    if (first > last)
+        return 0;
+    const uint32_t upTo = last >= 31 ? ~uint32_t{0} : (uint32_t{1} << (last + 1)) - 1;
+    return upTo & ~((uint32_t{1} << first) - 1);
+}
+
+// Positions x from 0 to end - 1 with the parity of row y.
+inline constexpr uint32_t RowParityBits(int y, int end) {
+    if (end <= 0)
+        return 0;
+    return BitRange(0, end - 1) & ((y & 1) != 0 ? 0xAAAAAAAAu : 0x55555555u);
+}
+
 }  // namespace detail
 
 // A fixed-size value with no pointers: boards are copied and compared whole.
@@ -178,6 +200,9 @@ public:
     // and x from -2 to width + 1, less the one position a size type's frame
     // picture may leave out.
     uint32_t FrameRowBits(int y) const;
+    // The hexes of row y as bits: bit x for hex (x, y), exactly where
+    // IsOnBoard holds.
+    uint32_t OnBoardRowBits(int y) const;
 
     // Guarded reads and writes are inline, below the class: every build
     // method and placement loop asks them in its innermost loop.
@@ -281,16 +306,37 @@ public:
 private:
     template <typename Visit>
     void VisitRow(int y, Visit& visit) const {
-        for (int x = y & 1; x < width; x += 2) {
-            if (IsOnBoard(x, y))
-                visit(x, y);
-        }
+        for (uint32_t hexes = OnBoardRowBits(y); hexes != 0; hexes &= hexes - 1)
+            visit(std::countr_zero(hexes), y);
     }
 };
 
 inline bool CWorldBoard::IsInFrame(int x, int y) const {
     const int bit = x + 2;
     return bit >= 0 && bit < 32 && ((FrameRowBits(y) >> bit) & 1) != 0;
+}
+
+inline uint32_t CWorldBoard::FrameRowBits(int y) const {
+    if (y < -1 || y > height || y + 1 >= kBoardRows)
+        return 0;
+    // Positions -2 to width + 1 whose parity matches the row's.
+    uint32_t bits = detail::RowParityBits(y, width + 4 < kBoardColumns ? width + 4 : kBoardColumns);
+    if (sizeType >= 0 && sizeType < kSizeTypeCount && detail::kFrameHoles[sizeType].y == y) {
+        const int hole = detail::kFrameHoles[sizeType].x + 2;
+        if (hole >= 0 && hole < 32)
+            bits &= ~(uint32_t{1} << hole);
+    }
+    return bits;
+}
+
+inline uint32_t CWorldBoard::OnBoardRowBits(int y) const {
+    if (y < 0 || y >= height || y >= kMaxBoardHeight)
+        return 0;
+    const uint32_t bits = detail::RowParityBits(y, width < kMaxBoardWidth ? width : kMaxBoardWidth);
+    if (!IsHexagonSize(sizeType))
+        return bits;
+    const detail::RowSpan& span = detail::kHexagonRows[sizeType - 6][y];
+    return bits & detail::BitRange(span.first < 0 ? 0 : span.first, span.last);
 }
 
 inline int CWorldBoard::Terrain(int x, int y) const {

@@ -25,16 +25,48 @@ bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
     return board.HasNeighbourNumber(x, y, 6) || board.HasNeighbourNumber(x, y, 8);
 }
 
-// Bit v is set when a neighbour of (x, y) reads v; off-board neighbours read 0.
-uint32_t NeighbourChips(const CWorldBoard& board, int x, int y) {
-    uint32_t chips = 0;
-    for (int d = 0; d < 6; ++d) {
-        const int chip = board.Number(x + kDirectionDx[d], y + kDirectionDy[d]);
-        if (chip >= 0 && chip < 32)
-            chips |= uint32_t{1} << chip;
+// The board's chips with a margin round them, kept in step with the board
+// while the numbers are placed, so the six neighbours of a hex are read
+// without asking each whether it lies on the board.
+class ChipGrid {
+public:
+    explicit ChipGrid(const CWorldBoard& board) {
+        // Off-board hexes read 0, like the board's guarded read.
+        for (auto& row : bits_) {
+            for (auto& bit : row)
+                bit = 0;
+        }
+        board.ForEachHex([&](int x, int y) { Mirror(board, x, y); });
     }
-    return chips;
-}
+
+    // Writes through to the board and keeps whatever the board then holds.
+    bool SetNumber(CWorldBoard& board, int x, int y, int chip) {
+        const bool written = board.SetNumber(x, y, chip);
+        if (written)
+            Mirror(board, x, y);
+        return written;
+    }
+
+    // Bit v is set when a neighbour of hex (x, y) on the board reads v.
+    uint32_t NeighbourChips(int x, int y) const {
+        const uint8_t* above = &bits_[y][x + 2];
+        const uint8_t* level = &bits_[y + 1][x + 2];
+        const uint8_t* below = &bits_[y + 2][x + 2];
+        return Bit(above[1]) | Bit(level[2]) | Bit(below[1]) | Bit(below[-1]) | Bit(level[-2]) |
+               Bit(above[-1]);
+    }
+
+private:
+    // Chips outside 0 to 31 set no bit: they shift the one out of the word.
+    static constexpr uint8_t kNoBit = 32;
+    static uint32_t Bit(uint8_t chip) { return uint32_t(uint64_t{1} << chip); }
+    void Mirror(const CWorldBoard& board, int x, int y) {
+        const int chip = board.cells[y][x].number;
+        bits_[y + 1][x + 2] = chip >= 0 && chip < 32 ? uint8_t(chip) : kNoBit;
+    }
+
+    uint8_t bits_[kBoardRows][kBoardColumns];
+};
 
 bool Holds(uint32_t chips, int chip) {
     return chip >= 0 && chip < 32 && ((chips >> chip) & 1) != 0;
@@ -175,14 +207,14 @@ bool CanBeSwapPartner(const CWorldBoard& board, int x, int y, int chip, bool red
 // Gives the pool's front chip to a random earlier hex and puts that hex's chip
 // at the pool's front instead, when the partner hex can take the front chip.
 // Returns whether the chips were swapped.
-bool TrySwap(BuildContext& context, TalliedPool& pool, int chip, bool redTest) {
+bool TrySwap(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int chip, bool redTest) {
     CWorldBoard& board = context.board();
     const int y = context.random.RandomBelow(board.height);
     const int x = (y & 1) + 2 * context.random.RandomBelow(board.width / 2 - (y & 1) + 1);
     if (!CanBeSwapPartner(board, x, y, chip, redTest))
         return false;
     const int partnerChip = board.Number(x, y);
-    ExpectWritten(board.SetNumber(x, y, pool.Front()));
+    ExpectWritten(grid.SetNumber(board, x, y, pool.Front()));
     pool.ReplaceFront(partnerChip);
     return true;
 }
@@ -201,22 +233,23 @@ bool NoSwapCanSucceed(const CWorldBoard& board, int chip, bool redTest) {
 
 // One redraw that ends in a swap attempt when the pool offers nothing else.
 // Returns whether the chips were swapped.
-bool RedrawOnce(BuildContext& context, TalliedPool& pool, int chip) {
+bool RedrawOnce(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int chip) {
     pool.Shuffle(context.random);
     if (IsRed(chip))
-        return !pool.HoldsOtherThanRed() && TrySwap(context, pool, chip, true);
-    return !pool.HoldsOtherThan(chip) && TrySwap(context, pool, chip, false);
+        return !pool.HoldsOtherThanRed() && TrySwap(context, grid, pool, chip, true);
+    return !pool.HoldsOtherThan(chip) && TrySwap(context, grid, pool, chip, false);
 }
 
 // Redraws from a pool of copies of the chip in hand. No shuffle can reorder
 // such a pool, so until a swap succeeds each redraw only spends its draws and
 // tries a swap; the last redraw, or the one that swapped, is left to the
 // caller to count. Returns whether the chips were swapped.
-bool RedrawFromOneValue(BuildContext& context, TalliedPool& pool, int chip, int& attempts) {
+bool RedrawFromOneValue(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int chip,
+                        int& attempts) {
     const RandomGenerator::Skip shuffle = RandomGenerator::SkipOf(uint64_t(pool.Size()));
     for (;;) {
         context.random.Apply(shuffle);
-        if (TrySwap(context, pool, chip, IsRed(chip)))
+        if (TrySwap(context, grid, pool, chip, IsRed(chip)))
             return true;
         if (attempts + 1 >= kAttemptLimit)
             return false;
@@ -232,18 +265,19 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
     const int rule = EffectiveRule(numberRule);
     const bool shortcuts = search == HopelessSearch::Jump;
     TalliedPool pool(numberPool);
+    ChipGrid grid(board);
     board.ForEachHexBottomUp([&](int x, int y) {
         if (!TakesChip(board.Terrain(x, y)) || pool.IsEmpty())
             return;
         int chip = pool.TakeFront();
-        ExpectWritten(board.SetNumber(x, y, chip));
+        ExpectWritten(grid.SetNumber(board, x, y, chip));
         context.Step();
         int attempts = 0;
         // Only a successful swap changes the board or the values in the pool
         // and the hand, so hopelessness is asked again only after one.
         bool mayBeHopeless = shortcuts;
         // The neighbours' chips change only when a swap gives one of them another.
-        uint32_t conflicting = ConflictingChips(rule, NeighbourChips(board, x, y));
+        uint32_t conflicting = ConflictingChips(rule, grid.NeighbourChips(x, y));
         while (attempts < kAttemptLimit && Holds(conflicting, chip)) {
             pool.PushBack(chip);
             if (mayBeHopeless && !pool.HoldsOtherThan(chip) &&
@@ -264,16 +298,16 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
                 }
             }
             const bool swapped = shortcuts && !pool.HoldsOtherThan(chip)
-                                     ? RedrawFromOneValue(context, pool, chip, attempts)
-                                     : RedrawOnce(context, pool, chip);
+                                     ? RedrawFromOneValue(context, grid, pool, chip, attempts)
+                                     : RedrawOnce(context, grid, pool, chip);
             if (swapped)
-                conflicting = ConflictingChips(rule, NeighbourChips(board, x, y));
+                conflicting = ConflictingChips(rule, grid.NeighbourChips(x, y));
             mayBeHopeless = shortcuts && swapped;
             chip = pool.TakeFront();
             ++attempts;
         }
         if (attempts > 0) {
-            ExpectWritten(board.SetNumber(x, y, chip));
+            ExpectWritten(grid.SetNumber(board, x, y, chip));
             context.Step();
         }
     });

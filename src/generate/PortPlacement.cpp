@@ -1,5 +1,6 @@
 #include "generate/PortPlacement.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -55,14 +56,18 @@ public:
         uint32_t open[kBoardRows] = {};
         for (int row = 0; row < kBoardRows; ++row)
             open[row] = board.FrameRowBits(row - 1);
-        board.ForEachHex([&](int x, int y) {
-            const int terrain = board.cells[y][x].terrain;
-            const uint32_t bit = uint32_t{1} << (x + 2);
-            if (terrain != Sea)
-                open[y + 1] &= ~bit;
-            if (IsLand(terrain))
-                land[y + 1] |= bit;
-        });
+        for (int y = 0; y < kMaxBoardHeight; ++y) {
+            uint32_t notSea = 0;
+            uint32_t landBits = 0;
+            for (uint32_t hexes = board.OnBoardRowBits(y); hexes != 0; hexes &= hexes - 1) {
+                const int x = std::countr_zero(hexes);
+                const int terrain = board.cells[y][x].terrain;
+                notSea |= uint32_t{terrain != Sea} << x;
+                landBits |= uint32_t{IsLand(terrain)} << x;
+            }
+            open[y + 1] &= ~(notSea << 2);
+            land[y + 1] = landBits << 2;
+        }
         for (int d = 0; d < 6; ++d) {
             const int dx = kDirectionDx[d];
             for (int row = 0; row < kBoardRows; ++row) {

@@ -22,7 +22,7 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
                              job.remainingIslandDie, job.remainingIslandBonus);
             break;
         case TerrainGenerator:
-            BuildTerrain(context, job.landPool, job.landTiles, job.hillFactor);
+            BuildTerrain(context, job.landPool, job.landTiles, job.hillFactor, search);
             break;
         case Rivers:
             BuildRivers(context, job.landPool, job.landTiles, job.seaTiles, job.islandCount,

@@ -32,7 +32,8 @@ bool LandThreshold(const CWorldBoard& board, const HeightGrid& grid, int landTil
 
 }  // namespace
 
-void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, double hillFactor) {
+void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, double hillFactor,
+                  HopelessSearch search) {
     WorldState& world = context.world;
     CWorldBoard& board = context.board();
     HeightGrid& grid = world.HeightGrid;
@@ -48,8 +49,9 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
 
     // Nobody sees the heights of an unwatched build before the mask replaces
     // them, so only the refilled heights that feed later ones are worked out.
-    const auto refills = context.steps.ShowsSteps() ? HeightProgram::Refills::Whole
-                                                    : HeightProgram::Refills::ReadOnly;
+    const bool everyHeight = context.steps.ShowsSteps() || search == HopelessSearch::DrawEach;
+    const auto refills =
+        everyHeight ? HeightProgram::Refills::Whole : HeightProgram::Refills::ReadOnly;
     HeightProgram::For(w, h).Run(grid, context, hillFactor, refills);
 
     for (int r = 0; r < h; ++r) {

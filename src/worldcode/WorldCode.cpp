@@ -28,22 +28,22 @@ int AlphabetValue(char c) {
     return -1;
 }
 
+// Six bits a letter, lowest bits first: three bytes make four letters.
 std::string BytesToText(std::span<const uint8_t> bytes) {
     std::string text((bytes.size() * 8 + 5) / 6, '\0');
     char* out = text.data();
-    uint32_t accumulator = 0;
-    int bits = 0;
-    for (uint8_t byte : bytes) {
-        accumulator |= static_cast<uint32_t>(byte) << bits;
-        bits += 8;
-        while (bits >= 6) {
-            *out++ = kAlphabet[accumulator & 0x3F];
-            accumulator >>= 6;
-            bits -= 6;
-        }
+    size_t next = 0;
+    for (; next + 3 <= bytes.size(); next += 3) {
+        const uint32_t group = uint32_t{bytes[next]} | uint32_t{bytes[next + 1]} << 8 |
+                               uint32_t{bytes[next + 2]} << 16;
+        for (int letter = 0; letter < 4; ++letter)
+            *out++ = kAlphabet[(group >> (6 * letter)) & 0x3F];
     }
-    if (bits > 0)
-        *out = kAlphabet[accumulator & 0x3F];
+    uint32_t rest = 0;
+    for (size_t i = next; i < bytes.size(); ++i)
+        rest |= uint32_t{bytes[i]} << (8 * (i - next));
+    for (char* end = text.data() + text.size(); out != end; rest >>= 6)
+        *out++ = kAlphabet[rest & 0x3F];
     return text;
 }
 

@@ -94,6 +94,37 @@ TEST(WorldBoardTest, FrameRowBitsAreTheRingRoundTheBoard) {
     }
 }
 
+// Row bits must say exactly what IsOnBoard says, also for a header that no
+// size type gives.
+TEST(WorldBoardTest, OnBoardRowBitsAreTheHexesOfTheRow) {
+    struct Header {
+        int sizeType, width, height;
+    };
+    std::vector<Header> headers;
+    for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
+        CWorldBoard board;
+        board.SetSizeType(sizeType);
+        headers.push_back({sizeType, board.width, board.height});
+    }
+    headers.insert(headers.end(), {{3, 25, 12}, {9, 0, 7}, {12, -4, -1}, {FullGrid, 31, 3}});
+    for (const Header header : headers) {
+        CWorldBoard board;
+        board.sizeType = header.sizeType;
+        board.width = header.width;
+        board.height = header.height;
+        for (int y = -2; y <= kBoardRows; ++y) {
+            uint32_t expected = 0;
+            for (int x = 0; x < 32; ++x) {
+                if (board.IsOnBoard(x, y))
+                    expected |= uint32_t{1} << x;
+            }
+            EXPECT_EQ(board.OnBoardRowBits(y), expected)
+                << "size type " << header.sizeType << ", " << header.width << " x " << header.height
+                << ", row " << y;
+        }
+    }
+}
+
 TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
     const CWorldBoard board = SizedBoard(12);
     board.ForEachHex([&](int x, int y) {
