@@ -84,9 +84,14 @@ struct BuildContext {
     WorldState& world;
     RandomGenerator& random;
     BuildStepListener& steps;
+    // Asked once: an unwatched build takes thousands of steps a second.
+    bool watched = steps.ShowsSteps();
 
     CWorldBoard& board() { return world.mainBoard; }
-    void Step() { steps.ShowBuildStep(); }
+    void Step() {
+        if (watched)
+            steps.ShowBuildStep();
+    }
 };
 
 }  // namespace hexwright

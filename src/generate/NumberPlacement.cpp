@@ -1,5 +1,6 @@
 #include "generate/NumberPlacement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -126,7 +127,10 @@ public:
             return RedrawPairWithoutSwaps(random, conflictingChips, attempts);
         if (n > kQuickPoolSize)
             return TilePool::kNoCode;
-        int32_t codes[kQuickPoolSize];
+        // The pool runs along the buffer: putting the front chip back behind
+        // the rest moves the pool's start on by one instead of every code.
+        int32_t buffer[2 * kQuickPoolSize];
+        int32_t* codes = buffer;
         for (int i = 0; i < n; ++i)
             codes[i] = pool_.At(i);
         RandomGenerator local = random;
@@ -137,10 +141,12 @@ public:
             const int chip = codes[0];
             if (attempts >= kAttemptLimit || !Holds(conflictingChips, chip))
                 break;
-            // The chip goes back behind the rest of the pool.
-            for (int i = 1; i < n; ++i)
-                codes[i - 1] = codes[i];
-            codes[n - 1] = chip;
+            if (codes + n == std::end(buffer)) {
+                std::copy(codes, codes + n, buffer);
+                codes = buffer;
+            }
+            codes[n] = chip;
+            ++codes;
         }
         random = local;
         for (int i = 0; i < n; ++i)

@@ -52,7 +52,9 @@ bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
 class PortPlaces {
 public:
     explicit PortPlaces(const CWorldBoard& board) {
-        uint32_t land[kBoardRows] = {};
+        // Land of hex row y in land[y + 2]: a row of nothing lies beyond
+        // either end of the frame rows.
+        uint32_t land[kBoardRows + 2] = {};
         uint32_t open[kBoardRows] = {};
         for (int row = 0; row < kBoardRows; ++row)
             open[row] = board.FrameRowBits(row - 1);
@@ -66,15 +68,13 @@ public:
                 landBits |= uint32_t{IsLand(terrain)} << x;
             }
             open[y + 1] &= ~(notSea << 2);
-            land[y + 1] = landBits << 2;
+            land[y + 2] = landBits << 2;
         }
         for (int d = 0; d < 6; ++d) {
             const int dx = kDirectionDx[d];
+            const uint32_t* facing = &land[1 + kDirectionDy[d]];
             for (int row = 0; row < kBoardRows; ++row) {
-                const int landRow = row + kDirectionDy[d];
-                if (landRow < 0 || landRow >= kBoardRows)
-                    continue;
-                const uint32_t targets = dx >= 0 ? land[landRow] >> dx : land[landRow] << -dx;
+                const uint32_t targets = dx >= 0 ? facing[row] >> dx : facing[row] << -dx;
                 open_[d][row] = targets & open[row];
             }
         }

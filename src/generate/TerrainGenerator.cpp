@@ -49,7 +49,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
 
     // Nobody sees the heights of an unwatched build before the mask replaces
     // them, so only the refilled heights that feed later ones are worked out.
-    const bool everyHeight = context.steps.ShowsSteps() || search == HopelessSearch::DrawEach;
+    const bool everyHeight = context.watched || search == HopelessSearch::DrawEach;
     const auto refills =
         everyHeight ? HeightProgram::Refills::Whole : HeightProgram::Refills::ReadOnly;
     HeightProgram::For(w, h).Run(grid, context, hillFactor, refills);
