@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "generate/HeightProgram.h"
 
@@ -11,6 +12,42 @@ namespace {
 
 constexpr double kMaskLand = 1.0;
 constexpr double kMaskSea = -1.0;
+
+// The k-th smallest of values, counted from 0; reorders them. Quickselect
+// whose partition moves every value the same way whatever it compares to:
+// which side a height falls on is as random as the heights, and a branch on
+// it would be mispredicted half the time.
+double KthSmallest(double* values, int count, int k) {
+    int low = 0;
+    int high = count;
+    while (high - low > 1) {
+        // The median of the first, middle and last value, kept at the end.
+        const int middle = low + (high - low) / 2;
+        const int last = high - 1;
+        if (values[middle] < values[low])
+            std::swap(values[middle], values[low]);
+        if (values[last] < values[low])
+            std::swap(values[last], values[low]);
+        if (values[middle] < values[last])
+            std::swap(values[middle], values[last]);
+        const double pivot = values[last];
+        int store = low;
+        for (int i = low; i < last; ++i) {
+            const double value = values[i];
+            values[i] = values[store];
+            values[store] = value;
+            store += value < pivot ? 1 : 0;
+        }
+        std::swap(values[store], values[last]);
+        if (k == store)
+            return values[store];
+        if (k < store)
+            high = store;
+        else
+            low = store + 1;
+    }
+    return values[low];
+}
 
 // The height of the landTiles-th highest hex; hexes at least this high become
 // land. Returns false when no hex is to be land.
@@ -24,9 +61,7 @@ bool LandThreshold(const CWorldBoard& board, const HeightGrid& grid, int landTil
     if (count == 0)
         return false;
     // Only the one height at that rank matters, not the order of the rest.
-    const auto rank = heights.begin() + (count - std::min(landTiles, count));
-    std::nth_element(heights.begin(), rank, heights.begin() + count);
-    threshold = *rank;
+    threshold = KthSmallest(heights.data(), count, count - std::min(landTiles, count));
     return true;
 }
 
