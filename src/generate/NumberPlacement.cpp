@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace hexwright {
@@ -272,9 +273,18 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
     const bool shortcuts = search == HopelessSearch::Jump;
     TalliedPool pool(numberPool);
     ChipGrid grid(board);
+    // The hexes that take chips, bottom-up, gathered first: which hexes are
+    // land is as random as the world, so a branch on it in the walk below
+    // would be mispredicted at nearly every other hex.
+    HexPosition chipHexes[kMaxBoardWidth * kMaxBoardHeight];
+    int chipHexCount = 0;
     board.ForEachHexBottomUp([&](int x, int y) {
-        if (!TakesChip(board.Terrain(x, y)) || pool.IsEmpty())
-            return;
+        chipHexes[chipHexCount] = {x, y};
+        chipHexCount += TakesChip(board.cells[y][x].terrain) ? 1 : 0;
+    });
+    for (const auto [x, y] : std::span(chipHexes, chipHexCount)) {
+        if (pool.IsEmpty())
+            continue;
         int chip = pool.TakeFront();
         ExpectWritten(grid.SetNumber(board, x, y, chip));
         context.Step();
@@ -316,7 +326,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
             ExpectWritten(grid.SetNumber(board, x, y, chip));
             context.Step();
         }
-    });
+    }
 }
 
 }  // namespace hexwright
