@@ -94,14 +94,17 @@ std::string EncodeWorldCode(const CWorldBoard& board) {
     });
     const size_t countIndex = size++;
     int ports = 0;
+    // Every position writes its two bytes, and only a port keeps them: which
+    // positions hold ports is as random as the world, so a branch on it
+    // would be mispredicted at nearly every port.
     board.ForEachFramePosition([&](int x, int y) {
         const BoardCell& cell = board.cells[y + 1][x + 2];
-        if (cell.portKind == NoPort)
-            return;
-        bytes[size++] = static_cast<uint8_t>(((y + 1) << 4) | ((x + 2) / 2));
-        bytes[size++] =
+        const int port = cell.portKind != NoPort ? 1 : 0;
+        bytes[size] = static_cast<uint8_t>(((y + 1) << 4) | ((x + 2) / 2));
+        bytes[size + 1] =
             static_cast<uint8_t>(((cell.portDirection & 0xF) << 4) | (cell.portKind & 0xF));
-        ++ports;
+        size += 2 * port;
+        ports += port;
     });
     bytes[countIndex] = static_cast<uint8_t>(ports & 0xFF);
     return BytesToText(std::span(bytes.data(), size));
