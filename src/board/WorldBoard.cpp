@@ -1,6 +1,8 @@
 #include "board/WorldBoard.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <bit>
 
 namespace hexwright {
@@ -72,10 +74,13 @@ int HexCountForSize(int sizeType) {
 }
 
 void CWorldBoard::Clear() {
-    for (auto& row : cells) {
-        for (auto& cell : row)
-            cell = BoardCell{};
-    }
+    // One block copy: every build clears two boards.
+    static constexpr auto kCleared = [] {
+        std::array<std::array<BoardCell, kBoardColumns>, kBoardRows> cleared{};
+        return cleared;
+    }();
+    static_assert(sizeof(kCleared) == sizeof(cells));
+    std::memcpy(cells, kCleared.data(), sizeof(cells));
 }
 
 bool CWorldBoard::SetSizeType(int type) {
