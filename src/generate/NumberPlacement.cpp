@@ -32,13 +32,19 @@ bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
 // without asking each whether it lies on the board.
 class ChipGrid {
 public:
-    explicit ChipGrid(const CWorldBoard& board) {
-        // Off-board hexes read 0, like the board's guarded read.
+    // Off-board hexes read 0, like the board's guarded read; every hex on
+    // the board is to be copied in with Mirror.
+    ChipGrid() {
         for (auto& row : bits_) {
             for (auto& bit : row)
                 bit = 0;
         }
-        board.ForEachHex([&](int x, int y) { Mirror(board, x, y); });
+    }
+
+    // Takes the chip the board holds at (x, y).
+    void Mirror(const CWorldBoard& board, int x, int y) {
+        const int chip = board.cells[y][x].number;
+        bits_[y + 1][x + 2] = chip >= 0 && chip < 32 ? uint8_t(chip) : kNoBit;
     }
 
     // Writes through to the board and keeps whatever the board then holds.
@@ -62,10 +68,6 @@ private:
     // Chips outside 0 to 31 set no bit: they shift the one out of the word.
     static constexpr uint8_t kNoBit = 32;
     static uint32_t Bit(uint8_t chip) { return uint32_t(uint64_t{1} << chip); }
-    void Mirror(const CWorldBoard& board, int x, int y) {
-        const int chip = board.cells[y][x].number;
-        bits_[y + 1][x + 2] = chip >= 0 && chip < 32 ? uint8_t(chip) : kNoBit;
-    }
 
     uint8_t bits_[kBoardRows][kBoardColumns];
 };
@@ -272,13 +274,15 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
     const int rule = EffectiveRule(numberRule);
     const bool shortcuts = search == HopelessSearch::Jump;
     TalliedPool pool(numberPool);
-    ChipGrid grid(board);
     // The hexes that take chips, bottom-up, gathered first: which hexes are
     // land is as random as the world, so a branch on it in the walk below
-    // would be mispredicted at nearly every other hex.
+    // would be mispredicted at nearly every other hex. The same pass copies
+    // the board's chips into the grid.
+    ChipGrid grid;
     HexPosition chipHexes[kMaxBoardWidth * kMaxBoardHeight];
     int chipHexCount = 0;
     board.ForEachHexBottomUp([&](int x, int y) {
+        grid.Mirror(board, x, y);
         chipHexes[chipHexCount] = {x, y};
         chipHexCount += TakesChip(board.cells[y][x].terrain) ? 1 : 0;
     });
