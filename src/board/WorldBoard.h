@@ -215,6 +215,9 @@ public:
     // Guarded writes: a failing guard skips the write silently and returns
     // false.
     bool SetTerrain(int x, int y, int terrain);
+    // The same for a hex known to be on the board, such as one a walk gave:
+    // only the terrain is checked.
+    bool SetTerrainOnBoard(int x, int y, int terrain);
     bool SetNumber(int x, int y, int number);
     bool SetPortKind(int x, int y, int kind);
     bool SetPortDirection(int x, int y, int direction);
@@ -356,7 +359,12 @@ inline int CWorldBoard::PortDirectionAt(int x, int y) const {
 }
 
 inline bool CWorldBoard::SetTerrain(int x, int y, int terrain) {
-    if (!IsOnBoard(x, y) || terrain < Empty || terrain > Desert)
+    return IsOnBoard(x, y) && SetTerrainOnBoard(x, y, terrain);
+}
+
+inline bool CWorldBoard::SetTerrainOnBoard(int x, int y, int terrain) {
+    assert(IsOnBoard(x, y));
+    if (terrain < Empty || terrain > Desert)
         return false;
     cells[y][x].terrain = terrain;
     return true;

@@ -6,7 +6,7 @@ void BuildRandomTiles(BuildContext& context, TilePool& landPool) {
     CWorldBoard& board = context.board();
     board.ForEachHexBottomUp([&](int x, int y) {
         // A pool that runs short leaves the remaining hexes as they are.
-        board.SetTerrain(x, y, landPool.TakeFront());
+        board.SetTerrainOnBoard(x, y, landPool.TakeFront());
         context.Step();
     });
 }
