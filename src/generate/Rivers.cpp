@@ -1,5 +1,9 @@
 #include "generate/Rivers.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "generate/DiceIslands.h"
@@ -134,49 +138,108 @@ void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandA
     }
 }
 
-bool TouchesSea(const CWorldBoard& board, int x, int y) {
-    return board.AnyNeighbourOnBoard(
-        x, y, [&](int nx, int ny) { return board.cells[ny][nx].terrain == Sea; });
+// Hexes of the board as row masks with a row of nothing above and below: bit
+// x of rows[y + 1] stands for hex (x, y).
+using HexRows = std::array<uint32_t, kMaxBoardHeight + 2>;
+
+int RowsOnBoard(const CWorldBoard& board) {
+    return std::clamp(board.height, 0, kMaxBoardHeight);
 }
 
-// Which empty hexes land may grow onto. AmongLand is the rule; the looser ones
-// apply only to a tile for which no empty hex meets a stricter one, so that the
-// growth can always go on.
-enum class GrowthRule { AmongLand, NextToLand, AnyEmptyHex };
+template <typename Holds>
+HexRows HexesWhere(const CWorldBoard& board, Holds holds) {
+    HexRows rows{};
+    board.ForEachHex(
+        [&](int x, int y) { rows[y + 1] |= uint32_t{holds(board.cells[y][x].terrain)} << x; });
+    return rows;
+}
 
-bool Qualifies(const CWorldBoard& board, int x, int y, GrowthRule rule) {
-    int land = 0;
-    const int offBoard = board.ForEachNeighbourOnBoard(
-        x, y, [&](int nx, int ny) { land += IsLand(board.cells[ny][nx].terrain) ? 1 : 0; });
-    switch (rule) {
-        case GrowthRule::AmongLand:
-            return land >= 2 || offBoard >= 5;
-        case GrowthRule::NextToLand:
-            return land >= 1;
-        default:
-            return true;
+struct NeighbourCounts {
+    uint32_t atLeastOne = 0;
+    uint32_t atLeastTwo = 0;
+};
+
+// Which positions of row y have at least one, and at least two, of their six
+// neighbours among the given hexes.
+NeighbourCounts CountNeighbours(const HexRows& hexes, int y) {
+    const uint32_t above = hexes[y];
+    const uint32_t level = hexes[y + 1];
+    const uint32_t below = hexes[y + 2];
+    NeighbourCounts counts;
+    for (const uint32_t neighbours :
+         {level << 2, level >> 2, above << 1, above >> 1, below << 1, below >> 1}) {
+        counts.atLeastTwo |= counts.atLeastOne & neighbours;
+        counts.atLeastOne |= neighbours;
     }
+    return counts;
 }
 
-// The strictest rule that some empty hex meets; none when no hex is empty.
-std::optional<GrowthRule> GrowthRuleInForce(const CWorldBoard& board) {
-    for (const GrowthRule rule :
-         {GrowthRule::AmongLand, GrowthRule::NextToLand, GrowthRule::AnyEmptyHex}) {
-        bool met = false;
-        board.ForEachHex([&](int x, int y) {
-            met = met || (board.cells[y][x].terrain == Empty && Qualifies(board, x, y, rule));
-        });
-        if (met)
-            return rule;
+// The empty hexes land may grow onto, kept up to date as it grows. An empty
+// hex among land (two land neighbours, or at most one neighbour on the board
+// at all) is where it grows; next to land, or anywhere empty, only when no
+// empty hex meets a stricter rule, so that the growth can always go on.
+class GrowthSites {
+public:
+    explicit GrowthSites(const CWorldBoard& board)
+        : rowCount_(RowsOnBoard(board)),
+          empty_(HexesWhere(board, [](int terrain) { return terrain == Empty; })),
+          land_(HexesWhere(board, IsLand)) {
+        HexRows onBoard{};
+        for (int y = 0; y < rowCount_; ++y)
+            onBoard[y + 1] = board.OnBoardRowBits(y);
+        for (int y = 0; y < rowCount_; ++y)
+            nearlyCutOff_[y] = ~CountNeighbours(onBoard, y).atLeastTwo;
     }
-    return std::nullopt;
-}
+
+    // The sites under the strictest rule some empty hex meets, bit x of row y
+    // for hex (x, y); false when no hex is empty.
+    bool FindSites() {
+        uint32_t amongLand[kMaxBoardHeight] = {};
+        uint32_t nextToLand[kMaxBoardHeight] = {};
+        uint32_t anyAmongLand = 0;
+        uint32_t anyNextToLand = 0;
+        uint32_t anyEmpty = 0;
+        for (int y = 0; y < rowCount_; ++y) {
+            const NeighbourCounts land = CountNeighbours(land_, y);
+            const uint32_t empty = empty_[y + 1];
+            amongLand[y] = empty & (land.atLeastTwo | nearlyCutOff_[y]);
+            nextToLand[y] = empty & land.atLeastOne;
+            anyAmongLand |= amongLand[y];
+            anyNextToLand |= nextToLand[y];
+            anyEmpty |= empty;
+        }
+        const uint32_t* chosen = anyAmongLand != 0    ? amongLand
+                                 : anyNextToLand != 0 ? nextToLand
+                                                      : &empty_[1];
+        std::copy(chosen, chosen + rowCount_, sites_);
+        return anyEmpty != 0;
+    }
+
+    // Whether (x, y), which may lie off the board, is one of the sites found.
+    bool IsSite(int x, int y) const {
+        return x >= 0 && x < 32 && y >= 0 && y < rowCount_ && ((sites_[y] >> x) & 1) != 0;
+    }
+
+    // Hex (x, y) of the board now holds the given terrain.
+    void Lay(int x, int y, int terrain) {
+        const uint32_t bit = uint32_t{1} << x;
+        empty_[y + 1] = (empty_[y + 1] & ~bit) | (terrain == Empty ? bit : 0);
+        land_[y + 1] = (land_[y + 1] & ~bit) | (IsLand(terrain) ? bit : 0);
+    }
+
+private:
+    int rowCount_;
+    HexRows empty_;
+    HexRows land_;
+    uint32_t nearlyCutOff_[kMaxBoardHeight] = {};
+    uint32_t sites_[kMaxBoardHeight] = {};
+};
 
 void GrowLand(BuildContext& context, TilePool& landPool) {
     CWorldBoard& board = context.board();
+    GrowthSites growth(board);
     while (!landPool.IsEmpty()) {
-        const std::optional<GrowthRule> rule = GrowthRuleInForce(board);
-        if (!rule)
+        if (!growth.FindSites())
             return;
         int x = 0;
         int y = 0;
@@ -185,8 +248,9 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
             y = context.random.RandomBelow(board.height);
             if (((x ^ y) & 1) != 0)
                 --x;
-        } while (board.Terrain(x, y) != Empty || !Qualifies(board, x, y, *rule));
+        } while (!growth.IsSite(x, y));
         ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
+        growth.Lay(x, y, board.cells[y][x].terrain);
         context.Step();
     }
 }
@@ -240,13 +304,22 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
 
 void LineBanks(BuildContext& context, TilePool& landPool) {
     CWorldBoard& board = context.board();
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = y & 1; x < board.width; x += 2) {
+    HexRows sea = HexesWhere(board, [](int terrain) { return terrain == Sea; });
+    const HexRows empty = HexesWhere(board, [](int terrain) { return terrain == Empty; });
+    for (int y = 0; y < RowsOnBoard(board); ++y) {
+        // A bank is looked at once, in row order; only a sea tile from the
+        // pool would make new banks further along the row.
+        uint32_t passed = 0;
+        for (;;) {
+            const uint32_t banks = empty[y + 1] & CountNeighbours(sea, y).atLeastOne & ~passed;
+            if (banks == 0)
+                break;
             if (landPool.IsEmpty())
                 return;
-            if (board.Terrain(x, y) != Empty || !TouchesSea(board, x, y))
-                continue;
+            const int x = std::countr_zero(banks);
             ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
+            passed |= (uint32_t{2} << x) - 1;
+            sea[y + 1] |= uint32_t{board.cells[y][x].terrain == Sea} << x;
             context.Step();
         }
     }
