@@ -43,6 +43,13 @@ public:
         (std::make_integer_sequence<int, N>{});
     }
 
+    // Makes `draws` draws and returns 1 when an odd number of them came out
+    // 16384 or more, 0 otherwise. Those are the draws whose top bit, bit 30 of
+    // the state, is set, so the answer is bit 30 of all the states XORed; the
+    // states are taken in lanes a block apart, which need not wait for each
+    // other.
+    int UpperHalfParity(uint64_t draws);
+
     // lo to hi inclusive, one draw.
     int RandomInRange(int lo, int hi) { return lo + RandomBelow(hi - lo + 1); }
 
@@ -85,5 +92,30 @@ private:
 
     uint32_t state_;
 };
+
+// Out of the class: it reads the tables of skips, which need the whole class.
+inline int RandomGenerator::UpperHalfParity(uint64_t draws) {
+    constexpr int kLanes = 16;
+    const auto& firstStates = kSkips<kLanes>;
+    const Skip& block = firstStates[kLanes - 1];
+    uint32_t lanes[kLanes];
+    for (int k = 0; k < kLanes; ++k)
+        lanes[k] = state_ * firstStates[k].multiplier + firstStates[k].increment;
+    uint32_t states[kLanes] = {};
+    const uint64_t blocks = draws / kLanes;
+    for (uint64_t done = 0; done < blocks; ++done) {
+        for (int k = 0; k < kLanes; ++k) {
+            states[k] ^= lanes[k];
+            lanes[k] = lanes[k] * block.multiplier + block.increment;
+        }
+    }
+    uint32_t all = 0;
+    for (const uint32_t state : states)
+        all ^= state;
+    Discard(blocks * kLanes);
+    for (uint64_t rest = draws % kLanes; rest > 0; --rest)
+        all ^= uint32_t(RandomValue()) << 16;
+    return int((all >> 30) & 1);
+}
 
 }  // namespace hexwright

@@ -225,16 +225,22 @@ TEST_F(NumberPlacementTest, JumpingPastHopelessHexesMatchesDrawingEveryAttempt) 
         std::vector<int> chips;
         int rule;
     };
-    const Case cases[] = {{{5}, NoSameOrRedAdjacent},    {{6}, NoRedNearOtherRed},
-                          {{8}, NoSameOrRedAdjacent},    {{6, 8}, NoRedNearOtherRed},
-                          {{5, 6}, NoSameOrRedAdjacent}, {{3, 3, 3, 11}, NoSameOrRedAdjacent}};
+    const Case cases[] = {{{5}, NoSameOrRedAdjacent},         {{6}, NoRedNearOtherRed},
+                          {{8}, NoSameOrRedAdjacent},         {{6, 8}, NoRedNearOtherRed},
+                          {{5, 6}, NoSameOrRedAdjacent},      {{3, 3, 3, 11}, NoSameOrRedAdjacent},
+                          {{5, 9}, NoSameOrRedAdjacent},      {{4, 5, 9}, NoSameOrRedAdjacent},
+                          {{2, 4, 5, 9}, NoSameOrRedAdjacent}};
     int hopelessHexes = 0;
     for (const Case& c : cases) {
         for (uint32_t seed = 0; seed < 8; ++seed) {
             LayRandomBoard(seed, 6, 10 + seed);
+            // One chip for each hex, so that the last hexes draw from the
+            // smallest pools.
             TilePool pool;
-            for (int i = 0; pool.Size() < 19; ++i)
-                pool.PushBack(c.chips[i % c.chips.size()]);
+            world.mainBoard.ForEachHex([&](int x, int y) {
+                if (TakesChip(world.mainBoard.Terrain(x, y)))
+                    pool.PushBack(c.chips[pool.Size() % c.chips.size()]);
+            });
             const auto [jumped, drawn] = test::PlaceBothWays(
                 world.mainBoard, pool, seed,
                 [&](BuildContext& context, TilePool& chips, HopelessSearch search) {

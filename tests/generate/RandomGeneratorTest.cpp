@@ -143,5 +143,21 @@ TEST(RandomGeneratorTest, DrawsTakenTogetherAreTheDrawsOneByOne) {
     }
 }
 
+TEST(RandomGeneratorTest, UpperHalfParityCountsTheUpperHalfDrawsOneByOne) {
+    // Counts below, at and past the lanes' block, and a hopeless pair's worth.
+    for (const uint64_t draws : {0ull, 1ull, 15ull, 16ull, 17ull, 33ull, 20000ull}) {
+        for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
+            RandomGenerator counted(seed);
+            RandomGenerator drawn(seed);
+            int upperHalves = 0;
+            for (uint64_t i = 0; i < draws; ++i)
+                upperHalves += drawn.RandomValue() >= 16384 ? 1 : 0;
+            EXPECT_EQ(counted.UpperHalfParity(draws), upperHalves % 2)
+                << draws << " draws from " << seed;
+            EXPECT_EQ(counted.State(), drawn.State()) << draws << " draws from " << seed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hexwright
