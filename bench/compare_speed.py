@@ -2,8 +2,10 @@
 """Worlds per second of hexwright-cli next to the Python model of the builder.
 
 Both run as whole processes on the same settings and seed, timed by the CPU
-time the process spends (user and system), so the figures hold on a busy
-machine; the worlds they print are compared, so both did the same work. Settings: the defaults and presets 1 to 7, each with every method.
+time the process spends (user and system), taking turns so that a slow spell
+of the machine falls on both; the worlds they print are compared, so both did
+the same work. Settings: the defaults and presets 1 to 7, each with every
+method.
 
   compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...] [--repeat R]
 
@@ -46,19 +48,33 @@ def timed_run(command, count):
     return children_cpu_seconds() - start, result.stdout.split()
 
 
-def worlds_per_second(command, seconds, repeat):
-    """Doubles the world count until one run takes the given time, then keeps
-    the fastest of `repeat` runs of that count: other work on the machine only
-    ever slows a run down."""
+def calibrated_count(command, seconds):
+    """Doubles the world count until one run takes the given time; returns the
+    count, the time it took and the worlds it printed."""
     count = 1
     while True:
         elapsed, codes = timed_run(command, count)
         if elapsed >= seconds or count >= 1 << 22:
-            break
+            return count, elapsed, codes
         count *= 2 if elapsed > seconds / 16 else 8
+
+
+def rates_side_by_side(commands, seconds, repeat):
+    """Worlds per second of each command, keeping the fastest of `repeat` runs:
+    other work on the machine only ever slows a run down. The commands take
+    turns, run after run, so that a slow spell of the machine falls on both
+    sides rather than on one side's runs only."""
+    counts, best, codes = [], [], []
+    for command in commands:
+        count, elapsed, printed = calibrated_count(command, seconds)
+        counts.append(count)
+        best.append(elapsed)
+        codes.append(printed)
     for _ in range(repeat - 1):
-        elapsed = min(elapsed, timed_run(command, count)[0])
-    return count / max(elapsed, 1e-6), codes
+        for side, command in enumerate(commands):
+            best[side] = min(best[side], timed_run(command, counts[side])[0])
+    rates = [count / max(elapsed, 1e-6) for count, elapsed in zip(counts, best)]
+    return rates, codes
 
 
 def main(argv):
@@ -80,10 +96,9 @@ def main(argv):
         for method, name in enumerate(METHODS):
             text = with_method(base, method)
             options = ["build", "--settings", text, "--seed", str(args.seed)]
-            cli_rate, cli_codes = worlds_per_second([args.cli] + options, args.seconds,
-                                                    args.repeat)
-            model_rate, model_codes = worlds_per_second(
-                [sys.executable, MODEL] + options, args.seconds, args.repeat)
+            (cli_rate, model_rate), (cli_codes, model_codes) = rates_side_by_side(
+                [[args.cli] + options, [sys.executable, MODEL] + options], args.seconds,
+                args.repeat)
             same = cli_codes[:len(model_codes)] == model_codes
             mismatches += 0 if same else 1
             label = "preset %d" % preset if preset else "default"
