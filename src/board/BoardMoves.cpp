@@ -105,10 +105,8 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
     // stay 0, so every row has two neighbour rows. A region grows from its
     // first hex by whole rows of bits until it stops growing.
     uint32_t unclaimed[kMaxBoardHeight + 2] = {};
-    ForEachHex([&](int x, int y) {
-        if (cells[y][x].terrain == Empty)
-            unclaimed[y + 1] |= uint32_t{1} << x;
-    });
+    for (int y = 0; y < kMaxBoardHeight; ++y)
+        unclaimed[y + 1] = TerrainRowBits(y, [](int terrain) { return terrain == Empty; });
     const int lastRow = RowsInStorage(*this);
     RegionSizes sizes;
     for (int first = 1; first <= lastRow; ++first) {

@@ -203,6 +203,16 @@ public:
     // The hexes of row y as bits: bit x for hex (x, y), exactly where
     // IsOnBoard holds.
     uint32_t OnBoardRowBits(int y) const;
+    // The same for the hexes of row y whose terrain holds.
+    template <typename Holds>
+    uint32_t TerrainRowBits(int y, Holds holds) const {
+        uint32_t bits = 0;
+        for (uint32_t hexes = OnBoardRowBits(y); hexes != 0; hexes &= hexes - 1) {
+            const int x = std::countr_zero(hexes);
+            bits |= uint32_t{holds(cells[y][x].terrain)} << x;
+        }
+        return bits;
+    }
 
     // Guarded reads and writes are inline, below the class: every build
     // method and placement loop asks them in its innermost loop.

@@ -77,7 +77,7 @@ HeightProgram::HeightProgram(int width, int height) : width_(width), height_(hei
     Add({.kind = Kind::Show});
     Subdivide(0, width - 1, 0, height - 1, 0, false, false);
     assert(levels_ <= kMaxLevels);
-    Compile(width, height);
+    Compile();
 }
 
 const HeightProgram& HeightProgram::For(int width, int height) {
@@ -171,7 +171,7 @@ void HeightProgram::Subdivide(int x0, int x1, int y0, int y1, int level, bool le
 
 // Turns the steps into sums over numbered values, then keeps only the sums
 // the finished grid depends on, numbered in the order they are worked out.
-void HeightProgram::Compile(int width, int height) {
+void HeightProgram::Compile() {
     struct Draft {
         int x, y, add;
         int a, b, divisor;
@@ -268,8 +268,8 @@ void HeightProgram::Compile(int width, int height) {
 
     // Keep what the finished grid reads, following each sum back to its parts.
     std::vector<bool> needed(firstSum + drafts.size());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x)
             needed[cell[y][x]] = true;
     }
     for (int i = static_cast<int>(drafts.size()) - 1; i >= 0; --i) {
@@ -317,8 +317,8 @@ void HeightProgram::Compile(int width, int height) {
         number[firstSum + i] = next++;
     }
     assert(next <= kMaxValues);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x)
             finalValues_[y][x] = static_cast<uint16_t>(number[cell[y][x]]);
     }
 }

@@ -59,7 +59,7 @@ private:
 
     void Subdivide(int x0, int x1, int y0, int y1, int level, bool leftDone, bool topDone);
     void Add(Step step) { steps_.push_back(step); }
-    void Compile(int width, int height);
+    void Compile();
     void RunSteps(HeightGrid& grid, BuildContext& context, double hillFactor) const;
     void RunSums(HeightGrid& grid, RandomGenerator& random, double hillFactor) const;
 

@@ -33,15 +33,6 @@ bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
 // without asking each whether it lies on the board.
 class ChipGrid {
 public:
-    // Off-board hexes read 0, like the board's guarded read; every hex on
-    // the board is to be copied in with Mirror.
-    ChipGrid() {
-        for (auto& row : bits_) {
-            for (auto& bit : row)
-                bit = 0;
-        }
-    }
-
     // Takes the chip the board holds at (x, y).
     void Mirror(const CWorldBoard& board, int x, int y) {
         const int chip = board.cells[y][x].number;
@@ -70,7 +61,9 @@ private:
     static constexpr uint8_t kNoBit = 32;
     static uint32_t Bit(uint8_t chip) { return uint32_t(uint64_t{1} << chip); }
 
-    uint8_t bits_[kBoardRows][kBoardColumns];
+    // Off-board hexes read 0, like the board's guarded read; every hex on
+    // the board is to be copied in with Mirror.
+    uint8_t bits_[kBoardRows][kBoardColumns] = {};
 };
 
 bool Holds(uint32_t chips, int chip) {

@@ -149,8 +149,8 @@ int RowsOnBoard(const CWorldBoard& board) {
 template <typename Holds>
 HexRows HexesWhere(const CWorldBoard& board, Holds holds) {
     HexRows rows{};
-    board.ForEachHex(
-        [&](int x, int y) { rows[y + 1] |= uint32_t{holds(board.cells[y][x].terrain)} << x; });
+    for (int y = 0; y < kMaxBoardHeight; ++y)
+        rows[y + 1] = board.TerrainRowBits(y, holds);
     return rows;
 }
 
