@@ -1,5 +1,6 @@
 #include "worldcode/WorldCode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -47,15 +48,25 @@ std::string BytesToText(std::span<const uint8_t> bytes) {
     return text;
 }
 
-std::vector<uint8_t> TextToBytes(std::string_view text) {
+struct CodeBytes {
     std::vector<uint8_t> bytes;
+    int letters = 0;  // alphabet characters read
+    int skipped = 0;  // other characters
+};
+
+CodeBytes TextToBytes(std::string_view text) {
+    CodeBytes code;
+    std::vector<uint8_t>& bytes = code.bytes;
     bytes.reserve(text.size() * 6 / 8 + 1);
     uint32_t accumulator = 0;
     int bits = 0;
     for (char c : text) {
         const int value = AlphabetValue(c);
-        if (value < 0)
+        if (value < 0) {
+            ++code.skipped;
             continue;
+        }
+        ++code.letters;
         accumulator |= static_cast<uint32_t>(value) << bits;
         bits += 6;
         while (bits >= 8) {
@@ -66,7 +77,7 @@ std::vector<uint8_t> TextToBytes(std::string_view text) {
     }
     if (bits > 0)
         bytes.push_back(static_cast<uint8_t>(accumulator & 0xFF));
-    return bytes;
+    return code;
 }
 
 class ByteReader {
@@ -74,11 +85,72 @@ public:
     explicit ByteReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
     bool AtEnd() const { return next_ >= bytes_.size(); }
     int Take() { return bytes_[next_++]; }
+    size_t Taken() const { return next_; }
 
 private:
     const std::vector<uint8_t>& bytes_;
     size_t next_ = 0;
 };
+
+void DecodeBytes(ByteReader& reader, CWorldBoard& board, WorldCodeDecodeReport& report) {
+    if (reader.AtEnd()) {
+        report.endedEarly = true;
+        return;
+    }
+    int sizeType = reader.Take();
+    if (sizeType > kLargestKnownSizeType) {
+        sizeType = kFallbackSizeType;
+        ++report.mappedValues;
+    }
+    board.SetSizeType(sizeType);
+
+    bool complete = true;
+    board.ForEachHex([&](int x, int y) {
+        if (!complete)
+            return;
+        if (reader.AtEnd()) {
+            complete = false;
+            return;
+        }
+        const int byte = reader.Take();
+        const int terrainNibble = byte & 0xF;
+        const int numberNibble = byte >> 4;
+        const bool knownTerrain = terrainNibble <= 8;
+        const bool knownChip = IsValidChip(numberNibble);
+        report.mappedValues += (knownTerrain ? 0 : 1) + (knownChip ? 0 : 1);
+        board.SetTerrain(x, y, knownTerrain ? terrainNibble - 1 : Empty);
+        board.SetNumber(x, y, knownChip ? numberNibble : 0);
+    });
+    if (!complete || reader.AtEnd()) {
+        report.endedEarly = true;
+        return;
+    }
+
+    const int portCount = reader.Take();
+    for (int i = 0; i < portCount; ++i) {
+        if (reader.AtEnd()) {
+            report.endedEarly = true;
+            return;
+        }
+        const int position = reader.Take();
+        const int y = (position >> 4) - 1;
+        const int x = (y & 1) + 2 * (position & 0xF) - 2;
+        if (reader.AtEnd()) {
+            report.endedEarly = true;
+            return;
+        }
+        const int piece = reader.Take();
+        const int kind = piece & 0xF;
+        const int direction = piece >> 4;
+        if (!board.IsInFrame(x, y)) {
+            ++report.mappedValues;
+            continue;
+        }
+        report.mappedValues += (kind <= Wheat ? 0 : 1) + (direction <= 5 ? 0 : 1);
+        board.SetPortKind(x, y, kind <= Wheat ? kind : Generic);
+        board.SetPortDirection(x, y, direction <= 5 ? direction : 0);
+    }
+}
 
 }  // namespace
 
@@ -110,51 +182,16 @@ std::string EncodeWorldCode(const CWorldBoard& board) {
     return BytesToText(std::span(bytes.data(), size));
 }
 
-void DecodeWorldCode(std::string_view text, CWorldBoard& board) {
-    const std::vector<uint8_t> bytes = TextToBytes(text);
+WorldCodeDecodeReport DecodeWorldCode(std::string_view text, CWorldBoard& board) {
+    const CodeBytes code = TextToBytes(text);
+    WorldCodeDecodeReport report;
     board.Clear();
-    ByteReader reader(bytes);
-    if (reader.AtEnd())
-        return;
-    int sizeType = reader.Take();
-    if (sizeType > kLargestKnownSizeType)
-        sizeType = kFallbackSizeType;
-    board.SetSizeType(sizeType);
-
-    bool complete = true;
-    board.ForEachHex([&](int x, int y) {
-        if (!complete)
-            return;
-        if (reader.AtEnd()) {
-            complete = false;
-            return;
-        }
-        const int byte = reader.Take();
-        const int terrainNibble = byte & 0xF;
-        const int numberNibble = byte >> 4;
-        board.SetTerrain(x, y, terrainNibble <= 8 ? terrainNibble - 1 : Empty);
-        board.SetNumber(x, y, IsValidChip(numberNibble) ? numberNibble : 0);
-    });
-    if (!complete || reader.AtEnd())
-        return;
-
-    const int portCount = reader.Take();
-    for (int i = 0; i < portCount; ++i) {
-        if (reader.AtEnd())
-            return;
-        const int position = reader.Take();
-        const int y = (position >> 4) - 1;
-        const int x = (y & 1) + 2 * (position & 0xF) - 2;
-        if (reader.AtEnd())
-            return;
-        const int piece = reader.Take();
-        const int kind = piece & 0xF;
-        const int direction = piece >> 4;
-        if (!board.IsInFrame(x, y))
-            continue;
-        board.SetPortKind(x, y, kind <= Wheat ? kind : Generic);
-        board.SetPortDirection(x, y, direction <= 5 ? direction : 0);
-    }
+    ByteReader reader(code.bytes);
+    DecodeBytes(reader, board, report);
+    // The letters that carry the bytes read; any after them were not needed.
+    const int lettersRead = static_cast<int>((reader.Taken() * 8 + 5) / 6);
+    report.ignoredCharacters = code.skipped + std::max(0, code.letters - lettersRead);
+    return report;
 }
 
 }  // namespace hexwright

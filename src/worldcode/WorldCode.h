@@ -12,9 +12,26 @@ namespace hexwright {
 // bits first, with the base64 alphabet and no padding.
 std::string EncodeWorldCode(const CWorldBoard& board);
 
+// What a decode let go of to turn a text into a board. A code the program
+// wrote decodes with nothing let go of; anything else still gives a board,
+// but one that is not the world the code was written from.
+struct WorldCodeDecodeReport {
+    // Characters outside the alphabet, and alphabet characters after the last
+    // byte the board needed.
+    int ignoredCharacters = 0;
+    // The text stopped before the size type, a hex or a promised port.
+    bool endedEarly = false;
+    // Values replaced by valid ones (size type, terrain, chip, port kind or
+    // direction) and ports dropped for lying outside the frame.
+    int mappedValues = 0;
+
+    bool IsComplete() const { return ignoredCharacters == 0 && !endedEarly && mappedValues == 0; }
+};
+
 // Clears the board and fills it from the text. Never fails: characters outside
 // the alphabet are skipped, out-of-range values are mapped to valid ones, and a
-// text that ends early leaves the rest of the board cleared.
-void DecodeWorldCode(std::string_view text, CWorldBoard& board);
+// text that ends early leaves the rest of the board cleared. The report says
+// which of these happened; it never changes what is decoded.
+WorldCodeDecodeReport DecodeWorldCode(std::string_view text, CWorldBoard& board);
 
 }  // namespace hexwright
