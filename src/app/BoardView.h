@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "board/WorldState.h"
 
@@ -9,6 +13,8 @@ namespace hexwright {
 // The board view (control 1000): paints the world it is pointed at, in that
 // world's BoardViewMode, fitted into the control. It never erases: every paint
 // covers the whole control, so the old picture stays until the new one lands.
+// On top of the picture, and on screen only, it may carry a verdict badge in
+// its top right corner and rings round places the user points at elsewhere.
 class CBoardView : public QWidget {
     Q_OBJECT
 
@@ -19,6 +25,14 @@ public:
     void SetWorld(const WorldState* world);
     // Whether the finished board carries the balance marks.
     void SetBalanceMarks(bool on);
+    // While a build runs the board is not finished: the marks wait for it.
+    void SetBuilding(bool building);
+    // A few words in a corner, tinted; an empty text shows none.
+    void SetBadge(const QString& text, QColor tint);
+    QString BadgeText() const { return badgeText_; }
+    // Places to ring, in canvas coordinates of the world's board; none clears.
+    void SetHighlights(std::vector<QRectF> canvasPlaces);
+    const std::vector<QRectF>& Highlights() const { return highlights_; }
 
 signals:
     // After every paint; start-up work that can wait follows the first one.
@@ -28,8 +42,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintHighlights(QPainter& painter) const;
+    void PaintBadge(QPainter& painter) const;
+
     const WorldState* world_ = nullptr;
     bool balanceMarks_ = false;
+    bool building_ = false;
+    QString badgeText_;
+    QColor badgeTint_;
+    std::vector<QRectF> highlights_;
 };
 
 }  // namespace hexwright

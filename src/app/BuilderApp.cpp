@@ -21,6 +21,7 @@ CBuilderApp::CBuilderApp(int& argc, char** argv) : QApplication(argc, argv) {
 int CBuilderApp::Run() {
     CQtUserDialogs dialogs;
     CMainDlg dialog(dialogs);
+    FitToScreen(dialog);
     CentreOnScreen(dialog);
     dialog.Initialize(CommandLineText(arguments()));
     dialog.exec();

@@ -122,8 +122,10 @@ constexpr MenuItem kViewMenu[] = {
     {kToggleConfigurationCommand, "&Hide Configuration and Settings\tCtrl+H", "Ctrl+H", true},
     {0, "", nullptr},
     {kBuildWorldCommand, "&Build World\tCtrl+B", "Ctrl+B"},
+    {kBackCommand, "Bac&k\tAlt+Left", "Alt+Left"},
+    {kForwardCommand, "&Forward\tAlt+Right", "Alt+Right"},
     {0, "", nullptr},
-    {kBalancedBuildsCommand, "Ba&lanced Builds...", nullptr},
+    {kBalancedBuildsCommand, "Ba&lanced Builds...", nullptr, true},
     {kWorldStatisticsCommand, "World S&tatistics\tCtrl+T", "Ctrl+T"},
     {kBalanceMarksCommand, "Show Balance &Marks\tCtrl+M", "Ctrl+M", true},
 };

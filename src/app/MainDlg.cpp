@@ -14,6 +14,7 @@
 
 #include "app/BoardView.h"
 #include "app/ConfigTabCtrl.h"
+#include "app/ControlTips.h"
 #include "app/DialogControls.h"
 #include "app/DialogFont.h"
 #include "app/DialogTemplates.h"
@@ -31,6 +32,8 @@ namespace {
 // right and below, and the configuration area above it.
 constexpr int kBoardViewMargin = 12;
 constexpr int kConfigurationHeight = 223;
+// The least height the board view keeps when the window is made small.
+constexpr int kMinimumBoardHeight = 120;
 
 // How often a running build's steps are collected: below the Medium pause, so
 // Slow and Medium show every step as it happens; at Fast a collection may
@@ -83,6 +86,8 @@ CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
     BindControls();
     resize(units_.X(kMainDialogWidthDlu),
            units_.Y(kMainDialogHeightDlu) + menuBar_->sizeHint().height());
+    setMinimumSize(MinimumWindowSize());
+    UpdateHistoryCommands();
     // Enter and Escape are swallowed before any control of this dialog sees
     // them, wherever the focus is; see eventFilter.
     qApp->installEventFilter(this);
@@ -114,6 +119,8 @@ void CMainDlg::CreateMenu() {
         {kBalancedBuildsCommand, &CMainDlg::OnBalancedBuilds},
         {kWorldStatisticsCommand, &CMainDlg::OnWorldStatistics},
         {kBalanceMarksCommand, &CMainDlg::OnToggleBalanceMarks},
+        {kBackCommand, &CMainDlg::OnBack},
+        {kForwardCommand, &CMainDlg::OnForward},
     };
     for (const MenuTemplate& menuTemplate : MainMenuTemplate()) {
         QMenu* menu = menuBar_->addMenu(QString::fromUtf8(menuTemplate.title));
@@ -206,6 +213,14 @@ void CMainDlg::BindControls() {
     for (CTabPage* page : tabs_->Pages()) {
         for (QComboBox* list : page->Lists()) {
             binder_.BindCombo(list, page->Page(), list->objectName().toInt());
+            list->setToolTip(ControlToolTip(page->Page(), list->objectName().toInt()));
+        }
+    }
+    for (const DialogItem& item : MainDialogTemplate()) {
+        const QString tip = ControlToolTip(ControlPage::MainDialog, item.id);
+        if (!tip.isEmpty()) {
+            client_->findChild<QWidget*>(QString::number(item.id), Qt::FindDirectChildrenOnly)
+                ->setToolTip(tip);
         }
     }
     connect(&binder_, &CControlBinder::ModelChangedByUser, this, &CMainDlg::ShowModel);
@@ -253,7 +268,22 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+QSize CMainDlg::MinimumWindowSize() const {
+    // The configuration area and the world code line whole, and a strip of
+    // the board below them.
+    return {units_.X(kMainDialogWidthDlu),
+            menuBar_->sizeHint().height() + units_.Pixels(kConfigurationHeight) +
+                units_.Pixels(kBoardViewMargin) + units_.Pixels(kMinimumBoardHeight)};
+}
+
 void CMainDlg::done(int result) {
+    if (searching_) {
+        // The search is on the stack below this call: it stops at its next
+        // candidate, and the window closes when it has returned.
+        closeRequested_ = true;
+        return;
+    }
+    SaveStatisticsWindow();
     // Closing during a watched build: the worker skips its remaining pauses
     // and is joined before the window goes.
     buildNewsTimer_.stop();

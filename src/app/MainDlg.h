@@ -10,6 +10,7 @@
 
 #include "app/ControlBinder.h"
 #include "app/DialogUnits.h"
+#include "app/WorldHistory.h"
 #include "balance/BalancePreferences.h"
 #include "board/WorldState.h"
 #include "builder/BalancedSearch.h"
@@ -56,6 +57,9 @@ public:
     void LayoutBoardView();
 
     const WorldState& World() const { return world_; }
+    const CWorldHistory& History() const { return history_; }
+    // The smallest size that keeps every control whole.
+    QSize MinimumWindowSize() const;
     CSettingsModel& Model() { return model_; }
     QAction* Command(int id) const { return commands_.value(id); }
     // The check the image export makes first: which image writers are missing.
@@ -65,6 +69,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing during a balanced search stops it first, then closes.
     void done(int result) override;
 
 private:
@@ -81,6 +86,9 @@ private:
     void ShowBuildResult();
     void FinishBuild(const WorldState* finished);
     void SetBuildCommandsEnabled(bool enabled);
+    // Tells why the settings allow no build; when only the sea is short,
+    // offers the land count at which it fits.
+    void ReportRefusal(const BuildPlan& refused);
 
     // World code and settings commands.
     void OnLoadWorldCode();
@@ -93,6 +101,13 @@ private:
     void OnPrintWorldImage();
     void OnAbout();
 
+    // The worlds shown in this session.
+    void RecordWorld();
+    void OnBack();
+    void OnForward();
+    void ShowHistoryWorld(const CWorldHistory::Entry& entry);
+    void UpdateHistoryCommands();
+
     // Fair worlds.
     void OnBalancedBuilds();
     void OnWorldStatistics();
@@ -103,8 +118,16 @@ private:
     // chosen world's state; false when the settings allow no build (which is
     // reported).
     bool ChooseBalancedWorld();
-    // Refreshes the statistics window, when it exists, from the window's world.
+    // The first build of a run; a balanced one waits until the window is on
+    // screen, so that its progress shows over the window.
+    void BuildFirstWorld();
+    // Refreshes the verdict badge and the statistics window, when it exists,
+    // from the window's world.
     void ShowWorldStatistics();
+    // The window is going: the statistics window's place and whether it is
+    // open go to the profile.
+    void SaveStatisticsWindow() const;
+    void RestoreStatisticsWindow();
     void LoadWorldCodeText(const std::string& text);
     // The first line of a file the user picks; nothing when the user cancels
     // or the file cannot be opened (which is reported).
@@ -133,7 +156,13 @@ private:
     // instead of from the interface generator, whose states cycle.
     std::optional<CandidateStates> balancedCandidates_;
     bool searching_ = false;
+    // The user closed the window during a balanced search: it closes as soon
+    // as the search has stopped.
+    bool closeRequested_ = false;
     CStatisticsDlg* statisticsDlg_ = nullptr;
+    CWorldHistory history_;
+    // Whether the world on screen came whole from a build or a world code.
+    bool worldCodeComplete_ = true;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

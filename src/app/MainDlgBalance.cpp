@@ -1,7 +1,10 @@
 // Fair worlds in the main dialog: the balanced builds and their criteria, the
 // statistics window and the balance marks on the board.
 #include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
 #include <QProgressDialog>
+#include <QTimer>
 
 #include "app/BalanceDlg.h"
 #include "app/BoardView.h"
@@ -9,6 +12,7 @@
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
+#include "app/WorldVerdict.h"
 
 namespace hexwright {
 
@@ -17,10 +21,24 @@ using namespace ControlId;
 namespace {
 
 constexpr const char* kBalanceProfileValue = "balance";
+constexpr const char* kStatisticsPlaceValue = "statisticsWindow";
+constexpr const char* kStatisticsOpenValue = "statisticsWindowOpen";
 // Searches shorter than this never show their progress.
 constexpr int kProgressDelayMs = 400;
 // How often a long search lets the window breathe.
 constexpr int kCandidatesPerProgressStep = 10;
+
+QColor BadgeTint(WorldVerdict::Tone tone) {
+    switch (tone) {
+        case WorldVerdict::Tone::Good:
+            return {26, 127, 26};
+        case WorldVerdict::Tone::Bad:
+            return {192, 24, 24};
+        case WorldVerdict::Tone::Neutral:
+            break;
+    }
+    return {80, 80, 80};
+}
 
 }  // namespace
 
@@ -28,6 +46,7 @@ void CMainDlg::RestoreBalancePreferences() {
     balance_ = ParseBalancePreferences(
         ReadProfileValue(QString::fromLatin1(kBalanceProfileValue), QString()).toStdString());
     Command(kBalanceMarksCommand)->setChecked(balance_.showMarks);
+    Command(kBalancedBuildsCommand)->setChecked(balance_.balancedBuilds);
     boardView_->SetBalanceMarks(balance_.showMarks);
 }
 
@@ -39,18 +58,58 @@ void CMainDlg::SaveBalancePreferences() const {
 void CMainDlg::OnBalancedBuilds() {
     CBalanceDlg dialog(balance_, this);
     dialogs_.RunModal(dialog);
-    if (dialog.result() != QDialog::Accepted)
-        return;
-    balance_ = dialog.Preferences();
-    ShowWorldStatistics();
+    if (dialog.result() == QDialog::Accepted) {
+        balance_ = dialog.Preferences();
+        ShowWorldStatistics();
+    }
+    // The menu item's check mark says whether balanced builds are on,
+    // whatever the click did to it.
+    Command(kBalancedBuildsCommand)->setChecked(balance_.balancedBuilds);
 }
 
 void CMainDlg::OnWorldStatistics() {
-    if (statisticsDlg_ == nullptr)
+    if (statisticsDlg_ == nullptr) {
         statisticsDlg_ = new CStatisticsDlg(this);
+        // The main window's shortcuts work while the statistics have the focus.
+        statisticsDlg_->addActions(actions());
+        connect(statisticsDlg_, &CStatisticsDlg::PlaceHovered, this, [this](QRectF area) {
+            boardView_->SetHighlights(area.isNull() ? std::vector<QRectF>{}
+                                                    : std::vector<QRectF>{area});
+        });
+        statisticsDlg_->RestorePlacement(QByteArray::fromBase64(
+            ReadProfileValue(QString::fromLatin1(kStatisticsPlaceValue), QString()).toLatin1()));
+    } else if (!statisticsDlg_->isVisible()) {
+        statisticsDlg_->RestorePlacement(statisticsDlg_->Placement());
+    }
     ShowWorldStatistics();
+    if (runner_.IsRunning())
+        statisticsDlg_->ShowBuilding();
     statisticsDlg_->show();
     statisticsDlg_->raise();
+}
+
+void CMainDlg::SaveStatisticsWindow() const {
+    if (statisticsDlg_ == nullptr)
+        return;
+    WriteProfileValue(QString::fromLatin1(kStatisticsPlaceValue),
+                      QString::fromLatin1(statisticsDlg_->Placement().toBase64()));
+    WriteProfileValue(QString::fromLatin1(kStatisticsOpenValue),
+                      statisticsDlg_->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CMainDlg::RestoreStatisticsWindow() {
+    // Once the main window is on screen, so that it comes first.
+    if (ReadProfileValue(QString::fromLatin1(kStatisticsOpenValue), QString()) ==
+        QStringLiteral("1")) {
+        QTimer::singleShot(0, this, &CMainDlg::OnWorldStatistics);
+    }
+}
+
+void CMainDlg::BuildFirstWorld() {
+    if (balance_.balancedBuilds)
+        QTimer::singleShot(0, this, &CMainDlg::BuildWorld);
+    else
+        BuildWorld();
 }
 
 void CMainDlg::OnToggleBalanceMarks() {
@@ -59,30 +118,69 @@ void CMainDlg::OnToggleBalanceMarks() {
 }
 
 void CMainDlg::ShowWorldStatistics() {
+    const WorldStatistics statistics = ComputeWorldStatistics(world_.mainBoard);
+    const WorldVerdict verdict =
+        JudgeWorld(world_.mainBoard, statistics, balance_.criteria, worldCodeComplete_);
+    boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone));
     if (statisticsDlg_ != nullptr)
-        statisticsDlg_->ShowStatistics(ComputeWorldStatistics(world_.mainBoard), balance_.criteria);
+        statisticsDlg_->ShowStatistics(world_.mainBoard, statistics, verdict);
 }
 
 bool CMainDlg::ChooseBalancedWorld() {
     if (!balancedCandidates_)
         balancedCandidates_.emplace(interfaceRandom_.State());
+    // Not modal: a modal box would keep the window manager's close from the
+    // window. The window's controls and commands wait instead.
     QProgressDialog progress(tr("Looking for a balanced world..."), tr("Stop"), 0, balance_.tries,
                              this);
     progress.setWindowTitle(QStringLiteral("Hexwright"));
-    progress.setWindowModality(Qt::WindowModal);
+    progress.setWindowModality(Qt::NonModal);
     progress.setMinimumDuration(kProgressDelayMs);
+    client_->setEnabled(false);
+    menuBar_->setEnabled(false);
+    for (QAction* command : commands_)
+        command->setEnabled(false);
     searching_ = true;
-    const BalancedSearchResult result = FindBalancedWorld(
-        model_, balance_.criteria, *balancedCandidates_, balance_.tries, [&progress](int tried) {
-            if (tried % kCandidatesPerProgressStep == 0)
-                progress.setValue(tried);
-            return !progress.wasCanceled();
-        });
+    const BalancedSearchResult result =
+        FindBalancedWorld(model_, balance_.criteria, *balancedCandidates_, balance_.tries,
+                          [this, &progress](int tried) {
+                              if (tried % kCandidatesPerProgressStep == 0) {
+                                  progress.setValue(tried);
+                                  QCoreApplication::processEvents();
+                              }
+                              return !progress.wasCanceled() && !closeRequested_;
+                          });
     searching_ = false;
+    const bool stopped = progress.wasCanceled();
     progress.reset();
+    client_->setEnabled(true);
+    menuBar_->setEnabled(true);
+    for (QAction* command : commands_)
+        command->setEnabled(true);
+    UpdateHistoryCommands();
+    if (closeRequested_) {
+        closeRequested_ = false;
+        done(QDialog::Rejected);
+        return false;
+    }
     if (!result.world) {
         dialogs_.ShowWarning(this, QString::fromStdString(result.refusal));
         return false;
+    }
+    if (stopped) {
+        // Stop keeps the world on screen unless the user wants the best found.
+        const QString misses = result.world->Passes()
+                                   ? tr("It meets every criterion.")
+                                   : tr("It misses: %1.")
+                                         .arg(QString::fromStdString(DescribeFailures(
+                                             result.world->failed, balance_.criteria)));
+        if (!dialogs_.AskYesNo(this, tr("Stopped after %1 worlds. Show the best one found? %2")
+                                         .arg(result.world->candidatesTried)
+                                         .arg(misses))) {
+            return false;
+        }
+        interfaceRandom_.Seed(result.world->generatorState);
+        return true;
     }
     interfaceRandom_.Seed(result.world->generatorState);
     if (!result.world->Passes()) {

@@ -5,7 +5,9 @@
 
 #include "app/BoardView.h"
 #include "app/MainDlg.h"
+#include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
+#include "builder/BuildCommand.h"
 #include "builder/BuildRunner.h"
 #include "worldcode/WorldCode.h"
 
@@ -18,11 +20,17 @@ void CMainDlg::BuildWorld() {
         return;
     // A balanced build picks the generator state first; the build from it
     // then runs exactly as an ordinary one, at the chosen speed.
-    if (balance_.balancedBuilds && !ChooseBalancedWorld())
-        return;
+    if (balance_.balancedBuilds) {
+        if (const BuildPlan read = ReadBuild(model_); read.IsRefused()) {
+            ReportRefusal(read);
+            return;
+        }
+        if (!ChooseBalancedWorld())
+            return;
+    }
     BuildPlan plan = PlanBuild(model_, interfaceRandom_);
     if (plan.IsRefused()) {
-        dialogs_.ShowWarning(this, QString::fromStdString(plan.refusal));
+        ReportRefusal(plan);
         return;
     }
     if (runner_.Start(std::move(*plan.order), world_, interfaceRandom_) == BuildStart::Finished) {
@@ -30,10 +38,32 @@ void CMainDlg::BuildWorld() {
         return;
     }
     SetBuildCommandsEnabled(false);
+    // Until the world is finished there is nothing to judge: the statistics
+    // and the marks wait for it.
+    boardView_->SetBuilding(true);
+    boardView_->SetBadge(BuildingVerdict().badge, QColor(80, 80, 80));
+    if (statisticsDlg_ != nullptr)
+        statisticsDlg_->ShowBuilding();
     // The cleared board is the first step; the worker makes its pause, so the
     // window stays responsive even at Slow.
     ShowBuildStep(world_);
     buildNewsTimer_.start();
+}
+
+void CMainDlg::ReportRefusal(const BuildPlan& refused) {
+    const QString refusal = QString::fromStdString(refused.refusal);
+    if (!refused.landTilesThatFit) {
+        dialogs_.ShowWarning(this, refusal);
+        return;
+    }
+    const int land = *refused.landTilesThatFit;
+    if (dialogs_.AskYesNo(this, refusal + QStringLiteral("\n\n") +
+                                    tr("Set the land tiles to %1, so that the sea of the sets "
+                                       "fills the board?")
+                                        .arg(land))) {
+        model_.OnSliderMoved(kTileSlider, land);
+        ShowModel();
+    }
 }
 
 void CMainDlg::CollectBuildNews() {
@@ -65,9 +95,12 @@ void CMainDlg::ShowBuildResult() {
 void CMainDlg::FinishBuild(const WorldState* finished) {
     if (finished != nullptr)
         world_ = *finished;
+    worldCodeComplete_ = true;
     SetBuildCommandsEnabled(true);
+    boardView_->SetBuilding(false);
     ShowBuildResult();
     runner_.Join();
+    RecordWorld();
 }
 
 void CMainDlg::SetBuildCommandsEnabled(bool enabled) {
@@ -78,6 +111,7 @@ void CMainDlg::SetBuildCommandsEnabled(bool enabled) {
     buildButton_->setEnabled(enabled);
     worldCodeEdit_->setEnabled(enabled);
     loadCodeButton_->setEnabled(enabled);
+    UpdateHistoryCommands();
 }
 
 }  // namespace hexwright

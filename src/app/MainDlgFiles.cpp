@@ -51,8 +51,9 @@ void CMainDlg::Initialize(const QString& commandLine) {
     model_.ApplySettingsText(ReadProfileSettingsText().toStdString());
     ShowModel();
     RestoreBalancePreferences();
+    RestoreStatisticsWindow();
     if (commandLine.isEmpty()) {
-        BuildWorld();
+        BuildFirstWorld();
         return;
     }
     OpenCommandLineFile(CommandLinePath(commandLine));
@@ -62,13 +63,13 @@ void CMainDlg::OpenCommandLineFile(const QString& path) {
     const std::optional<std::string> line = ReadFirstLineOf(path);
     if (!line) {
         ShowCannotOpen(path);
-        BuildWorld();
+        BuildFirstWorld();
         return;
     }
     if (IsSettingsFilePath(path)) {
         model_.ApplySettingsText(*line);
         ShowModel();
-        BuildWorld();
+        BuildFirstWorld();
         return;
     }
     // A world code file: the opened world stays on screen, nothing is built.
@@ -106,7 +107,8 @@ void CMainDlg::OnLoadCode() {
 }
 
 void CMainDlg::LoadWorldCodeText(const std::string& text) {
-    DecodeWorldCode(text, world_.mainBoard);
+    worldCodeComplete_ = DecodeWorldCode(text, world_.mainBoard).IsComplete();
+    RecordWorld();
     ShowBuildResult();
 }
 

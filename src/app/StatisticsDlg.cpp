@@ -1,10 +1,17 @@
 #include "app/StatisticsDlg.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "app/BoardPlaces.h"
 
 namespace hexwright {
 
@@ -16,6 +23,13 @@ const QColor kResourceColours[kResourceCount] = {
     QColor(196, 98, 45),  QColor(230, 190, 60),  QColor(212, 175, 55),
 };
 
+// The colours of the balance marks, for their key.
+const QColor kBestCornerMark(255, 208, 0);
+const QColor kGoodCornerMark(255, 255, 255);
+const QColor kUnfairHarbourMark(220, 20, 20);
+
+constexpr int kPlaceRows = WorldStatistics::kBestCornerCount + 3;
+
 QString Capitalised(std::string_view name) {
     QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (!text.isEmpty())
@@ -23,8 +37,69 @@ QString Capitalised(std::string_view name) {
     return text;
 }
 
-QString Position(HexPosition hex) {
-    return QStringLiteral("(%1, %2)").arg(hex.x).arg(hex.y);
+struct Column {
+    const char* heading;
+    const char* tip;
+};
+
+const Column kColumns[] = {
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Resource"), nullptr},
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Hexes"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg", "Hexes of this terrain on the board.")},
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Chips"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg", "Hexes of this terrain that carry a number chip.")},
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Pips"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg",
+                       "The dots on its chips: how many of the 36 rolls of two dice pay this "
+                       "resource. A 6 or 8 has 5, a 2 or 12 has 1.")},
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Red"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg", "Its chips showing a red 6 or 8, the likeliest rolls.")},
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Group"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg",
+                       "The most hexes of this terrain that touch one another in one patch.")},
+    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Share of pips"),
+     QT_TRANSLATE_NOOP("CStatisticsDlg", "Its pips against the resource with the most.")},
+};
+
+const char* const kFigureTips[] = {
+    QT_TRANSLATE_NOOP("CStatisticsDlg",
+                      "The most pips of a traded resource minus the fewest, among those on the "
+                      "board: the smaller, the fairer the trade."),
+    QT_TRANSLATE_NOOP("CStatisticsDlg",
+                      "A corner's value is the pips of the three hexes that meet there, what a "
+                      "settlement on it earns: the best corner is the strongest start."),
+    QT_TRANSLATE_NOOP("CStatisticsDlg",
+                      "Pairs of neighbouring hexes whose chips are both red, the same number, or a "
+                      "2 and a 12."),
+    QT_TRANSLATE_NOOP("CStatisticsDlg",
+                      "2:1 harbours beside a red chip of their own resource, which trade the "
+                      "likeliest income at the best rate."),
+};
+
+// A small picture of one balance mark, as the board shows it.
+QPixmap MarkPicture(QColor fill, bool ring, const QString& text, int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(picture.rect()).adjusted(2, 2, -2, -2);
+    if (ring) {
+        painter.setPen(QPen(fill, 3.0));
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+        painter.setBrush(fill);
+    }
+    painter.drawEllipse(disc);
+    if (!text.isEmpty()) {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(size / 2);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(disc, Qt::AlignCenter, text);
+    }
+    return picture;
 }
 
 }  // namespace
@@ -33,13 +108,30 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("World Statistics"));
     setObjectName(QStringLiteral("worldStatistics"));
     auto* layout = new QVBoxLayout(this);
+    // A wrapped verdict grows the window instead of squeezing the rows.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    CreateResourceTable(layout);
+    CreateFigures(layout);
+    CreateMarksKey(layout);
+    verdict_ = new QLabel(this);
+    verdict_->setWordWrap(true);
+    verdict_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    layout->addWidget(verdict_);
+    layout->addStretch();
+    ShowStatistics(CWorldBoard{}, WorldStatistics{}, WorldVerdict{});
+}
+
+void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
     auto* table = new QGridLayout;
     layout->addLayout(table);
-    const QString headings[] = {tr("Resource"), tr("Hexes"), tr("Chips"), tr("Pips"),
-                                tr("Red"),      tr("Group"), tr("Pips")};
-    for (int column = 0; column < 7; ++column) {
-        auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(headings[column]), this);
-        heading->setAlignment(column == 0 || column == 6 ? Qt::AlignLeft : Qt::AlignRight);
+    const int columns = static_cast<int>(std::size(kColumns));
+    for (int column = 0; column < columns; ++column) {
+        auto* heading =
+            new QLabel(QStringLiteral("<b>%1</b>").arg(tr(kColumns[column].heading)), this);
+        heading->setAlignment(column == 0 || column == columns - 1 ? Qt::AlignLeft
+                                                                   : Qt::AlignRight);
+        if (kColumns[column].tip != nullptr)
+            heading->setToolTip(tr(kColumns[column].tip));
         table->addWidget(heading, 0, column);
     }
     for (int resource = 0; resource < kResourceCount; ++resource) {
@@ -49,30 +141,73 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
         for (size_t i = 0; i < row.figures.size(); ++i) {
             row.figures[i] = new QLabel(QStringLiteral("0"), this);
             row.figures[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row.figures[i]->setToolTip(tr(kColumns[i + 1].tip));
             table->addWidget(row.figures[i], line, static_cast<int>(i) + 1);
         }
         row.pipsBar = new QProgressBar(this);
         row.pipsBar->setTextVisible(false);
         row.pipsBar->setMinimumWidth(160);
         row.pipsBar->setMaximumHeight(14);
+        row.pipsBar->setToolTip(tr(kColumns[columns - 1].tip));
         QPalette bar = row.pipsBar->palette();
         bar.setColor(QPalette::Highlight, kResourceColours[resource]);
         row.pipsBar->setPalette(bar);
-        table->addWidget(row.pipsBar, line, 6);
+        table->addWidget(row.pipsBar, line, columns - 1);
     }
-    table->setColumnStretch(6, 1);
-    figures_ = new QLabel(this);
-    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(figures_);
-    verdict_ = new QLabel(this);
-    verdict_->setWordWrap(true);
-    layout->addWidget(verdict_);
-    layout->addStretch();
-    ShowStatistics(WorldStatistics{}, BalanceCriteria{});
+    table->setColumnStretch(columns - 1, 1);
 }
 
-void CStatisticsDlg::ShowStatistics(const WorldStatistics& statistics,
-                                    const BalanceCriteria& criteria) {
+void CStatisticsDlg::CreateFigures(QVBoxLayout* layout) {
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        figures_[i] = new QLabel(this);
+        figures_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figures_[i]->setToolTip(tr(kFigureTips[i]));
+        layout->addWidget(figures_[i]);
+    }
+    layout->addWidget(new QLabel(tr("Best corners and unfair harbours:"), this));
+    places_ = new QListWidget(this);
+    places_->setObjectName(QStringLiteral("places"));
+    places_->setMouseTracking(true);
+    places_->setSelectionMode(QAbstractItemView::NoSelection);
+    places_->setToolTip(tr("Point at a row to light its place on the board."));
+    places_->setFixedHeight(places_->fontMetrics().height() * kPlaceRows);
+    places_->viewport()->installEventFilter(this);
+    connect(places_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
+        const size_t row = static_cast<size_t>(places_->row(item));
+        if (row < placeAreas_.size())
+            emit PlaceHovered(placeAreas_[row]);
+    });
+    layout->addWidget(places_);
+}
+
+void CStatisticsDlg::CreateMarksKey(QVBoxLayout* layout) {
+    auto* key = new QHBoxLayout;
+    key->addWidget(new QLabel(tr("Marks on the board:"), this));
+    const int size = fontMetrics().height() + 6;
+    const struct {
+        QPixmap picture;
+        QString text;
+    } marks[] = {
+        {MarkPicture(kBestCornerMark, false, QStringLiteral("12"), size), tr("best corner")},
+        {MarkPicture(kGoodCornerMark, false, QStringLiteral("10"), size), tr("other high corners")},
+        {MarkPicture(kUnfairHarbourMark, true, QString(), size), tr("unfair harbour")},
+    };
+    for (const auto& mark : marks) {
+        auto* picture = new QLabel(this);
+        picture->setPixmap(mark.picture);
+        key->addWidget(picture);
+        key->addWidget(new QLabel(mark.text, this));
+    }
+    key->addStretch();
+    layout->addLayout(key);
+    auto* note =
+        new QLabel(tr("A disc's figure is the corner's value in pips, not a number chip."), this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+}
+
+void CStatisticsDlg::ShowStatistics(const CWorldBoard& board, const WorldStatistics& statistics,
+                                    const WorldVerdict& verdict) {
     int mostPips = 1;
     for (const ResourceFigures& figures : statistics.resources)
         mostPips = std::max(mostPips, figures.pips);
@@ -88,31 +223,75 @@ void CStatisticsDlg::ShowStatistics(const WorldStatistics& statistics,
     }
 
     const NeighbourPairs& pairs = statistics.neighbours;
-    QString text = tr("Pip spread: %1").arg(statistics.pipSpread) + QLatin1Char('\n');
-    text += tr("Best corner: %1").arg(statistics.maxCornerPips);
-    if (statistics.bestCornerCount > 0) {
-        const BoardCorner& best = statistics.bestCorners[0];
-        text += tr(" at %1 %2 %3")
-                    .arg(Position(best.hexes[0]), Position(best.hexes[1]), Position(best.hexes[2]));
-    }
-    text += QLatin1Char('\n');
-    text += tr("Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12")
-                .arg(pairs.red)
-                .arg(pairs.equal)
-                .arg(pairs.twoTwelve) +
-            QLatin1Char('\n');
-    text += tr("Unfair harbours: %1").arg(statistics.unfairHarbours);
-    figures_->setText(text);
+    figures_[0]->setText(tr("Pip spread: %1").arg(statistics.pipSpread));
+    figures_[1]->setText(tr("Best corner: %1").arg(statistics.maxCornerPips));
+    figures_[2]->setText(tr("Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12")
+                             .arg(pairs.red)
+                             .arg(pairs.equal)
+                             .arg(pairs.twoTwelve));
+    figures_[3]->setText(tr("Unfair harbours: %1").arg(statistics.unfairHarbours));
 
-    const CriterionSet failed = FailedCriteria(statistics, criteria);
-    if (failed == 0) {
-        verdict_->setText(tr("Fair: every chosen criterion is met."));
-        verdict_->setStyleSheet(QStringLiteral("color: #1a7f1a; font-weight: bold;"));
-    } else {
-        verdict_->setText(tr("Not fair. Missed: %1.")
-                              .arg(QString::fromStdString(DescribeFailures(failed, criteria))));
-        verdict_->setStyleSheet(QStringLiteral("color: #c01818; font-weight: bold;"));
+    places_->clear();
+    placeAreas_.clear();
+    for (const BoardPlace& place : NotablePlaces(board, statistics)) {
+        places_->addItem(place.name);
+        placeAreas_.push_back(place.canvasArea);
     }
+    emit PlaceHovered(QRectF());
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setEnabled(true);
+    ShowVerdict(verdict);
+}
+
+void CStatisticsDlg::ShowBuilding() {
+    places_->clear();
+    placeAreas_.clear();
+    emit PlaceHovered(QRectF());
+    // The last world's figures stay in grey until the new world is there.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != verdict_)
+            child->setEnabled(false);
+    }
+    ShowVerdict(BuildingVerdict());
+}
+
+void CStatisticsDlg::ShowVerdict(const WorldVerdict& verdict) {
+    verdict_->setText(verdict.sentence);
+    switch (verdict.tone) {
+        case WorldVerdict::Tone::Good:
+            verdict_->setStyleSheet(QStringLiteral("color: #1a7f1a; font-weight: bold;"));
+            break;
+        case WorldVerdict::Tone::Bad:
+            verdict_->setStyleSheet(QStringLiteral("color: #c01818; font-weight: bold;"));
+            break;
+        case WorldVerdict::Tone::Neutral:
+            verdict_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            break;
+    }
+}
+
+QByteArray CStatisticsDlg::Placement() const {
+    return isVisible() ? saveGeometry() : placement_;
+}
+
+void CStatisticsDlg::RestorePlacement(const QByteArray& placement) {
+    // Qt moves a place that is no longer on any screen back onto one.
+    if (!placement.isEmpty() && restoreGeometry(placement))
+        placement_ = placement;
+}
+
+bool CStatisticsDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == places_->viewport() && event->type() == QEvent::Leave)
+        emit PlaceHovered(QRectF());
+    return QDialog::eventFilter(watched, event);
+}
+
+void CStatisticsDlg::hideEvent(QHideEvent* event) {
+    // Shown again, a dialog would be centred over its parent; it goes back
+    // where the user left it instead.
+    placement_ = saveGeometry();
+    emit PlaceHovered(QRectF());
+    QDialog::hideEvent(event);
 }
 
 QString CStatisticsDlg::ResourceRowText(int resource) const {
@@ -123,7 +302,10 @@ QString CStatisticsDlg::ResourceRowText(int resource) const {
 }
 
 QString CStatisticsDlg::FiguresText() const {
-    return figures_->text();
+    QStringList lines;
+    for (const QLabel* label : figures_)
+        lines.append(label->text());
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString CStatisticsDlg::VerdictText() const {

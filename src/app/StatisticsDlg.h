@@ -1,41 +1,74 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
+#include <QRectF>
 #include <array>
+#include <vector>
 
-#include "balance/BalanceCriteria.h"
+#include "app/WorldVerdict.h"
 #include "balance/WorldStatistics.h"
+#include "board/WorldBoard.h"
 
 class QLabel;
+class QListWidget;
 class QProgressBar;
+class QVBoxLayout;
 
 namespace hexwright {
 
 // The "World Statistics" window: the fairness figures of the current world
 // at a glance. A row per resource with its pips as a bar, the other figures
-// below, and the verdict: every chosen criterion met, or the missed ones in
-// words. It stays open beside the main dialog and follows every new world.
+// below, the best corners and unfair harbours by what players see there, a
+// key to the balance marks, and the verdict. It stays open beside the main
+// dialog and follows every new world.
 class CStatisticsDlg : public QDialog {
     Q_OBJECT
 
 public:
     explicit CStatisticsDlg(QWidget* parent = nullptr);
 
-    void ShowStatistics(const WorldStatistics& statistics, const BalanceCriteria& criteria);
+    void ShowStatistics(const CWorldBoard& board, const WorldStatistics& statistics,
+                        const WorldVerdict& verdict);
+    // While a build runs: no figures of a world that is not there yet.
+    void ShowBuilding();
+
+    // Where the window was last on screen, to restore it next time.
+    QByteArray Placement() const;
+    void RestorePlacement(const QByteArray& placement);
 
     // What the window shows, for tests and for reading aloud.
     QString ResourceRowText(int resource) const;
     QString FiguresText() const;
     QString VerdictText() const;
+    QListWidget* PlacesList() const { return places_; }
+
+signals:
+    // The pointer is over a row of the places list: light that place on the
+    // board (canvas coordinates); an empty area when it leaves.
+    void PlaceHovered(QRectF canvasArea);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void CreateResourceTable(QVBoxLayout* layout);
+    void CreateFigures(QVBoxLayout* layout);
+    void CreateMarksKey(QVBoxLayout* layout);
+    void ShowVerdict(const WorldVerdict& verdict);
+
     struct ResourceRow {
         std::array<QLabel*, 5> figures{};  // hexes, chips, pips, red, largest group
         QProgressBar* pipsBar = nullptr;
     };
     std::array<ResourceRow, kResourceCount> rows_{};
-    QLabel* figures_ = nullptr;
+    // Pip spread, best corner, neighbouring chips, unfair harbours.
+    std::array<QLabel*, 4> figures_{};
+    QListWidget* places_ = nullptr;
+    std::vector<QRectF> placeAreas_;
     QLabel* verdict_ = nullptr;
+    QByteArray placement_;
 };
 
 }  // namespace hexwright

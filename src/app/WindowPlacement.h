@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace hexwright {
@@ -8,5 +12,15 @@ namespace hexwright {
 // screen less its panels); a window larger than that area keeps its top left
 // corner inside it.
 void CentreOnScreen(QWidget& window);
+
+// The first size of a window that asks for `wanted`: no larger than the
+// screen's available area less the window's frame, and no smaller than its
+// minimum (a screen too small for that gets the minimum).
+QSize FirstWindowSize(QSize wanted, QSize minimum, QRect available, QMargins frame);
+
+// Shrinks a window not yet shown to its first size on its screen. The frame
+// the window manager adds is not known before the window is shown: a title
+// bar and thin borders are assumed.
+void FitToScreen(QWidget& window);
 
 }  // namespace hexwright

@@ -222,4 +222,13 @@ WorldStatistics ComputeWorldStatistics(const CWorldBoard& board) {
     return statistics;
 }
 
+int StrayChipCount(const CWorldBoard& board) {
+    int stray = 0;
+    board.ForEachHex([&](int x, int y) {
+        if (board.Number(x, y) != 0 && !TakesChip(board.Terrain(x, y)))
+            ++stray;
+    });
+    return stray;
+}
+
 }  // namespace hexwright

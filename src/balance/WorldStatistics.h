@@ -84,4 +84,8 @@ struct WorldStatistics {
 
 WorldStatistics ComputeWorldStatistics(const CWorldBoard& board);
 
+// Hexes that carry a chip on a terrain no build puts one on (sea, desert, an
+// empty hex): such a board came from a damaged code, never from a build.
+int StrayChipCount(const CWorldBoard& board);
+
 }  // namespace hexwright

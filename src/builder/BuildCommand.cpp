@@ -50,10 +50,20 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     const int seaSupply = LandCountForSets(model.ReadSetSelection(), Sea);
     const int method = SelectedIndex(model, ControlPage::MainDialog, kMethodList);
 
-    std::string refusal = CheckPools({landPool.Size(), chipTakingLand, numberPool.Size(),
-                                      portPool.Size(), landTiles, seaTiles, portCount, seaSupply});
-    if (!refusal.empty())
-        return {std::nullopt, std::move(refusal)};
+    const PoolCheckInput pools{landPool.Size(), chipTakingLand, numberPool.Size(), portPool.Size(),
+                               landTiles,       seaTiles,       portCount,         seaSupply};
+    std::string refusal = CheckPools(pools);
+    if (!refusal.empty()) {
+        BuildPlan refused{std::nullopt, std::move(refusal), std::nullopt};
+        if (seaTiles > seaSupply) {
+            PoolCheckInput fitted = pools;
+            fitted.landTiles = tiles.Maximum() - seaSupply;
+            fitted.seaTiles = seaSupply;
+            if (CheckPools(fitted).empty())
+                refused.landTilesThatFit = fitted.landTiles;
+        }
+        return refused;
+    }
 
     auto index = [&model](int id) { return SelectedIndex(model, ControlPage::MainDialog, id); };
     BuildOrder order;
@@ -78,7 +88,7 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     job.numberRule = index(kNumbersList);
     order.sizeType = model.MainCombo(kSizeList).SelectedItemData();
     order.runsInstantly = index(kSpeedList) >= Instant;
-    return {std::move(order), {}};
+    return {std::move(order), {}, std::nullopt};
 }
 
 BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {

@@ -27,6 +27,9 @@ struct BuildOrder {
 struct BuildPlan {
     std::optional<BuildOrder> order;
     std::string refusal;
+    // When the board asks for more sea than the sets hold and every other
+    // check would pass with less sea: the land count at which the sea fits.
+    std::optional<int> landTilesThatFit;
 
     bool IsRefused() const { return !order.has_value(); }
 };

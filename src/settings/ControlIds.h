@@ -93,6 +93,8 @@ inline constexpr int kBuildWorldCommand = 32781;
 inline constexpr int kBalancedBuildsCommand = 32782;
 inline constexpr int kWorldStatisticsCommand = 32783;
 inline constexpr int kBalanceMarksCommand = 32784;
+inline constexpr int kBackCommand = 32785;
+inline constexpr int kForwardCommand = 32786;
 
 // The lists of the Sets page in page order (the pool pages: PoolLists.h).
 inline constexpr int kSetsLists[6] = {kClassicSetsList, kClassicExtensionSetsList,

@@ -19,6 +19,8 @@ void MainDlgTest::SetUp() {
     ASSERT_TRUE(files_.isValid());
     WriteProfileSettingsText(QString());
     WriteProfileValue(QStringLiteral("balance"), QString());
+    WriteProfileValue(QStringLiteral("statisticsWindow"), QString());
+    WriteProfileValue(QStringLiteral("statisticsWindowOpen"), QString());
 }
 
 void MainDlgTest::TearDown() {

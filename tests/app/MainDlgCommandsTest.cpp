@@ -84,23 +84,47 @@ TEST_F(CommandsTest, RefusedBuildsShowTheirPoolMessageAndChangeNothing) {
         {DefaultSettingsWith({{23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {28, 4}}),
          "The port pool is too small by 5 pieces. Either increase the number of ports in the port "
          "pool, or decrease the number of ports to be used."},
+        // Offered the land count that fits, declined.
         {DefaultSettingsWith({{30, 0}}),
          "There are not enough sea hexes to fill all of the empty spaces. Please increase the "
          "number of land tiles used by at least "},
     };
     Open();
+    dialogs_.answerYes = false;
     for (const Case& c : cases) {
         dialogs_.warnings.clear();
+        dialogs_.questions.clear();
         LoadSettingsText(c.settings);
         const CWorldBoard before = dialog_->World().mainBoard;
         const QString code = WorldCodeText();
         Run(kBuildWorldCommand);
-        ASSERT_EQ(dialogs_.warnings.size(), 1) << c.message.toStdString();
-        EXPECT_TRUE(dialogs_.warnings[0].startsWith(c.message))
-            << dialogs_.warnings[0].toStdString();
+        const QStringList& told =
+            dialogs_.warnings.isEmpty() ? dialogs_.questions : dialogs_.warnings;
+        ASSERT_EQ(dialogs_.warnings.size() + dialogs_.questions.size(), 1)
+            << c.message.toStdString();
+        EXPECT_TRUE(told[0].startsWith(c.message)) << told[0].toStdString();
         EXPECT_TRUE(dialog_->World().mainBoard == before);
         EXPECT_EQ(WorldCodeText(), code);
     }
+    EXPECT_EQ(dialogs_.questions.size(), 1) << "only too little sea has a remedy to offer";
+}
+
+TEST_F(CommandsTest, TooLittleSeaOffersTheLandCountThatFits) {
+    Open();
+    LoadSettingsText(DefaultSettingsWith({{30, 0}}));
+    dialogs_.answerYes = true;
+    Run(kBuildWorldCommand);
+    ASSERT_EQ(dialogs_.questions.size(), 1);
+    const int land = dialog_->Model().Slider(kTileSlider).Position();
+    EXPECT_TRUE(
+        dialogs_.questions[0].contains(QStringLiteral("Set the land tiles to %1,").arg(land)))
+        << dialogs_.questions[0].toStdString();
+    EXPECT_GT(land, 0);
+    EXPECT_EQ(static_cast<QSlider*>(Control(kTileSlider))->value(), land);
+    Choose(MainCombo(kSpeedList), Instant);
+    Run(kBuildWorldCommand);
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
 }
 
 TEST_F(CommandsTest, LoadCodeIgnoresSpacesAndLineBreaksAndShowsTheCleanCode) {

@@ -259,5 +259,20 @@ TEST_F(LayoutTest, MethodListShowsOnlyItsOwnControls) {
     }
 }
 
+TEST_F(LayoutTest, EveryControlThatTakesInputExplainsItself) {
+    Open();
+    QStringList silent;
+    for (QWidget* control : dialog_->findChildren<QWidget*>()) {
+        const bool takesInput = qobject_cast<QComboBox*>(control) != nullptr ||
+                                qobject_cast<QSlider*>(control) != nullptr ||
+                                qobject_cast<QPushButton*>(control) != nullptr ||
+                                qobject_cast<QLineEdit*>(control) != nullptr ||
+                                qobject_cast<QTabWidget*>(control) != nullptr;
+        if (takesInput && !control->objectName().isEmpty() && control->toolTip().isEmpty())
+            silent.append(control->objectName());
+    }
+    EXPECT_TRUE(silent.isEmpty()) << silent.join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace hexwright

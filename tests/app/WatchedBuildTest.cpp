@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSet>
 
 #include "AppTestSupport.h"
 #include "app/BalanceDlg.h"
+#include "app/BoardView.h"
 #include "app/Profile.h"
+#include "app/StatisticsDlg.h"
 #include "balance/WorldStatistics.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
@@ -80,6 +83,22 @@ TEST_F(WatchedBuildTest, ABalancedBuildIsWatchedStepByStepAndEndsOnAFairWorld) {
     EXPECT_EQ(FailedCriteria(ComputeWorldStatistics(board), BalanceCriteria{}), 0u)
         << EncodeWorldCode(board);
     EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(board));
+}
+
+TEST_F(WatchedBuildTest, StatisticsAndMarksWaitForTheFinishedWorld) {
+    Open();
+    Run(kWorldStatisticsCommand);
+    Run(kBalanceMarksCommand);
+    auto* statistics = dialog_->findChild<CStatisticsDlg*>();
+    auto* view = static_cast<CBoardView*>(Control(kBoardView));
+    StartBuild(Fast);
+    EXPECT_EQ(statistics->VerdictText(), "building...");
+    EXPECT_EQ(view->BadgeText(), "building...");
+    EXPECT_EQ(statistics->PlacesList()->count(), 0) << "no corners of a board without chips";
+    ASSERT_TRUE(WaitForBuildEnd());
+    EXPECT_NE(statistics->VerdictText(), "building...");
+    EXPECT_NE(view->BadgeText(), "building...");
+    EXPECT_GT(statistics->PlacesList()->count(), 0);
 }
 
 TEST_F(WatchedBuildTest, ASecondBuildRequestIsIgnoredWhileOneRuns) {

@@ -163,5 +163,19 @@ TEST(WorldStatisticsTest, PortsAreFoundOnEveryRowOfTheFrame) {
     EXPECT_EQ(statistics.unfairHarbourPositions[1], (HexPosition{5, 5}));
 }
 
+TEST(WorldStatisticsTest, StrayChipsAreChipsOnHexesNoBuildGivesOne) {
+    CWorldBoard board = SeaBoardWith({
+        {2, 0, Pasture, 6},
+        {4, 0, Goldmine, 9},
+        {6, 0, Sea, 5},
+        {4, 2, Desert, 8},
+    });
+    EXPECT_EQ(StrayChipCount(board), 2);
+    board.SetTerrain(2, 2, Empty);
+    board.SetNumber(2, 2, 3);
+    EXPECT_EQ(StrayChipCount(board), 3);
+    EXPECT_EQ(StrayChipCount(SeaBoardWith({{2, 0, Forest, 4}, {4, 2, Desert, 0}})), 0);
+}
+
 }  // namespace
 }  // namespace hexwright

@@ -47,6 +47,22 @@ TEST_F(BuildCommandTest, RefusedBuildChangesNothingAndDrawsNothing) {
     EXPECT_EQ(model.Revision(), revision);
 }
 
+TEST_F(BuildCommandTest, TooLittleSeaNamesTheFewestLandTilesThatFit) {
+    model.OnSliderMoved(kTileSlider, 0);
+    const BuildPlan refused = ReadBuild(model);
+    ASSERT_TRUE(refused.IsRefused());
+    ASSERT_TRUE(refused.landTilesThatFit.has_value());
+    const int land = *refused.landTilesThatFit;
+    model.OnSliderMoved(kTileSlider, land - 1);
+    EXPECT_TRUE(ReadBuild(model).IsRefused());
+    model.OnSliderMoved(kTileSlider, land);
+    EXPECT_FALSE(ReadBuild(model).IsRefused());
+
+    // Other shortfalls have no land count to offer.
+    ChooseLand(kPastureList, 0);
+    EXPECT_FALSE(ReadBuild(model).landTilesThatFit.has_value());
+}
+
 TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
     Choose(kInitialIslandCountList, 5);
     Choose(kInitialIslandDieList, 6);

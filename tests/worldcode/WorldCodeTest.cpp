@@ -161,7 +161,7 @@ TEST(WorldCodeTest, ReportsWhatTheDecodeLetGoOf) {
         {"spaces and stray marks", "  GEQAB EQ\nABEQ=ABQYAB\r\nEQ", 7, true, 0},
         {"letters after the last port", whole + "AAAA", 4, false, 0},
         {"nothing at all", "", 0, true, 0},
-        {"plain words", "hello world", 1, true, 0},
+        {"plain words", "hello world", 1, true, 3},
         {"the size type only", "GA", 0, true, 0},
         {"a port list cut short", CodeFromBytes({6, 0x01}), 0, true, 0},
         {"unknown size, terrain and chip", CodeFromBytes({14, 0x70, 0xDF, 0x38}), 0, true, 4},

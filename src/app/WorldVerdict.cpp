@@ -1,0 +1,59 @@
+#include "app/WorldVerdict.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace hexwright {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("WorldVerdict", text);
+}
+
+QString MissedNames(CriterionSet failed) {
+    QStringList names;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if ((failed & CriterionBit(criterion)) != 0) {
+            const std::string_view name = CriterionName(criterion);
+            names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statistics,
+                        const BalanceCriteria& criteria, bool completeCode) {
+    const QString incomplete = Tr("not a complete world code");
+    if (const int stray = StrayChipCount(board); stray > 0) {
+        const QString sentence =
+            stray == 1
+                ? Tr("Not a finished world: a hex carries a chip no build gives it.")
+                : Tr("Not a finished world: %1 hexes carry chips no build gives them.").arg(stray);
+        return {completeCode ? Tr("not a finished world") : incomplete, sentence,
+                WorldVerdict::Tone::Bad};
+    }
+    if (!completeCode) {
+        return {incomplete,
+                Tr("Not a complete world code: these are the figures of what it decoded to."),
+                WorldVerdict::Tone::Bad};
+    }
+    const CriterionSet failed = FailedCriteria(statistics, criteria);
+    if (failed == 0) {
+        return {Tr("balanced"), Tr("Fair: every chosen criterion is met."),
+                WorldVerdict::Tone::Good};
+    }
+    return {
+        Tr("misses: %1").arg(MissedNames(failed)),
+        Tr("Not fair. Missed: %1.").arg(QString::fromStdString(DescribeFailures(failed, criteria))),
+        WorldVerdict::Tone::Bad};
+}
+
+WorldVerdict BuildingVerdict() {
+    return {Tr("building..."), Tr("building..."), WorldVerdict::Tone::Neutral};
+}
+
+}  // namespace hexwright

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "balance/BalanceCriteria.h"
+#include "balance/WorldStatistics.h"
+#include "board/WorldBoard.h"
+
+namespace hexwright {
+
+// What the window says about the world on screen: a few words for the badge
+// on the board view and a sentence for the statistics window.
+struct WorldVerdict {
+    enum class Tone { Good, Bad, Neutral };
+
+    QString badge;
+    QString sentence;
+    Tone tone = Tone::Neutral;
+};
+
+// The world's verdict. A world from a code that did not decode whole, or one
+// with chips where no build puts them, gets no fairness verdict: its figures
+// say nothing about a world anyone would play.
+WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statistics,
+                        const BalanceCriteria& criteria, bool completeCode);
+
+// The verdict while a watched build runs: the board is not a world yet.
+WorldVerdict BuildingVerdict();
+
+}  // namespace hexwright

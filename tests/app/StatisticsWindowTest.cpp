@@ -1,0 +1,129 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+#include "../balance/BalanceBoards.h"
+#include "AppTestSupport.h"
+#include "app/BoardView.h"
+#include "app/StatisticsDlg.h"
+#include "settings/ControlIds.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+class StatisticsWindowTest : public MainDlgTest {
+protected:
+    CStatisticsDlg* OpenStatistics() {
+        Run(kWorldStatisticsCommand);
+        auto* statistics = dialog_->findChild<CStatisticsDlg*>();
+        statistics->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(statistics));
+        return statistics;
+    }
+    CBoardView* View() const { return static_cast<CBoardView*>(Control(kBoardView)); }
+
+    // Moves the pointer over a row, as the window system reports it.
+    static void PointAt(QListWidget* list, int row) {
+        const QPointF at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    }
+};
+
+TEST_F(StatisticsWindowTest, TheMainWindowsShortcutsWorkFromIt) {
+    Open();
+    Choose(MainCombo(kSpeedList), Instant);
+    CStatisticsDlg* statistics = OpenStatistics();
+    const QString before = WorldCodeText();
+    QTest::keyClick(statistics, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_NE(WorldCodeText(), before) << "Ctrl+B builds";
+    QTest::keyClick(statistics, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(dialog_->Command(kBalanceMarksCommand)->isChecked()) << "Ctrl+M";
+    QTest::keyClick(statistics, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(dialog_->IsConfigurationHidden()) << "Ctrl+H";
+    QTest::keyClick(statistics, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(WorldCodeText(), before) << "Alt+Left";
+}
+
+TEST_F(StatisticsWindowTest, ItReopensWhereAndAsTheUserLeftIt) {
+    Open();
+    CStatisticsDlg* statistics = OpenStatistics();
+    const QRect available = statistics->screen()->availableGeometry();
+    const QRect place(available.topLeft() + QPoint(40, 30), QSize(640, 660));
+    statistics->setGeometry(place);
+    statistics->hide();
+    OpenStatistics();
+    EXPECT_EQ(statistics->geometry(), place) << "within the run";
+
+    Close();
+    Open();
+    QTest::qWait(0);
+    statistics = dialog_->findChild<CStatisticsDlg*>();
+    ASSERT_NE(statistics, nullptr) << "it was open when the window closed";
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->geometry(), place) << "in the next run";
+
+    // A place no longer on any screen comes back onto one.
+    statistics->move(available.bottomRight() + QPoint(3000, 3000));
+    Close();
+    Open();
+    QTest::qWait(0);
+    statistics = dialog_->findChild<CStatisticsDlg*>();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(available.intersects(statistics->frameGeometry()));
+}
+
+TEST_F(StatisticsWindowTest, PlacesAreNamedAsPlayersSeeThemAndLightUpUnderThePointer) {
+    Open();
+    CStatisticsDlg* statistics = OpenStatistics();
+    // Two neighbouring red pastures and a sheep harbour facing the 8.
+    static_cast<QLineEdit*>(Control(kWorldCodeEdit))
+        ->setText(QString::fromStdString(EncodeWorldCode(test::SeaBoardWith(
+            {{4, 2, Pasture, 8}, {6, 2, Pasture, 6}}, {{3, 1, Sheep, SouthEast}}))));
+    static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
+
+    QListWidget* places = statistics->PlacesList();
+    ASSERT_GE(places->count(), 2);
+    const QString best = places->item(0)->text();
+    EXPECT_TRUE(best.startsWith("corner 10: ")) << best.toStdString();
+    EXPECT_TRUE(best.contains("sheep 8") && best.contains("sheep 6") && best.contains("sea"))
+        << best.toStdString();
+    EXPECT_EQ(places->item(places->count() - 1)->text(),
+              "unfair harbour: sheep 2:1 beside sheep 8");
+    for (int row = 0; row < places->count(); ++row)
+        EXPECT_FALSE(places->item(row)->text().contains('(')) << "no grid coordinates";
+
+    QStringList headings;
+    for (const QLabel* label : statistics->findChildren<QLabel*>()) {
+        if (label->text().startsWith("<b>"))
+            headings.append(label->text());
+    }
+    EXPECT_EQ(headings.size(), QSet<QString>(headings.begin(), headings.end()).size())
+        << headings.join(' ').toStdString();
+
+    EXPECT_TRUE(View()->Highlights().empty());
+    PointAt(places, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return View()->Highlights().size() == 1; }));
+    const QRectF corner = View()->Highlights()[0];
+    PointAt(places, places->count() - 1);
+    EXPECT_TRUE(QTest::qWaitFor([this, corner] {
+        return View()->Highlights().size() == 1 && View()->Highlights()[0] != corner;
+    }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(places->viewport(), &leave);
+    EXPECT_TRUE(View()->Highlights().empty());
+}
+
+}  // namespace
+}  // namespace hexwright
