@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
+  emscripten node-acorn chromium zbar-tools
 )
 
 missing=()
@@ -18,6 +19,10 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+
+# node and npm may come from elsewhere than Debian (whose npm would clash).
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every
-# test: the suite, the suite again under AddressSanitizer with
+# test: the suite, the page (its core against the command-line tool, and in
+# headless Chromium), the suite again under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, and
 # each fuzz target for a bounded time.
 set -euo pipefail
@@ -18,6 +19,12 @@ echo "== Formatting"
 echo "== Build and test"
 "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
+
+echo "== The page"
+# The page's core in WebAssembly against the command-line tool just built.
+"$root/scripts/build-web.sh" "$root/build-web/page"
+(cd "$root" && HEXWRIGHT_PAGE_DIR="$root/build-web/page" HEXWRIGHT_CLI="$root/build/src/cli/hexwright-cli" \
+  node --test tests/web/*.test.mjs)
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \

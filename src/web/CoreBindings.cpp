@@ -1,0 +1,130 @@
+// The functions the page calls, as a plain C interface: numbers and UTF-8
+// texts in, one UTF-8 text (JSON or plain) out. The returned text stays valid
+// until the next call.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "balance/BalanceCriteria.h"
+#include "balance/WorldStatistics.h"
+#include "builder/BalancedSearch.h"
+#include "builder/BuildCommand.h"
+#include "cli/StatisticsReport.h"
+#include "settings/ControlIds.h"
+#include "settings/SettingsModel.h"
+#include "web/CriteriaText.h"
+#include "web/JsonText.h"
+#include "worldcode/WorldCode.h"
+
+namespace hexwright {
+namespace {
+
+std::string& Reply() {
+    static std::string reply;
+    return reply;
+}
+
+const char* Answer(std::string text) {
+    Reply() = std::move(text);
+    return Reply().c_str();
+}
+
+CSettingsModel ModelOf(const char* settingsText) {
+    CSettingsModel model;
+    model.ApplySettingsText(settingsText);
+    return model;
+}
+
+std::string ItemTexts(const ComboModel& list) {
+    std::string json = "[";
+    for (int i = 0; i < list.Count(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(list.Text(i));
+    return json + "]";
+}
+
+}  // namespace
+}  // namespace hexwright
+
+using namespace hexwright;
+
+extern "C" {
+
+// What the page offers: the preset and method names, and every balance
+// criterion with its default and, for those with a bound, its range.
+const char* hw_choices() {
+    const CSettingsModel model = ModelOf("");
+    return Answer("{\"presets\":" + ItemTexts(model.MainCombo(ControlId::kPresetList)) +
+                  ",\"methods\":" + ItemTexts(model.MainCombo(ControlId::kMethodList)) +
+                  ",\"criteria\":" + CriteriaJson(BalanceCriteria{}) +
+                  ",\"defaultTries\":" + std::to_string(kDefaultBalancedTries) +
+                  ",\"mostTries\":" + std::to_string(kMostBalancedTries) + "}");
+}
+
+// The settings text of `baseText` after choosing preset item `preset` (none
+// for 0) and then method `method` (none below 0), as the window's lists do.
+const char* hw_settings_text(const char* baseText, int preset, int method) {
+    CSettingsModel model = ModelOf(baseText);
+    if (preset > 0)
+        model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
+    if (method >= 0)
+        model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+    return Answer(model.BuildSettingsText());
+}
+
+// The first world `hexwright-cli build --settings TEXT --seed SEED` makes, or
+// with `balanced` the one `... --balanced --tries TRIES CRITERIA` makes.
+// {"code"} on success, {"refusal"} when the settings allow no build or the
+// criteria text is wrong; a balanced search that meets not every criterion
+// adds "misses".
+const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int tries,
+                     const char* criteriaText) {
+    const CSettingsModel model = ModelOf(settingsText);
+    if (!balanced) {
+        WorldState world;
+        RandomGenerator interfaceRandom(seed);
+        SilentBuildSteps steps;
+        const std::string refusal = BuildWorldNow(model, world, interfaceRandom, steps);
+        if (!refusal.empty())
+            return Answer("{\"refusal\":" + JsonString(refusal) + "}");
+        return Answer("{\"code\":" + JsonString(EncodeWorldCode(world.mainBoard)) + "}");
+    }
+    const CriteriaRead criteria = ReadCriteriaText(criteriaText);
+    if (!criteria.error.empty())
+        return Answer("{\"refusal\":" + JsonString(criteria.error) + "}");
+    if (tries < 1 || tries > kMostBalancedTries) {
+        return Answer("{\"refusal\":" +
+                      JsonString("tries must be a whole number from 1 to " +
+                                 std::to_string(kMostBalancedTries)) +
+                      "}");
+    }
+    CandidateStates states(seed);
+    const BalancedSearchResult result = FindBalancedWorld(model, criteria.criteria, states, tries);
+    if (!result.world)
+        return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
+    std::string json = "{\"code\":" + JsonString(EncodeWorldCode(result.world->board)) +
+                       ",\"tried\":" + std::to_string(result.world->candidatesTried);
+    if (!result.world->Passes()) {
+        json +=
+            ",\"misses\":" + JsonString(DescribeFailures(result.world->failed, criteria.criteria));
+    }
+    return Answer(json + "}");
+}
+
+// What `hexwright-cli stats CODE --json CRITERIA` prints, plus "criteria" (each
+// with its words and whether it is chosen) and "exact": whether the code is
+// exactly the text of the world it decodes to (no skipped characters, nothing
+// missing, nothing left over).
+const char* hw_stats(const char* code, const char* criteriaText) {
+    const CriteriaRead criteria = ReadCriteriaText(criteriaText);
+    if (!criteria.error.empty())
+        return Answer("{\"refusal\":" + JsonString(criteria.error) + "}");
+    CWorldBoard board;
+    DecodeWorldCode(code, board);
+    const std::string again = EncodeWorldCode(board);
+    return Answer("{\"code\":" + JsonString(again) + "," +
+                  StatisticsJsonMembers(ComputeWorldStatistics(board), criteria.criteria) +
+                  ",\"criteria\":" + CriteriaJson(criteria.criteria) +
+                  ",\"exact\":" + (again == code ? "true" : "false") + "}");
+}
+
+}  // extern "C"

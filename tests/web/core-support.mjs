@@ -1,0 +1,27 @@
+// Loads the page's core in node, from the folder scripts/build-web.sh filled,
+// and runs hexwright-cli, for tests that compare the two.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import path from 'node:path';
+
+export const pageDir = process.env.HEXWRIGHT_PAGE_DIR;
+export const cliPath = process.env.HEXWRIGHT_CLI;
+if (!pageDir || !cliPath) {
+  throw new Error('set HEXWRIGHT_PAGE_DIR (the built page) and HEXWRIGHT_CLI (hexwright-cli)');
+}
+
+export async function loadPageCore() {
+  const { loadCore } = await import(path.resolve(pageDir, 'core.js'));
+  const factory = createRequire(import.meta.url)(path.resolve(pageDir, 'hexwright-core.js'));
+  return loadCore(factory, { wasmBinary: fs.readFileSync(path.join(pageDir, 'hexwright-core.wasm')) });
+}
+
+export function cli(...args) {
+  return execFileSync(cliPath, args, { encoding: 'utf8' }).trimEnd();
+}
+
+// CLI options of a criteria text as links carry it ("max-corner=11,no-red-apart").
+export function criteriaOptions(text) {
+  return text ? text.split(',').map((change) => `--${change}`) : [];
+}

@@ -1,0 +1,86 @@
+// The page's core builds exactly the worlds hexwright-cli builds.
+import assert from 'node:assert/strict';
+import { before, describe, test } from 'node:test';
+import { cli, criteriaOptions, loadPageCore } from './core-support.mjs';
+
+let core;
+before(async () => { core = await loadPageCore(); });
+
+// The CLI takes a method only inside a settings text: field 32.
+function withMethod(text, method) {
+  const fields = text.split(',');
+  fields[32] = String(method);
+  return fields.join(',');
+}
+
+describe('builds', () => {
+  const seeds = [1, 42, 4294967295];
+  for (let preset = 0; preset <= 7; ++preset) {
+    test(`preset ${preset}: every method and seed, plain and balanced`, () => {
+      const cliPreset = preset === 0 ? cli('settings') : cli('settings', '--preset', String(preset));
+      for (let method = 0; method < 4; ++method) {
+        // The page reaches the settings by choosing, the CLI by reading the text.
+        const settings = core.settingsText('', preset, method);
+        assert.equal(settings, withMethod(cliPreset, method));
+        for (const seed of seeds) {
+          const plain = core.build({ settings, seed });
+          assert.equal(plain.code, cli('build', '--settings', settings, '--seed', String(seed)),
+            `method ${method} seed ${seed}`);
+          // Few tries, so that unmet criteria end the search soon; one
+          // changed default, so that the criteria reach the search.
+          const criteria = seed === 42 ? 'max-corner=11,no-red-apart' : '';
+          const balanced = core.build({ settings, seed, balanced: true, tries: 40, criteria });
+          assert.equal(balanced.code, cli('build', '--settings', settings, '--seed', String(seed),
+            '--balanced', '--tries', '40', ...criteriaOptions(criteria)).split('\n')[0],
+          `balanced method ${method} seed ${seed}`);
+        }
+      }
+    });
+  }
+
+  test('a balanced build with the default tries and criteria', () => {
+    const settings = core.settingsText('', 1, 1);
+    const page = core.build({ settings, seed: 7, balanced: true });
+    assert.equal(page.code, cli('build', '--settings', settings, '--seed', '7', '--balanced'));
+    assert.ok(page.tried >= 1);
+  });
+
+  test('settings the pools cannot fill are refused with the CLI message', () => {
+    // No land tiles in the pool.
+    const empty = '1,0,1,0,0,0,0,0,0,0,0,0,0';
+    const page = core.build({ settings: empty, seed: 3 });
+    let message = '';
+    try { cli('build', '--settings', empty, '--seed', '3'); } catch (error) { message = error.stderr.trim(); }
+    assert.match(page.refusal, /land pool is too small/);
+    assert.equal(page.refusal, message);
+  });
+
+  test('criteria texts the CLI would refuse are refused', () => {
+    for (const criteria of ['max-corner=99', 'max-corner', 'no-red-apart=2', 'lucky', 'max-group=x']) {
+      const page = core.build({ settings: '', seed: 1, balanced: true, tries: 1, criteria });
+      assert.ok(page.refusal, criteria);
+    }
+  });
+});
+
+describe('statistics', () => {
+  test('equal the CLI figures for built worlds, with default and changed criteria', () => {
+    for (const [preset, method] of [[0, 1], [2, 2], [7, 3], [5, 0]]) {
+      const { code } = core.build({ settings: core.settingsText('', preset, method), seed: 99 });
+      for (const criteria of ['', 'two-twelve-apart,max-corner=9,no-max-group']) {
+        const page = core.stats(code, criteria);
+        assert.equal(page.exact, true);
+        delete page.exact;
+        delete page.criteria;
+        assert.deepEqual(page, JSON.parse(cli('stats', code, '--json', ...criteriaOptions(criteria))));
+      }
+    }
+  });
+
+  test('only the exact text of a world counts as exact', () => {
+    const { code } = core.build({ settings: '', seed: 5 });
+    for (const bad of [code.slice(0, -3), `${code}AAAA`, `${code.slice(0, 10)} ${code.slice(10)}`, '', '!!']) {
+      assert.equal(core.stats(bad).exact, false, JSON.stringify(bad));
+    }
+  });
+});
