@@ -1,9 +1,13 @@
 #include "render/SpriteSheets.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -63,15 +67,23 @@ int DrawingScaleFor(QSize canvas, QSizeF deviceDestination, int maxScale) {
 
 namespace {
 
-QImage ResourceSheet(const char* name) {
-    return QImage(QStringLiteral(":/sheets/") + QLatin1String(name) + QStringLiteral(".png"));
+// Reads the seven sheets from folder/<name>.png, one thread each, and
+// premultiplies them; a sheet that cannot be read stays null.
+SpriteSheets LoadSheetFiles(const QString& folder, int scale) {
+    constexpr const char* kNames[] = {"frame", "frame_strips", "large_frame", "frame_extensions",
+                                      "tiles", "numbers",      "ports"};
+    std::future<QImage> loads[std::size(kNames)];
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+        const QString file = folder + QLatin1String(kNames[i]) + QStringLiteral(".png");
+        loads[i] = std::async(std::launch::async, [file] { return LoadSpriteSheet(QImage(file)); });
+    }
+    SpriteSheets sheets{loads[0].get(), loads[1].get(), loads[2].get(), loads[3].get(),
+                        loads[4].get(), loads[5].get(), loads[6].get(), scale};
+    return sheets;
 }
 
 SpriteSheets LoadBuiltInSheets() {
-    return MakeSpriteSheets({ResourceSheet("frame"), ResourceSheet("frame_strips"),
-                             ResourceSheet("large_frame"), ResourceSheet("frame_extensions"),
-                             ResourceSheet("tiles"), ResourceSheet("numbers"),
-                             ResourceSheet("ports")});
+    return LoadSheetFiles(QStringLiteral(":/sheets/"), 1);
 }
 
 std::shared_future<SpriteSheets>& BuiltInSheetsLoad() {
@@ -80,7 +92,50 @@ std::shared_future<SpriteSheets>& BuiltInSheetsLoad() {
     return load;
 }
 
+// Where the build put the sheets it drew ahead: next to an installed program,
+// then in the build folder.
+QStringList PrebuiltSheetFolders() {
+    QStringList folders;
+#ifdef HEXWRIGHT_INSTALLED_SHEETS_DIR
+    if (QCoreApplication::instance() != nullptr) {
+        folders << QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                       QStringLiteral(HEXWRIGHT_INSTALLED_SHEETS_DIR);
+    }
+#endif
+#ifdef HEXWRIGHT_BUILT_SHEETS_DIR
+    folders << QStringLiteral(HEXWRIGHT_BUILT_SHEETS_DIR);
+#endif
+    return folders;
+}
+
+bool SameSizesAtScale(const SpriteSheets& sheets, const SpriteSheets& one, int scale) {
+    const std::pair<const QImage*, const QImage*> pairs[] = {
+        {&sheets.frame, &one.frame},
+        {&sheets.frameStrips, &one.frameStrips},
+        {&sheets.largeFrame, &one.largeFrame},
+        {&sheets.frameExtensions, &one.frameExtensions},
+        {&sheets.tiles, &one.tiles},
+        {&sheets.numbers, &one.numbers},
+        {&sheets.ports, &one.ports}};
+    return std::all_of(std::begin(pairs), std::end(pairs), [scale](const auto& pair) {
+        return !pair.first->isNull() && pair.first->size() == pair.second->size() * scale;
+    });
+}
+
 }  // namespace
+
+std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale) {
+    for (const QString& folder : PrebuiltSheetFolders()) {
+        const QString scaleFolder = QStringLiteral("%1/%2x/").arg(folder).arg(scale);
+        if (!QDir(scaleFolder).exists())
+            continue;
+        // A set that is incomplete or of other sizes is not trusted.
+        SpriteSheets sheets = LoadSheetFiles(scaleFolder, scale);
+        if (SameSizesAtScale(sheets, BuiltInSpriteSheets(), scale))
+            return sheets;
+    }
+    return std::nullopt;
+}
 
 const SpriteSheets& BuiltInSpriteSheets() {
     return BuiltInSheetsLoad().get();
@@ -101,6 +156,8 @@ const SpriteSheets& SpriteSheetsAtScale(int scale) {
     const std::lock_guard lock(mutex);
     auto found = drawn.find(scale);
     if (found == drawn.end()) {
+        if (std::optional<SpriteSheets> prebuilt = LoadPrebuiltSpriteSheets(scale))
+            return drawn.emplace(scale, std::move(*prebuilt)).first->second;
         const art::SheetSet art = art::DrawSheetSet(scale);
         // The art is premultiplied already.
         found =

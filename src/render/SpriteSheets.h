@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSizeF>
+#include <optional>
 
 namespace hexwright {
 
@@ -51,9 +52,15 @@ const SpriteSheets& BuiltInSpriteSheets();
 // decoding and premultiplying them overlaps the window's start-up.
 void StartLoadingBuiltInSpriteSheets();
 
+// The sheets the build drew ahead at a scale, from the folder of an
+// installed program or of the build; none when that scale was not drawn ahead
+// or its files are incomplete.
+std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale);
+
 // The program's sheets at a scale from 1 to kMaxDrawingScale (clamped): the
-// built-in ones at 1, else the same art drawn at that scale the first time
-// it is asked for and kept. Safe to call from any thread.
+// built-in ones at 1, else the ones the build drew ahead, else the same art
+// drawn at that scale; loaded or drawn the first time they are asked for and
+// kept. Safe to call from any thread.
 const SpriteSheets& SpriteSheetsAtScale(int scale);
 
 }  // namespace hexwright

@@ -1,6 +1,9 @@
 // Draws the board view's sprite sheets, the About picture and the program
 // icons. Regenerate the committed pictures with
 //     hexwright_spritegen resources
+// write the seven sheets drawn at a larger scale (the build does this for the
+// scales it ships) with
+//     hexwright_spritegen --sheets SCALE DIR
 // and look at whole boards of every size type with
 //     hexwright_spritegen --preview DIR
 // (run with QT_QPA_PLATFORM=offscreen where there is no display).
@@ -43,22 +46,30 @@ bool WriteResourceFile(const QDir& root, const QStringList& aliases) {
     return file.commit();
 }
 
-bool WriteResources(const QDir& root) {
-    const SheetSet sheets = DrawSheetSet();
-    const std::pair<const QImage*, QString> sheetFiles[] = {
-        {&sheets.tiles, "sheets/tiles.png"},
-        {&sheets.numbers, "sheets/numbers.png"},
-        {&sheets.ports, "sheets/ports.png"},
-        {&sheets.frame, "sheets/frame.png"},
-        {&sheets.strips, "sheets/frame_strips.png"},
-        {&sheets.largeFrame, "sheets/large_frame.png"},
-        {&sheets.extensions, "sheets/frame_extensions.png"}};
-    QStringList aliases;
+// Writes the sheets, straight rather than premultiplied, as <prefix><name>.png
+// under root and adds the paths written to paths.
+bool WriteSheets(const SheetSet& sheets, const QDir& root, const QString& prefix,
+                 QStringList& paths) {
+    const std::pair<const QImage*, const char*> sheetFiles[] = {
+        {&sheets.tiles, "tiles"},
+        {&sheets.numbers, "numbers"},
+        {&sheets.ports, "ports"},
+        {&sheets.frame, "frame"},
+        {&sheets.strips, "frame_strips"},
+        {&sheets.largeFrame, "large_frame"},
+        {&sheets.extensions, "frame_extensions"}};
     bool ok = true;
-    for (const auto& [image, path] : sheetFiles) {
+    for (const auto& [image, name] : sheetFiles) {
+        const QString path = prefix + name + ".png";
         ok &= Save(Straight(*image), root, path);
-        aliases << path;
+        paths << path;
     }
+    return ok;
+}
+
+bool WriteResources(const QDir& root) {
+    QStringList aliases;
+    bool ok = WriteSheets(DrawSheetSet(), root, "sheets/", aliases);
     ok &= Save(DrawAboutPicture(), root, "about.png");
     aliases << "about.png";
     for (int size : kIconSizes) {
@@ -77,9 +88,19 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[1] == "--preview") {
         return WritePreviews(DrawSheetSet(), args[2]) ? 0 : 1;
     }
+    if (args.size() == 4 && args[1] == "--sheets") {
+        bool isNumber = false;
+        const int scale = args[2].toInt(&isNumber);
+        if (isNumber && scale >= 1 && scale <= 8) {
+            QStringList written;
+            const QDir root(QFileInfo(args[3]).absoluteFilePath());
+            return WriteSheets(DrawSheetSet(scale), root, "", written) ? 0 : 1;
+        }
+    }
     if (args.size() != 2 || args[1].startsWith("-")) {
         std::fprintf(stderr,
                      "usage: hexwright_spritegen RESOURCES_DIR\n"
+                     "       hexwright_spritegen --sheets SCALE DIR   (SCALE 1 to 8)\n"
                      "       hexwright_spritegen --preview DIR\n");
         return 2;
     }
