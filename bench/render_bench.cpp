@@ -8,9 +8,9 @@
 
 #include "CrowdedBoard.h"
 #include "board/WorldState.h"
-#include "render/BoardGeometry.h"
 #include "render/BoardViewPicture.h"
 #include "render/DrawBoard.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 #include "render/art/ArtSheets.h"
 
@@ -42,7 +42,7 @@ const SpriteSheets& BenchSheets() {
 
 void BM_DrawBoardAtCanvasSize(benchmark::State& state) {
     const CWorldBoard board = test::CrowdedBoard(static_cast<int>(state.range(0)));
-    QImage canvas(GetCanvasSize(board), QImage::Format_RGB32);
+    QImage canvas(ToQt(CanvasSize(board)), QImage::Format_RGB32);
     for (auto _ : state) {
         canvas.fill(Qt::white);
         QPainter painter(&canvas);

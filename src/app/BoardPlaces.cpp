@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 
@@ -24,8 +24,8 @@ QString Resource(int resource) {
 }
 
 QPointF HexCentre(const CWorldBoard& board, HexPosition hex) {
-    return QPointF(HexBoxPoint(board, hex.x, hex.y)) +
-           QPointF(kTileSize.width() / 2.0, kTileSize.height() / 2.0);
+    return QPointF(ToQt(HexBoxPoint(board, hex.x, hex.y))) +
+           QPointF(kTileSize.width / 2.0, kTileSize.height / 2.0);
 }
 
 BoardPlace CornerPlace(const CWorldBoard& board, const BoardCorner& corner) {
@@ -55,7 +55,7 @@ BoardPlace HarbourPlace(const CWorldBoard& board, HexPosition port) {
             break;
         }
     }
-    const QRectF picture(PortPoint(board, port.x, port.y, facing), kPortSize);
+    const QRectF picture(ToQt(PortPoint(board, port.x, port.y, facing)), ToQt(kPortSize));
     return {Tr("unfair harbour: %1 2:1 beside %2").arg(Resource(kind - 1), beside),
             picture.adjusted(-kHarbourRingMargin, -kHarbourRingMargin, kHarbourRingMargin,
                              kHarbourRingMargin)};

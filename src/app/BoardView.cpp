@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "render/BoardGeometry.h"
 #include "render/BoardViewPicture.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 
 namespace hexwright {
@@ -70,7 +70,7 @@ void CBoardView::PaintHighlights(QPainter& painter) const {
     if (highlights_.empty() || world_->viewMode != Board)
         return;
     // The picture is fitted into the view with its aspect kept, top left.
-    const QSize canvas = GetCanvasSize(world_->mainBoard);
+    const QSize canvas = ToQt(CanvasSize(world_->mainBoard));
     if (canvas.isEmpty())
         return;
     const double fit = std::min(static_cast<double>(width()) / canvas.width(),

@@ -8,8 +8,8 @@
 #include "app/MainDlg.h"
 #include "app/UserDialogs.h"
 #include "app/WebAddresses.h"
-#include "render/BoardGeometry.h"
 #include "render/ImageExport.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 #include "render/WorldImage.h"
 
@@ -97,8 +97,8 @@ void CMainDlg::OnPrintWorldImage() {
     }
     const QRect printable(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
     // Composed at the printer's resolution, up to the largest print scale.
-    const int scale =
-        DrawingScaleFor(GetCanvasSize(world_.mainBoard), QSizeF(printable.size()), kMaxPrintScale);
+    const int scale = DrawingScaleFor(ToQt(CanvasSize(world_.mainBoard)), QSizeF(printable.size()),
+                                      kMaxPrintScale);
     DrawWorldFitted(page, printable, world_.mainBoard, SpriteSheetsAtScale(scale),
                     balance_.showMarks);
     page.end();

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <QPainter>
+#include <span>
 
-#include "balance/WorldStatistics.h"
-#include "board/WorldBoard.h"
+#include "scene/BoardScene.h"
 
 namespace hexwright {
 
-// Marks the fairness figures on a drawn board, in canvas coordinates: a ring
-// with its value on each of the best corners (the bolder the nearer to the
-// best value), and a red ring round every unfair harbour.
-void DrawBalanceMarks(QPainter& painter, const CWorldBoard& board,
-                      const WorldStatistics& statistics);
+// Paints marks of a plan in canvas coordinates, antialiased, in order.
+void DrawMarks(QPainter& painter, std::span<const MarkShape> marks);
 
 }  // namespace hexwright

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "render/BoardGeometry.h"
 #include "render/DrawBoard.h"
 #include "render/FadeMemDC.h"
 #include "render/ScaledMemDC.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 
@@ -35,7 +35,7 @@ int HeightGrey(double height) {
 
 void DrawHeightMap(QPainter& canvas, const WorldState& world) {
     const CWorldBoard& board = world.mainBoard;
-    const QPoint origin = BoardOrigin(board) + QPoint(19, 11);
+    const QPoint origin = ToQt(BoardOrigin(board)) + QPoint(19, 11);
     const int rows = std::min<int>(board.height, kMaxBoardHeight);
     const int columns = std::min<int>(board.width, kMaxBoardWidth);
     for (int y = 0; y < rows; ++y) {
@@ -52,7 +52,7 @@ void DrawLandMask(QPainter& canvas, const WorldState& world) {
     const CWorldBoard& board = world.mainBoard;
     board.ForEachHex([&](int x, int y) {
         const bool sea = world.HeightGrid[y][x] < 0;
-        canvas.fillRect(QRect(HexBoxPoint(board, x, y) + QPoint(0, 11), QSize(74, 64)),
+        canvas.fillRect(QRect(ToQt(HexBoxPoint(board, x, y)) + QPoint(0, 11), QSize(74, 64)),
                         sea ? Qt::blue : Qt::green);
     });
 }
@@ -63,7 +63,7 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
                    const SpriteSheets& sheets, QColor background, bool withBalanceMarks) {
     const bool islandPreview = world.viewMode == IslandPreview;
     const QRect logical(QPoint(0, 0),
-                        GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard));
+                        ToQt(CanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard)));
     CScaledMemDC canvas(target, logical.size(), destination, background, sheets.scale);
     QPainter& painter = canvas.painter();
     if (!painter.isActive())
@@ -90,8 +90,9 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
 
 int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
     const bool islandPreview = world.viewMode == IslandPreview;
-    return DrawingScaleFor(GetCanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard),
-                           deviceDestination, kMaxViewScale);
+    return DrawingScaleFor(
+        ToQt(CanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard)),
+        deviceDestination, kMaxViewScale);
 }
 
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,

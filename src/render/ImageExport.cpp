@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 #include "render/WorldImage.h"
 
 namespace hexwright {
@@ -98,7 +98,7 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Hexwright"));
         pdf.setResolution(static_cast<int>(kCanvasPixelsPerInch) * sheets.scale);
-        const QSize canvas = GetCanvasSize(board);
+        const QSize canvas = ToQt(CanvasSize(board));
         pdf.setPageLayout(
             QPageLayout(QPageSize(QSizeF(canvas) / kCanvasPixelsPerInch, QPageSize::Inch),
                         QPageLayout::Portrait, QMarginsF()));

@@ -1,15 +1,15 @@
 #include "render/WorldImage.h"
 
-#include "render/BoardGeometry.h"
 #include "render/DrawBoard.h"
 #include "render/ScaledMemDC.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 
 QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
                         bool withBalanceMarks) {
     // Composed in a 32-bit image, where blending is fastest, then packed.
-    QImage canvas(GetCanvasSize(board) * sheets.scale, QImage::Format_RGB32);
+    QImage canvas(ToQt(CanvasSize(board)) * sheets.scale, QImage::Format_RGB32);
     if (canvas.isNull())
         return canvas;
     canvas.fill(Qt::white);
@@ -23,7 +23,7 @@ QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
 
 void DrawWorldFitted(QPainter& target, QRect destination, const CWorldBoard& board,
                      const SpriteSheets& sheets, bool withBalanceMarks) {
-    CScaledMemDC canvas(target, GetCanvasSize(board), destination, Qt::white, sheets.scale);
+    CScaledMemDC canvas(target, ToQt(CanvasSize(board)), destination, Qt::white, sheets.scale);
     if (canvas.painter().isActive())
         DrawBoard(canvas.painter(), board, sheets, true, withBalanceMarks);
 }

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 #include "settings/ControlIds.h"
 
 namespace hexwright {
@@ -54,7 +54,7 @@ void PrintToFileOnceThePrintDialogShows(const QString& path, QStringList& offere
 
 TEST_F(OutputCommandsTest, ImageFormatFollowsTheChosenFileTypeNotTheName) {
     CMainDlg& dialog = Open();
-    const QSize canvas = GetCanvasSize(dialog.World().mainBoard);
+    const QSize canvas = ToQt(CanvasSize(dialog.World().mainBoard));
     struct Case {
         int filterIndex;
         const char* name;

@@ -4,7 +4,7 @@
 
 #include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 #include "render/WorldImage.h"
 
 namespace hexwright {
@@ -13,7 +13,7 @@ namespace {
 using testing::SyntheticSheets;
 
 QPoint HexCentre(const CWorldBoard& board, int x, int y) {
-    return HexBoxPoint(board, x, y) + QPoint(kTileSize.width() / 2, kTileSize.height() / 2);
+    return ToQt(HexBoxPoint(board, x, y)) + QPoint(kTileSize.width / 2, kTileSize.height / 2);
 }
 
 TEST(BalanceMarksTest, BestCornerIsMarkedWhereItsThreeHexesMeet) {
@@ -38,7 +38,7 @@ TEST(BalanceMarksTest, BestCornerIsMarkedWhereItsThreeHexesMeet) {
 TEST(BalanceMarksTest, UnfairHarbourGetsARedRingAndABoardWithoutLandNoMarks) {
     const CWorldBoard board = test::SeaBoardWith({{0, 2, Pasture, 8}}, {{-1, 1, Sheep, East}});
     const QImage marked = RenderWorldImage(board, SyntheticSheets(), true);
-    const QRect port(PortPoint(board, -1, 1, East), kPortSize);
+    const QRect port(ToQt(PortPoint(board, -1, 1, East)), ToQt(kPortSize));
     const QColor ring = marked.pixelColor(port.left() - 4, port.center().y());
     EXPECT_GT(ring.red(), 150);
     EXPECT_LT(ring.green(), 100);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
@@ -22,7 +22,7 @@ const QColor kButtonFace(240, 240, 240);
 class BoardViewTest : public ::testing::Test {
 protected:
     QImage Paint(QSize size) { return PaintBoardView(world, size, SyntheticSheets(), kButtonFace); }
-    QImage PaintAtCanvasSize() { return Paint(GetCanvasSize(world.mainBoard)); }
+    QImage PaintAtCanvasSize() { return Paint(ToQt(CanvasSize(world.mainBoard))); }
 
     WorldState world;
 };
@@ -33,7 +33,8 @@ TEST_F(BoardViewTest, BoardModeShowsTheMainBoardWithItsFrame) {
     const QImage view = PaintAtCanvasSize();
     const QImage expected = DrawOnMarker(world.mainBoard);
     // Identical wherever the board reaches; the button face elsewhere.
-    for (QPoint point : {QPoint(37, 15), QPoint(300, 300), HexBoxPoint(world.mainBoard, 6, 2)}) {
+    for (QPoint point :
+         {QPoint(37, 15), QPoint(300, 300), ToQt(HexBoxPoint(world.mainBoard, 6, 2))}) {
         EXPECT_EQ(view.pixel(point), expected.pixel(point));
     }
     EXPECT_EQ(view.pixelColor(0, 0), kButtonFace);
@@ -106,15 +107,15 @@ TEST_F(BoardViewTest, IslandPreviewFadesTheIslandOverTheMainBoardInTheLowerLeftQ
     world.mainBoard = SizedBoard(9);
     world.islandWorkBoard = SizedBoard(-1);
     world.islandWorkBoard.SetTerrain(14, 0, Desert);
-    const QSize canvas = GetCanvasSize(world.islandWorkBoard);
+    const QSize canvas = ToQt(CanvasSize(world.islandWorkBoard));
     const QImage view = Paint(canvas);
     ASSERT_EQ(view.size(), QSize(831, 681));
 
     const QColor desert =
         DrawOnMarker(world.islandWorkBoard, false)
-            .pixelColor(HexBoxPoint(world.islandWorkBoard, 14, 0) + QPoint(37, 43));
+            .pixelColor(ToQt(HexBoxPoint(world.islandWorkBoard, 14, 0)) + QPoint(37, 43));
     const QColor faded =
-        view.pixelColor(HexBoxPoint(world.islandWorkBoard, 14, 0) + QPoint(37, 43));
+        view.pixelColor(ToQt(HexBoxPoint(world.islandWorkBoard, 14, 0)) + QPoint(37, 43));
     EXPECT_NEAR(faded.red(), (192 * desert.red() + 63 * kButtonFace.red()) / 255, 2);
     EXPECT_NEAR(faded.blue(), (192 * desert.blue() + 63 * kButtonFace.blue()) / 255, 2);
 
@@ -130,7 +131,7 @@ TEST_F(BoardViewTest, IslandPreviewCanvasFollowsTheIslandBoard) {
     world.mainBoard = SizedBoard(13);  // 757 x 681: drawn from its own canvas, it would shrink
     world.islandWorkBoard = SizedBoard(5);
     world.islandWorkBoard.SetTerrain(18, 6, Desert);
-    const QPoint tileCentre = HexBoxPoint(world.islandWorkBoard, 18, 6) + QPoint(37, 43);
+    const QPoint tileCentre = ToQt(HexBoxPoint(world.islandWorkBoard, 18, 6)) + QPoint(37, 43);
     const QColor desert = DrawOnMarker(world.islandWorkBoard, false).pixelColor(tileCentre);
 
     const QImage view = Paint({831, 553});

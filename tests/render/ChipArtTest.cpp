@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ColourVision.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 
 namespace hexwright {

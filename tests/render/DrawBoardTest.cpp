@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
@@ -41,8 +41,8 @@ TEST(DrawBoardTest, EachTerrainIsCopiedToItsHexBox) {
             CWorldBoard board = SizedBoard(sizeType);
             board.SetTerrain(4, 2, terrain);
             const QImage canvas = DrawOnMarker(board, false);
-            ExpectSprite(canvas, HexBoxPoint(board, 4, 2), Tiles,
-                         QRect(QPoint(75 * terrain, 0), kTileSize));
+            ExpectSprite(canvas, ToQt(HexBoxPoint(board, 4, 2)), Tiles,
+                         QRect(QPoint(75 * terrain, 0), ToQt(kTileSize)));
         }
     }
 }
@@ -55,8 +55,8 @@ TEST(DrawBoardTest, ChipsUseTheSheetWithoutASeven) {
         board.SetTerrain(3, 1, Fields);
         board.SetNumber(3, 1, number);
         const QImage canvas = DrawOnMarker(board, false);
-        const QRect picture(QPoint(24 * pictureOfNumber[number], 0), kChipSize);
-        const QPoint to = HexBoxPoint(board, 3, 1) + QPoint(25, 31);
+        const QRect picture(QPoint(24 * pictureOfNumber[number], 0), ToQt(kChipSize));
+        const QPoint to = ToQt(HexBoxPoint(board, 3, 1)) + QPoint(25, 31);
         EXPECT_EQ(At(canvas, to), (SheetPixel{Numbers, picture.left(), 0}));
         EXPECT_EQ(At(canvas, to + QPoint(23, 23)), (SheetPixel{Numbers, picture.right(), 23}));
         // The tile shows around the chip.
@@ -75,7 +75,7 @@ TEST(DrawBoardTest, EachPortKindAndDirectionLandsAtItsPoint) {
             board.SetPortDirection(4, 2, direction);
             const QImage canvas = DrawOnMarker(board, false);
             ExpectSprite(canvas, QPoint(45 + 4 * 37, 42 + 2 * 64) + offsets[direction], Ports,
-                         QRect(QPoint(282 * kind + 47 * direction, 0), kPortSize));
+                         QRect(QPoint(282 * kind + 47 * direction, 0), ToQt(kPortSize)));
         }
     }
 }
@@ -102,16 +102,16 @@ TEST(DrawBoardTest, LaterLayersAndLowerRowsAreDrawnOnTop) {
     board.SetTerrain(3, 1, Desert);
     const QImage canvas = DrawOnMarker(board, false);
     // Rows overlap by 22 pixels: the bottom of (2, 0) is covered by (1, 1).
-    const QPoint overlap = HexBoxPoint(board, 2, 0) + QPoint(0, 85);
+    const QPoint overlap = ToQt(HexBoxPoint(board, 2, 0)) + QPoint(0, 85);
     EXPECT_EQ(At(canvas, overlap).sheet, Tiles);
     EXPECT_EQ(At(canvas, overlap).x / 75, int(Hills));
-    EXPECT_EQ(At(canvas, HexBoxPoint(board, 3, 1) + QPoint(3, 17)).sheet, Ports);
+    EXPECT_EQ(At(canvas, ToQt(HexBoxPoint(board, 3, 1)) + QPoint(3, 17)).sheet, Ports);
 }
 
 TEST(DrawBoardTest, ClearedBoardDrawsNothing) {
     for (int sizeType : {-1, 0, 9}) {
         CWorldBoard board = SizedBoard(sizeType);
-        QImage empty(GetCanvasSize(board), QImage::Format_RGB32);
+        QImage empty(ToQt(CanvasSize(board)), QImage::Format_RGB32);
         empty.fill(testing::kMarker);
         EXPECT_EQ(DrawOnMarker(board, false), empty) << "size type " << sizeType;
     }
@@ -127,7 +127,7 @@ TEST(DrawBoardTest, CellsHoldingImpossibleValuesDrawNothing) {
     board.cells[3][2].portKind = 6;
     board.cells[3][4].portKind = Generic;
     board.cells[3][4].portDirection = 6;
-    QImage empty(GetCanvasSize(board), QImage::Format_RGB32);
+    QImage empty(ToQt(CanvasSize(board)), QImage::Format_RGB32);
     empty.fill(testing::kMarker);
     EXPECT_EQ(DrawOnMarker(board, false), empty);
 }

@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
 #include "render/DrawBoard.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 
 namespace hexwright {
@@ -18,7 +18,7 @@ using testing::SizedBoard;
 // The frame alone: wood is where red outweighs blue (water, crests and the
 // sea tiles are all blue).
 std::vector<bool> RimMask(const CWorldBoard& board, const SpriteSheets& sheets) {
-    const QSize canvas = GetCanvasSize(board);
+    const QSize canvas = ToQt(CanvasSize(board));
     QImage frame(canvas, QImage::Format_ARGB32);
     frame.fill(Qt::transparent);
     {
@@ -42,7 +42,7 @@ TEST(PortArtTest, EveryPortStaysInsideTheCanvasAndOffTheRim) {
     const QImage ports = sheets.ports.convertToFormat(QImage::Format_ARGB32);
     for (int sizeType = 0; sizeType <= 13; ++sizeType) {
         const CWorldBoard board = SizedBoard(sizeType);
-        const QRect canvas(QPoint(0, 0), GetCanvasSize(board));
+        const QRect canvas(QPoint(0, 0), ToQt(CanvasSize(board)));
         const std::vector<bool> rim = RimMask(board, sheets);
         int placements = 0;
         board.ForEachFramePosition([&](int x, int y) {
@@ -54,12 +54,12 @@ TEST(PortArtTest, EveryPortStaysInsideTheCanvasAndOffTheRim) {
                 if (!board.IsOnBoard(landX, landY))
                     continue;
                 ++placements;
-                const QPoint at = PortPoint(board, x, y, d);
+                const QPoint at = ToQt(PortPoint(board, x, y, d));
                 int outside = 0, onRim = 0;
                 for (int kind = 0; kind < 6; ++kind) {
-                    const int left = (6 * kind + d) * kPortSize.width();
-                    for (int py = 0; py < kPortSize.height(); ++py) {
-                        for (int px = 0; px < kPortSize.width(); ++px) {
+                    const int left = (6 * kind + d) * kPortSize.width;
+                    for (int py = 0; py < kPortSize.height; ++py) {
+                        for (int px = 0; px < kPortSize.width; ++px) {
                             if (qAlpha(ports.pixel(left + px, py)) == 0)
                                 continue;
                             const QPoint p = at + QPoint(px, py);

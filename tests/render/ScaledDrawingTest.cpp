@@ -6,9 +6,9 @@
 
 #include "CrowdedBoard.h"
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
 #include "render/BoardViewPicture.h"
 #include "render/DrawBoard.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 #include "render/WorldImage.h"
 
@@ -39,7 +39,7 @@ TEST(ScaledDrawingTest, AScaledWorldImageIsTheSmallOneWithLargerPixels) {
             const CWorldBoard board = test::CrowdedBoard(sizeType);
             const QImage small = RenderWorldImage(board, SyntheticSheets());
             const QImage large = RenderWorldImage(board, sheets);
-            ASSERT_EQ(large.size(), GetCanvasSize(board) * scale);
+            ASSERT_EQ(large.size(), ToQt(CanvasSize(board)) * scale);
             EXPECT_TRUE(large == Enlarged(small, scale))
                 << "size type " << sizeType << " at scale " << scale;
         }
@@ -73,7 +73,7 @@ TEST(ScaledDrawingTest, TheDrawingScaleCoversTheShownPictureUpToTheLimit) {
 TEST(ScaledDrawingTest, TheViewIsComposedAtTheScaleOfItsSheets) {
     WorldState world;
     world.mainBoard = test::CrowdedBoard(6);
-    const QSize canvas = GetCanvasSize(world.mainBoard);
+    const QSize canvas = ToQt(CanvasSize(world.mainBoard));
     // At twice the canvas the view is exactly the 2x picture on the view's
     // background; at 1x it is the 1x picture.
     const QImage large = PaintBoardView(world, canvas * 2, EnlargedSheets(2), Qt::white);

@@ -1,4 +1,3 @@
-#include "render/SeaFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +5,7 @@
 #include <vector>
 
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {

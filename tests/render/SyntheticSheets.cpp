@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "render/BoardGeometry.h"
 #include "render/DrawBoard.h"
+#include "render/SceneQt.h"
 
 namespace hexwright::testing {
 
@@ -56,7 +56,7 @@ CWorldBoard SizedBoard(int sizeType) {
 }
 
 QImage DrawOnMarker(const CWorldBoard& board, bool withSeaFrame) {
-    QImage canvas(GetCanvasSize(board), QImage::Format_RGB32);
+    QImage canvas(ToQt(CanvasSize(board)), QImage::Format_RGB32);
     canvas.fill(kMarker);
     QPainter painter(&canvas);
     DrawBoard(painter, board, SyntheticSheets(), withSeaFrame);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ColourVision.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
 
 namespace hexwright {
@@ -19,9 +19,9 @@ using testing::Vision;
 LinearRgb AverageTileColour(const QImage& tiles, int kind) {
     LinearRgb sum{};
     int count = 0;
-    for (int y = 0; y < kTileSize.height(); ++y) {
-        for (int x = 0; x < kTileSize.width(); ++x) {
-            const QRgb pixel = tiles.pixel(kind * kTileSize.width() + x, y);
+    for (int y = 0; y < kTileSize.height; ++y) {
+        for (int x = 0; x < kTileSize.width; ++x) {
+            const QRgb pixel = tiles.pixel(kind * kTileSize.width + x, y);
             if (qAlpha(pixel) < 255)
                 continue;
             const LinearRgb c = testing::ToLinear(pixel);

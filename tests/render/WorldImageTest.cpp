@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "SyntheticSheets.h"
-#include "render/BoardGeometry.h"
+#include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
@@ -18,7 +18,7 @@ TEST(WorldImageTest, ImageHasTheCanvasSizeAndNoAlpha) {
     for (int sizeType = -1; sizeType <= 13; ++sizeType) {
         const CWorldBoard board = SizedBoard(sizeType);
         const QImage image = RenderWorldImage(board, SyntheticSheets());
-        EXPECT_EQ(image.size(), GetCanvasSize(board)) << "size type " << sizeType;
+        EXPECT_EQ(image.size(), ToQt(CanvasSize(board))) << "size type " << sizeType;
         EXPECT_EQ(image.depth(), 24) << "size type " << sizeType;
         EXPECT_FALSE(image.hasAlphaChannel()) << "size type " << sizeType;
     }
@@ -43,7 +43,7 @@ TEST(WorldImageTest, ImageShowsTheBoardOnePixelPerCanvasPixel) {
     CWorldBoard board = SizedBoard(0);
     board.SetTerrain(4, 2, Goldmine);
     const QImage image = RenderWorldImage(board, SyntheticSheets());
-    const QPoint box = HexBoxPoint(board, 4, 2);
+    const QPoint box = ToQt(HexBoxPoint(board, 4, 2));
     EXPECT_EQ(SheetPixelAt(image, box.x(), box.y()), (testing::SheetPixel{testing::Tiles, 450, 0}));
     EXPECT_EQ(SheetPixelAt(image, 460, 552), (testing::SheetPixel{testing::Frame, 460, 552}));
 }

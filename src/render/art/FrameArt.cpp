@@ -172,7 +172,8 @@ FrameShape RectangleFrameShape(int sizeType) {
     FrameShape shape;
     CWorldBoard board;
     board.SetSizeType(sizeType);
-    shape.canvas = QSize(board.width * kStepX + 128, board.height * kStepY + 105);
+    shape.canvas = QSize(board.width * kStepX + kCanvasBeyondGrid.width,
+                         board.height * kStepY + kCanvasBeyondGrid.height);
     const double w = shape.canvas.width(), h = shape.canvas.height();
     shape.outline = QPolygonF({{0, 0}, {w, 0}, {w, h}, {0, h}});
     shape.boardHexes = BoardHexes(sizeType);

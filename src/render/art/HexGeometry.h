@@ -3,26 +3,25 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include "scene/SceneGeometry.h"
+
 namespace hexwright::art {
 
-// One hex tile box is 75 x 86; boxes of neighbouring hexes sit 37 px apart per
-// x step and 64 px per row, so the tile's hex must tile the plane with exactly
-// that pitch: flat sides 74 px apart, tip to tip 128/3 * 2 px.
-constexpr int kTileWidth = 75;
-constexpr int kTileHeight = 86;
-constexpr int kStepX = 37;
-constexpr int kStepY = 64;
-constexpr double kHalfWidth = 37.0;
-constexpr double kTipHeight = 128.0 / 3.0;
-constexpr QPointF kHexCentreInBox{37.5, 43.0};
+// The art is drawn for the places the drawing plan gives it: a tile box of
+// kTileSize, boxes of neighbouring hexes kHexStepX apart per x step and
+// kHexStepY per row, so the tile's hex must tile the plane with exactly that
+// pitch: flat sides 74 px apart, tip to tip 128/3 * 2 px.
+constexpr int kTileWidth = hexwright::kTileSize.width;
+constexpr int kTileHeight = hexwright::kTileSize.height;
+constexpr int kStepX = hexwright::kHexStepX;
+constexpr int kStepY = hexwright::kHexStepY;
+constexpr double kHalfWidth = kStepX;
+constexpr double kTipHeight = 2.0 * kStepY / 3.0;
+constexpr QPointF kHexCentreInBox{kTileWidth / 2.0, kTileHeight / 2.0};
 
-constexpr int kChipSize = 24;
-constexpr int kPortWidth = 47;
-constexpr int kPortHeight = 52;
-
-// Port picture offsets from the hex box, by direction (NE, E, SE, SW, W, NW).
-constexpr int kPortOffsetX[6] = {25, 25, 25, 3, 3, 3};
-constexpr int kPortOffsetY[6] = {4, 17, 30, 30, 17, 4};
+constexpr int kChipSize = hexwright::kChipSize.width;
+constexpr int kPortWidth = hexwright::kPortSize.width;
+constexpr int kPortHeight = hexwright::kPortSize.height;
 
 // The hex around centre c, clockwise from the top vertex, so that side d
 // (between vertices d and d + 1) faces the neighbour in direction d. grow moves
@@ -54,6 +53,6 @@ struct LatticePoint {
 LatticePoint ToLattice(QPointF p);
 
 // Hex (0, 0)'s box on every canvas the sea frames are drawn for.
-constexpr QPointF kFrameOrigin{45.0, 42.0};
+constexpr QPointF kFrameOrigin{hexwright::kFrameGridOrigin.x, hexwright::kFrameGridOrigin.y};
 
 }  // namespace hexwright::art

@@ -132,7 +132,7 @@ QImage DrawPortPicture(int kind, int direction, int scale) {
 
 PortPieceGeometry PortGeometry(int direction) {
     const QPointF centre =
-        kHexCentreInBox - QPointF(kPortOffsetX[direction], kPortOffsetY[direction]);
+        kHexCentreInBox - QPointF(kPortOffsets[direction].x, kPortOffsets[direction].y);
     const QPointF mid = centre + SideNormal(direction) * kBaseDistance;
     const QPointF half = SideTangent(direction) * kBaseHalfLength;
     return {centre, centre + SideNormal(direction) * kTokenDistance, mid - half, mid + half};

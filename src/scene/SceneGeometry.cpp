@@ -1,0 +1,32 @@
+#include "scene/SceneGeometry.h"
+
+namespace hexwright {
+
+SceneSize CanvasSize(const CWorldBoard& board) {
+    const FrameMargin margin = SeaFrameMargin(board.sizeType);
+    const int columns = margin.left + board.width + margin.right;
+    const int rows = margin.top + board.height + margin.bottom;
+    return {columns * kHexStepX + kCanvasBeyondGrid.width,
+            rows * kHexStepY + kCanvasBeyondGrid.height};
+}
+
+ScenePoint BoardOrigin(const CWorldBoard& board) {
+    const FrameMargin margin = SeaFrameMargin(board.sizeType);
+    return kFrameGridOrigin + ScenePoint{margin.left * kHexStepX, margin.top * kHexStepY};
+}
+
+ScenePoint HexBoxPoint(const CWorldBoard& board, int x, int y) {
+    return BoardOrigin(board) + ScenePoint{kHexStepX * x, kHexStepY * y};
+}
+
+ScenePoint ChipPoint(const CWorldBoard& board, int x, int y) {
+    return HexBoxPoint(board, x, y) + kChipOffset;
+}
+
+ScenePoint PortPoint(const CWorldBoard& board, int x, int y, int direction) {
+    if (direction < 0 || direction > 5)
+        direction = NorthEast;
+    return HexBoxPoint(board, x, y) + kPortOffsets[direction];
+}
+
+}  // namespace hexwright

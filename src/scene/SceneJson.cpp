@@ -1,0 +1,93 @@
+#include "scene/SceneJson.h"
+
+#include <cstdio>
+
+namespace hexwright {
+
+namespace {
+
+// The shortest text that reads back as the same double.
+std::string Number(double value) {
+    char text[32];
+    for (int precision = 6; precision <= 17; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, value);
+        double back = 0;
+        if (std::sscanf(text, "%lf", &back) == 1 && back == value)
+            break;
+    }
+    return text;
+}
+
+std::string Colour(SceneColour colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+void AppendSprite(std::string& out, const SpriteDraw& sprite) {
+    out += '[' + std::to_string(static_cast<int>(sprite.sheet));
+    for (const int value : {sprite.source.x, sprite.source.y, sprite.source.width,
+                            sprite.source.height, sprite.to.x, sprite.to.y})
+        out += ',' + std::to_string(value);
+    out += ']';
+}
+
+void AppendMark(std::string& out, const MarkShape& mark) {
+    out += "{\"box\":[" + Number(mark.box.x) + ',' + Number(mark.box.y) + ',' +
+           Number(mark.box.width) + ',' + Number(mark.box.height) + "]";
+    out += ",\"outline\":\"" + Colour(mark.outline) + '"';
+    out += ",\"outlineWidth\":" + Number(mark.outlineWidth);
+    out += ",\"fill\":" + (mark.filled ? '"' + Colour(mark.fill) + '"' : std::string("null"));
+    out += ",\"label\":" + Quoted(mark.label);
+    out += ",\"labelColour\":\"" + Colour(mark.labelColour) + '"';
+    out += ",\"labelPixelSize\":" + std::to_string(mark.labelPixelSize);
+    out += std::string(",\"labelBold\":") + (mark.labelBold ? "true" : "false") + '}';
+}
+
+}  // namespace
+
+std::string BoardSceneJson(const BoardScene& scene) {
+    std::string out = "{\"canvas\":[" + std::to_string(scene.canvas.width) + ',' +
+                      std::to_string(scene.canvas.height) + "],\"sheets\":[";
+    for (int i = 0; i < kSceneSheetCount; ++i) {
+        if (i > 0)
+            out += ',';
+        const auto sheet = static_cast<SceneSheet>(i);
+        const SceneSize size = SceneSheetSize(sheet);
+        out += "{\"name\":\"" + std::string(SceneSheetName(sheet)) +
+               "\",\"width\":" + std::to_string(size.width) +
+               ",\"height\":" + std::to_string(size.height) + '}';
+    }
+    out += "],\"sprites\":[";
+    for (size_t i = 0; i < scene.sprites.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendSprite(out, scene.sprites[i]);
+    }
+    out += "],\"marks\":[";
+    for (size_t i = 0; i < scene.marks.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendMark(out, scene.marks[i]);
+    }
+    return out + "]}";
+}
+
+}  // namespace hexwright
