@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "render/WholeFile.h"
 
 #ifdef Q_OS_WIN
 #include <shlobj.h>
@@ -30,13 +31,9 @@ constexpr FileType kFileTypes[] = {
     {"hws", "Hexwright.Settings", "application/x-hexwright-settings", "Hexwright Settings"},
 };
 
-bool WriteWholeFile(const QString& path, const QByteArray& content) {
+bool WriteFileAndFolders(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    return WriteWholeFile(path, content).written;
 }
 
 #ifdef Q_OS_WIN
@@ -112,9 +109,29 @@ QByteArray DesktopEntry(const QString& programPath) {
         .toUtf8();
 }
 
+// An empty or unreadable file, as a full disk may have left, counts as
+// missing, so that it is written again once there is room.
+bool HasUsableFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 0;
+}
+
+QString DesktopEntryPath(const QString& dataHome) {
+    return dataHome + "/applications/hexwright.desktop";
+}
+
+QString IconPath(const QString& dataHome) {
+    return dataHome + "/icons/hicolor/256x256/apps/hexwright.png";
+}
+
+bool IsLeftEmpty(const QString& path) {
+    return QFileInfo::exists(path) && !HasUsableFile(path);
+}
+
 bool IsExtensionKnown(const FileType& type, const QString& dataHome) {
-    if (QFileInfo::exists(MimePackagePath(type, dataHome)))
-        return true;
+    // Our own registration counts only when none of its files was left empty.
+    if (HasUsableFile(MimePackagePath(type, dataHome)))
+        return !IsLeftEmpty(DesktopEntryPath(dataHome)) && !IsLeftEmpty(IconPath(dataHome));
     const QMimeType known = QMimeDatabase().mimeTypeForFile(
         QStringLiteral("file.%1").arg(type.extension), QMimeDatabase::MatchExtension);
     return !known.isDefault();
@@ -123,18 +140,17 @@ bool IsExtensionKnown(const FileType& type, const QString& dataHome) {
 bool RegisterFileType(const FileType& type, const FileTypeEnvironment& environment) {
     if (IsExtensionKnown(type, environment.dataHome))
         return false;
-    if (!WriteWholeFile(MimePackagePath(type, environment.dataHome), MimePackage(type))) {
+    if (!WriteFileAndFolders(MimePackagePath(type, environment.dataHome), MimePackage(type))) {
         return false;
     }
-    const QString entryPath = environment.dataHome + "/applications/hexwright.desktop";
-    if (!QFileInfo::exists(entryPath)) {
-        WriteWholeFile(entryPath, DesktopEntry(environment.programPath));
-    }
-    const QString iconPath = environment.dataHome + "/icons/hicolor/256x256/apps/hexwright.png";
-    if (!environment.iconResource.isEmpty() && !QFileInfo::exists(iconPath)) {
+    const QString entryPath = DesktopEntryPath(environment.dataHome);
+    if (!HasUsableFile(entryPath))
+        WriteFileAndFolders(entryPath, DesktopEntry(environment.programPath));
+    const QString iconPath = IconPath(environment.dataHome);
+    if (!environment.iconResource.isEmpty() && !HasUsableFile(iconPath)) {
         QFile icon(environment.iconResource);
         if (icon.open(QIODevice::ReadOnly))
-            WriteWholeFile(iconPath, icon.readAll());
+            WriteFileAndFolders(iconPath, icon.readAll());
     }
     return true;
 }

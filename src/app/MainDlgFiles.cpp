@@ -88,8 +88,16 @@ std::optional<std::string> CMainDlg::ReadChosenFile(const FileDialogRequest& req
 
 void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::string& text) {
     const auto choice = dialogs_.ChooseFile(this, request);
-    if (choice && !WriteWholeTextFile(choice->path, text))
+    if (!choice)
+        return;
+    const FileWriteResult result = WriteWholeTextFile(choice->path, text);
+    if (!result.opened) {
         ShowCannotOpen(choice->path);
+    } else if (!result.written) {
+        dialogs_.ShowWarning(this, QStringLiteral("Could not save the file: ") +
+                                       QDir::toNativeSeparators(choice->path) +
+                                       QStringLiteral("\n") + result.error);
+    }
 }
 
 void CMainDlg::OnSaveWorldCode() {

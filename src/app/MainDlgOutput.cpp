@@ -1,7 +1,9 @@
 // The main dialog's output commands: the world as an image file or on paper,
 // and the About box.
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "app/AboutDlg.h"
@@ -11,6 +13,7 @@
 #include "render/ImageExport.h"
 #include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
+#include "render/WholeFile.h"
 #include "render/WorldImage.h"
 
 namespace hexwright {
@@ -52,6 +55,40 @@ QString MissingWritersMessage(const QStringList& missing) {
              missing.size() == 1 ? QString() : QStringLiteral("s"));
 }
 
+// The world fitted into the printable area of a page, composed at the
+// device's resolution up to the largest print scale.
+void DrawPrintedWorld(QPainter& page, const QRect& printable, const CWorldBoard& board,
+                      bool withBalanceMarks) {
+    // Composed at the printer's resolution, up to the largest print scale.
+    const int scale =
+        DrawingScaleFor(ToQt(CanvasSize(board)), QSizeF(printable.size()), kMaxPrintScale);
+    DrawWorldFitted(page, printable, board, SpriteSheetsAtScale(scale), withBalanceMarks);
+}
+
+// Printing to a PDF file: the page is made in memory with the printer's
+// layout, resolution and names, then written whole, so a full disk leaves an
+// existing file as it was. Returns the warning, empty when it was written.
+QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, bool withBalanceMarks) {
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&encoded);
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        QPainter page(&pdf);
+        if (!page.isActive())
+            return PrintFailureMessage(printer);
+        DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, withBalanceMarks);
+    }
+    const FileWriteResult written = WriteWholeFile(printer.outputFileName(), encoded.data());
+    if (written.written)
+        return {};
+    return PrintFailureMessage(printer) + QStringLiteral("\n") + written.error;
+}
+
 }  // namespace
 
 void CMainDlg::OnSaveWorldImage() {
@@ -90,17 +127,20 @@ void CMainDlg::OnPrintWorldImage() {
     printer.setDocName(QString::fromLatin1(kPrintDocumentName));
     if (!dialogs_.ChoosePrinter(this, printer))
         return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString warning = PrintToPdfFile(printer, world_.mainBoard, balance_.showMarks);
+        if (!warning.isEmpty())
+            dialogs_.ShowWarning(this, warning);
+        return;
+    }
     QPainter page;
     if (!page.begin(&printer)) {
         dialogs_.ShowWarning(this, PrintFailureMessage(printer));
         return;
     }
-    const QRect printable(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
-    // Composed at the printer's resolution, up to the largest print scale.
-    const int scale = DrawingScaleFor(ToQt(CanvasSize(world_.mainBoard)), QSizeF(printable.size()),
-                                      kMaxPrintScale);
-    DrawWorldFitted(page, printable, world_.mainBoard, SpriteSheetsAtScale(scale),
-                    balance_.showMarks);
+    DrawPrintedWorld(page,
+                     QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
+                     world_.mainBoard, balance_.showMarks);
     page.end();
 }
 

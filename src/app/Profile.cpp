@@ -1,8 +1,12 @@
 #include "app/Profile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <optional>
+
+#include "render/WholeFile.h"
 
 namespace hexwright {
 
@@ -21,31 +25,68 @@ QSettings OpenProfile() {
 #endif
 }
 
+// A value as the text it is. A hand-edited line without quotes that holds
+// commas (settings=1,0,1,...) comes back from the file as a list; joined
+// again, it is the text that was typed.
+QString ValueText(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// Qt's settings file does not notice every failed write on a full disk and
+// may leave it empty or cut short. A file that holds any value ends with a
+// line end, so a file without one is put back as it was.
+void SetProfileValue(const QString& name, const QString& value) {
+    QSettings profile = OpenProfile();
+    const QString path = profile.fileName();
+    const std::optional<QByteArray> before = ReadWholeFile(path);
+    profile.setValue(name, value);
+    profile.sync();
+    if (!before)
+        return;  // no file (or the registry) before: nothing to keep
+    const std::optional<QByteArray> after = ReadWholeFile(path);
+    if (after && after->endsWith('\n') && profile.status() == QSettings::NoError)
+        return;
+    if (before->isEmpty())
+        QFile::remove(path);
+    else
+        WriteWholeFile(path, *before);
+}
+
 }  // namespace
 
 QString ReadProfileSettingsText() {
-    return OpenProfile().value(kSettingsValue).toString();
+    return ValueText(OpenProfile().value(kSettingsValue));
 }
 
 void WriteProfileSettingsText(const QString& text) {
-    OpenProfile().setValue(kSettingsValue, text);
+    SetProfileValue(QString::fromLatin1(kSettingsValue), text);
 }
 
 QString StartFolder(const QString& kind) {
-    const QString folder = OpenProfile().value(QStringLiteral("folders/") + kind).toString();
+    const QString folder = ValueText(OpenProfile().value(QStringLiteral("folders/") + kind));
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 void RememberFolder(const QString& kind, const QString& chosenFile) {
-    OpenProfile().setValue(QStringLiteral("folders/") + kind, QFileInfo(chosenFile).absolutePath());
+    SetProfileValue(QStringLiteral("folders/") + kind, QFileInfo(chosenFile).absolutePath());
 }
 
 QString ReadProfileValue(const QString& name, const QString& fallback) {
-    return OpenProfile().value(name, fallback).toString();
+    const QSettings profile = OpenProfile();
+    return profile.contains(name) ? ValueText(profile.value(name)) : fallback;
 }
 
 void WriteProfileValue(const QString& name, const QString& value) {
-    OpenProfile().setValue(name, value);
+    SetProfileValue(name, value);
 }
 
 }  // namespace hexwright

@@ -1,7 +1,6 @@
 #include "app/TextFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "settings/SettingsFile.h"
 
@@ -11,12 +10,8 @@ std::optional<std::string> ReadFirstLineOf(const QString& path) {
     return ReadFirstLine(QFile::encodeName(path).toStdString());
 }
 
-bool WriteWholeTextFile(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+FileWriteResult WriteWholeTextFile(const QString& path, const std::string& text) {
+    return WriteWholeFile(path, QByteArray::fromStdString(text));
 }
 
 }  // namespace hexwright

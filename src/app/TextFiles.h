@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "render/WholeFile.h"
+
 namespace hexwright {
 
 // The first line of a program text file (see ReadFirstLine); nullopt when the
@@ -11,7 +13,7 @@ namespace hexwright {
 std::optional<std::string> ReadFirstLineOf(const QString& path);
 
 // Writes the text as the whole file, without a line end. The old file stays
-// intact unless the new one was written completely; false when that failed.
-bool WriteWholeTextFile(const QString& path, const std::string& text);
+// intact unless the new one was written completely.
+FileWriteResult WriteWholeTextFile(const QString& path, const std::string& text);
 
 }  // namespace hexwright

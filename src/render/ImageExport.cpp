@@ -1,13 +1,14 @@
 #include "render/ImageExport.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "render/SceneQt.h"
+#include "render/WholeFile.h"
 #include "render/WorldImage.h"
 
 namespace hexwright {
@@ -28,6 +29,10 @@ const char* WriterName(ImageFormat format) {
 
 ImageSaveResult Failure(const QString& error) {
     return {false, error};
+}
+
+ImageSaveResult Saved(const FileWriteResult& written) {
+    return {written.written, written.error};
 }
 
 }  // namespace
@@ -67,17 +72,13 @@ QStringList MissingImageWriters() {
 ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat format) {
     if (image.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(file.errorString());
-    QImageWriter writer(&file, WriterName(format));
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    // Encoded whole in memory first, so the file is written all at once.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, WriterName(format));
+    if (!writer.write(image))
         return Failure(writer.errorString());
-    }
-    if (!file.commit())
-        return Failure(file.errorString());
-    return {true, {}};
+    return Saved(WriteWholeFile(path, encoded.data()));
 }
 
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
@@ -90,12 +91,11 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
     const QImage picture = RenderWorldImage(board, sheets, withBalanceMarks);
     if (picture.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure(file.errorString());
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
     {
         constexpr double kCanvasPixelsPerInch = 96.0;
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&encoded);
         pdf.setCreator(QStringLiteral("Hexwright"));
         pdf.setResolution(static_cast<int>(kCanvasPixelsPerInch) * sheets.scale);
         const QSize canvas = ToQt(CanvasSize(board));
@@ -103,15 +103,11 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
             QPageLayout(QPageSize(QSizeF(canvas) / kCanvasPixelsPerInch, QPageSize::Inch),
                         QPageLayout::Portrait, QMarginsF()));
         QPainter page(&pdf);
-        if (!page.isActive()) {
-            file.cancelWriting();
+        if (!page.isActive())
             return Failure(QStringLiteral("The PDF could not be started."));
-        }
         page.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
     }
-    if (!file.commit())
-        return Failure(file.errorString());
-    return {true, {}};
+    return Saved(WriteWholeFile(path, encoded.data()));
 }
 
 }  // namespace hexwright

@@ -74,9 +74,30 @@ TEST_F(FileTypeRegistrationTest, OneMissingTypeIsRegisteredAlone) {
     QDir().mkpath(Path("mime/packages"));
     QFile present(Path("mime/packages/Halvane.World.Code.xml"));
     ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.write("theirs");
     present.close();
     EXPECT_EQ(RegisterFileTypes(Environment()), QStringList({"hws"}));
-    EXPECT_EQ(ReadAll(Path("mime/packages/Halvane.World.Code.xml")), "");
+    EXPECT_EQ(ReadAll(Path("mime/packages/Halvane.World.Code.xml")), "theirs");
+}
+
+// A full disk at the first start leaves empty files behind; the next start
+// writes them whole instead of taking them for a registration.
+TEST_F(FileTypeRegistrationTest, FilesLeftEmptyAreWrittenAgain) {
+    if (!QMimeDatabaseKnowsNothingAbout("hwc") || !QMimeDatabaseKnowsNothingAbout("hws"))
+        GTEST_SKIP() << "the system already knows the file types";
+    const char* files[] = {"mime/packages/Halvane.World.Code.xml",
+                           "mime/packages/Hexwright.Settings.xml", "applications/hexwright.desktop",
+                           "icons/hicolor/256x256/apps/hexwright.png"};
+    ASSERT_EQ(RegisterFileTypes(Environment()), QStringList({"hwc", "hws"}));
+    for (const char* emptied : files) {
+        SCOPED_TRACE(emptied);
+        const QByteArray whole = ReadAll(Path(emptied));
+        ASSERT_FALSE(whole.isEmpty());
+        QFile(Path(emptied)).resize(0);
+        EXPECT_FALSE(RegisterFileTypes(Environment()).isEmpty());
+        EXPECT_EQ(ReadAll(Path(emptied)), whole);
+        EXPECT_TRUE(RegisterFileTypes(Environment()).isEmpty()) << "whole again";
+    }
 }
 
 }  // namespace

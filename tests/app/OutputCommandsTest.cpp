@@ -2,6 +2,7 @@
 // types the window registers at start-up.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../render/FileSizeLimit.h"
 #include "AppTestSupport.h"
 #include "render/SceneQt.h"
 #include "settings/ControlIds.h"
@@ -89,6 +91,43 @@ TEST_F(OutputCommandsTest, CancelledOrFailedImageSavesWriteNothingAndAFailureIsT
     ASSERT_EQ(dialogs_.warnings.size(), 1);
     EXPECT_TRUE(dialogs_.warnings[0].startsWith("Could not save the image: "));
     EXPECT_FALSE(QFileInfo::exists(FilePath("no-such-folder/world.jpg")));
+}
+
+// A disk that fills up while the file is written: every file the window
+// saves keeps its old content and the warning names the file and the reason.
+TEST_F(OutputCommandsTest, AFullDiskKeepsEveryOldFileAndSaysWhy) {
+    Open();
+    struct Case {
+        int command;
+        const char* name;
+        QString warning;
+    };
+    const Case cases[] = {
+        {kSaveWorldCodeCommand, "world.hwc", "Could not save the file: "},
+        {kSaveSettingsCommand, "world.hws", "Could not save the file: "},
+        {kSaveWorldImageCommand, "world.jpg", "Could not save the image: "},
+        {kPrintWorldImageCommand, "world.pdf", "Could not print the world image.\nThe file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = FilePath(c.name);
+        WriteFile(path, "the old content");
+        dialogs_.warnings.clear();
+        dialogs_.chosenPaths.push_back(path);
+        dialogs_.printToPdf = path;
+        {
+            const testing::FileSizeLimit full(4);
+            Run(c.command);
+        }
+        EXPECT_EQ(ReadFile(path), QByteArray("the old content"));
+        ASSERT_EQ(dialogs_.warnings.size(), 1);
+        EXPECT_TRUE(dialogs_.warnings[0].startsWith(c.warning + path))
+            << dialogs_.warnings[0].toStdString();
+        EXPECT_TRUE(dialogs_.warnings[0].endsWith(QStringLiteral("\nFile too large")))
+            << dialogs_.warnings[0].toStdString();
+        EXPECT_EQ(QDir(FilePath(QString())).entryList(QDir::Files).filter(c.name),
+                  QStringList{c.name});
+    }
 }
 
 TEST_F(OutputCommandsTest, MissingImageWritersOfferTheDownloadPageInsteadOfSaving) {
