@@ -1,7 +1,10 @@
 #include "cli/CliCommands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <ostream>
+#include <sstream>
 
 #include "Version.h"
 #include "balance/BalanceSurvey.h"
@@ -10,6 +13,7 @@
 #include "cli/BoardDescription.h"
 #include "cli/CliImage.h"
 #include "cli/CliOptions.h"
+#include "cli/ProgressLine.h"
 #include "cli/StatisticsReport.h"
 #include "settings/SettingsFile.h"
 #include "worldcode/WorldCode.h"
@@ -45,7 +49,25 @@ int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::
     if (error.empty())
         return kExitSuccess;
     err << "Could not save the image " << *options.imageFile << ": " << error << "\n";
-    return kExitImageFailed;
+    return kExitWriteFailed;
+}
+
+// Decodes as tolerantly as ever, and says whether the text was a whole world
+// code: nothing missing and no value that had to be mapped. Characters
+// skipped around it (spaces, line ends) do not count against it.
+bool DecodeWholeWorldCode(const std::string& text, CWorldBoard& board) {
+    const WorldCodeDecodeReport report = DecodeWorldCode(text, board);
+    return !report.endedEarly && report.mappedValues == 0;
+}
+
+// A text that held less than a whole world code is still shown, with a
+// warning and its own exit status.
+int WarnIfIncomplete(bool complete, std::ostream& err) {
+    if (complete)
+        return kExitSuccess;
+    err << "hexwright-cli: warning: the text is not a complete world code; what it holds is "
+           "shown\n";
+    return kExitIncompleteCode;
 }
 
 // The seed the options give, or the time as the window seeds at start-up.
@@ -53,16 +75,20 @@ uint32_t StartingSeed(const CliOptions& options) {
     return options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
 }
 
-void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::ostream& out) {
+void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::ostream& out,
+                bool completeCode = true) {
     const std::string code = EncodeWorldCode(board);
     if (options.json) {
         out << "{\"code\":\"" << code << "\","
-            << StatisticsJsonMembers(ComputeWorldStatistics(board), options.criteria) << "}\n";
+            << StatisticsJsonMembers(ComputeWorldStatistics(board), options.criteria, completeCode)
+            << "}\n";
         return;
     }
     out << code << '\n';
-    if (options.stats)
-        out << StatisticsText(ComputeWorldStatistics(board), options.criteria) << '\n';
+    if (options.stats) {
+        out << StatisticsText(ComputeWorldStatistics(board), options.criteria, completeCode)
+            << '\n';
+    }
 }
 
 // Builds one world as the options ask: the next ordinary build, the first of
@@ -119,36 +145,48 @@ private:
     const CWorldBoard* shown_ = &balanced_;
 };
 
-int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err) {
+int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
     const std::optional<CSettingsModel> model = ConfiguredModel(options, err);
     if (!model)
         return kExitCannotOpen;
     WorldMaker maker(options, *model);
     const int count = options.count.value_or(1);
-    for (int build = 0; build < count; ++build) {
-        const std::string refusal = maker.Make(build, err);
+    ProgressLine progress(err, showProgress, count);
+    // A failed output stops the run: the caller reports it.
+    for (int build = 0; build < count && out; ++build) {
+        // Warnings wait until the progress line is out of their way.
+        std::ostringstream warnings;
+        const std::string refusal = maker.Make(build, warnings);
+        if (!warnings.str().empty()) {
+            progress.Clear();
+            err << warnings.str();
+        }
         if (!refusal.empty()) {
+            progress.Clear();
             out.flush();
             err << refusal << "\n";
             return kExitBuildRefused;
         }
         PrintWorld(options, maker.Board(), out);
+        progress.Done(build + 1);
     }
-    out.flush();
+    progress.Clear();
+    if (!out.flush())
+        return kExitWriteFailed;
     return WriteImageIfAsked(options, maker.Board(), err);
 }
 
-int RunStats(const CliOptions& options, std::ostream& out) {
+int RunStats(const CliOptions& options, std::ostream& out, std::ostream& err) {
     CWorldBoard board;
-    DecodeWorldCode(options.code, board);
+    const bool complete = DecodeWholeWorldCode(options.code, board);
     CliOptions report = options;
     report.stats = true;
-    PrintWorld(report, board, out);
-    return kExitSuccess;
+    PrintWorld(report, board, out, complete);
+    return WarnIfIncomplete(complete, err);
 }
 
 // Independent worlds, each the first of its own seed, tallied per criterion.
-int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err) {
+int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
     constexpr int kDefaultSurveyWorlds = 1000;
     const std::optional<CSettingsModel> model = ConfiguredModel(options, err);
     if (!model)
@@ -158,14 +196,18 @@ int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err) {
     WorldMaker maker(eachSeed, *model);
     BalanceSurvey survey;
     const int count = options.count.value_or(kDefaultSurveyWorlds);
+    ProgressLine progress(err, showProgress, count);
     for (int build = 0; build < count; ++build) {
         const std::string refusal = maker.Make(build, err);
         if (!refusal.empty()) {
+            progress.Clear();
             err << refusal << "\n";
             return kExitBuildRefused;
         }
         survey.Add(ComputeWorldStatistics(maker.Board()), options.criteria);
+        progress.Done(build + 1);
     }
+    progress.Clear();
     out << SurveyText(survey, options.criteria);
     return kExitSuccess;
 }
@@ -181,28 +223,29 @@ int RunSettings(const CliOptions& options, std::ostream& out, std::ostream& err)
     return kExitSuccess;
 }
 
-int RunDecode(const CliOptions& options, std::ostream& out) {
+int RunDecode(const CliOptions& options, std::ostream& out, std::ostream& err) {
     CWorldBoard board;
-    DecodeWorldCode(options.code, board);
-    out << DescribeBoard(board) << EncodeWorldCode(board) << '\n';
-    return kExitSuccess;
+    const bool complete = DecodeWholeWorldCode(options.code, board);
+    std::string code = EncodeWorldCode(board);
+    // A board without a size (from a text without one) has no code; printing
+    // the nearest one would name a different board.
+    CWorldBoard again;
+    if (DecodeWorldCode(code, again); !(again == board))
+        code.clear();
+    out << DescribeBoard(board) << code << '\n';
+    return WarnIfIncomplete(complete, err);
 }
 
 int RunRender(const CliOptions& options, std::ostream& err) {
     CWorldBoard board;
-    DecodeWorldCode(options.code, board);
-    return WriteImageIfAsked(options, board, err);
+    const bool complete = DecodeWholeWorldCode(options.code, board);
+    const int written = WriteImageIfAsked(options, board, err);
+    return written != kExitSuccess ? written : WarnIfIncomplete(complete, err);
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const CliParse parse = ParseCliArguments(arguments);
-    if (!parse.options) {
-        err << "hexwright-cli: " << parse.error << "\n" << CliUsage();
-        return kExitUsage;
-    }
-    const CliOptions& options = *parse.options;
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err,
+               bool errIsTerminal) {
+    const bool showProgress = errIsTerminal && !options.quiet;
     switch (options.command) {
         case CliCommand::Help:
             out << CliUsage();
@@ -211,19 +254,39 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
             out << "hexwright-cli " << kVersionText << "\n";
             return kExitSuccess;
         case CliCommand::Build:
-            return RunBuild(options, out, err);
+            return RunBuild(options, out, err, showProgress);
         case CliCommand::Settings:
             return RunSettings(options, out, err);
         case CliCommand::Decode:
-            return RunDecode(options, out);
+            return RunDecode(options, out, err);
         case CliCommand::Render:
             return RunRender(options, err);
         case CliCommand::Stats:
-            return RunStats(options, out);
+            return RunStats(options, out, err);
         case CliCommand::Survey:
-            return RunSurvey(options, out, err);
+            return RunSurvey(options, out, err, showProgress);
     }
     return kExitUsage;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+           bool errIsTerminal) {
+    const CliParse parse = ParseCliArguments(arguments);
+    if (!parse.options) {
+        err << "hexwright-cli: " << parse.error << "\n" << CliUsage();
+        return kExitUsage;
+    }
+    errno = 0;
+    const int status = RunCommand(*parse.options, out, err, errIsTerminal);
+    // Output that never arrived is a failure, whatever the command made of it.
+    if (!out.flush()) {
+        err << "hexwright-cli: could not write the output: "
+            << (errno != 0 ? std::strerror(errno) : "the stream refused it") << "\n";
+        return kExitWriteFailed;
+    }
+    return status;
 }
 
 }  // namespace hexwright

@@ -39,6 +39,7 @@ constexpr OptionSpec kOptions[] = {
     {"--stats", false, kBuild},
     {"--json", false, kBuild | kStats},
     {"--balance-marks", false, kBuild | kRender},
+    {"--quiet", false, kBuild | kSurvey},
     {"--red-apart", false, kJudging},
     {"--no-red-apart", false, kJudging},
     {"--equal-apart", false, kJudging},
@@ -207,6 +208,12 @@ private:
         if (seen_.find("\n--tries\n") != std::string::npos && !options_.balanced) {
             return Fail("--tries needs --balanced");
         }
+        if (options_.command == CliCommand::Build) {
+            if (options_.imageFile && options_.count == 0)
+                return Fail("--image needs a world to draw, and --count 0 builds none");
+            if (criterionGiven_ && !options_.balanced && !options_.stats && !options_.json)
+                return Fail("criteria need --balanced, --stats or --json");
+        }
         if (TakesCode()) {
             if (positionals.empty())
                 return Fail(arguments_[0] + " needs a world code");
@@ -245,8 +252,10 @@ private:
         if (seen_.find("\n" + key) != std::string::npos)
             return name + " is given twice";
         seen_ += key;
-        if (std::string error = StoreCriterion(name, value); error != "-")
+        if (std::string error = StoreCriterion(name, value); error != "-") {
+            criterionGiven_ = true;
             return error;
+        }
         if (name == "--settings") {
             options_.settingsText = value;
         } else if (name == "--settings-file") {
@@ -290,6 +299,8 @@ private:
             options_.json = true;
         } else if (name == "--balance-marks") {
             options_.balanceMarks = true;
+        } else if (name == "--quiet") {
+            options_.quiet = true;
         }
         return {};
     }
@@ -325,6 +336,7 @@ private:
     CliOptions options_;
     unsigned commandBit_ = 0;
     std::string seen_ = "\n";
+    bool criterionGiven_ = false;
 };
 
 }  // namespace
@@ -337,7 +349,7 @@ std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
            "                      [--each-seed] [--balanced [--tries N]] [CRITERIA]\n"
-           "                      [--stats] [--json]\n"
+           "                      [--stats] [--json] [--quiet]\n"
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "                       [--balance-marks]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
@@ -347,7 +359,7 @@ std::string CliUsage() {
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
            "K]\n"
-           "                       [CRITERIA]\n"
+           "                       [CRITERIA] [--quiet]\n"
            "  hexwright-cli --help | --version\n"
            "CRITERIA (defaults marked *):\n"
            "  --red-apart* | --no-red-apart          6 and 8 never neighbours\n"
@@ -362,7 +374,8 @@ std::string CliUsage() {
            "                                         pips of the best corner\n"
            "  --fair-harbours* | --no-fair-harbours  no 2:1 harbour on its own 6 or 8\n"
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
-           "unless told otherwise.\n"
+           "unless told otherwise. --image - writes the image to standard output.\n"
+           "--quiet leaves out the progress line shown on a terminal.\n"
            "Every option with a value also takes the form --name=value.\n";
 }
 

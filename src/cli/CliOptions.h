@@ -34,6 +34,7 @@ struct CliOptions {
     bool stats = false;
     bool json = false;
     bool balanceMarks = false;  // on the image
+    bool quiet = false;         // no progress line
 };
 
 struct CliParse {

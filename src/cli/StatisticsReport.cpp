@@ -36,7 +36,8 @@ void WriteDistribution(std::ostringstream& text, const char* heading,
 
 }  // namespace
 
-std::string StatisticsText(const WorldStatistics& statistics, const BalanceCriteria& criteria) {
+std::string StatisticsText(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                           bool completeCode) {
     std::ostringstream text;
     text << "resource  hexes  chips  pips  red  group\n";
     for (int resource = 0; resource < kResourceCount; ++resource) {
@@ -61,6 +62,10 @@ std::string StatisticsText(const WorldStatistics& statistics, const BalanceCrite
     for (int i = 0; i < statistics.unfairHarbours; ++i)
         text << (i == 0 ? " at " : " ") << Position(statistics.unfairHarbourPositions[i]);
     text << "\n";
+    if (!completeCode) {
+        text << "balanced: no verdict, not a complete world code\n";
+        return text.str();
+    }
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
         if (!criteria.IsOn(criterion))
@@ -73,7 +78,7 @@ std::string StatisticsText(const WorldStatistics& statistics, const BalanceCrite
 }
 
 std::string StatisticsJsonMembers(const WorldStatistics& statistics,
-                                  const BalanceCriteria& criteria) {
+                                  const BalanceCriteria& criteria, bool completeCode) {
     std::ostringstream json;
     json << "\"resources\":{";
     for (int resource = 0; resource < kResourceCount; ++resource) {
@@ -100,6 +105,10 @@ std::string StatisticsJsonMembers(const WorldStatistics& statistics,
     json << "},\"unfairHarbours\":" << statistics.unfairHarbours << ",\"unfairHarbourPositions\":[";
     for (int i = 0; i < statistics.unfairHarbours; ++i)
         json << (i == 0 ? "" : ",") << JsonPosition(statistics.unfairHarbourPositions[i]);
+    if (!completeCode) {
+        json << "],\"complete\":false,\"failed\":[],\"balanced\":null";
+        return json.str();
+    }
     const CriterionSet failed = FailedCriteria(statistics, criteria);
     json << "],\"failed\":[";
     bool first = true;

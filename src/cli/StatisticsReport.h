@@ -9,13 +9,17 @@
 namespace hexwright {
 
 // The statistics of one world for people: a table per resource, the other
-// figures, and each chosen criterion with its verdict.
-std::string StatisticsText(const WorldStatistics& statistics, const BalanceCriteria& criteria);
+// figures, and each chosen criterion with its verdict. A board decoded from
+// less than a whole world code is no world a build could make, so it gets
+// figures but no verdict.
+std::string StatisticsText(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                           bool completeCode = true);
 
 // The same as the members of one JSON object, without the braces, so a
-// caller can put its own members (the world code) in front.
+// caller can put its own members (the world code) in front. Without a
+// verdict, "complete" is false, "failed" empty and "balanced" null.
 std::string StatisticsJsonMembers(const WorldStatistics& statistics,
-                                  const BalanceCriteria& criteria);
+                                  const BalanceCriteria& criteria, bool completeCode = true);
 
 // The survey table: each criterion with the worlds that meet it, then the
 // distributions of pip spread and best corner value.

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,13 +61,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    CliRun Cli(const std::vector<std::string>& arguments) {
+    // Standard output goes to a file read back into out, or to outputTarget.
+    CliRun Cli(const std::vector<std::string>& arguments, const std::string& outputTarget = {}) {
         std::string command = Quote(HEXWRIGHT_CLI_PATH);
         for (const std::string& argument : arguments)
             command += " " + Quote(argument);
         const fs::path out = folder_ / "out.txt";
         const fs::path err = folder_ / "err.txt";
-        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        command += " >" + Quote(outputTarget.empty() ? out.string() : outputTarget) + " 2>" +
+                   Quote(err.string());
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
     }
@@ -129,6 +132,11 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"build", "--max-corner", "9", "--no-max-corner"}, "--no-max-corner is given twice"},
         {{"build", "--red-apart", "--no-red-apart"}, "--no-red-apart is given twice"},
         {{"build", "--balance-marks"}, "--balance-marks needs --image"},
+        {{"build", "--count", "0", "--image", "x.png"},
+         "--image needs a world to draw, and --count 0 builds none"},
+        {{"build", "--max-corner", "11"}, "criteria need --balanced, --stats or --json"},
+        {{"build", "--no-red-apart", "--each-seed"}, "criteria need --balanced, --stats or --json"},
+        {{"settings", "--quiet"}, "unknown option: --quiet"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
@@ -392,6 +400,154 @@ TEST_F(CliBinaryTest, RefusedBalancedBuildExitsWith2) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, 30), "The land pool is too small by ");
     EXPECT_EQ(Cli({"survey", "--settings", kNoPastures}).status, 2);
+}
+
+// A small tmpfs mounted for one test (it needs the right to mount, which CI
+// has as root), filled up to the last byte on request; unmounted at the end.
+class SmallDisk {
+public:
+    explicit SmallDisk(fs::path folder) : folder_(std::move(folder)) {
+        fs::create_directories(folder_);
+        const std::string command =
+            "mount -t tmpfs -o size=1m tmpfs " + Quote(folder_.string()) + " 2>/dev/null";
+        mounted_ = std::system(command.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_)
+            std::system(("umount " + Quote(folder_.string())).c_str());
+    }
+    bool Mounted() const { return mounted_; }
+    void Fill() const {
+        std::ofstream filler(folder_ / "filler", std::ios::binary);
+        const std::string block(512, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+        filler.close();
+        for (int byte = 0; byte < 4096; ++byte) {
+            std::ofstream more(folder_ / "filler", std::ios::binary | std::ios::app);
+            if (!(more << 'f' << std::flush))
+                break;
+        }
+    }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+std::vector<std::string> FileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(CliBinaryTest, AFullDiskFailsTheSaveAndKeepsTheOldImage) {
+    const SmallDisk disk(Path("small"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    const std::string code = Lines(Cli({"build", "--seed", "42"}).out).at(0);
+    for (const char* name : {"world.png", "world.pdf"}) {
+        SCOPED_TRACE(name);
+        const fs::path image = Path("small") / name;
+        ASSERT_EQ(Cli({"render", code, "--image", image.string(), "--scale", "1"}).status, 0);
+    }
+    const std::string png = ReadAll(Path("small") / "world.png");
+    const std::string pdf = ReadAll(Path("small") / "world.pdf");
+    disk.Fill();
+    const std::vector<std::string> before = FileNames(Path("small"));
+    const struct {
+        const char* name;
+        std::string kept;
+    } cases[] = {{"world.png", png}, {"world.pdf", pdf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path image = Path("small") / c.name;
+        const CliRun run = Cli({"render", code, "--image", image.string(), "--scale", "1"});
+        EXPECT_EQ(run.status, 1);
+        // The font system of the PDF writer may add a line of its own before.
+        EXPECT_NE(run.err.find("Could not save the image " + image.string() +
+                               ": No space left on device\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(ReadAll(image), c.kept);
+    }
+    EXPECT_EQ(FileNames(Path("small")), before);
+}
+
+TEST_F(CliBinaryTest, DevicesArePicturesDestinationsNeverReplaced) {
+    const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
+    const CliRun full = Cli({"render", code, "--image", "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "Could not save the image /dev/full: No space left on device\n");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+    for (const char* output : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(output);
+        const CliRun piped = Cli({"render", code, "--image", output});
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(piped.out.substr(0, 4), "\x89PNG");
+    }
+    const CliRun pdf = Cli({"render", code, "--image", "-", "--format", "pdf", "--scale", "1"});
+    EXPECT_EQ(pdf.out.substr(0, 5), "%PDF-");
+}
+
+TEST_F(CliBinaryTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    const std::string code = Lines(Cli({"build", "--seed", "42"}).out).at(0);
+    const std::vector<std::string> commands[] = {
+        {"build", "--count", "1000"},
+        {"build", "--count", "3", "--json"},
+        {"stats", code},
+        {"survey", "--count", "20"},
+        {"decode", code},
+        {"settings"},
+        {"--help"},
+    };
+    for (const auto& arguments : commands) {
+        SCOPED_TRACE(arguments.front());
+        const CliRun run = Cli(arguments, "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "hexwright-cli: could not write the output: No space left on device\n");
+    }
+}
+
+TEST_F(CliBinaryTest, TextsThatAreNotWholeWorldCodesAreShownWithAWarningAnd65) {
+    const std::string code = Lines(Cli({"build", "--seed", "42"}).out).at(0);
+    const std::string warning =
+        "hexwright-cli: warning: the text is not a complete world code; what it holds is shown\n";
+    for (const std::string& text : {std::string("!!!"), std::string(), code.substr(0, 20)}) {
+        SCOPED_TRACE(text);
+        const CliRun json = Cli({"stats", text, "--json"});
+        EXPECT_EQ(json.status, 65);
+        EXPECT_EQ(json.err, warning);
+        EXPECT_NE(json.out.find("\"complete\":false,\"failed\":[],\"balanced\":null}"),
+                  std::string::npos);
+        const CliRun plain = Cli({"stats", text});
+        EXPECT_EQ(plain.status, 65);
+        EXPECT_NE(plain.out.find("balanced: no verdict, not a complete world code\n"),
+                  std::string::npos);
+        const CliRun decoded = Cli({"decode", text});
+        EXPECT_EQ(decoded.status, 65);
+        EXPECT_EQ(decoded.err, warning);
+        const std::vector<std::string> lines = Lines(decoded.out);
+        ASSERT_FALSE(lines.empty());
+        // The last line is a code that decodes to the board shown, or none.
+        if (!lines.back().empty()) {
+            const CliRun again = Cli({"decode", lines.back()});
+            EXPECT_EQ(again.status, 0);
+            EXPECT_EQ(again.out, decoded.out);
+        }
+        const CliRun rendered = Cli({"render", text, "--image", Path("x.png").string()});
+        EXPECT_EQ(rendered.status, 65);
+        EXPECT_TRUE(fs::exists(Path("x.png")));
+    }
+    // A whole code stays as it was: judged, no warning, status 0.
+    const CliRun whole = Cli({"stats", code, "--json"});
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.err, "");
+    EXPECT_EQ(whole.out.find("complete"), std::string::npos);
+    EXPECT_EQ(Cli({"decode", " " + code + "\n"}).status, 0);
 }
 
 }  // namespace
