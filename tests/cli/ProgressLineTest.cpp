@@ -34,7 +34,7 @@ TEST_F(ProgressLineTest, ShowsCountAndTimeLeftThenWipesItself) {
         progress.Done(5);
         EXPECT_EQ(terminal_.str().find("5/10"), std::string::npos)
             << "redrawn a few times a second";
-        Advance(seconds(116));
+        Advance(seconds(116) - milliseconds(50));  // 120 s for 6 worlds
         progress.Done(6);
         EXPECT_NE(terminal_.str().find("6/10, about 1 min 20 s left"), std::string::npos);
         terminal_.str("");
