@@ -17,5 +17,7 @@ export async function loadCore(factory, options = {}) {
         [settings, seed >>> 0, balanced ? 1 : 0, tries, criteria]),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
+    // What the world's picture is made of, in drawing order (painter.js draws it).
+    scene: (code, marks = false) => json('hw_scene', ['string', 'number'], [code, marks ? 1 : 0]),
   };
 }

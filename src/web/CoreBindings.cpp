@@ -10,6 +10,8 @@
 #include "builder/BalancedSearch.h"
 #include "builder/BuildCommand.h"
 #include "cli/StatisticsReport.h"
+#include "scene/BoardScene.h"
+#include "scene/SceneJson.h"
 #include "settings/ControlIds.h"
 #include "settings/SettingsModel.h"
 #include "web/CriteriaText.h"
@@ -125,6 +127,15 @@ const char* hw_stats(const char* code, const char* criteriaText) {
                   StatisticsJsonMembers(ComputeWorldStatistics(board), criteria.criteria) +
                   ",\"criteria\":" + CriteriaJson(criteria.criteria) +
                   ",\"exact\":" + (again == code ? "true" : "false") + "}");
+}
+
+// The drawing plan of a world code, with the balance marks when `marks` is set.
+const char* hw_scene(const char* code, int marks) {
+    CWorldBoard board;
+    DecodeWorldCode(code, board);
+    SceneOptions options;
+    options.balanceMarks = marks != 0;
+    return Answer(BoardSceneJson(PlanBoardScene(board, options)));
 }
 
 }  // extern "C"

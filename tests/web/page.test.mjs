@@ -1,0 +1,190 @@
+// The page in headless Chromium: its drawing, builds, statistics, links and QR
+// code agree with hexwright-cli.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { cli, pageDir } from './core-support.mjs';
+import { launchBrowser, openPage, serve } from './page-support.mjs';
+
+// The page's drawing may differ from the desktop's by antialiasing only: mean
+// absolute difference per channel at most 1, and 99.5 % of pixels within 8 on
+// every channel.
+const meanBound = 1;
+const closeShare = 0.995;
+const closeBound = 8;
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-page-'));
+let server;
+let base;
+let browser;
+before(async () => {
+  ({ server, url: base } = await serve(pageDir, scratch));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+function withField(text, field, value) {
+  const fields = text.split(',');
+  fields[field] = String(value);
+  return fields.join(',');
+}
+
+// A world of every size type: the largest preset with its Size field set.
+function worldsOfEverySize() {
+  const largest = cli('settings', '--preset', '7');
+  return Array.from({ length: 14 }, (_, sizeType) =>
+    cli('build', '--settings', withField(largest, 29, sizeType), '--seed', String(11 + sizeType)));
+}
+
+describe('drawing', () => {
+  test('equals hexwright-cli render at scale 1 for every size type', async () => {
+    const page = await openPage(browser, base);
+    for (const [sizeType, code] of worldsOfEverySize().entries()) {
+      const png = path.join(scratch, `size-${sizeType}.png`);
+      cli('render', code, '--image', png);
+      const difference = await page.evaluate(async ({ code, png }) => {
+        const { loadCore } = await import('./core.js');
+        const { paintPlan } = await import('./painter.js');
+        const core = await loadCore(globalThis.createHexwrightCore);
+        const drawn = document.createElement('canvas');
+        await paintPlan(drawn, core.scene(code, false), 1, [1]);
+        const image = new Image();
+        image.src = png;
+        await image.decode();
+        const reference = document.createElement('canvas');
+        reference.width = image.width;
+        reference.height = image.height;
+        reference.getContext('2d').drawImage(image, 0, 0);
+        if (drawn.width !== image.width || drawn.height !== image.height) {
+          return { size: [drawn.width, drawn.height, image.width, image.height] };
+        }
+        const a = drawn.getContext('2d').getImageData(0, 0, drawn.width, drawn.height).data;
+        const b = reference.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+        let sum = 0;
+        let close = 0;
+        for (let i = 0; i < a.length; i += 4) {
+          let worst = 0;
+          for (let c = 0; c < 3; ++c) {
+            const d = Math.abs(a[i + c] - b[i + c]);
+            sum += d;
+            worst = Math.max(worst, d);
+          }
+          if (worst <= 8) ++close;
+        }
+        const pixels = a.length / 4;
+        return { mean: sum / (pixels * 3), close: close / pixels };
+      }, { code, png: `/__test/size-${sizeType}.png` });
+      assert.equal(difference.size, undefined, `size type ${sizeType}: canvas sizes differ`);
+      assert.ok(difference.mean <= meanBound, `size type ${sizeType}: mean difference ${difference.mean}`);
+      assert.ok(difference.close >= closeShare, `size type ${sizeType}: ${difference.close} of pixels within ${closeBound}`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+});
+
+// Builds through the page's own controls.
+async function buildInPage(page, { preset = 0, method, seed, balanced = false, criteria = {} }) {
+  await page.selectOption('#preset', String(preset));
+  if (method !== undefined) await page.selectOption('#method', String(method));
+  await page.fill('#seed', String(seed));
+  await page.setChecked('#balanced', balanced);
+  for (const [name, bound] of Object.entries(criteria)) {
+    if (bound === false) await page.setChecked(`#criterion-${name}`, false);
+    else await page.fill(`#bound-${name}`, String(bound));
+  }
+  const before = await page.inputValue('#code');
+  await page.click('#build');
+  await page.waitForFunction((old) => document.querySelector('#code').value !== old, before);
+  return page.inputValue('#code');
+}
+
+describe('builds', () => {
+  test('give the CLI world codes for every preset and method, plain and balanced', async () => {
+    const page = await openPage(browser, base);
+    for (let preset = 0; preset <= 7; ++preset) {
+      const settingsOfPreset = preset ? cli('settings', '--preset', String(preset)) : cli('settings');
+      for (let method = 0; method < 4; ++method) {
+        const settings = withField(settingsOfPreset, 32, method);
+        const seed = 1000 + preset * 4 + method;
+        assert.equal(await buildInPage(page, { preset, method, seed }),
+          cli('build', '--settings', settings, '--seed', String(seed)), `preset ${preset} method ${method}`);
+      }
+    }
+    const settings = withField(cli('settings', '--preset', '1'), 32, 2);
+    assert.equal(await buildInPage(page, { preset: 1, method: 2, seed: 77, balanced: true, criteria: { 'max-corner': 11, 'red-apart': false } }),
+      cli('build', '--settings', settings, '--seed', '77', '--balanced', '--max-corner', '11', '--no-red-apart').split('\n')[0]);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('a build link builds the CLI world and then offers the world link', async () => {
+    const settings = withField(cli('settings', '--preset', '2'), 32, 3);
+    const expected = cli('build', '--settings', settings, '--seed', '4242', '--balanced', '--tries', '50', '--max-corner', '12', '--two-twelve-apart').split('\n')[0];
+    const page = await openPage(browser, `${base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart`);
+    assert.equal(await page.inputValue('#code'), expected);
+    assert.equal(await page.inputValue('#link'), `${base}#w=${expected}&v=1`);
+    const pasted = await openPage(browser, `${base}#v=1&b=9&s=${encodeURIComponent(settings)}`);
+    assert.equal(await pasted.inputValue('#code'), cli('build', '--settings', settings, '--seed', '9'));
+  });
+});
+
+describe('statistics and sharing', () => {
+  test('the panel shows the CLI figures', async () => {
+    const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
+    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const shown = await page.$$eval('[data-figure]', (cells) => cells.map((cell) => [cell.dataset.figure, cell.textContent]));
+    const expected = JSON.parse(cli('stats', code, '--json'));
+    assert.ok(shown.length > 30);
+    for (const [figurePath, text] of shown) {
+      const value = figurePath.split('.').reduce((object, key) => object[key], expected);
+      assert.equal(text, figurePath === 'balanced' ? `balanced: ${value ? 'yes' : 'no'}` : String(value), figurePath);
+    }
+  });
+
+  test('the share link round-trips and its QR code decodes to it exactly', async () => {
+    const page = await openPage(browser, base);
+    const code = await page.inputValue('#code');
+    const link = await page.inputValue('#link');
+    assert.equal(link, `${base}#w=${code}&v=1`);
+    const again = await openPage(browser, link);
+    assert.equal(await again.inputValue('#code'), code);
+    const picture = path.join(scratch, 'qr.png');
+    await page.locator('#qr svg').screenshot({ path: picture });
+    assert.equal(execFileSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' }).trim(), link);
+  });
+
+  test('bad links give a message and no exception', async () => {
+    const code = cli('build', '--seed', '3');
+    const bad = [`#w=${code.slice(0, -4)}&v=1`, `#w=${code}AAAA&v=1`, `#w=${'A'.repeat(500)}&v=1`, '#w=&v=1', '#w=!!!&v=1',
+      `#w=${code}&v=9`, '#w=%E0%A4%A&v=1', '#nothing=1', '#v=1&b=-5', '#v=1&b=1&p=12', '#v=1&b=1&bal=1&c=max-corner%3D99'];
+    for (const fragment of bad) {
+      const page = await openPage(browser, base + fragment);
+      await page.waitForSelector('#message:not([hidden])');
+      assert.ok((await page.textContent('#message')).length > 10, fragment);
+      // Still usable: a good code opens.
+      await page.fill('#code', code);
+      await page.click('#open-code');
+      await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+      assert.deepEqual(page.problems, [], fragment);
+      await page.context().close();
+    }
+  });
+});
+
+describe('screenshots', { skip: !process.env.HEXWRIGHT_SCREENSHOTS }, () => {
+  test('phone and desktop', async () => {
+    const code = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
+    for (const [name, options] of [['phone-390x844-dpr3', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+      ['desktop-1280x800-dpr1', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]]) {
+      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}.png`) });
+      await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}-full.png`), fullPage: true });
+    }
+  });
+});
