@@ -54,7 +54,7 @@ const scales = fs.readdirSync('sheets').map((name) => parseInt(name, 10)).sort((
 fs.writeFileSync('offline-files.js',
   `self.sheetScales = ${JSON.stringify(scales)};\n` +
   `self.offlineVersion = ${JSON.stringify(hash.digest('hex').slice(0, 16))};\n` +
-  `self.offlineFiles = ${JSON.stringify(['./', ...files.filter((f) => !f.startsWith('sheets/')).map((f) => `./${f}`)])};\n`);
+  `self.offlineFiles = ${JSON.stringify(['./', './offline-files.js', ...files.filter((f) => !f.startsWith('sheets/')).map((f) => `./${f}`)])};\n`);
 JS
 )
 echo "The page is in $out"

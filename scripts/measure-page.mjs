@@ -74,7 +74,7 @@ const page = await (await browser.newContext()).newPage();
 await page.goto(url);
 await page.waitForSelector('body[data-ready="true"]');
 for (const [preset, method] of [[1, 1], [7, 2], [2, 3], [0, 0]]) {
-  const settings = cli('settings', '--preset', String(preset)).split(',');
+  const settings = (preset ? cli('settings', '--preset', String(preset)) : cli('settings')).split(',');
   settings[32] = String(method);
   const text = settings.join(',');
   const pageMs = await page.evaluate(async ({ text, builds }) => {

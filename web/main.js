@@ -27,12 +27,20 @@ function randomSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// A bound as its box reads it: a whole number kept within its range, as a
+// spin box keeps it; the default when the box holds no number.
+function boundOf(criterion, text) {
+  const value = Math.round(Number(text));
+  if (text === '' || !Number.isFinite(value)) return criterion.bound;
+  return Math.max(criterion.lowest, Math.min(criterion.highest, value));
+}
+
 // The criteria the controls choose, as changes to the defaults.
 function criteriaText() {
   const changes = [];
   for (const criterion of choices.criteria) {
     const on = $(`criterion-${criterion.name}`).checked;
-    const bound = criterion.bound === undefined ? undefined : Number($(`bound-${criterion.name}`).value);
+    const bound = criterion.bound === undefined ? undefined : boundOf(criterion, $(`bound-${criterion.name}`).value);
     if (!on) {
       if (criterion.on) changes.push(`no-${criterion.name}`);
     } else if (bound !== undefined && (bound !== criterion.bound || !criterion.on)) {
@@ -52,7 +60,7 @@ function showCriteria(text) {
   for (const criterion of choices.criteria) {
     const change = changes.get(criterion.name);
     $(`criterion-${criterion.name}`).checked = change ? change.on : criterion.on;
-    if (criterion.bound !== undefined) $(`bound-${criterion.name}`).value = change?.bound ?? criterion.bound;
+    if (criterion.bound !== undefined) $(`bound-${criterion.name}`).value = boundOf(criterion, change?.bound ?? '');
   }
 }
 

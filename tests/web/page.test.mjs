@@ -170,10 +170,26 @@ describe('statistics and sharing', () => {
       // Still usable: a good code opens.
       await page.fill('#code', code);
       await page.click('#open-code');
-      await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+      await page.waitForFunction((shown) => document.body.dataset.shown === shown, code, { timeout: 5000 })
+        .catch(async () => assert.fail(`${fragment}: ${await page.textContent('#message')} ${page.problems}`));
       assert.deepEqual(page.problems, [], fragment);
       await page.context().close();
     }
+  });
+});
+
+describe('offline', () => {
+  test('a loaded page opens and builds worlds without the network', async () => {
+    const page = await openPage(browser, base);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    const sheets = await page.evaluate(async () => (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).keys()).length);
+    assert.ok(sheets > 10);
+    await page.context().setOffline(true);
+    const code = cli('build', '--seed', '8');
+    await page.goto(`${base}#w=${code}&v=1`);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+    assert.deepEqual(page.problems, []);
   });
 });
 
