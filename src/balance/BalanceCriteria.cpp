@@ -1,5 +1,6 @@
 #include "balance/BalanceCriteria.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace hexwright {
@@ -7,16 +8,17 @@ namespace hexwright {
 namespace {
 
 constexpr std::string_view kNames[kCriterionCount] = {
-    "red-apart",      "equal-apart", "two-twelve-apart", "max-group",
-    "max-pip-spread", "max-corner",  "fair-harbours",
+    "red-apart",  "equal-apart",   "two-twelve-apart", "max-group",        "max-pip-spread",
+    "max-corner", "fair-harbours", "min-corner",       "distinct-numbers", "max-seat-spread",
 };
 
 // The switch of each criterion, in criterion order.
 constexpr bool BalanceCriteria::*kSwitches[kCriterionCount] = {
-    &BalanceCriteria::redApart,       &BalanceCriteria::equalApart,
-    &BalanceCriteria::twoTwelveApart, &BalanceCriteria::limitGroup,
-    &BalanceCriteria::limitPipSpread, &BalanceCriteria::limitCorner,
-    &BalanceCriteria::fairHarbours,
+    &BalanceCriteria::redApart,        &BalanceCriteria::equalApart,
+    &BalanceCriteria::twoTwelveApart,  &BalanceCriteria::limitGroup,
+    &BalanceCriteria::limitPipSpread,  &BalanceCriteria::limitCorner,
+    &BalanceCriteria::fairHarbours,    &BalanceCriteria::limitMinCorner,
+    &BalanceCriteria::distinctNumbers, &BalanceCriteria::limitSeatSpread,
 };
 
 }  // namespace
@@ -49,8 +51,64 @@ bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& cr
             return statistics.maxCornerPips <= criteria.maxCornerPips;
         case Criterion::FairHarbours:
             return statistics.unfairHarbours == 0;
+        case Criterion::MinCorner:
+            return statistics.inlandCorners == 0 ||
+                   statistics.minInlandCornerPips >= criteria.minCornerPips;
+        case Criterion::DistinctNumbers:
+            return statistics.repeatedNumbers == 0;
+        case Criterion::MaxSeatSpread:
+            return statistics.seatSpread <= criteria.maxSeatSpread;
     }
     return true;
+}
+
+namespace {
+
+// How far one criterion is from being met; 0 when it is met.
+int Shortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+              Criterion criterion) {
+    int shortfall = 0;
+    switch (criterion) {
+        case Criterion::RedApart:
+            return statistics.neighbours.red;
+        case Criterion::EqualApart:
+            return statistics.neighbours.equal;
+        case Criterion::TwoTwelveApart:
+            return statistics.neighbours.twoTwelve;
+        case Criterion::MaxGroup:
+            for (int size = criteria.maxGroup + 1; size <= kGroupSizesTallied; ++size)
+                shortfall += statistics.groupsBySize[size] * (size - criteria.maxGroup);
+            return shortfall;
+        case Criterion::MaxPipSpread:
+            return std::max(0, statistics.pipSpread - criteria.maxPipSpread);
+        case Criterion::MaxCorner:
+            for (int pips = criteria.maxCornerPips + 1; pips <= kMostCornerPips; ++pips)
+                shortfall += statistics.cornersByPips[pips] * (pips - criteria.maxCornerPips);
+            return shortfall;
+        case Criterion::FairHarbours:
+            return statistics.unfairHarbours;
+        case Criterion::MinCorner:
+            for (int pips = 0; pips < criteria.minCornerPips && pips <= kMostCornerPips; ++pips)
+                shortfall += statistics.inlandCornersByPips[pips] * (criteria.minCornerPips - pips);
+            return shortfall;
+        case Criterion::DistinctNumbers:
+            return statistics.repeatedNumbers;
+        case Criterion::MaxSeatSpread:
+            return std::max(0, statistics.seatSpread - criteria.maxSeatSpread);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int CriteriaShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria) {
+    int total = 0;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if (criteria.IsOn(criterion))
+            total += Shortfall(statistics, criteria, criterion);
+    }
+    return total;
 }
 
 CriterionSet FailedCriteria(const WorldStatistics& statistics, const BalanceCriteria& criteria) {
@@ -88,6 +146,12 @@ std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criter
             return "corner value at most " + std::to_string(criteria.maxCornerPips);
         case Criterion::FairHarbours:
             return "no 2:1 harbour on its own resource's 6 or 8";
+        case Criterion::MinCorner:
+            return "every inland corner at least " + std::to_string(criteria.minCornerPips);
+        case Criterion::DistinctNumbers:
+            return "no number twice on one resource";
+        case Criterion::MaxSeatSpread:
+            return "seat spread at most " + std::to_string(criteria.maxSeatSpread);
     }
     return {};
 }

@@ -17,8 +17,11 @@ enum class Criterion : int {
     MaxPipSpread,
     MaxCorner,
     FairHarbours,
+    MinCorner,
+    DistinctNumbers,
+    MaxSeatSpread,
 };
-inline constexpr int kCriterionCount = 7;
+inline constexpr int kCriterionCount = 10;
 
 // How many candidate worlds a balanced build tries at most: by default, and
 // the most it may be asked to.
@@ -31,7 +34,7 @@ struct CriterionRange {
     int highest;
 };
 
-// What a fair world must meet. Each criterion is on or off; three carry a
+// What a fair world must meet. Each criterion is on or off; five carry a
 // bound.
 struct BalanceCriteria {
     bool redApart = true;
@@ -44,10 +47,22 @@ struct BalanceCriteria {
     bool limitCorner = true;
     int maxCornerPips = 12;
     bool fairHarbours = true;
+    // Every inland corner (three land hexes) at least this many pips.
+    bool limitMinCorner = false;
+    int minCornerPips = 5;
+    // No number twice on the hexes of one resource.
+    bool distinctNumbers = false;
+    bool limitSeatSpread = false;
+    int maxSeatSpread = 2;
+    // The seats the opening is dealt to; 0 for the board's own count.
+    int seats = 0;
 
     static constexpr CriterionRange kGroupRange{1, 10};
     static constexpr CriterionRange kPipSpreadRange{0, 30};
     static constexpr CriterionRange kCornerRange{5, 15};
+    static constexpr CriterionRange kMinCornerRange{1, 15};
+    static constexpr CriterionRange kSeatSpreadRange{0, 30};
+    static constexpr CriterionRange kSeatsRange{kFewestSeats, kMostSeats};
 
     bool IsOn(Criterion criterion) const;
     void SetOn(Criterion criterion, bool on);
@@ -68,6 +83,11 @@ bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& cr
 // The criteria that are on and not met; 0 for a fair world.
 CriterionSet FailedCriteria(const WorldStatistics& statistics, const BalanceCriteria& criteria);
 int CountCriteria(CriterionSet set);
+// How far the figures are from meeting every criterion that is on, graded so
+// that a world nearer to passing scores lower: pairs, excess pips, hexes
+// beyond a group's bound and so on, added up. 0 exactly when every criterion
+// that is on is met.
+int CriteriaShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria);
 
 // A short name for options and machine output ("red-apart", "max-group", ...).
 std::string_view CriterionName(Criterion criterion);

@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view kBalanced = "balanced";
 constexpr std::string_view kTries = "tries";
 constexpr std::string_view kMarks = "marks";
+constexpr std::string_view kRearrange = "rearrange";
+constexpr std::string_view kSeats = "seats";
 constexpr std::string_view kOff = "off";
 
 struct Bound {
@@ -41,6 +43,18 @@ void Apply(std::string_view name, std::string_view value, BalancePreferences& pr
     }
     if (name == kMarks && flag) {
         preferences.showMarks = *flag == 1;
+        return;
+    }
+    if (name == kRearrange && flag) {
+        preferences.rearrange = *flag == 1;
+        return;
+    }
+    if (name == kSeats) {
+        // 0 is the board's own count.
+        if (const auto seats = ReadNumber(value, 0, BalanceCriteria::kSeatsRange.highest);
+            seats && (*seats == 0 || *seats >= BalanceCriteria::kSeatsRange.lowest)) {
+            preferences.criteria.seats = *seats;
+        }
         return;
     }
     if (name == kTries) {
@@ -84,6 +98,8 @@ std::string BalancePreferencesText(const BalancePreferences& preferences) {
     }
     text += "," + std::string(kTries) + "=" + std::to_string(preferences.tries);
     text += "," + std::string(kMarks) + "=" + (preferences.showMarks ? "1" : "0");
+    text += "," + std::string(kRearrange) + "=" + (preferences.rearrange ? "1" : "0");
+    text += "," + std::string(kSeats) + "=" + std::to_string(criteria.seats);
     return text;
 }
 

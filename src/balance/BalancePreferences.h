@@ -14,12 +14,15 @@ struct BalancePreferences {
     BalanceCriteria criteria;
     int tries = kDefaultBalancedTries;
     bool showMarks = false;
+    // Whether a search that misses rearranges its nearest world.
+    bool rearrange = true;
 
     friend bool operator==(const BalancePreferences&, const BalancePreferences&) = default;
 };
 
 // One line of name=value pairs separated by commas, e.g.
-// "balanced=1,red-apart=1,...,max-group=3,max-corner=off,...,tries=10000,marks=0".
+// "balanced=1,red-apart=1,...,max-group=3,max-corner=off,...,tries=10000,marks=0,
+// rearrange=1,seats=0".
 std::string BalancePreferencesText(const BalancePreferences& preferences);
 // Tolerant: unknown names are skipped, and a missing or unreadable value
 // (or one out of its range) keeps its default.

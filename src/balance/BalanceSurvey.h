@@ -17,10 +17,16 @@ struct BalanceSurvey {
     std::array<int, kCriterionCount> met{};
     // Worlds meeting every criterion that is on.
     int balanced = 0;
+    // The same after each world was rearranged toward the chosen criteria.
+    std::array<int, kCriterionCount> metRearranged{};
+    int balancedRearranged = 0;
     std::map<int, int> pipSpreads;  // value -> worlds
     std::map<int, int> cornerPips;  // best corner value -> worlds
 
-    void Add(const WorldStatistics& statistics, const BalanceCriteria& criteria);
+    // The figures of a world as built, and after rearranging; the
+    // distributions are those of the worlds as built.
+    void Add(const WorldStatistics& built, const WorldStatistics& rearranged,
+             const BalanceCriteria& criteria);
 };
 
 }  // namespace hexwright

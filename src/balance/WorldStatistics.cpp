@@ -67,6 +67,8 @@ bool ComesBefore(HexPosition a, HexPosition b) {
 }
 
 void CountResources(const LandGrid& grid, WorldStatistics& statistics) {
+    // Chips of each number on each resource's hexes.
+    std::array<std::array<int, 13>, kResourceCount> numbers{};
     for (const HexPosition hex : grid) {
         const LandGrid::Cell& cell = grid.At(hex);
         if (!TakesChip(cell.terrain))
@@ -78,6 +80,10 @@ void CountResources(const LandGrid& grid, WorldStatistics& statistics) {
         figures.pips += cell.pips;
         if (IsRedChip(cell.number))
             ++figures.red;
+        if (cell.number > 0 && cell.number < 13 &&
+            ++numbers[cell.terrain - Pasture][cell.number] > 1) {
+            ++statistics.repeatedNumbers;
+        }
     }
 }
 
@@ -113,9 +119,38 @@ void OfferCorner(const BoardCorner& corner, WorldStatistics& statistics) {
     count = std::min(count + 1, capacity);
 }
 
+// A corner as the opening sees it.
+struct DraftCorner {
+    BoardCorner corner;
+    // Its hexes sorted by row, then column: the last tie-break.
+    std::array<HexPosition, 3> sorted;
+    // Distinct terrains among its hexes that carry a chip.
+    int resources = 0;
+    bool free = true;
+};
+
+// Every land hex has six corners.
+using CornerList = std::array<DraftCorner, kMaxBoardHeight * kMaxBoardWidth * 6>;
+
+DraftCorner MakeDraftCorner(const LandGrid& grid, const BoardCorner& corner) {
+    DraftCorner draft{corner, corner.hexes};
+    std::sort(draft.sorted.begin(), draft.sorted.end(), ComesBefore);
+    int seen[3] = {};
+    for (const HexPosition hex : corner.hexes) {
+        const LandGrid::Cell& cell = grid.At(hex);
+        if (!TakesChip(cell.terrain) || cell.number == 0 ||
+            std::find(seen, seen + draft.resources, cell.terrain) != seen + draft.resources) {
+            continue;
+        }
+        seen[draft.resources++] = cell.terrain;
+    }
+    return draft;
+}
+
 // Every corner touching land, each counted once: from the first of its land
 // hexes in board order.
-void MeasureCorners(const LandGrid& grid, WorldStatistics& statistics) {
+int MeasureCorners(const LandGrid& grid, WorldStatistics& statistics, CornerList& corners) {
+    int count = 0;
     for (const HexPosition hex : grid) {
         if (!grid.IsLandAt(hex))
             continue;
@@ -128,9 +163,67 @@ void MeasureCorners(const LandGrid& grid, WorldStatistics& statistics) {
             }
             const int pips = grid.At(hex).pips + grid.At(first).pips + grid.At(second).pips;
             statistics.maxCornerPips = std::max(statistics.maxCornerPips, pips);
-            OfferCorner({pips, {hex, first, second}}, statistics);
+            ++statistics.cornersByPips[pips];
+            if (grid.IsLandAt(first) && grid.IsLandAt(second)) {
+                statistics.minInlandCornerPips =
+                    statistics.inlandCorners == 0 ? pips
+                                                  : std::min(statistics.minInlandCornerPips, pips);
+                ++statistics.inlandCorners;
+                ++statistics.inlandCornersByPips[pips];
+            }
+            const BoardCorner corner{pips, {hex, first, second}};
+            OfferCorner(corner, statistics);
+            corners[count++] = MakeDraftCorner(grid, corner);
         }
     }
+    return count;
+}
+
+bool Outranks(const DraftCorner& a, const DraftCorner& b) {
+    if (a.corner.pips != b.corner.pips)
+        return a.corner.pips > b.corner.pips;
+    if (a.resources != b.resources)
+        return a.resources > b.resources;
+    return std::lexicographical_compare(a.sorted.begin(), a.sorted.end(), b.sorted.begin(),
+                                        b.sorted.end(), ComesBefore);
+}
+
+int SharedHexes(const DraftCorner& a, const DraftCorner& b) {
+    int shared = 0;
+    for (const HexPosition hex : a.corner.hexes)
+        shared += static_cast<int>(std::find(b.corner.hexes.begin(), b.corner.hexes.end(), hex) !=
+                                   b.corner.hexes.end());
+    return shared;
+}
+
+// The opening in snake order: seats 1 to N, then N to 1, each taking the best
+// free corner; a taken corner and the corners sharing an edge with it (two
+// hexes) are no longer free.
+void DraftSeats(CornerList& corners, int cornerCount, WorldStatistics& statistics) {
+    const int seats = statistics.seatCount;
+    for (int pick = 0; pick < 2 * seats; ++pick) {
+        DraftCorner* best = nullptr;
+        for (int i = 0; i < cornerCount; ++i) {
+            if (corners[i].free && (best == nullptr || Outranks(corners[i], *best)))
+                best = &corners[i];
+        }
+        if (best == nullptr)
+            break;
+        for (int i = 0; i < cornerCount; ++i) {
+            if (corners[i].free && SharedHexes(corners[i], *best) >= 2)
+                corners[i].free = false;
+        }
+        Seat& seat = statistics.seats[pick < seats ? pick : 2 * seats - 1 - pick];
+        seat.corners[seat.cornerCount++] = best->corner;
+        seat.pips += best->corner.pips;
+    }
+    int most = 0;
+    int least = 0;
+    for (int i = 0; i < seats; ++i) {
+        most = i == 0 ? statistics.seats[i].pips : std::max(most, statistics.seats[i].pips);
+        least = i == 0 ? statistics.seats[i].pips : std::min(least, statistics.seats[i].pips);
+    }
+    statistics.seatSpread = most - least;
 }
 
 // Each unordered pair once: every hex looks East, SouthEast and SouthWest.
@@ -153,7 +246,7 @@ void CountNeighbourPairs(const LandGrid& grid, NeighbourPairs& pairs) {
     }
 }
 
-void MeasureLargestGroups(LandGrid& grid, std::array<int, kResourceCount>& largest) {
+void MeasureGroups(LandGrid& grid, WorldStatistics& statistics) {
     HexPosition pending[kMaxBoardHeight * kMaxBoardWidth];
     for (const HexPosition start : grid) {
         const int terrain = grid.At(start).terrain;
@@ -174,8 +267,9 @@ void MeasureLargestGroups(LandGrid& grid, std::array<int, kResourceCount>& large
                 pending[waiting++] = Neighbour(hex, direction);
             }
         }
-        int& best = largest[terrain - Pasture];
+        int& best = statistics.largestGroup[terrain - Pasture];
         best = std::max(best, size);
+        ++statistics.groupsBySize[std::min(size, kGroupSizesTallied)];
     }
 }
 
@@ -210,14 +304,25 @@ int WorldStatistics::LargestGroupOfAll() const {
     return *std::max_element(largestGroup.begin(), largestGroup.end());
 }
 
-WorldStatistics ComputeWorldStatistics(const CWorldBoard& board) {
+int DefaultSeatCount(int sizeType) {
+    // The large frame of the five-six player box, and the rectangles of 53
+    // hexes and more that its scenarios play on.
+    const bool forSixPlayers = HasNineRowFrame(sizeType) || (sizeType >= 3 && sizeType <= 5);
+    return forSixPlayers ? 6 : 4;
+}
+
+WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats) {
     WorldStatistics statistics;
+    statistics.seatCount =
+        seats == 0 ? DefaultSeatCount(board.sizeType) : std::clamp(seats, kFewestSeats, kMostSeats);
     LandGrid grid(board);
     CountResources(grid, statistics);
     statistics.pipSpread = PipSpread(statistics);
-    MeasureCorners(grid, statistics);
+    CornerList corners;
+    const int cornerCount = MeasureCorners(grid, statistics, corners);
+    DraftSeats(corners, cornerCount, statistics);
     CountNeighbourPairs(grid, statistics.neighbours);
-    MeasureLargestGroups(grid, statistics.largestGroup);
+    MeasureGroups(grid, statistics);
     FindUnfairHarbours(board, grid, statistics);
     return statistics;
 }

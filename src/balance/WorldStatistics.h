@@ -50,6 +50,25 @@ struct BoardCorner {
     std::array<HexPosition, 3> hexes{};
 };
 
+// Seats at the table, and how many the opening gives each board.
+inline constexpr int kFewestSeats = 2;
+inline constexpr int kMostSeats = 8;
+// 4, or 6 on the boards made for five and six players.
+int DefaultSeatCount(int sizeType);
+
+// What one seat takes in the opening: two corners, the second on its way back
+// in the snake order.
+struct Seat {
+    int pips = 0;
+    int cornerCount = 0;  // fewer than two when the board ran out of free corners
+    std::array<BoardCorner, 2> corners{};
+};
+
+// Corner values run from 0 to three chips of five dots.
+inline constexpr int kMostCornerPips = 15;
+// Group sizes above this share the last slot of the size tally.
+inline constexpr int kGroupSizesTallied = 16;
+
 // Pairs of neighbouring hexes that both carry a chip.
 struct NeighbourPairs {
     int red = 0;        // both red
@@ -79,10 +98,30 @@ struct WorldStatistics {
     int unfairHarbours = 0;
     std::array<HexPosition, kMaxPorts> unfairHarbourPositions{};
 
+    // Corners whose three hexes are all land, and the least of them (0 when
+    // there are none).
+    int inlandCorners = 0;
+    int minInlandCornerPips = 0;
+    // How many corners, and how many inland corners, have each value.
+    std::array<int, kMostCornerPips + 1> cornersByPips{};
+    std::array<int, kMostCornerPips + 1> inlandCornersByPips{};
+    // Chips beyond the first of their number on the hexes of one resource.
+    int repeatedNumbers = 0;
+    // How many same-terrain groups of chip-taking land have each size (the
+    // last slot holds every larger group).
+    std::array<int, kGroupSizesTallied + 1> groupsBySize{};
+    // The opening: seats in seat order, each with the corners it took.
+    int seatCount = 0;
+    std::array<Seat, kMostSeats> seats{};
+    // Largest minus smallest seat value.
+    int seatSpread = 0;
+
     int LargestGroupOfAll() const;
 };
 
-WorldStatistics ComputeWorldStatistics(const CWorldBoard& board);
+// seats: how many seats take corners in the opening, 2 to 8; 0 for the
+// board's own count.
+WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats = 0);
 
 // Hexes that carry a chip on a terrain no build puts one on (sea, desert, an
 // empty hex): such a board came from a damaged code, never from a build.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 
 namespace hexwright {
@@ -41,7 +42,7 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
         std::optional<CWorldBoard> board = BuildCandidate(read, state, &refusal);
         if (!board)
             return {std::nullopt, std::move(refusal)};
-        const WorldStatistics statistics = ComputeWorldStatistics(*board);
+        const WorldStatistics statistics = ComputeWorldStatistics(*board, criteria.seats);
         const CriterionSet failed = FailedCriteria(statistics, criteria);
         if (!best || CountCriteria(failed) < CountCriteria(best->failed))
             best = BalancedWorld{state, *board, statistics, failed, 0};
@@ -50,6 +51,35 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
             break;
     }
     return {std::move(best), {}};
+}
+
+BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
+                                         const BalanceCriteria& criteria, CandidateStates& states,
+                                         const BalancedSearchBudget& budget,
+                                         const std::function<bool(int tried)>& keepGoing) {
+    if (!budget.rearrange)
+        return FindBalancedWorld(model, criteria, states, budget.tries, keepGoing);
+    bool stopped = false;
+    BalancedSearchResult result = FindBalancedWorld(
+        model, criteria, states, std::min(budget.tries, kFirstStageTries), [&](int tried) {
+            stopped = keepGoing && !keepGoing(tried);
+            return !stopped;
+        });
+    if (!result.world || result.world->Passes() || stopped)
+        return result;
+    BalancedWorld& world = *result.world;
+    RandomGenerator random(world.generatorState);
+    Rearrangement rearranged = RearrangeBoard(world.board, criteria, random, kRearrangeMoves, [&] {
+        return !keepGoing || keepGoing(world.candidatesTried);
+    });
+    if (!(rearranged.board == world.board) &&
+        CountCriteria(rearranged.failed) <= CountCriteria(world.failed)) {
+        world.board = rearranged.board;
+        world.statistics = rearranged.statistics;
+        world.failed = rearranged.failed;
+        world.rearranged = true;
+    }
+    return result;
 }
 
 }  // namespace hexwright

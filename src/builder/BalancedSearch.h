@@ -47,6 +47,9 @@ struct BalancedWorld {
     // The chosen criteria this world misses; 0 when it passes them all.
     CriterionSet failed = 0;
     int candidatesTried = 0;
+    // Whether the board is the candidate of generatorState rearranged: an
+    // ordinary build from that state makes the board before rearranging.
+    bool rearranged = false;
 
     bool Passes() const { return failed == 0; }
 };
@@ -66,6 +69,28 @@ struct BalancedSearchResult {
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
                                        CandidateStates& states, int tries = kDefaultBalancedTries,
                                        const std::function<bool(int tried)>& keepGoing = {});
+
+// Whole candidates a rearranging search tries before it rearranges the
+// nearest: most worlds that pass the usual criteria come within them.
+inline constexpr int kFirstStageTries = 25;
+
+struct BalancedSearchBudget {
+    int tries = kDefaultBalancedTries;
+    // Whether to rearrange the nearest candidate when the first ones miss.
+    bool rearrange = true;
+};
+
+// The balanced search the front ends run. Without rearranging it is
+// FindBalancedWorld with the whole budget. With it, FindBalancedWorld with
+// at most kFirstStageTries candidates (so a world found among them is the
+// same either way); when none passes, its choice is rearranged until it
+// passes (see RearrangeBoard), drawing from a generator seeded with the
+// chosen state, so the result is as deterministic as the search.
+// keepGoing hears the candidates tried, during rearranging too.
+BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
+                                         const BalanceCriteria& criteria, CandidateStates& states,
+                                         const BalancedSearchBudget& budget,
+                                         const std::function<bool(int tried)>& keepGoing = {});
 
 // Builds the candidate of one interface generator state, exactly as an
 // ordinary Instant build would; nullopt with the refusal when the settings

@@ -9,6 +9,7 @@
 #include "Version.h"
 #include "balance/BalanceSurvey.h"
 #include "builder/BalancedSearch.h"
+#include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 #include "cli/BoardDescription.h"
 #include "cli/CliImage.h"
@@ -75,19 +76,26 @@ uint32_t StartingSeed(const CliOptions& options) {
     return options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
 }
 
-void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::ostream& out,
-                bool completeCode = true) {
+// rearranged: whether a balanced search rearranged the world; nullopt when
+// the world does not come from one.
+void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::optional<bool> rearranged,
+                std::ostream& out, bool completeCode = true) {
     const std::string code = EncodeWorldCode(board);
+    const WorldStatistics statistics = ComputeWorldStatistics(board, options.criteria.seats);
     if (options.json) {
         out << "{\"code\":\"" << code << "\","
-            << StatisticsJsonMembers(ComputeWorldStatistics(board), options.criteria, completeCode)
-            << "}\n";
+            << StatisticsJsonMembers(statistics, options.criteria, completeCode);
+        if (rearranged)
+            out << ",\"rearranged\":" << (*rearranged ? "true" : "false");
+        out << "}\n";
         return;
     }
     out << code << '\n';
     if (options.stats) {
-        out << StatisticsText(ComputeWorldStatistics(board), options.criteria, completeCode)
-            << '\n';
+        out << StatisticsText(statistics, options.criteria, completeCode);
+        if (rearranged)
+            out << "rearranged: " << (*rearranged ? "yes" : "no") << "\n";
+        out << '\n';
     }
 }
 
@@ -116,21 +124,27 @@ public:
         }
         if (options_.eachSeed)
             candidates_ = CandidateStates(ownSeed);
-        BalancedSearchResult result =
-            FindBalancedWorld(model_, options_.criteria, candidates_, options_.tries);
+        BalancedSearchResult result = SearchBalancedWorld(model_, options_.criteria, candidates_,
+                                                          {options_.tries, options_.rearrange});
         if (!result.world)
             return std::move(result.refusal);
         balanced_ = result.world->board;
         shown_ = &balanced_;
+        rearranged_ = result.world->rearranged;
         if (!result.world->Passes()) {
             err << "hexwright-cli: warning: none of " << result.world->candidatesTried
-                << " worlds meets every criterion; " << EncodeWorldCode(balanced_)
+                << " worlds meets every criterion"
+                << (options_.rearrange ? ", even rearranged; " : "; ") << EncodeWorldCode(balanced_)
                 << " misses: " << DescribeFailures(result.world->failed, options_.criteria) << "\n";
         }
         return {};
     }
 
     const CWorldBoard& Board() const { return *shown_; }
+    // For a balanced build, whether its last world was rearranged.
+    std::optional<bool> Rearranged() const {
+        return options_.balanced ? std::optional<bool>(rearranged_) : std::nullopt;
+    }
 
 private:
     const CliOptions& options_;
@@ -143,6 +157,7 @@ private:
     CandidateStates candidates_;
     CWorldBoard balanced_;
     const CWorldBoard* shown_ = &balanced_;
+    bool rearranged_ = false;
 };
 
 int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
@@ -167,7 +182,7 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
             err << refusal << "\n";
             return kExitBuildRefused;
         }
-        PrintWorld(options, maker.Board(), out);
+        PrintWorld(options, maker.Board(), maker.Rearranged(), out);
         progress.Done(build + 1);
     }
     progress.Clear();
@@ -181,11 +196,12 @@ int RunStats(const CliOptions& options, std::ostream& out, std::ostream& err) {
     const bool complete = DecodeWholeWorldCode(options.code, board);
     CliOptions report = options;
     report.stats = true;
-    PrintWorld(report, board, out, complete);
+    PrintWorld(report, board, std::nullopt, out, complete);
     return WarnIfIncomplete(complete, err);
 }
 
-// Independent worlds, each the first of its own seed, tallied per criterion.
+// Independent worlds, each the first of its own seed, tallied per criterion
+// as built and after rearranging toward the chosen criteria.
 int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
     constexpr int kDefaultSurveyWorlds = 1000;
     const std::optional<CSettingsModel> model = ConfiguredModel(options, err);
@@ -204,11 +220,15 @@ int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err, b
             err << refusal << "\n";
             return kExitBuildRefused;
         }
-        survey.Add(ComputeWorldStatistics(maker.Board()), options.criteria);
+        const WorldStatistics built = ComputeWorldStatistics(maker.Board(), options.criteria.seats);
+        RandomGenerator random(StartingSeed(options) + static_cast<uint32_t>(build));
+        survey.Add(built, RearrangeBoard(maker.Board(), options.criteria, random).statistics,
+                   options.criteria);
         progress.Done(build + 1);
     }
     progress.Clear();
-    out << SurveyText(survey, options.criteria);
+    out << (options.json ? SurveyJson(survey, options.criteria)
+                         : SurveyText(survey, options.criteria));
     return kExitSuccess;
 }
 

@@ -34,10 +34,13 @@ constexpr OptionSpec kOptions[] = {
     {"--format", true, kBuild | kRender},
     {"--scale", true, kBuild | kRender},
     {"--balanced", false, kBuild},
+    {"--rearrange", false, kBuild},
+    {"--no-rearrange", false, kBuild},
+    {"--seats", true, kJudging},
     {"--tries", true, kBuild},
     {"--each-seed", false, kBuild},
     {"--stats", false, kBuild},
-    {"--json", false, kBuild | kStats},
+    {"--json", false, kBuild | kStats | kSurvey},
     {"--balance-marks", false, kBuild | kRender},
     {"--quiet", false, kBuild | kSurvey},
     {"--red-apart", false, kJudging},
@@ -54,6 +57,12 @@ constexpr OptionSpec kOptions[] = {
     {"--no-max-corner", false, kJudging},
     {"--fair-harbours", false, kJudging},
     {"--no-fair-harbours", false, kJudging},
+    {"--min-corner", true, kJudging},
+    {"--no-min-corner", false, kJudging},
+    {"--distinct-numbers", false, kJudging},
+    {"--no-distinct-numbers", false, kJudging},
+    {"--max-seat-spread", true, kJudging},
+    {"--no-max-seat-spread", false, kJudging},
 };
 
 // Switches that turn a criterion without a bound on or off.
@@ -67,6 +76,7 @@ constexpr CriterionSwitch kSwitches[] = {
     {"--equal-apart", "--no-equal-apart", Criterion::EqualApart},
     {"--two-twelve-apart", "--no-two-twelve-apart", Criterion::TwoTwelveApart},
     {"--fair-harbours", "--no-fair-harbours", Criterion::FairHarbours},
+    {"--distinct-numbers", "--no-distinct-numbers", Criterion::DistinctNumbers},
 };
 
 // Criteria with a bound: the option sets the bound and turns it on.
@@ -84,6 +94,10 @@ constexpr CriterionBound kBounds[] = {
      BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
     {"--max-corner", "--no-max-corner", Criterion::MaxCorner, BalanceCriteria::kCornerRange,
      &BalanceCriteria::maxCornerPips},
+    {"--min-corner", "--no-min-corner", Criterion::MinCorner, BalanceCriteria::kMinCornerRange,
+     &BalanceCriteria::minCornerPips},
+    {"--max-seat-spread", "--no-max-seat-spread", Criterion::MaxSeatSpread,
+     BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
 };
 
 bool IsImageFormatName(std::string_view name) {
@@ -208,6 +222,9 @@ private:
         if (seen_.find("\n--tries\n") != std::string::npos && !options_.balanced) {
             return Fail("--tries needs --balanced");
         }
+        if (seen_.find("\n--rearrange\n") != std::string::npos && !options_.balanced) {
+            return Fail("--rearrange and --no-rearrange need --balanced");
+        }
         if (options_.command == CliCommand::Build) {
             if (options_.imageFile && options_.count == 0)
                 return Fail("--image needs a world to draw, and --count 0 builds none");
@@ -234,8 +251,10 @@ private:
         return nullptr;
     }
 
-    // Both forms of one criterion count as one option given twice.
+    // Both forms of one criterion or switch count as one option given twice.
     static std::string_view SeenKey(const std::string& name) {
+        if (name == "--no-rearrange")
+            return "--rearrange";
         for (const CriterionSwitch& item : kSwitches) {
             if (name == item.off)
                 return item.on;
@@ -291,6 +310,14 @@ private:
                 return RangeError(name, 1, 7);
         } else if (name == "--balanced") {
             options_.balanced = true;
+        } else if (name == "--rearrange" || name == "--no-rearrange") {
+            options_.rearrange = name == "--rearrange";
+        } else if (name == "--seats") {
+            const CriterionRange range = BalanceCriteria::kSeatsRange;
+            const auto seats = ReadWholeNumber<int>(value, range.lowest, range.highest);
+            if (!seats)
+                return RangeError(name, range.lowest, range.highest);
+            options_.criteria.seats = *seats;
         } else if (name == "--each-seed") {
             options_.eachSeed = true;
         } else if (name == "--stats") {
@@ -348,7 +375,8 @@ CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
 std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
-           "                      [--each-seed] [--balanced [--tries N]] [CRITERIA]\n"
+           "                      [--each-seed] [--balanced [--tries N] [--no-rearrange]]\n"
+           "                      [CRITERIA]\n"
            "                      [--stats] [--json] [--quiet]\n"
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "                       [--balance-marks]]\n"
@@ -359,7 +387,7 @@ std::string CliUsage() {
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
            "K]\n"
-           "                       [CRITERIA] [--quiet]\n"
+           "                       [--json] [CRITERIA] [--quiet]\n"
            "  hexwright-cli --help | --version\n"
            "CRITERIA (defaults marked *):\n"
            "  --red-apart* | --no-red-apart          6 and 8 never neighbours\n"
@@ -373,6 +401,18 @@ std::string CliUsage() {
            "  --max-corner N (5-15, *12) | --no-max-corner\n"
            "                                         pips of the best corner\n"
            "  --fair-harbours* | --no-fair-harbours  no 2:1 harbour on its own 6 or 8\n"
+           "  --min-corner N (1-15) | --no-min-corner*\n"
+           "                                         pips of every inland corner, at least\n"
+           "  --distinct-numbers | --no-distinct-numbers*\n"
+           "                                         no number twice on one resource\n"
+           "  --max-seat-spread N (0-30) | --no-max-seat-spread*\n"
+           "                                         most minus fewest pips of a seat's\n"
+           "                                         two opening corners\n"
+           "  --seats N (2-8)                        seats in the opening (default 4, 6 on\n"
+           "                                         boards for five and six players)\n"
+           "A balanced build that misses with its first 25 worlds rearranges the nearest\n"
+           "(chips, tiles and harbour kinds swap places) until it passes; --no-rearrange\n"
+           "tries whole worlds only, up to --tries.\n"
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise. --image - writes the image to standard output.\n"
            "--quiet leaves out the progress line shown on a terminal.\n"

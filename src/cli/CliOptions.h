@@ -30,6 +30,7 @@ struct CliOptions {
     BalanceCriteria criteria;
     bool balanced = false;
     int tries = kDefaultBalancedTries;
+    bool rearrange = true;
     bool eachSeed = false;
     bool stats = false;
     bool json = false;

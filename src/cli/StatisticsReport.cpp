@@ -56,6 +56,22 @@ std::string StatisticsText(const WorldStatistics& statistics, const BalanceCrite
     }
     text << "\n";
     const NeighbourPairs& pairs = statistics.neighbours;
+    if (statistics.inlandCorners > 0)
+        text << "least inland corner: " << statistics.minInlandCornerPips << "\n";
+    text << "numbers repeated on a resource: " << statistics.repeatedNumbers << "\n";
+    text << "seats (snake order, two corners each):\n";
+    for (int seat = 0; seat < statistics.seatCount; ++seat) {
+        const Seat& figures = statistics.seats[seat];
+        text << "  " << seat + 1 << ": " << std::setw(2) << figures.pips << " pips";
+        for (int i = 0; i < figures.cornerCount; ++i) {
+            const BoardCorner& corner = figures.corners[i];
+            text << (i == 0 ? "  " : ", ") << corner.pips << " at";
+            for (const HexPosition hex : corner.hexes)
+                text << " " << Position(hex);
+        }
+        text << "\n";
+    }
+    text << "seat spread: " << statistics.seatSpread << "\n";
     text << "neighbouring chips: red " << pairs.red << ", equal " << pairs.equal
          << ", 2 and 12: " << pairs.twoTwelve << "\n";
     text << "unfair harbours: " << statistics.unfairHarbours;
@@ -77,6 +93,16 @@ std::string StatisticsText(const WorldStatistics& statistics, const BalanceCrite
     return text.str();
 }
 
+namespace {
+
+std::string JsonCorner(const BoardCorner& corner) {
+    return "{\"pips\":" + std::to_string(corner.pips) + ",\"hexes\":[" +
+           JsonPosition(corner.hexes[0]) + "," + JsonPosition(corner.hexes[1]) + "," +
+           JsonPosition(corner.hexes[2]) + "]}";
+}
+
+}  // namespace
+
 std::string StatisticsJsonMembers(const WorldStatistics& statistics,
                                   const BalanceCriteria& criteria, bool completeCode) {
     std::ostringstream json;
@@ -89,12 +115,8 @@ std::string StatisticsJsonMembers(const WorldStatistics& statistics,
     }
     json << "},\"pipSpread\":" << statistics.pipSpread
          << ",\"maxCornerPips\":" << statistics.maxCornerPips << ",\"bestCorners\":[";
-    for (int i = 0; i < statistics.bestCornerCount; ++i) {
-        const BoardCorner& corner = statistics.bestCorners[i];
-        json << (i == 0 ? "" : ",") << "{\"pips\":" << corner.pips << ",\"hexes\":["
-             << JsonPosition(corner.hexes[0]) << "," << JsonPosition(corner.hexes[1]) << ","
-             << JsonPosition(corner.hexes[2]) << "]}";
-    }
+    for (int i = 0; i < statistics.bestCornerCount; ++i)
+        json << (i == 0 ? "" : ",") << JsonCorner(statistics.bestCorners[i]);
     const NeighbourPairs& pairs = statistics.neighbours;
     json << "],\"neighbours\":{\"red\":" << pairs.red << ",\"equal\":" << pairs.equal
          << ",\"twoTwelve\":" << pairs.twoTwelve << "},\"largestGroup\":{";
@@ -105,12 +127,23 @@ std::string StatisticsJsonMembers(const WorldStatistics& statistics,
     json << "},\"unfairHarbours\":" << statistics.unfairHarbours << ",\"unfairHarbourPositions\":[";
     for (int i = 0; i < statistics.unfairHarbours; ++i)
         json << (i == 0 ? "" : ",") << JsonPosition(statistics.unfairHarbourPositions[i]);
+    json << "],\"minInlandCornerPips\":" << statistics.minInlandCornerPips
+         << ",\"repeatedNumbers\":" << statistics.repeatedNumbers << ",\"seats\":[";
+    for (int seat = 0; seat < statistics.seatCount; ++seat) {
+        const Seat& figures = statistics.seats[seat];
+        json << (seat == 0 ? "" : ",") << "{\"seat\":" << seat + 1 << ",\"pips\":" << figures.pips
+             << ",\"corners\":[";
+        for (int i = 0; i < figures.cornerCount; ++i)
+            json << (i == 0 ? "" : ",") << JsonCorner(figures.corners[i]);
+        json << "]}";
+    }
+    json << "],\"seatSpread\":" << statistics.seatSpread;
     if (!completeCode) {
-        json << "],\"complete\":false,\"failed\":[],\"balanced\":null";
+        json << ",\"complete\":false,\"failed\":[],\"balanced\":null";
         return json.str();
     }
     const CriterionSet failed = FailedCriteria(statistics, criteria);
-    json << "],\"failed\":[";
+    json << ",\"failed\":[";
     bool first = true;
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
@@ -126,20 +159,48 @@ std::string StatisticsJsonMembers(const WorldStatistics& statistics,
 std::string SurveyText(const BalanceSurvey& survey, const BalanceCriteria& criteria) {
     std::ostringstream text;
     text << "worlds: " << survey.worlds << "\n";
-    text << "criterion                                      met   share\n";
+    text << "criterion                                      met   share  rearranged   share\n";
+    auto row = [&](const std::string& mark, const std::string& label, int met, int rearranged) {
+        text << mark << std::left << std::setw(42) << label << std::right << std::setw(6) << met
+             << std::setw(10) << Percent(met, survey.worlds) << std::setw(12) << rearranged
+             << std::setw(10) << Percent(rearranged, survey.worlds) << "\n";
+    };
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
-        const std::string mark = criteria.IsOn(criterion) ? "* " : "  ";
-        text << mark << std::left << std::setw(42) << DescribeCriterion(criterion, criteria)
-             << std::right << std::setw(6) << survey.met[i] << std::setw(10)
-             << Percent(survey.met[i], survey.worlds) << "\n";
+        row(criteria.IsOn(criterion) ? "* " : "  ", DescribeCriterion(criterion, criteria),
+            survey.met[i], survey.metRearranged[i]);
     }
-    text << "  " << std::left << std::setw(42) << "every chosen criterion (*)" << std::right
-         << std::setw(6) << survey.balanced << std::setw(10)
-         << Percent(survey.balanced, survey.worlds) << "\n";
+    row("  ", "every chosen criterion (*)", survey.balanced, survey.balancedRearranged);
     WriteDistribution(text, "pip spread    worlds     share", survey.pipSpreads, survey.worlds);
     WriteDistribution(text, "best corner   worlds     share", survey.cornerPips, survey.worlds);
     return text.str();
+}
+
+std::string SurveyJson(const BalanceSurvey& survey, const BalanceCriteria& criteria) {
+    std::ostringstream json;
+    json << "{\"worlds\":" << survey.worlds << ",\"criteria\":[";
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        json << (i == 0 ? "" : ",") << "{\"name\":" << JsonString(CriterionName(criterion))
+             << ",\"chosen\":" << (criteria.IsOn(criterion) ? "true" : "false")
+             << ",\"met\":" << survey.met[i] << ",\"metRearranged\":" << survey.metRearranged[i]
+             << "}";
+    }
+    json << "],\"balanced\":" << survey.balanced
+         << ",\"balancedRearranged\":" << survey.balancedRearranged;
+    auto distribution = [&json](const char* name, const std::map<int, int>& counts) {
+        json << ",\"" << name << "\":{";
+        bool first = true;
+        for (const auto& [value, count] : counts) {
+            json << (first ? "" : ",") << "\"" << value << "\":" << count;
+            first = false;
+        }
+        json << "}";
+    };
+    distribution("pipSpreads", survey.pipSpreads);
+    distribution("bestCorners", survey.cornerPips);
+    json << "}\n";
+    return json.str();
 }
 
 }  // namespace hexwright

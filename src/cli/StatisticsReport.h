@@ -24,5 +24,7 @@ std::string StatisticsJsonMembers(const WorldStatistics& statistics,
 // The survey table: each criterion with the worlds that meet it, then the
 // distributions of pip spread and best corner value.
 std::string SurveyText(const BalanceSurvey& survey, const BalanceCriteria& criteria);
+// The survey as one JSON object on one line.
+std::string SurveyJson(const BalanceSurvey& survey, const BalanceCriteria& criteria);
 
 }  // namespace hexwright
