@@ -12,6 +12,15 @@
 // the same in processor time (what a search costs on a busy machine),
 // the candidates a search tries on average, and the pass rate: passing
 // worlds per candidate built.
+//
+// BM_BalanceGoals runs the rearranging search that balanced builds use for
+// one preset, build method and set of criteria (see kCriteriaSets), from
+// `seeds` starting states 1, 2, ... as `build --each-seed --balanced` does.
+// Counters: the share of seeds whose world meets the criteria (the goal is at
+// least 0.99 wherever a rearranged board can meet them), how many were
+// rearranged, and the median and 99th percentile time of one search in
+// milliseconds. scripts/balance-goals.py turns its JSON into the goals
+// table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,6 +102,87 @@ void SearchArguments(benchmark::internal::Benchmark* bench) {
     }
 }
 BENCHMARK(BM_BalancedSearch)->Apply(SearchArguments)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The criteria the goals are measured for, on top of the defaults.
+BalanceCriteria CriteriaSet(int index) {
+    BalanceCriteria criteria;
+    switch (index) {
+        case 1:
+            criteria.maxGroup = 1;
+            break;
+        case 2:
+            criteria.maxCornerPips = 10;
+            break;
+        case 3:
+            criteria.limitMinCorner = true;
+            criteria.minCornerPips = 5;
+            break;
+        case 4:
+            criteria.distinctNumbers = true;
+            break;
+        case 5:
+            criteria.limitSeatSpread = true;
+            criteria.maxSeatSpread = 1;
+            break;
+        case 6:
+            criteria.maxGroup = 2;
+            criteria.maxCornerPips = 11;
+            criteria.twoTwelveApart = true;
+            break;
+        default:
+            break;
+    }
+    return criteria;
+}
+constexpr int kCriteriaSets = 7;
+
+void BM_BalanceGoals(benchmark::State& state) {
+    const int preset = static_cast<int>(state.range(0));
+    const int method = static_cast<int>(state.range(1));
+    const BalanceCriteria criteria = CriteriaSet(static_cast<int>(state.range(2)));
+    const int seeds = static_cast<int>(state.range(3));
+    CSettingsModel model;
+    model.ApplySettingsText("");
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, Instant);
+
+    std::vector<double> milliseconds;
+    int passed = 0;
+    int rearranged = 0;
+    for (auto _ : state) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            CandidateStates states(static_cast<uint32_t>(seed));
+            const auto start = std::chrono::steady_clock::now();
+            const BalancedSearchResult result =
+                SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
+            const auto end = std::chrono::steady_clock::now();
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            if (!result.world) {
+                state.SkipWithError(result.refusal.c_str());
+                return;
+            }
+            passed += result.world->Passes() ? 1 : 0;
+            rearranged += result.world->rearranged ? 1 : 0;
+        }
+    }
+    const double searches = static_cast<double>(milliseconds.size());
+    state.counters["met"] = passed / searches;
+    state.counters["rearranged"] = rearranged / searches;
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+}
+
+void GoalArguments(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"preset", "method", "criteria", "seeds"});
+    for (int preset = 0; preset <= 7; ++preset) {
+        for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
+            for (int criteria = 0; criteria < kCriteriaSets; ++criteria)
+                bench->Args({preset, method, criteria, 100});
+        }
+    }
+}
+BENCHMARK(BM_BalanceGoals)->Apply(GoalArguments)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hexwright

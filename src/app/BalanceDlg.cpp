@@ -1,6 +1,7 @@
 #include "app/BalanceDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -44,6 +45,15 @@ const CriterionControl kControls[kCriterionCount] = {
      QT_TRANSLATE_NOOP("CBalanceDlg", "No 2:1 harbour on its own resource's 6 or 8"),
      {},
      nullptr},
+    {Criterion::MinCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Every inland corner at least"),
+     BalanceCriteria::kMinCornerRange, &BalanceCriteria::minCornerPips},
+    {Criterion::DistinctNumbers,
+     QT_TRANSLATE_NOOP("CBalanceDlg", "No number twice on one resource"),
+     {},
+     nullptr},
+    {Criterion::MaxSeatSpread,
+     QT_TRANSLATE_NOOP("CBalanceDlg", "Seat spread of the opening at most"),
+     BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
 };
 
 }  // namespace
@@ -78,6 +88,24 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
     layout->addWidget(group);
 
     auto* form = new QFormLayout;
+    seats_ = new QComboBox(this);
+    seats_->setObjectName(QStringLiteral("seats"));
+    // Item i + 1 stands for i + 2 seats; item 0 for the board's own count.
+    seats_->addItem(tr("As the board is made for (4 or 6)"));
+    for (int seats = BalanceCriteria::kSeatsRange.lowest;
+         seats <= BalanceCriteria::kSeatsRange.highest; ++seats) {
+        seats_->addItem(QString::number(seats));
+    }
+    seats_->setCurrentIndex(preferences.criteria.seats == 0
+                                ? 0
+                                : preferences.criteria.seats - BalanceCriteria::kSeatsRange.lowest +
+                                      1);
+    form->addRow(tr("&Seats in the opening:"), seats_);
+    rearrange_ =
+        new QCheckBox(tr("&Rearrange the nearest world when none of the first passes"), this);
+    rearrange_->setObjectName(QStringLiteral("rearrange"));
+    rearrange_->setChecked(preferences.rearrange);
+    form->addRow(rearrange_);
     tries_ = new QSpinBox(this);
     tries_->setRange(1, kMostBalancedTries);
     tries_->setSingleStep(1000);
@@ -102,6 +130,11 @@ BalancePreferences CBalanceDlg::Preferences() const {
             preferences.criteria.*control.bound = bounds_[static_cast<size_t>(i)]->value();
     }
     preferences.tries = tries_->value();
+    preferences.rearrange = rearrange_->isChecked();
+    preferences.criteria.seats =
+        seats_->currentIndex() == 0
+            ? 0
+            : seats_->currentIndex() - 1 + BalanceCriteria::kSeatsRange.lowest;
     return preferences;
 }
 

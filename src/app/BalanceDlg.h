@@ -6,6 +6,7 @@
 #include "balance/BalancePreferences.h"
 
 class QCheckBox;
+class QComboBox;
 class QSpinBox;
 
 namespace hexwright {
@@ -30,6 +31,8 @@ public:
         return bounds_[static_cast<size_t>(criterion)];
     }
     QSpinBox* TriesBox() const { return tries_; }
+    QCheckBox* RearrangeBox() const { return rearrange_; }
+    QComboBox* SeatsBox() const { return seats_; }
 
 private:
     BalancePreferences original_;
@@ -38,6 +41,8 @@ private:
     // Only the criteria with a bound have one.
     std::array<QSpinBox*, kCriterionCount> bounds_{};
     QSpinBox* tries_ = nullptr;
+    QCheckBox* rearrange_ = nullptr;
+    QComboBox* seats_ = nullptr;
 };
 
 }  // namespace hexwright

@@ -155,6 +155,8 @@ private:
     // Where the next balanced search starts: it goes on from the last one
     // instead of from the interface generator, whose states cycle.
     std::optional<CandidateStates> balancedCandidates_;
+    // A rearranged world the running build ends on.
+    std::optional<CWorldBoard> rearrangedBoard_;
     bool searching_ = false;
     // The user closed the window during a balanced search: it closes as soon
     // as the search has stopped.

@@ -118,7 +118,8 @@ void CMainDlg::OnToggleBalanceMarks() {
 }
 
 void CMainDlg::ShowWorldStatistics() {
-    const WorldStatistics statistics = ComputeWorldStatistics(world_.mainBoard);
+    const WorldStatistics statistics =
+        ComputeWorldStatistics(world_.mainBoard, balance_.criteria.seats);
     const WorldVerdict verdict =
         JudgeWorld(world_.mainBoard, statistics, balance_.criteria, worldCodeComplete_);
     boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone));
@@ -142,14 +143,14 @@ bool CMainDlg::ChooseBalancedWorld() {
         command->setEnabled(false);
     searching_ = true;
     const BalancedSearchResult result =
-        FindBalancedWorld(model_, balance_.criteria, *balancedCandidates_, balance_.tries,
-                          [this, &progress](int tried) {
-                              if (tried % kCandidatesPerProgressStep == 0) {
-                                  progress.setValue(tried);
-                                  QCoreApplication::processEvents();
-                              }
-                              return !progress.wasCanceled() && !closeRequested_;
-                          });
+        SearchBalancedWorld(model_, balance_.criteria, *balancedCandidates_,
+                            {balance_.tries, balance_.rearrange}, [this, &progress](int tried) {
+                                if (tried % kCandidatesPerProgressStep == 0) {
+                                    progress.setValue(tried);
+                                    QCoreApplication::processEvents();
+                                }
+                                return !progress.wasCanceled() && !closeRequested_;
+                            });
     searching_ = false;
     const bool stopped = progress.wasCanceled();
     progress.reset();
@@ -167,6 +168,10 @@ bool CMainDlg::ChooseBalancedWorld() {
         dialogs_.ShowWarning(this, QString::fromStdString(result.refusal));
         return false;
     }
+    // The build from the chosen state makes the world before rearranging; its
+    // end shows the rearranged board.
+    if (result.world->rearranged)
+        rearrangedBoard_ = result.world->board;
     if (stopped) {
         // Stop keeps the world on screen unless the user wants the best found.
         const QString misses = result.world->Passes()
@@ -177,6 +182,7 @@ bool CMainDlg::ChooseBalancedWorld() {
         if (!dialogs_.AskYesNo(this, tr("Stopped after %1 worlds. Show the best one found? %2")
                                          .arg(result.world->candidatesTried)
                                          .arg(misses))) {
+            rearrangedBoard_.reset();
             return false;
         }
         interfaceRandom_.Seed(result.world->generatorState);

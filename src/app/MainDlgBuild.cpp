@@ -96,6 +96,10 @@ void CMainDlg::FinishBuild(const WorldState* finished) {
     if (finished != nullptr)
         world_ = *finished;
     worldCodeComplete_ = true;
+    if (rearrangedBoard_) {
+        world_.mainBoard = *rearrangedBoard_;
+        rearrangedBoard_.reset();
+    }
     SetBuildCommandsEnabled(true);
     boardView_->SetBuilding(false);
     ShowBuildResult();

@@ -1,5 +1,8 @@
 #include "app/StatisticsDlg.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,6 +105,30 @@ QPixmap MarkPicture(QColor fill, bool ring, const QString& text, int size) {
     return picture;
 }
 
+QString CornerText(const BoardCorner& corner) {
+    const auto at = [](HexPosition hex) {
+        return QStringLiteral("(%1, %2)").arg(hex.x).arg(hex.y);
+    };
+    return QStringLiteral("%1 at %2 %3 %4")
+        .arg(corner.pips)
+        .arg(at(corner.hexes[0]), at(corner.hexes[1]), at(corner.hexes[2]));
+}
+
+QTableWidget* NewSeatTable(QWidget* parent) {
+    auto* table = new QTableWidget(0, 4, parent);
+    table->setObjectName(QStringLiteral("seats"));
+    table->setHorizontalHeaderLabels({CStatisticsDlg::tr("Seat"), CStatisticsDlg::tr("Pips"),
+                                      CStatisticsDlg::tr("First corner"),
+                                      CStatisticsDlg::tr("Second corner")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
 }  // namespace
 
 CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
@@ -113,6 +140,12 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
     CreateResourceTable(layout);
     CreateFigures(layout);
     CreateMarksKey(layout);
+    layout->addWidget(
+        new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Opening (snake order)")), this));
+    seats_ = NewSeatTable(this);
+    layout->addWidget(seats_);
+    seatSpread_ = new QLabel(this);
+    layout->addWidget(seatSpread_);
     verdict_ = new QLabel(this);
     verdict_->setWordWrap(true);
     verdict_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -231,6 +264,7 @@ void CStatisticsDlg::ShowStatistics(const CWorldBoard& board, const WorldStatist
                              .arg(pairs.twoTwelve));
     figures_[3]->setText(tr("Unfair harbours: %1").arg(statistics.unfairHarbours));
 
+    ShowSeats(statistics);
     places_->clear();
     placeAreas_.clear();
     for (const BoardPlace& place : NotablePlaces(board, statistics)) {
@@ -241,6 +275,38 @@ void CStatisticsDlg::ShowStatistics(const CWorldBoard& board, const WorldStatist
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(true);
     ShowVerdict(verdict);
+}
+
+void CStatisticsDlg::ShowSeats(const WorldStatistics& statistics) {
+    seats_->setRowCount(statistics.seatCount);
+    for (int row = 0; row < statistics.seatCount; ++row) {
+        const Seat& seat = statistics.seats[row];
+        const QString cells[] = {
+            QString::number(row + 1), QString::number(seat.pips),
+            seat.cornerCount > 0 ? CornerText(seat.corners[0]) : QStringLiteral("-"),
+            seat.cornerCount > 1 ? CornerText(seat.corners[1]) : QStringLiteral("-")};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(column < 2 ? Qt::AlignRight | Qt::AlignVCenter
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
+            seats_->setItem(row, column, item);
+        }
+    }
+    // Every row shows without scrolling.
+    seats_->setFixedHeight(seats_->horizontalHeader()->sizeHint().height() +
+                           seats_->verticalHeader()->length() + 2 * seats_->frameWidth());
+    seatSpread_->setText(tr("Seat spread: %1").arg(statistics.seatSpread));
+}
+
+int CStatisticsDlg::SeatRows() const {
+    return seats_->rowCount();
+}
+
+QString CStatisticsDlg::SeatRowText(int seat) const {
+    QStringList cells;
+    for (int column = 0; column < seats_->columnCount(); ++column)
+        cells.append(seats_->item(seat, column)->text());
+    return cells.join(QLatin1Char(' '));
 }
 
 void CStatisticsDlg::ShowBuilding() {

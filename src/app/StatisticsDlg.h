@@ -13,6 +13,7 @@
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QTableWidget;
 class QVBoxLayout;
 
 namespace hexwright {
@@ -42,6 +43,9 @@ public:
     QString FiguresText() const;
     QString VerdictText() const;
     QListWidget* PlacesList() const { return places_; }
+    // A row of the seat table: seat, pips and corners, separated by spaces.
+    QString SeatRowText(int seat) const;
+    int SeatRows() const;
 
 signals:
     // The pointer is over a row of the places list: light that place on the
@@ -57,6 +61,7 @@ private:
     void CreateFigures(QVBoxLayout* layout);
     void CreateMarksKey(QVBoxLayout* layout);
     void ShowVerdict(const WorldVerdict& verdict);
+    void ShowSeats(const WorldStatistics& statistics);
 
     struct ResourceRow {
         std::array<QLabel*, 5> figures{};  // hexes, chips, pips, red, largest group
@@ -69,6 +74,9 @@ private:
     std::vector<QRectF> placeAreas_;
     QLabel* verdict_ = nullptr;
     QByteArray placement_;
+    // The opening: a row per seat with its two corners.
+    QTableWidget* seats_ = nullptr;
+    QLabel* seatSpread_ = nullptr;
 };
 
 }  // namespace hexwright

@@ -34,6 +34,10 @@ void BalanceCriteria::SetOn(Criterion criterion, bool on) {
         this->*kSwitches[index] = on;
 }
 
+WorldStatistics JudgedStatistics(const CWorldBoard& board, const BalanceCriteria& criteria) {
+    return ComputeWorldStatistics(board, criteria.seats, criteria.limitSeatSpread);
+}
+
 bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
                     Criterion criterion) {
     switch (criterion) {

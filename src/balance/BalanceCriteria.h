@@ -77,6 +77,9 @@ inline constexpr CriterionSet CriterionBit(Criterion criterion) {
     return CriterionSet{1} << static_cast<int>(criterion);
 }
 
+// The statistics the criteria judge, leaving out what none of them reads.
+WorldStatistics JudgedStatistics(const CWorldBoard& board, const BalanceCriteria& criteria);
+
 // Whether the figures meet one criterion, judged whether it is on or not.
 bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
                     Criterion criterion);

@@ -23,6 +23,8 @@ constexpr Bound kBounds[] = {
     {Criterion::MaxGroup, BalanceCriteria::kGroupRange, &BalanceCriteria::maxGroup},
     {Criterion::MaxPipSpread, BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
     {Criterion::MaxCorner, BalanceCriteria::kCornerRange, &BalanceCriteria::maxCornerPips},
+    {Criterion::MinCorner, BalanceCriteria::kMinCornerRange, &BalanceCriteria::minCornerPips},
+    {Criterion::MaxSeatSpread, BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
 };
 
 std::optional<int> ReadNumber(std::string_view text, int lowest, int highest) {

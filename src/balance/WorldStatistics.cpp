@@ -123,7 +123,7 @@ void OfferCorner(const BoardCorner& corner, WorldStatistics& statistics) {
 struct DraftCorner {
     BoardCorner corner;
     // Its hexes sorted by row, then column: the last tie-break.
-    std::array<HexPosition, 3> sorted;
+    std::array<HexPosition, 3> sorted{};
     // Distinct terrains among its hexes that carry a chip.
     int resources = 0;
     bool free = true;
@@ -173,7 +173,7 @@ int MeasureCorners(const LandGrid& grid, WorldStatistics& statistics, CornerList
             }
             const BoardCorner corner{pips, {hex, first, second}};
             OfferCorner(corner, statistics);
-            corners[count++] = MakeDraftCorner(grid, corner);
+            corners[count++] = {corner};
         }
     }
     return count;
@@ -199,7 +199,10 @@ int SharedHexes(const DraftCorner& a, const DraftCorner& b) {
 // The opening in snake order: seats 1 to N, then N to 1, each taking the best
 // free corner; a taken corner and the corners sharing an edge with it (two
 // hexes) are no longer free.
-void DraftSeats(CornerList& corners, int cornerCount, WorldStatistics& statistics) {
+void DraftSeats(const LandGrid& grid, CornerList& corners, int cornerCount,
+                WorldStatistics& statistics) {
+    for (int i = 0; i < cornerCount; ++i)
+        corners[i] = MakeDraftCorner(grid, corners[i].corner);
     const int seats = statistics.seatCount;
     for (int pick = 0; pick < 2 * seats; ++pick) {
         DraftCorner* best = nullptr;
@@ -311,7 +314,7 @@ int DefaultSeatCount(int sizeType) {
     return forSixPlayers ? 6 : 4;
 }
 
-WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats) {
+WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats, bool withOpening) {
     WorldStatistics statistics;
     statistics.seatCount =
         seats == 0 ? DefaultSeatCount(board.sizeType) : std::clamp(seats, kFewestSeats, kMostSeats);
@@ -320,7 +323,8 @@ WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats) {
     statistics.pipSpread = PipSpread(statistics);
     CornerList corners;
     const int cornerCount = MeasureCorners(grid, statistics, corners);
-    DraftSeats(corners, cornerCount, statistics);
+    if (withOpening)
+        DraftSeats(grid, corners, cornerCount, statistics);
     CountNeighbourPairs(grid, statistics.neighbours);
     MeasureGroups(grid, statistics);
     FindUnfairHarbours(board, grid, statistics);

@@ -120,8 +120,10 @@ struct WorldStatistics {
 };
 
 // seats: how many seats take corners in the opening, 2 to 8; 0 for the
-// board's own count.
-WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats = 0);
+// board's own count. Without the opening, seats stay empty and the seat
+// spread 0: a search that does not judge seats asks thousands of times.
+WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats = 0,
+                                       bool withOpening = true);
 
 // Hexes that carry a chip on a terrain no build puts one on (sea, desert, an
 // empty hex): such a board came from a damaged code, never from a build.

@@ -42,7 +42,7 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
         std::optional<CWorldBoard> board = BuildCandidate(read, state, &refusal);
         if (!board)
             return {std::nullopt, std::move(refusal)};
-        const WorldStatistics statistics = ComputeWorldStatistics(*board, criteria.seats);
+        const WorldStatistics statistics = JudgedStatistics(*board, criteria);
         const CriterionSet failed = FailedCriteria(statistics, criteria);
         if (!best || CountCriteria(failed) < CountCriteria(best->failed))
             best = BalancedWorld{state, *board, statistics, failed, 0};
@@ -50,6 +50,8 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
         if (failed == 0 || (keepGoing && !keepGoing(tried)))
             break;
     }
+    // The search judged without what no criterion reads; the result has it all.
+    best->statistics = ComputeWorldStatistics(best->board, criteria.seats);
     return {std::move(best), {}};
 }
 
@@ -75,7 +77,7 @@ BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
     if (!(rearranged.board == world.board) &&
         CountCriteria(rearranged.failed) <= CountCriteria(world.failed)) {
         world.board = rearranged.board;
-        world.statistics = rearranged.statistics;
+        world.statistics = ComputeWorldStatistics(rearranged.board, criteria.seats);
         world.failed = rearranged.failed;
         world.rearranged = true;
     }

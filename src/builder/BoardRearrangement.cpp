@@ -103,7 +103,7 @@ bool AcceptWorse(int worse, RandomGenerator& random) {
 Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& criteria,
                              RandomGenerator& random, int moves,
                              const std::function<bool()>& keepGoing) {
-    Rearrangement nearest{board, ComputeWorldStatistics(board, criteria.seats), 0};
+    Rearrangement nearest{board, JudgedStatistics(board, criteria), 0};
     int nearestShortfall = CriteriaShortfall(nearest.statistics, criteria);
     const MoveMaker maker(board, criteria);
     CWorldBoard current = board;
@@ -114,7 +114,7 @@ Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& cr
             break;
         const Move step = maker.Draw(random);
         step.Apply(current);
-        const WorldStatistics statistics = ComputeWorldStatistics(current, criteria.seats);
+        const WorldStatistics statistics = JudgedStatistics(current, criteria);
         const int next = CriteriaShortfall(statistics, criteria);
         if (next > shortfall && !AcceptWorse(next - shortfall, random)) {
             step.Apply(current);

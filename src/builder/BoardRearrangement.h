@@ -14,6 +14,7 @@ inline constexpr int kRearrangeMoves = 30000;
 
 struct Rearrangement {
     CWorldBoard board;
+    // As the criteria judge them (JudgedStatistics).
     WorldStatistics statistics;
     // The chosen criteria the board still misses; 0 when it passes them all.
     CriterionSet failed = 0;

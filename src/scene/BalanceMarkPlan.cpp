@@ -11,6 +11,9 @@ constexpr SceneColour kCornerOutline{40, 40, 40};
 constexpr SceneColour kBestCornerColour{255, 208, 0};
 constexpr SceneColour kGoodCornerColour{255, 255, 255};
 constexpr SceneColour kUnfairColour{220, 20, 20};
+constexpr double kSeatRadius = 9;
+constexpr SceneColour kSeatColour{30, 80, 200};
+constexpr SceneColour kWhite{255, 255, 255};
 // How far the unfair ring reaches beyond the port picture on every side.
 constexpr double kUnfairRingMargin = 4;
 
@@ -41,6 +44,36 @@ MarkShape CornerMark(const CWorldBoard& board, const BoardCorner& corner, bool b
     return mark;
 }
 
+bool IsBestCorner(const WorldStatistics& statistics, const BoardCorner& corner) {
+    for (int i = 0; i < statistics.bestCornerCount; ++i) {
+        if (statistics.bestCorners[i].hexes == corner.hexes)
+            return true;
+    }
+    return false;
+}
+
+// A seat's number on a small badge on its corner, or up and to the right of
+// it where the corner's value ring is, so both stay readable.
+MarkShape SeatMark(const CWorldBoard& board, const BoardCorner& corner, bool besideRing, int seat) {
+    double x = 0;
+    double y = 0;
+    CornerCentre(board, corner, x, y);
+    if (besideRing) {
+        x += kCornerRadius;
+        y -= kCornerRadius;
+    }
+    MarkShape mark;
+    mark.box = {x - kSeatRadius, y - kSeatRadius, 2 * kSeatRadius, 2 * kSeatRadius};
+    mark.outline = kWhite;
+    mark.outlineWidth = 2.0;
+    mark.filled = true;
+    mark.fill = kSeatColour;
+    mark.label = std::to_string(seat);
+    mark.labelColour = kWhite;
+    mark.labelPixelSize = 11;
+    return mark;
+}
+
 MarkShape UnfairHarbourMark(const CWorldBoard& board, HexPosition port) {
     const ScenePoint picture =
         PortPoint(board, port.x, port.y, board.PortDirectionAt(port.x, port.y));
@@ -63,6 +96,13 @@ std::vector<MarkShape> PlanBalanceMarks(const CWorldBoard& board,
     }
     for (int i = 0; i < statistics.unfairHarbours; ++i)
         marks.push_back(UnfairHarbourMark(board, statistics.unfairHarbourPositions[i]));
+    for (int seat = 0; seat < statistics.seatCount; ++seat) {
+        const Seat& figures = statistics.seats[seat];
+        for (int i = 0; i < figures.cornerCount; ++i) {
+            const BoardCorner& corner = figures.corners[i];
+            marks.push_back(SeatMark(board, corner, IsBestCorner(statistics, corner), seat + 1));
+        }
+    }
     return marks;
 }
 

@@ -16,6 +16,9 @@ using test::SeaBoardWith;
 BalanceCriteria EveryCriterionOn() {
     BalanceCriteria criteria;
     criteria.twoTwelveApart = true;
+    criteria.limitMinCorner = true;
+    criteria.minCornerPips = 5;
+    criteria.distinctNumbers = true;
     return criteria;
 }
 
@@ -61,6 +64,15 @@ TEST(BalanceCriteriaTest, EachCriterionJustPassesAndJustFails) {
          {{0, 2, Mountains, 8}},
          {{0, 2, Pasture, 8}},
          {{-1, 1, Sheep, East}}},
+        // Three hexes round one inland corner: 2 + 2 + 1, then 2 + 2 + a desert.
+        {Criterion::MinCorner,
+         {{4, 2, Pasture, 3}, {5, 1, Forest, 11}, {6, 2, Hills, 12}},
+         {{4, 2, Pasture, 3}, {5, 1, Forest, 11}, {6, 2, Desert, 0}},
+         {}},
+        {Criterion::DistinctNumbers,
+         {{2, 0, Pasture, 4}, {6, 4, Mountains, 4}},
+         {{2, 0, Pasture, 4}, {6, 4, Pasture, 4}},
+         {}},
     };
     const BalanceCriteria criteria = EveryCriterionOn();
     for (const Case& c : cases) {
@@ -93,22 +105,37 @@ TEST(BalanceCriteriaTest, BoundsAreInclusiveAndDefaultsMatchTheRules) {
     EXPECT_EQ(defaults.maxGroup, 3);
     EXPECT_EQ(defaults.maxPipSpread, 6);
     EXPECT_EQ(defaults.maxCornerPips, 12);
+    EXPECT_FALSE(defaults.limitMinCorner || defaults.distinctNumbers || defaults.limitSeatSpread);
 
     WorldStatistics statistics;
     statistics.largestGroup[ClayResource] = 5;
     statistics.pipSpread = 9;
     statistics.maxCornerPips = 14;
+    statistics.inlandCorners = 1;
+    statistics.minInlandCornerPips = 6;
+    statistics.seatSpread = 3;
     BalanceCriteria criteria;
     criteria.maxGroup = 5;
     criteria.maxPipSpread = 9;
     criteria.maxCornerPips = 14;
+    criteria.limitMinCorner = true;
+    criteria.minCornerPips = 6;
+    criteria.limitSeatSpread = true;
+    criteria.maxSeatSpread = 3;
     EXPECT_EQ(FailedCriteria(statistics, criteria), 0u);
+    EXPECT_EQ(CriteriaShortfall(statistics, criteria), 0);
     criteria.maxGroup = 4;
     criteria.maxPipSpread = 8;
     criteria.maxCornerPips = 13;
-    EXPECT_EQ(FailedCriteria(statistics, criteria), CriterionBit(Criterion::MaxGroup) |
-                                                        CriterionBit(Criterion::MaxPipSpread) |
-                                                        CriterionBit(Criterion::MaxCorner));
+    criteria.minCornerPips = 7;
+    criteria.maxSeatSpread = 2;
+    EXPECT_EQ(FailedCriteria(statistics, criteria),
+              CriterionBit(Criterion::MaxGroup) | CriterionBit(Criterion::MaxPipSpread) |
+                  CriterionBit(Criterion::MaxCorner) | CriterionBit(Criterion::MinCorner) |
+                  CriterionBit(Criterion::MaxSeatSpread));
+    // A board without inland corners has none to miss.
+    statistics.inlandCorners = 0;
+    EXPECT_TRUE(MeetsCriterion(statistics, criteria, Criterion::MinCorner));
 }
 
 TEST(BalanceCriteriaTest, FailuresAreDescribedInListOrderWithTheirBounds) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "BalanceBoards.h"
 
 namespace hexwright {
@@ -78,6 +82,98 @@ TEST(WorldStatisticsTest, EachCornerIsCountedOnceAndTheBestComeFirst) {
     const int values[5] = {11, 9, 7, 6, 6};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(statistics.bestCorners[i].pips, values[i]) << i;
+}
+
+// A corner's hexes sorted by row, then column, so corners compare whatever
+// hex they were counted from.
+std::vector<std::pair<int, int>> RowsThenColumns(const BoardCorner& corner) {
+    std::vector<std::pair<int, int>> hexes;
+    for (const HexPosition hex : corner.hexes)
+        hexes.emplace_back(hex.y, hex.x);
+    std::sort(hexes.begin(), hexes.end());
+    return hexes;
+}
+
+TEST(WorldStatisticsTest, SeatsTakeTheBestFreeCornersInSnakeOrder) {
+    // Three land hexes in a row: two 10-corners between the first two, two
+    // 9-corners between the last two, single-hex corners of 5, 5 and 4.
+    const CWorldBoard board =
+        SeaBoardWith({{2, 2, Pasture, 6}, {4, 2, Forest, 8}, {6, 2, Hills, 5}});
+    const WorldStatistics two = ComputeWorldStatistics(board, 2);
+    ASSERT_EQ(two.seatCount, 2);
+    using Hexes = std::vector<std::pair<int, int>>;
+    // Seat 1: the upper 10 (its hexes come first); that rules out the lower 10.
+    // Seat 2: the upper 9, then, on the way back, the first 5 in row order.
+    // Seat 1 last: the next free 5, since the corners beside a taken one are not free.
+    const struct {
+        int seat;
+        int corner;
+        int pips;
+        Hexes hexes;
+    } picks[] = {
+        {0, 0, 10, {{1, 3}, {2, 2}, {2, 4}}},
+        {1, 0, 9, {{1, 5}, {2, 4}, {2, 6}}},
+        {1, 1, 5, {{1, 1}, {2, 0}, {2, 2}}},
+        {0, 1, 5, {{2, 2}, {3, 1}, {3, 3}}},
+    };
+    for (const auto& pick : picks) {
+        const Seat& seat = two.seats[pick.seat];
+        ASSERT_EQ(seat.cornerCount, 2);
+        EXPECT_EQ(seat.corners[pick.corner].pips, pick.pips) << pick.seat << " " << pick.corner;
+        EXPECT_EQ(RowsThenColumns(seat.corners[pick.corner]), pick.hexes)
+            << pick.seat << " " << pick.corner;
+    }
+    EXPECT_EQ(two.seats[0].pips, 15);
+    EXPECT_EQ(two.seats[1].pips, 14);
+    EXPECT_EQ(two.seatSpread, 1);
+}
+
+TEST(WorldStatisticsTest, TiesGoToTheCornerTouchingMoreResources) {
+    // Four corners of 7: two beside a second pasture (one resource), which
+    // come first in row order, and two beside a forest (two resources).
+    const CWorldBoard board = SeaBoardWith({
+        {4, 2, Pasture, 6},
+        {5, 1, Pasture, 3},
+        {3, 3, Forest, 3},
+    });
+    const WorldStatistics statistics = ComputeWorldStatistics(board, 2);
+    EXPECT_EQ(statistics.seats[0].corners[0].pips, 7);
+    EXPECT_EQ(RowsThenColumns(statistics.seats[0].corners[0]),
+              (std::vector<std::pair<int, int>>{{2, 2}, {2, 4}, {3, 3}}));
+}
+
+TEST(WorldStatisticsTest, SeatCountFollowsTheBoardUnlessGiven) {
+    CWorldBoard board = SeaBoardWith({{4, 2, Pasture, 6}});
+    EXPECT_EQ(ComputeWorldStatistics(board).seatCount, 4);
+    EXPECT_EQ(ComputeWorldStatistics(board, 3).seatCount, 3);
+    // A lone hex has six corners, all beside each other in pairs: three seats
+    // get one, the rest none, and count 0.
+    const WorldStatistics crowded = ComputeWorldStatistics(board, 8);
+    EXPECT_EQ(crowded.seatCount, 8);
+    EXPECT_EQ(crowded.seats[0].cornerCount, 1);
+    EXPECT_EQ(crowded.seats[7].cornerCount, 0);
+    EXPECT_EQ(crowded.seatSpread, 5);
+    for (const int sixPlayerSize : {3, 4, 5, 7, 11, 12, 13})
+        EXPECT_EQ(DefaultSeatCount(sixPlayerSize), 6) << sixPlayerSize;
+    for (const int fourPlayerSize : {0, 1, 2, 6, 8, 9, 10})
+        EXPECT_EQ(DefaultSeatCount(fourPlayerSize), 4) << fourPlayerSize;
+}
+
+TEST(WorldStatisticsTest, InlandCornersAndRepeatedNumbers) {
+    const WorldStatistics statistics = ComputeWorldStatistics(SeaBoardWith({
+        {4, 2, Pasture, 6},
+        {5, 1, Pasture, 6},
+        {6, 2, Desert, 0},
+        {3, 3, Forest, 9},
+        {5, 3, Forest, 9},
+        {2, 2, Forest, 9},
+    }));
+    // Inland: {(4,2), (5,1), (6,2)} = 10, {(4,2), (6,2), (5,3)} = 9,
+    // {(4,2), (3,3), (5,3)} = 13 and {(2,2), (4,2), (3,3)} = 13.
+    EXPECT_EQ(statistics.inlandCorners, 4);
+    EXPECT_EQ(statistics.minInlandCornerPips, 9);
+    // The second 6 on pasture, the second and third 9 on forest.
+    EXPECT_EQ(statistics.repeatedNumbers, 3);
 }
 
 TEST(WorldStatisticsTest, NeighbourPairsAreCountedOncePerPair) {

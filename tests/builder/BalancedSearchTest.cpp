@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "builder/BuildCommand.h"
 #include "worldcode/WorldCode.h"
@@ -138,6 +139,98 @@ TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
     const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
     EXPECT_FALSE(result.world);
     EXPECT_EQ(result.refusal.substr(0, 30), "The land pool is too small by ");
+}
+
+// What rearranging may not change: the land and sea shape, the harbour
+// positions and facings, and how many of each tile, chip and harbour kind.
+struct Inventory {
+    std::vector<int> shape;  // per hex: land, sea or empty; per frame position: its port facing
+    std::multiset<int> tiles;
+    std::multiset<int> chips;
+    std::multiset<int> harbours;
+
+    explicit Inventory(const CWorldBoard& board) {
+        board.ForEachHex([&](int x, int y) {
+            const BoardCell& cell = board.cells[y][x];
+            shape.push_back(IsLand(cell.terrain) ? 1 : cell.terrain);
+            tiles.insert(cell.terrain);
+            chips.insert(cell.number);
+        });
+        board.ForEachFramePosition([&](int x, int y) {
+            const int kind = board.PortKindAt(x, y);
+            shape.push_back(kind == NoPort ? -1 : board.PortDirectionAt(x, y));
+            harbours.insert(kind);
+        });
+    }
+    friend bool operator==(const Inventory&, const Inventory&) = default;
+};
+
+TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) {
+    // Strict sets that whole candidates seldom meet, on the classic board.
+    Choose(kPresetList, 1);
+    BalanceCriteria noTouching;
+    noTouching.maxGroup = 1;
+    BalanceCriteria fairCorners;
+    fairCorners.maxCornerPips = 10;
+    fairCorners.limitMinCorner = true;
+    fairCorners.minCornerPips = 5;
+    BalanceCriteria fairSeats;
+    fairSeats.limitSeatSpread = true;
+    fairSeats.maxSeatSpread = 1;
+    fairSeats.distinctNumbers = true;
+    for (const BalanceCriteria& criteria : {noTouching, fairCorners, fairSeats}) {
+        for (const uint32_t seed : {1u, 2u, 3u}) {
+            CandidateStates states(seed);
+            const BalancedSearchResult result =
+                SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
+            ASSERT_TRUE(result.world);
+            const BalancedWorld& world = *result.world;
+            EXPECT_TRUE(world.Passes()) << seed << ": " << DescribeFailures(world.failed, criteria);
+            EXPECT_EQ(FailedCriteria(ComputeWorldStatistics(world.board), criteria), 0u);
+            EXPECT_LE(world.candidatesTried, kFirstStageTries);
+            if (world.rearranged) {
+                const CWorldBoard built = OrdinaryBuild(world.generatorState);
+                EXPECT_NE(built, world.board);
+                EXPECT_EQ(Inventory(built), Inventory(world.board)) << seed;
+            }
+            CandidateStates again(seed);
+            EXPECT_EQ(
+                SearchBalancedWorld(model, criteria, again, BalancedSearchBudget{}).world->board,
+                world.board)
+                << "the same seed gives the same world";
+        }
+    }
+}
+
+TEST_F(BalancedSearchTest, FirstStageWorldsAndPureSearchesAreTodaysSearch) {
+    BalanceCriteria strict;
+    strict.twoTwelveApart = true;
+    strict.maxCornerPips = 10;
+    int firstStage = 0;
+    int later = 0;
+    for (const uint32_t seed : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u}) {
+        CandidateStates pure(seed);
+        const BalancedSearchResult today = FindBalancedWorld(model, strict, pure);
+        CandidateStates withoutRearranging(seed);
+        const BalancedSearchResult kept =
+            SearchBalancedWorld(model, strict, withoutRearranging, {kDefaultBalancedTries, false});
+        EXPECT_EQ(kept.world->board, today.world->board);
+        EXPECT_FALSE(kept.world->rearranged);
+        CandidateStates rearranging(seed);
+        const BalancedSearchResult found =
+            SearchBalancedWorld(model, strict, rearranging, BalancedSearchBudget{});
+        if (today.world->candidatesTried <= kFirstStageTries) {
+            ++firstStage;
+            EXPECT_EQ(found.world->board, today.world->board) << seed;
+            EXPECT_FALSE(found.world->rearranged);
+        } else {
+            ++later;
+            EXPECT_TRUE(found.world->rearranged) << seed;
+        }
+    }
+    // The seeds show both stages.
+    EXPECT_GT(firstStage, 0);
+    EXPECT_GT(later, 0);
 }
 
 }  // namespace
