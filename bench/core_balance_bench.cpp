@@ -15,7 +15,8 @@
 //
 // BM_BalanceGoals runs the rearranging search that balanced builds use for
 // one preset, build method and set of criteria (see kCriteriaSets), from
-// `seeds` starting states 1, 2, ... as `build --each-seed --balanced` does.
+// `seeds` starting states 1, 2, ... as `build --each-seed --balanced` does
+// (100, or HEXWRIGHT_GOAL_SEEDS).
 // Counters: the share of seeds whose world meets the criteria (the goal is at
 // least 0.99 wherever a rearranged board can meet them), how many were
 // rearranged, and the median and 99th percentile time of one search in
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -175,10 +177,13 @@ void BM_BalanceGoals(benchmark::State& state) {
 
 void GoalArguments(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"preset", "method", "criteria", "seeds"});
+    // HEXWRIGHT_GOAL_SEEDS shortens a run on a busy machine.
+    const char* wanted = std::getenv("HEXWRIGHT_GOAL_SEEDS");
+    const int seeds = wanted != nullptr ? std::max(1, std::atoi(wanted)) : 100;
     for (int preset = 0; preset <= 7; ++preset) {
         for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
             for (int criteria = 0; criteria < kCriteriaSets; ++criteria)
-                bench->Args({preset, method, criteria, 100});
+                bench->Args({preset, method, criteria, seeds});
         }
     }
 }

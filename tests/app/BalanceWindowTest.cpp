@@ -132,7 +132,8 @@ TEST_F(BalanceWindowTest, PreferencesLiveInTheProfileBesideAnUnchangedSettingsTe
     EXPECT_EQ(ReadProfileSettingsText(), kDefaultSettingsText);
     EXPECT_EQ(ReadProfileValue("balance", QString()),
               "balanced=1,red-apart=1,equal-apart=1,two-twelve-apart=0,max-group=3,"
-              "max-pip-spread=6,max-corner=12,fair-harbours=1,tries=10000,marks=1");
+              "max-pip-spread=6,max-corner=12,fair-harbours=1,min-corner=off,distinct-numbers=0,"
+              "max-seat-spread=off,tries=10000,marks=1,rearrange=1,seats=0");
 
     Open();
     EXPECT_TRUE(dialog_->Command(kBalanceMarksCommand)->isChecked());

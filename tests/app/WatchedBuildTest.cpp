@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QSpinBox>
 
 #include "AppTestSupport.h"
 #include "app/BalanceDlg.h"
 #include "app/BoardView.h"
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"
+#include "balance/BalanceCriteria.h"
 #include "balance/WorldStatistics.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
@@ -99,6 +101,38 @@ TEST_F(WatchedBuildTest, StatisticsAndMarksWaitForTheFinishedWorld) {
     EXPECT_NE(statistics->VerdictText(), "building...");
     EXPECT_NE(view->BadgeText(), "building...");
     EXPECT_GT(statistics->PlacesList()->count(), 0);
+}
+
+TEST_F(WatchedBuildTest, AStrictBuildEndsOnTheRearrangedWorldWithItsSeatTable) {
+    Open();
+    dialogs_.answerModal = [](QDialog& dialog) {
+        auto& balance = dynamic_cast<CBalanceDlg&>(dialog);
+        balance.BalancedBuildsBox()->setChecked(true);
+        balance.BoundBox(Criterion::MaxGroup)->setValue(1);
+        balance.CriterionBox(Criterion::DistinctNumbers)->setChecked(true);
+        balance.SeatsBox()->setCurrentIndex(2);  // three seats
+        dialog.accept();
+    };
+    Run(kBalancedBuildsCommand);
+    Run(kWorldStatisticsCommand);
+    BalanceCriteria criteria;
+    criteria.maxGroup = 1;
+    criteria.distinctNumbers = true;
+    StartBuild(Fast);
+    ASSERT_TRUE(WaitForBuildEnd());
+    const WorldStatistics statistics = ComputeWorldStatistics(dialog_->World().mainBoard, 3);
+    EXPECT_EQ(FailedCriteria(statistics, criteria), 0u) << WorldCodeText().toStdString();
+    // The watched build ends on the rearranged world, and the code shows it.
+    EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
+    CStatisticsDlg* view = dialog_->findChild<CStatisticsDlg*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->SeatRows(), 3);
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_TRUE(view->SeatRowText(seat).startsWith(
+            QStringLiteral("%1 %2 ").arg(seat + 1).arg(statistics.seats[seat].pips)))
+            << view->SeatRowText(seat).toStdString();
+    }
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
 }
 
 TEST_F(WatchedBuildTest, ASecondBuildRequestIsIgnoredWhileOneRuns) {

@@ -137,6 +137,13 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"build", "--max-corner", "11"}, "criteria need --balanced, --stats or --json"},
         {{"build", "--no-red-apart", "--each-seed"}, "criteria need --balanced, --stats or --json"},
         {{"settings", "--quiet"}, "unknown option: --quiet"},
+        {{"build", "--no-rearrange"}, "--rearrange and --no-rearrange need --balanced"},
+        {{"build", "--balanced", "--rearrange", "--no-rearrange"}, "--no-rearrange is given twice"},
+        {{"stats", "GEA", "--seats", "9"}, "--seats must be a whole number from 2 to 8"},
+        {{"survey", "--min-corner", "0"}, "--min-corner must be a whole number from 1 to 15"},
+        {{"build", "--max-seat-spread", "1", "--no-max-seat-spread"},
+         "--no-max-seat-spread is given twice"},
+        {{"survey", "--no-rearrange"}, "unknown option: --no-rearrange"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
@@ -357,10 +364,52 @@ TEST_F(CliBinaryTest, HopelessCriteriaWarnButStillPrintTheClosestWorld) {
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(Lines(run.out).size(), 1u);
     const std::string code = Lines(run.out)[0];
-    const std::string warning = "hexwright-cli: warning: none of 25 worlds meets every criterion; ";
+    const std::string warning =
+        "hexwright-cli: warning: none of 25 worlds meets every criterion, even rearranged; ";
     EXPECT_EQ(run.err.substr(0, warning.size()), warning);
     EXPECT_NE(run.err.find(code + " misses: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("corner value at most 5"), std::string::npos) << run.err;
+}
+
+TEST_F(CliBinaryTest, StrictBalancedBuildsAreRearrangedAndSayWhichWere) {
+    const std::vector<std::string> strict = {"build", "--seed",      "40",         "--count",
+                                             "5",     "--each-seed", "--balanced", "--max-group",
+                                             "1",     "--json"};
+    const CliRun run = Cli(strict);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 5u);
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find("\"balanced\":true,\"rearranged\":"), std::string::npos) << line;
+        EXPECT_NE(line.find("\"seats\":[{\"seat\":1,"), std::string::npos) << line;
+        // The figures are the code's own: stats of the code agree.
+        const std::string code = line.substr(9, line.find('"', 9) - 9);
+        const std::string stats = Cli({"stats", code, "--json", "--max-group", "1"}).out;
+        const size_t members = 9 + code.size() + 2;  // after {"code":"CODE",
+        EXPECT_NE(line.find(stats.substr(members, stats.size() - members - 2)), std::string::npos)
+            << stats;
+    }
+    EXPECT_EQ(Cli(strict).out, run.out);
+    // Today's search alone gets fewer of them, and says none was rearranged.
+    std::vector<std::string> pure = strict;
+    pure.push_back("--no-rearrange");
+    pure.push_back("--tries");
+    pure.push_back("25");
+    const CliRun whole = Cli(pure);
+    EXPECT_EQ(Count(whole.out, "\"rearranged\":true"), 0u);
+    EXPECT_EQ(Count(whole.out, "\"rearranged\":false"), 5u);
+}
+
+TEST_F(CliBinaryTest, SurveyJsonCountsWorldsBeforeAndAfterRearranging) {
+    const CliRun survey =
+        Cli({"survey", "--seed", "7", "--count", "10", "--max-group", "1", "--json"});
+    EXPECT_EQ(survey.status, 0) << survey.err;
+    EXPECT_EQ(survey.out.substr(0, 13), "{\"worlds\":10,");
+    EXPECT_NE(survey.out.find("{\"name\":\"max-group\",\"chosen\":true,\"met\":"),
+              std::string::npos)
+        << survey.out;
+    EXPECT_NE(survey.out.find("\"balancedRearranged\":10,"), std::string::npos) << survey.out;
 }
 
 TEST_F(CliBinaryTest, EachSeedBuildsTheFirstWorldOfConsecutiveSeeds) {
