@@ -340,7 +340,7 @@ TEST_F(CliBinaryTest, BalancedBuildPrintsOnlyPassingWorldsAndRepeatsForASeed) {
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
     for (const std::string& line : lines)
-        EXPECT_NE(line.find("\"balanced\":true}"), std::string::npos) << line;
+        EXPECT_NE(line.find("\"balanced\":true,\"rearranged\":"), std::string::npos) << line;
     EXPECT_EQ(Cli(arguments).out, run.out);
 
     // The codes alone, then each with its statistics after it.
