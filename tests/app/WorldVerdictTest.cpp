@@ -21,11 +21,11 @@ namespace {
 
 using namespace ControlId;
 
-// Balanced builds on, with a corner bound no world meets, so that a search
-// runs through all its tries.
+// Balanced builds on, with a corner bound no world meets and no rearranging,
+// so that a search runs through all its tries.
 constexpr const char* kHopelessSearch =
     "balanced=1,red-apart=1,equal-apart=1,two-twelve-apart=0,max-group=3,"
-    "max-pip-spread=6,max-corner=5,fair-harbours=1,tries=%1,marks=0";
+    "max-pip-spread=6,max-corner=5,fair-harbours=1,tries=%1,marks=0,rearrange=0";
 
 class WorldVerdictTest : public MainDlgTest {
 protected:
