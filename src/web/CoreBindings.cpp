@@ -100,7 +100,8 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
                       "}");
     }
     CandidateStates states(seed);
-    const BalancedSearchResult result = FindBalancedWorld(model, criteria.criteria, states, tries);
+    const BalancedSearchResult result =
+        SearchBalancedWorld(model, criteria.criteria, states, {tries, criteria.rearrange});
     if (!result.world)
         return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
     std::string json = "{\"code\":" + JsonString(EncodeWorldCode(result.world->board)) +
@@ -124,7 +125,8 @@ const char* hw_stats(const char* code, const char* criteriaText) {
     DecodeWorldCode(code, board);
     const std::string again = EncodeWorldCode(board);
     return Answer("{\"code\":" + JsonString(again) + "," +
-                  StatisticsJsonMembers(ComputeWorldStatistics(board), criteria.criteria) +
+                  StatisticsJsonMembers(ComputeWorldStatistics(board, criteria.criteria.seats),
+                                        criteria.criteria) +
                   ",\"criteria\":" + CriteriaJson(criteria.criteria) +
                   ",\"exact\":" + (again == code ? "true" : "false") + "}");
 }

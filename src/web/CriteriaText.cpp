@@ -1,6 +1,7 @@
 #include "web/CriteriaText.h"
 
 #include <charconv>
+#include <optional>
 
 #include "web/JsonText.h"
 
@@ -22,9 +23,41 @@ Bound BoundOf(BalanceCriteria& criteria, Criterion criterion) {
             return {&criteria.maxPipSpread, BalanceCriteria::kPipSpreadRange};
         case Criterion::MaxCorner:
             return {&criteria.maxCornerPips, BalanceCriteria::kCornerRange};
+        case Criterion::MinCorner:
+            return {&criteria.minCornerPips, BalanceCriteria::kMinCornerRange};
+        case Criterion::MaxSeatSpread:
+            return {&criteria.maxSeatSpread, BalanceCriteria::kSeatSpreadRange};
         default:
             return {nullptr, {0, 0}};
     }
+}
+
+// Reads a whole number from lowest to highest, or says what it must be.
+std::string ReadBound(std::string_view name, std::string_view digits, CriterionRange range,
+                      int& value) {
+    int read = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        read < range.lowest || read > range.highest) {
+        return std::string(name) + " must be a whole number from " + std::to_string(range.lowest) +
+               " to " + std::to_string(range.highest);
+    }
+    value = read;
+    return {};
+}
+
+// The search's own settings, which ride along with the criteria as the
+// command line's --rearrange, --no-rearrange and --seats N do.
+std::optional<std::string> ReadSearchSetting(std::string_view change, CriteriaRead& read) {
+    if (change == "rearrange" || change == "no-rearrange") {
+        read.rearrange = change == "rearrange";
+        return std::string();
+    }
+    constexpr std::string_view kSeats = "seats=";
+    if (change.starts_with(kSeats))
+        return ReadBound("seats", change.substr(kSeats.size()), BalanceCriteria::kSeatsRange,
+                         read.criteria.seats);
+    return std::nullopt;
 }
 
 std::string ReadChange(std::string_view change, BalanceCriteria& criteria) {
@@ -44,19 +77,10 @@ std::string ReadChange(std::string_view change, BalanceCriteria& criteria) {
         }
         if (off || bound.value == nullptr)
             return std::string(change.substr(0, equals)) + " takes no bound";
-        const std::string_view digits = change.substr(equals + 1);
-        int value = 0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-            value < bound.range.lowest || value > bound.range.highest) {
-            return std::string(name) + " must be a whole number from " +
-                   std::to_string(bound.range.lowest) + " to " +
-                   std::to_string(bound.range.highest);
-        }
-        *bound.value = value;
-        criteria.SetOn(criterion, true);
-        return {};
+        std::string error = ReadBound(name, change.substr(equals + 1), bound.range, *bound.value);
+        if (error.empty())
+            criteria.SetOn(criterion, true);
+        return error;
     }
     return "unknown criterion: " + std::string(change);
 }
@@ -68,8 +92,11 @@ CriteriaRead ReadCriteriaText(std::string_view text) {
     size_t at = 0;
     while (at <= text.size() && read.error.empty()) {
         const size_t end = std::min(text.find(',', at), text.size());
-        if (end > at)
-            read.error = ReadChange(text.substr(at, end - at), read.criteria);
+        if (end > at) {
+            const std::string_view change = text.substr(at, end - at);
+            std::optional<std::string> setting = ReadSearchSetting(change, read);
+            read.error = setting ? std::move(*setting) : ReadChange(change, read.criteria);
+        }
         at = end + 1;
     }
     return read;

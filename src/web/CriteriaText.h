@@ -9,9 +9,11 @@ namespace hexwright {
 
 // The balance criteria as a link carries them: comma-separated changes to the
 // defaults, each named as the command-line option without its dashes
-// ("no-red-apart", "two-twelve-apart", "max-corner=11", "no-max-group").
+// ("no-red-apart", "two-twelve-apart", "max-corner=11", "no-max-group"), and
+// the search's "no-rearrange" and "seats=N".
 struct CriteriaRead {
     BalanceCriteria criteria;
+    bool rearrange = true;
     std::string error;  // empty when every change was understood
 };
 
