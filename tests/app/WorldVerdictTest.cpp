@@ -48,6 +48,8 @@ protected:
             balance.BalancedBuildsBox()->setChecked(true);
             balance.BoundBox(Criterion::MaxCorner)->setValue(5);
             balance.TriesBox()->setValue(tries);
+            // Whole worlds only: a rearranged search would end before any stop.
+            balance.RearrangeBox()->setChecked(false);
             dialog.accept();
         };
         Run(kBalancedBuildsCommand);
@@ -118,7 +120,7 @@ TEST_F(WorldVerdictTest, ClosingTheWindowStopsABalancedSearchAndCloses) {
     EXPECT_FALSE(closed) << "the close waits for the search to stop";
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(WorldCodeText(), before);
-    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    EXPECT_TRUE(dialogs_.warnings.isEmpty()) << dialogs_.warnings.join("|").toStdString();
     EXPECT_TRUE(dialogs_.questions.isEmpty());
 }
 

@@ -105,8 +105,15 @@ TEST(BoardSceneTest, BestCornerMarkLiesOnTopWhereItsHexesMeet) {
     EXPECT_TRUE(PlanBoardScene(board).marks.empty());
     const BoardScene scene = PlanBoardScene(board, {.balanceMarks = true});
     EXPECT_EQ(scene.sprites, PlanBoardScene(board).sprites);
-    ASSERT_FALSE(scene.marks.empty());
-    const MarkShape& best = scene.marks.back();
+    // The corners' value rings come first, weaker to stronger; the seats'
+    // numbered badges follow them.
+    std::vector<MarkShape> corners;
+    for (const MarkShape& mark : scene.marks) {
+        if (mark.box.width == 26)
+            corners.push_back(mark);
+    }
+    ASSERT_FALSE(corners.empty());
+    const MarkShape& best = corners.back();
     double x = 0;
     double y = 0;
     for (const HexPosition hex : {HexPosition{4, 2}, HexPosition{5, 1}, HexPosition{6, 2}}) {
@@ -119,11 +126,37 @@ TEST(BoardSceneTest, BestCornerMarkLiesOnTopWhereItsHexesMeet) {
     EXPECT_EQ(best.label, "12");
     EXPECT_TRUE(best.filled);
     EXPECT_EQ(best.fill, (SceneColour{255, 208, 0}));
-    for (size_t i = 0; i + 1 < scene.marks.size(); ++i) {
-        EXPECT_LT(std::stoi(scene.marks[i].label), 12);
-        EXPECT_EQ(scene.marks[i].fill, (SceneColour{255, 255, 255}));
-        EXPECT_LT(scene.marks[i].outlineWidth, best.outlineWidth);
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        EXPECT_LT(std::stoi(corners[i].label), 12);
+        EXPECT_EQ(corners[i].fill, (SceneColour{255, 255, 255}));
+        EXPECT_LT(corners[i].outlineWidth, best.outlineWidth);
     }
+}
+
+TEST(BoardSceneTest, EachSeatNumbersItsCornersBesideTheirValueRings) {
+    const CWorldBoard board = test::SeaBoardWith({
+        {4, 2, Pasture, 6},
+        {5, 1, Forest, 9},
+        {6, 2, Hills, 10},
+    });
+    const WorldStatistics statistics = ComputeWorldStatistics(board);
+    const std::vector<MarkShape> marks = PlanBalanceMarks(board, statistics);
+    std::vector<MarkShape> badges;
+    for (const MarkShape& mark : marks) {
+        if (mark.box.width == 18)
+            badges.push_back(mark);
+    }
+    int corners = 0;
+    for (int seat = 0; seat < statistics.seatCount; ++seat)
+        corners += statistics.seats[seat].cornerCount;
+    ASSERT_EQ(static_cast<int>(badges.size()), corners);
+    ASSERT_GT(corners, 0);
+    // The first seat takes the best corner, whose ring its badge sits beside.
+    EXPECT_EQ(badges.front().label, "1");
+    EXPECT_EQ(badges.front().fill, (SceneColour{30, 80, 200}));
+    const MarkShape& ring = marks[statistics.bestCornerCount - 1];
+    EXPECT_DOUBLE_EQ(badges.front().box.x + 9, ring.box.x + 13 + 13);
+    EXPECT_DOUBLE_EQ(badges.front().box.y + 9, ring.box.y + 13 - 13);
 }
 
 TEST(BoardSceneTest, UnfairHarbourGetsAnOpenRingRoundItsPicture) {
