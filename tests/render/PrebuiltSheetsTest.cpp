@@ -9,6 +9,8 @@ namespace hexwright {
 namespace {
 
 TEST(PrebuiltSheetsTest, EqualTheArtDrawnAtTheirScale) {
+    if (!HEXWRIGHT_SHEETS_DRAWN_AHEAD)
+        GTEST_SKIP() << "this build does not draw the sheets ahead";
     for (int scale : {2, 3}) {
         SCOPED_TRACE(scale);
         const std::optional<SpriteSheets> prebuilt = LoadPrebuiltSpriteSheets(scale);
