@@ -15,12 +15,21 @@ namespace {
 constexpr int kBadgeInset = 6;
 constexpr int kBadgePadding = 5;
 const QColor kHighlightColour(0, 200, 255);
+// How often the view looks whether finer sheets have become ready.
+constexpr int kSharpenPollMs = 15;
 
 }  // namespace
 
 CBoardView::CBoardView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    sharpenTimer_.setInterval(kSharpenPollMs);
+    connect(&sharpenTimer_, &QTimer::timeout, this, [this] {
+        if (SpriteSheetsIfReady(awaitedScale_) == nullptr)
+            return;
+        sharpenTimer_.stop();
+        update();
+    });
 }
 
 void CBoardView::SetWorld(const WorldState* world) {
@@ -59,7 +68,7 @@ void CBoardView::paintEvent(QPaintEvent*) {
     // screen shows a sharp board. The 1x sheets are first needed here: they
     // load while the window starts.
     const int scale = ViewDrawingScale(*world_, QSizeF(size()) * devicePixelRatioF());
-    DrawBoardView(painter, rect(), *world_, SpriteSheetsAtScale(scale), background,
+    DrawBoardView(painter, rect(), *world_, SheetsForScale(scale), background,
                   balanceMarks_ && !building_);
     PaintHighlights(painter);
     PaintBadge(painter);
@@ -108,6 +117,16 @@ void CBoardView::PaintBadge(QPainter& painter) const {
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter, badgeText_);
     painter.restore();
+}
+
+const SpriteSheets& CBoardView::SheetsForScale(int scale) {
+    if (const SpriteSheets* sheets = SpriteSheetsIfReady(scale))
+        return *sheets;
+    // Until the finer sheets are ready the board is drawn from the 1x ones,
+    // enlarged, and drawn again sharp as soon as they are.
+    awaitedScale_ = scale;
+    sharpenTimer_.start();
+    return BuiltInSpriteSheets();
 }
 
 }  // namespace hexwright

@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
 #include "board/WorldState.h"
+#include "render/SpriteSheets.h"
 
 namespace hexwright {
 
@@ -42,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const SpriteSheets& SheetsForScale(int scale);
     void PaintHighlights(QPainter& painter) const;
     void PaintBadge(QPainter& painter) const;
 
@@ -51,6 +54,8 @@ private:
     QString badgeText_;
     QColor badgeTint_;
     std::vector<QRectF> highlights_;
+    QTimer sharpenTimer_;
+    int awaitedScale_ = 1;
 };
 
 }  // namespace hexwright

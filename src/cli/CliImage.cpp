@@ -47,7 +47,8 @@ std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
         EnsureFontSystem();
     if (pdf) {
         const ImageSaveResult result = SaveWorldPdf(
-            board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale)), file, withBalanceMarks);
+            board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale), SheetPartsFor(board)),
+            file, withBalanceMarks);
         return result.saved ? std::string() : result.error.toStdString();
     }
     std::optional<ImageFormat> format;
@@ -56,7 +57,7 @@ std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
     if (!format)
         format = ImageFormatFromName(QFileInfo(file).suffix());
     const ImageSaveResult result =
-        SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1)), file,
+        SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1), SheetPartsFor(board)), file,
                        format.value_or(ImageFormat::Png), withBalanceMarks);
     return result.saved ? std::string() : result.error.toStdString();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <iterator>
@@ -67,23 +68,43 @@ int DrawingScaleFor(QSize canvas, QSizeF deviceDestination, int maxScale) {
 
 namespace {
 
-// Reads the seven sheets from folder/<name>.png, one thread each, and
+// The sheets of a set, in the order of SpriteSheets' members, with their file
+// names and the bit that asks for them.
+struct SheetFile {
+    QImage SpriteSheets::*sheet;
+    const char* name;
+    unsigned part;
+};
+constexpr SheetFile kSheetFiles[] = {
+    {&SpriteSheets::frame, "frame", art::kRectangleFrameSheets},
+    {&SpriteSheets::frameStrips, "frame_strips", art::kRectangleFrameSheets},
+    {&SpriteSheets::largeFrame, "large_frame", art::kLargeFrameSheet},
+    {&SpriteSheets::frameExtensions, "frame_extensions", art::kFrameExtensionSheet},
+    {&SpriteSheets::tiles, "tiles", art::kTileSheet},
+    {&SpriteSheets::numbers, "numbers", art::kNumberSheet},
+    {&SpriteSheets::ports, "ports", art::kPortSheet}};
+
+// Reads the asked sheets from folder/<name>.png, one thread each, and
 // premultiplies them; a sheet that cannot be read stays null.
-SpriteSheets LoadSheetFiles(const QString& folder, int scale) {
-    constexpr const char* kNames[] = {"frame", "frame_strips", "large_frame", "frame_extensions",
-                                      "tiles", "numbers",      "ports"};
-    std::future<QImage> loads[std::size(kNames)];
-    for (size_t i = 0; i < std::size(kNames); ++i) {
-        const QString file = folder + QLatin1String(kNames[i]) + QStringLiteral(".png");
+SpriteSheets LoadSheetFiles(const QString& folder, int scale, unsigned parts) {
+    std::future<QImage> loads[std::size(kSheetFiles)];
+    for (size_t i = 0; i < std::size(kSheetFiles); ++i) {
+        if (!(kSheetFiles[i].part & parts))
+            continue;
+        const QString file = folder + QLatin1String(kSheetFiles[i].name) + QStringLiteral(".png");
         loads[i] = std::async(std::launch::async, [file] { return LoadSpriteSheet(QImage(file)); });
     }
-    SpriteSheets sheets{loads[0].get(), loads[1].get(), loads[2].get(), loads[3].get(),
-                        loads[4].get(), loads[5].get(), loads[6].get(), scale};
+    SpriteSheets sheets;
+    sheets.scale = scale;
+    for (size_t i = 0; i < std::size(kSheetFiles); ++i) {
+        if (loads[i].valid())
+            sheets.*kSheetFiles[i].sheet = loads[i].get();
+    }
     return sheets;
 }
 
 SpriteSheets LoadBuiltInSheets() {
-    return LoadSheetFiles(QStringLiteral(":/sheets/"), 1);
+    return LoadSheetFiles(QStringLiteral(":/sheets/"), 1, art::kAllSheets);
 }
 
 std::shared_future<SpriteSheets>& BuiltInSheetsLoad() {
@@ -108,30 +129,25 @@ QStringList PrebuiltSheetFolders() {
     return folders;
 }
 
-bool SameSizesAtScale(const SpriteSheets& sheets, const SpriteSheets& one, int scale) {
-    const std::pair<const QImage*, const QImage*> pairs[] = {
-        {&sheets.frame, &one.frame},
-        {&sheets.frameStrips, &one.frameStrips},
-        {&sheets.largeFrame, &one.largeFrame},
-        {&sheets.frameExtensions, &one.frameExtensions},
-        {&sheets.tiles, &one.tiles},
-        {&sheets.numbers, &one.numbers},
-        {&sheets.ports, &one.ports}};
-    return std::all_of(std::begin(pairs), std::end(pairs), [scale](const auto& pair) {
-        return !pair.first->isNull() && pair.first->size() == pair.second->size() * scale;
+bool SameSizesAtScale(const SpriteSheets& sheets, const SpriteSheets& one, int scale,
+                      unsigned parts) {
+    return std::all_of(std::begin(kSheetFiles), std::end(kSheetFiles), [&](const SheetFile& file) {
+        const QImage& sheet = sheets.*file.sheet;
+        return !(file.part & parts) ||
+               (!sheet.isNull() && sheet.size() == (one.*file.sheet).size() * scale);
     });
 }
 
 }  // namespace
 
-std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale) {
+std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale, unsigned parts) {
     for (const QString& folder : PrebuiltSheetFolders()) {
         const QString scaleFolder = QStringLiteral("%1/%2x/").arg(folder).arg(scale);
         if (!QDir(scaleFolder).exists())
             continue;
         // A set that is incomplete or of other sizes is not trusted.
-        SpriteSheets sheets = LoadSheetFiles(scaleFolder, scale);
-        if (SameSizesAtScale(sheets, BuiltInSpriteSheets(), scale))
+        SpriteSheets sheets = LoadSheetFiles(scaleFolder, scale, parts);
+        if (SameSizesAtScale(sheets, BuiltInSpriteSheets(), scale, parts))
             return sheets;
     }
     return std::nullopt;
@@ -145,28 +161,61 @@ void StartLoadingBuiltInSpriteSheets() {
     BuiltInSheetsLoad();
 }
 
-const SpriteSheets& SpriteSheetsAtScale(int scale) {
+namespace {
+
+SpriteSheets LoadOrDrawSheets(int scale, unsigned parts) {
+    if (std::optional<SpriteSheets> prebuilt = LoadPrebuiltSpriteSheets(scale, parts))
+        return std::move(*prebuilt);
+    const art::SheetSet art = art::DrawSheetSet(scale, parts);
+    // The art is premultiplied already.
+    return {art.frame, art.strips,  art.largeFrame, art.extensions,
+            art.tiles, art.numbers, art.ports,      scale};
+}
+
+// Each scale and choice of sheets is loaded or drawn once, on a thread of its
+// own, and kept; entries are never removed, so the references handed out stay
+// valid. The 1x sheets are always the whole compiled-in set.
+const std::shared_future<SpriteSheets>& SheetsLoad(int scale, unsigned parts) {
     scale = std::clamp(scale, 1, kMaxDrawingScale);
     if (scale == 1)
-        return BuiltInSpriteSheets();
-    // Drawing the art takes a moment, so each scale is drawn once; entries
-    // are never removed, so the references handed out stay valid.
+        return BuiltInSheetsLoad();
     static std::mutex mutex;
-    static std::map<int, SpriteSheets> drawn;
+    static std::map<std::pair<int, unsigned>, std::shared_future<SpriteSheets>> loads;
     const std::lock_guard lock(mutex);
-    auto found = drawn.find(scale);
-    if (found == drawn.end()) {
-        if (std::optional<SpriteSheets> prebuilt = LoadPrebuiltSpriteSheets(scale))
-            return drawn.emplace(scale, std::move(*prebuilt)).first->second;
-        const art::SheetSet art = art::DrawSheetSet(scale);
-        // The art is premultiplied already.
-        found =
-            drawn
-                .emplace(scale, SpriteSheets{art.frame, art.strips, art.largeFrame, art.extensions,
-                                             art.tiles, art.numbers, art.ports, scale})
-                .first;
+    std::shared_future<SpriteSheets>& load = loads[{scale, parts}];
+    if (!load.valid())
+        load = std::async(std::launch::async, LoadOrDrawSheets, scale, parts).share();
+    return load;
+}
+
+}  // namespace
+
+const SpriteSheets& SpriteSheetsAtScale(int scale, unsigned parts) {
+    return SheetsLoad(scale, parts).get();
+}
+
+const SpriteSheets* SpriteSheetsIfReady(int scale) {
+    const std::shared_future<SpriteSheets>& load = SheetsLoad(scale, art::kAllSheets);
+    if (load.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return nullptr;
+    return &load.get();
+}
+
+unsigned SheetPartsFor(const CWorldBoard& board) {
+    unsigned parts = art::kTileSheet | art::kNumberSheet;
+    if (IsRectangleSize(board.sizeType))
+        parts |= art::kRectangleFrameSheets;
+    if (IsHexagonSize(board.sizeType)) {
+        parts |= art::kLargeFrameSheet;
+        if (HasNineRowFrame(board.sizeType))
+            parts |= art::kFrameExtensionSheet;
     }
-    return found->second;
+    board.ForEachFramePosition([&](int x, int y) {
+        const int kind = board.PortKindAt(x, y);
+        if (kind >= Generic && kind <= Wheat)
+            parts |= art::kPortSheet;
+    });
+    return parts;
 }
 
 }  // namespace hexwright

@@ -6,6 +6,9 @@
 #include <QSizeF>
 #include <optional>
 
+#include "board/WorldBoard.h"
+#include "render/art/ArtSheets.h"
+
 namespace hexwright {
 
 // The seven sheets every board picture is copied from, premultiplied once so
@@ -52,15 +55,25 @@ const SpriteSheets& BuiltInSpriteSheets();
 // decoding and premultiplying them overlaps the window's start-up.
 void StartLoadingBuiltInSpriteSheets();
 
-// The sheets the build drew ahead at a scale, from the folder of an
-// installed program or of the build; none when that scale was not drawn ahead
-// or its files are incomplete.
-std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale);
+// The sheets the build drew ahead at a scale, those that parts asks for (bits
+// of art::SheetPart; the others stay null), from the folder of an installed
+// program or of the build; none when that scale was not drawn ahead or its
+// files are incomplete.
+std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale, unsigned parts = art::kAllSheets);
 
 // The program's sheets at a scale from 1 to kMaxDrawingScale (clamped): the
 // built-in ones at 1, else the ones the build drew ahead, else the same art
 // drawn at that scale; loaded or drawn the first time they are asked for and
-// kept. Safe to call from any thread.
-const SpriteSheets& SpriteSheetsAtScale(int scale);
+// kept. Above 1, parts may ask for only some of the sheets, which saves time
+// and memory where they are drawn. Safe to call from any thread.
+const SpriteSheets& SpriteSheetsAtScale(int scale, unsigned parts = art::kAllSheets);
+
+// The sheets a picture of the board copies from: one kind of frame, the
+// ports only when it has any.
+unsigned SheetPartsFor(const CWorldBoard& board);
+
+// The same sheets when they are at hand, else null without waiting; begins
+// loading or drawing them in the background if nothing has yet.
+const SpriteSheets* SpriteSheetsIfReady(int scale);
 
 }  // namespace hexwright

@@ -1,5 +1,7 @@
 #include "render/WorldImage.h"
 
+#include <utility>
+
 #include "render/DrawBoard.h"
 #include "render/ScaledMemDC.h"
 #include "render/SceneQt.h"
@@ -18,7 +20,8 @@ QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
         painter.scale(sheets.scale, sheets.scale);
         DrawBoard(painter, board, sheets, true, withBalanceMarks);
     }
-    return canvas.convertToFormat(QImage::Format_RGB888);
+    // Packed in place where Qt can, so that a large picture is not held twice.
+    return std::move(canvas).convertToFormat(QImage::Format_RGB888);
 }
 
 void DrawWorldFitted(QPainter& target, QRect destination, const CWorldBoard& board,

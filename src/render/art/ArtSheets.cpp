@@ -62,47 +62,58 @@ private:
     int scale_;
 };
 
-}  // namespace
-
-SheetSet DrawSheetSet(int scale) {
-    SheetSet sheets;
-    sheets.tiles = DrawTileSheet(scale);
-    sheets.numbers = DrawNumberSheet(scale);
-    sheets.ports = DrawPortSheet(scale);
+void DrawRectangleFrameSheets(SheetSet& sheets, int scale) {
     sheets.frame = DrawSeaFrame(RectangleFrameShape(0), scale);
-
-    // Only the parts of the wider frames that the sheets keep are drawn.
+    // Only the parts of the wider frame that the sheets keep are drawn.
     const FrameShape wide = RectangleFrameShape(5);
     const QImage top = FramePiece(wide, scale, QRect(kStripSourceX, 0, 148, 64));
     const QImage bottom = FramePiece(wide, scale, QRect(kStripSourceX, kBottomStripY, 148, 64));
     sheets.strips = NewLayer(222 * scale, 128 * scale);
-    {
-        PieceCutter cut(sheets.strips, scale);
-        cut.Copy({0, 0}, top, QRect(0, 0, 74, 64));
-        cut.Copy({0, 64}, bottom, QRect(0, 0, 74, 64));
-        cut.Copy({74, 0}, top, QRect(0, 0, 148, 64));
-        cut.Copy({74, 64}, bottom, QRect(0, 0, 148, 64));
-    }
+    PieceCutter cut(sheets.strips, scale);
+    cut.Copy({0, 0}, top, QRect(0, 0, 74, 64));
+    cut.Copy({0, 64}, bottom, QRect(0, 0, 74, 64));
+    cut.Copy({74, 0}, top, QRect(0, 0, 148, 64));
+    cut.Copy({74, 64}, bottom, QRect(0, 0, 148, 64));
+}
 
-    sheets.largeFrame =
-        FramePiece(HexagonFrameShape(false), scale, QRect(kLargeFrameX, kLargeFrameY, 682, 524));
-
+QImage DrawFrameExtensionSheet(int scale) {
     const FrameShape nineRows = HexagonFrameShape(true);
     const QRect extensionPieces[] = {{0, 277, 83, 129}, {563, 95, 120, 160}, {562, 427, 120, 160}};
     const QPoint extensionPlaces[] = {{0, 0}, {84, 0}, {204, 0}};
-    sheets.extensions = NewLayer(324 * scale, 160 * scale);
-    {
-        PieceCutter cut(sheets.extensions, scale);
-        for (int i = 0; i < 3; ++i) {
-            const QImage piece = FramePiece(nineRows, scale, extensionPieces[i]);
-            cut.Copy(extensionPlaces[i], piece, QRect(QPoint(0, 0), extensionPieces[i].size()));
-        }
-        // The left point piece's last row and the lower right piece's first
-        // column are also drawn by the lower half of the large frame; clear
-        // them so that the soft edge pixels there are not blended twice.
-        cut.Clear(QRect(kLargeFrameX, 128, 83 - kLargeFrameX, 1));
-        cut.Clear(QRect(204, 0, 1, 160));
+    QImage sheet = NewLayer(324 * scale, 160 * scale);
+    PieceCutter cut(sheet, scale);
+    for (int i = 0; i < 3; ++i) {
+        const QImage piece = FramePiece(nineRows, scale, extensionPieces[i]);
+        cut.Copy(extensionPlaces[i], piece, QRect(QPoint(0, 0), extensionPieces[i].size()));
     }
+    // The left point piece's last row and the lower right piece's first
+    // column are also drawn by the lower half of the large frame; clear
+    // them so that the soft edge pixels there are not blended twice.
+    cut.Clear(QRect(kLargeFrameX, 128, 83 - kLargeFrameX, 1));
+    cut.Clear(QRect(204, 0, 1, 160));
+    return sheet;
+}
+
+}  // namespace
+
+SheetSet DrawSheetSet(int scale, unsigned parts) {
+    SheetSet sheets;
+    // The frames first: their drawing needs the most memory for a moment, and
+    // less is held then before the other sheets exist.
+    if (parts & kRectangleFrameSheets)
+        DrawRectangleFrameSheets(sheets, scale);
+    if (parts & kLargeFrameSheet) {
+        sheets.largeFrame = FramePiece(HexagonFrameShape(false), scale,
+                                       QRect(kLargeFrameX, kLargeFrameY, 682, 524));
+    }
+    if (parts & kFrameExtensionSheet)
+        sheets.extensions = DrawFrameExtensionSheet(scale);
+    if (parts & kTileSheet)
+        sheets.tiles = DrawTileSheet(scale);
+    if (parts & kNumberSheet)
+        sheets.numbers = DrawNumberSheet(scale);
+    if (parts & kPortSheet)
+        sheets.ports = DrawPortSheet(scale);
     return sheets;
 }
 

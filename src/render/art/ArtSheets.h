@@ -15,7 +15,18 @@ struct SheetSet {
     QImage extensions;  // 324 x 160
 };
 
+// Which sheets to draw, as bits; a sheet left out stays null.
+enum SheetPart : unsigned {
+    kTileSheet = 1u << 0,
+    kNumberSheet = 1u << 1,
+    kPortSheet = 1u << 2,
+    kRectangleFrameSheets = 1u << 3,  // frame and strips
+    kLargeFrameSheet = 1u << 4,
+    kFrameExtensionSheet = 1u << 5,
+};
+constexpr unsigned kAllSheets = (1u << 6) - 1;
+
 // scale draws every picture that many times larger: the same art, more pixels.
-SheetSet DrawSheetSet(int scale = 1);
+SheetSet DrawSheetSet(int scale = 1, unsigned parts = kAllSheets);
 
 }  // namespace hexwright::art
