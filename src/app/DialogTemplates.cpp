@@ -110,6 +110,7 @@ constexpr MenuItem kFileMenu[] = {
     {kSaveWorldCodeCommand, "&Save World Code...\tCtrl+S", "Ctrl+S"},
     {kSaveWorldImageCommand, "Save World &Image...\tCtrl+I", "Ctrl+I"},
     {kPrintWorldImageCommand, "&Print World Image...\tCtrl+P", "Ctrl+P"},
+    {kCopyShareLinkCommand, "Copy Share &Link\tCtrl+L", "Ctrl+L"},
     {0, "", nullptr},
     {kLoadSettingsCommand, "Loa&d Settings...", nullptr},
     {kSaveSettingsCommand, "S&ave Settings...", nullptr},

@@ -109,6 +109,7 @@ void CMainDlg::CreateMenu() {
         {kSaveWorldCodeCommand, &CMainDlg::OnSaveWorldCode},
         {kSaveWorldImageCommand, &CMainDlg::OnSaveWorldImage},
         {kPrintWorldImageCommand, &CMainDlg::OnPrintWorldImage},
+        {kCopyShareLinkCommand, &CMainDlg::OnCopyShareLink},
         {kLoadSettingsCommand, &CMainDlg::OnLoadSettings},
         {kSaveSettingsCommand, &CMainDlg::OnSaveSettings},
         {kResetSettingsCommand, &CMainDlg::OnResetSettings},

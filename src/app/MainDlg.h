@@ -99,6 +99,7 @@ private:
     void OnResetSettings();
     void OnSaveWorldImage();
     void OnPrintWorldImage();
+    void OnCopyShareLink();
     void OnAbout();
 
     // The worlds shown in this session.

@@ -1,7 +1,9 @@
-// The main dialog's output commands: the world as an image file or on paper,
-// and the About box.
+// The main dialog's output commands: the world as an image file, on paper or
+// as a share link, and the About box.
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -15,6 +17,8 @@
 #include "render/SpriteSheets.h"
 #include "render/WholeFile.h"
 #include "render/WorldImage.h"
+#include "worldcode/ShareLink.h"
+#include "worldcode/WorldCode.h"
 
 namespace hexwright {
 
@@ -142,6 +146,12 @@ void CMainDlg::OnPrintWorldImage() {
                      QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
                      world_.mainBoard, balance_.showMarks);
     page.end();
+}
+
+void CMainDlg::OnCopyShareLink() {
+    const std::string link =
+        ShareLink(ShareLinkBase().toStdString(), EncodeWorldCode(world_.mainBoard));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
 }
 
 void CMainDlg::OnAbout() {

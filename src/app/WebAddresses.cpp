@@ -1,6 +1,8 @@
 #include "app/WebAddresses.h"
 
+#include "LinkBase.h"
 #include "app/Profile.h"
+#include "worldcode/ShareLink.h"
 
 namespace hexwright {
 
@@ -12,6 +14,13 @@ QString ProgramWebPageAddress() {
 QString ImageWritersDownloadAddress() {
     return ReadProfileValue(QStringLiteral("imageWritersDownload"),
                             QStringLiteral("https://packages.debian.org/stable/libqt6gui6"));
+}
+
+QString ShareLinkBase() {
+    const QString builtIn = QString::fromUtf8(kDefaultLinkBase);
+    const std::optional<std::string> base =
+        NormaliseLinkBase(ReadProfileValue(QStringLiteral("linkBase"), builtIn).toStdString());
+    return base ? QString::fromStdString(*base) : builtIn;
 }
 
 bool OpenWebAddress(const QString& address, const UrlOpener& open) {

@@ -10,6 +10,9 @@ namespace hexwright {
 // these defaults when the profile names none.
 QString ProgramWebPageAddress();
 QString ImageWritersDownloadAddress();
+// The base of share links: the profile's "linkBase" when it is an http or
+// https address, else the built-in one.
+QString ShareLinkBase();
 
 // Opens a web address in the desktop's browser; false when nothing was opened.
 using UrlOpener = std::function<bool(const QUrl&)>;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "LinkBase.h"
 #include "Version.h"
 #include "balance/BalanceSurvey.h"
 #include "builder/BalancedSearch.h"
@@ -17,6 +18,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/StatisticsReport.h"
 #include "settings/SettingsFile.h"
+#include "worldcode/ShareLink.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {
@@ -256,6 +258,27 @@ int RunDecode(const CliOptions& options, std::ostream& out, std::ostream& err) {
     return WarnIfIncomplete(complete, err);
 }
 
+int RunLink(const CliOptions& options, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> base =
+        options.linkBase ? options.linkBase : NormaliseLinkBase(kDefaultLinkBase);
+    if (!base) {
+        err << "hexwright-cli: the built-in link base is not an http or https address; "
+               "give one with --link-base\n";
+        return kExitUsage;
+    }
+    // A link to part of a world would open a different board at every
+    // friend's table, so a damaged code gets none.
+    CWorldBoard board;
+    if (!DecodeWholeWorldCode(options.code, board)) {
+        err << "hexwright-cli: the text is not a complete world code; no link is made\n";
+        return kExitIncompleteCode;
+    }
+    // The code as the decoder reads it, so stray spaces or line breaks in a
+    // pasted code never reach the link.
+    out << ShareLink(*base, EncodeWorldCode(board)) << '\n';
+    return kExitSuccess;
+}
+
 int RunRender(const CliOptions& options, std::ostream& err) {
     CWorldBoard board;
     const bool complete = DecodeWholeWorldCode(options.code, board);
@@ -285,6 +308,8 @@ int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err,
             return RunStats(options, out, err);
         case CliCommand::Survey:
             return RunSurvey(options, out, err, showProgress);
+        case CliCommand::Link:
+            return RunLink(options, out, err);
     }
     return kExitUsage;
 }

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "worldcode/ShareLink.h"
+
 namespace hexwright {
 
 namespace {
@@ -15,6 +17,7 @@ enum CommandBits : unsigned {
     kRender = 1u << 2,
     kStats = 1u << 3,
     kSurvey = 1u << 4,
+    kLink = 1u << 5,
 };
 constexpr unsigned kJudging = kBuild | kStats | kSurvey;
 
@@ -43,6 +46,7 @@ constexpr OptionSpec kOptions[] = {
     {"--json", false, kBuild | kStats | kSurvey},
     {"--balance-marks", false, kBuild | kRender},
     {"--quiet", false, kBuild | kSurvey},
+    {"--link-base", true, kLink},
     {"--red-apart", false, kJudging},
     {"--no-red-apart", false, kJudging},
     {"--equal-apart", false, kJudging},
@@ -132,6 +136,7 @@ constexpr CommandName kCommands[] = {
     {"build", CliCommand::Build, kBuild}, {"settings", CliCommand::Settings, kSettings},
     {"decode", CliCommand::Decode, 0},    {"render", CliCommand::Render, kRender},
     {"stats", CliCommand::Stats, kStats}, {"survey", CliCommand::Survey, kSurvey},
+    {"link", CliCommand::Link, kLink},
 };
 
 class Parser {
@@ -169,7 +174,7 @@ private:
 
     bool TakesCode() const {
         return options_.command == CliCommand::Decode || options_.command == CliCommand::Render ||
-               options_.command == CliCommand::Stats;
+               options_.command == CliCommand::Stats || options_.command == CliCommand::Link;
     }
 
     CliParse ParseRest() {
@@ -328,6 +333,10 @@ private:
             options_.balanceMarks = true;
         } else if (name == "--quiet") {
             options_.quiet = true;
+        } else if (name == "--link-base") {
+            options_.linkBase = NormaliseLinkBase(value);
+            if (!options_.linkBase)
+                return "--link-base must be an http or https address";
         }
         return {};
     }
@@ -385,6 +394,7 @@ std::string CliUsage() {
            "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "                       [--balance-marks]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
+           "  hexwright-cli link CODE [--link-base URL]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
            "K]\n"
            "                       [--json] [CRITERIA] [--quiet]\n"
@@ -416,6 +426,7 @@ std::string CliUsage() {
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise. --image - writes the image to standard output.\n"
            "--quiet leaves out the progress line shown on a terminal.\n"
+           "link prints the address that opens the world in the page: URL#w=CODE&v=1.\n"
            "Every option with a value also takes the form --name=value.\n";
 }
 

@@ -10,7 +10,7 @@
 
 namespace hexwright {
 
-enum class CliCommand { Build, Settings, Decode, Render, Stats, Survey, Help, Version };
+enum class CliCommand { Build, Settings, Decode, Render, Stats, Survey, Link, Help, Version };
 
 // What the command line asks for. Options that a command does not take are
 // refused while parsing, so every field here belongs to the command.
@@ -36,6 +36,8 @@ struct CliOptions {
     bool json = false;
     bool balanceMarks = false;  // on the image
     bool quiet = false;         // no progress line
+    // Where share links point, normalised; the built-in base when not given.
+    std::optional<std::string> linkBase;
 };
 
 struct CliParse {

@@ -95,6 +95,7 @@ inline constexpr int kWorldStatisticsCommand = 32783;
 inline constexpr int kBalanceMarksCommand = 32784;
 inline constexpr int kBackCommand = 32785;
 inline constexpr int kForwardCommand = 32786;
+inline constexpr int kCopyShareLinkCommand = 32787;
 
 // The lists of the Sets page in page order (the pool pages: PoolLists.h).
 inline constexpr int kSetsLists[6] = {kClassicSetsList, kClassicExtensionSetsList,

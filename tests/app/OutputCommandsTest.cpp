@@ -1,6 +1,7 @@
 // Saving the world as an image, printing it, the About box, and the file
 // types the window registers at start-up.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +16,11 @@
 
 #include "../render/FileSizeLimit.h"
 #include "AppTestSupport.h"
+#include "LinkBase.h"
+#include "app/Profile.h"
 #include "render/SceneQt.h"
 #include "settings/ControlIds.h"
+#include "worldcode/WorldCode.h"
 
 namespace hexwright {
 namespace {
@@ -211,6 +215,30 @@ TEST_F(OutputCommandsTest, APrintJobThatCannotStartSaysWhy) {
     EXPECT_TRUE(dialogs_.warnings[0].startsWith("Could not print the world image.\n"));
     EXPECT_TRUE(dialogs_.warnings[0].contains("world.pdf could not be written"))
         << dialogs_.warnings[0].toStdString();
+}
+
+TEST_F(OutputCommandsTest, CopyShareLinkPutsTheWorldsLinkOnTheClipboard) {
+    CMainDlg& dialog = Open();
+    const std::string code = EncodeWorldCode(dialog.World().mainBoard);
+    const std::string builtIn = kDefaultLinkBase;
+    struct Case {
+        const char* profile;
+        std::string base;
+    };
+    for (const Case& c :
+         {Case{"", builtIn}, Case{" https://example.org/hw/#old", "https://example.org/hw/"},
+          Case{"javascript:alert(1)", builtIn}}) {
+        WriteProfileValue(QStringLiteral("linkBase"), QString::fromUtf8(c.profile));
+        QGuiApplication::clipboard()->clear();
+        Run(kCopyShareLinkCommand);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                  c.base + "#w=" + code + "&v=1")
+            << c.profile;
+    }
+    WriteProfileValue(QStringLiteral("linkBase"), QString());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), builtIn + "#w=" + code + "&v=1");
 }
 
 TEST_F(OutputCommandsTest, AboutRunsTheAboutBoxModally) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../balance/BalanceBoards.h"
+#include "LinkBase.h"
 #include "Version.h"
 #include "worldcode/WorldCode.h"
 
@@ -144,6 +145,10 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"build", "--max-seat-spread", "1", "--no-max-seat-spread"},
          "--no-max-seat-spread is given twice"},
         {{"survey", "--no-rearrange"}, "unknown option: --no-rearrange"},
+        {{"link"}, "link needs a world code"},
+        {{"link", "GEA", "--link-base", "javascript:alert(1)"},
+         "--link-base must be an http or https address"},
+        {{"build", "--link-base", "https://example.org/"}, "unknown option: --link-base"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
@@ -213,6 +218,24 @@ TEST_F(CliBinaryTest, DecodeDescribesTheBoardAndReencodes) {
     EXPECT_EQ(lines.back(), code);
     EXPECT_NE(run.out.find("Ports: 9\n"), std::string::npos);
     EXPECT_NE(run.out.find(", facing "), std::string::npos);
+}
+
+TEST_F(CliBinaryTest, LinkPrintsTheAddressThatOpensTheWorld) {
+    const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
+    const CliRun builtIn = Cli({"link", code});
+    EXPECT_EQ(builtIn.status, 0);
+    EXPECT_EQ(builtIn.out, std::string(kDefaultLinkBase) + "#w=" + code + "&v=1\n");
+    // A pasted code broken over lines gives the same link; the base's own
+    // fragment gives way to the world's.
+    const std::string broken = code.substr(0, 10) + "\n " + code.substr(10);
+    const CliRun own = Cli({"link", broken, "--link-base=http://localhost:8000/web/#old"});
+    EXPECT_EQ(own.status, 0);
+    EXPECT_EQ(own.out, "http://localhost:8000/web/#w=" + code + "&v=1\n");
+    // Part of a world would open a different board, so it gets no link.
+    const CliRun cut = Cli({"link", code.substr(0, code.size() - 4)});
+    EXPECT_EQ(cut.status, 65);
+    EXPECT_EQ(cut.out, "");
+    EXPECT_NE(cut.err.find("no link is made"), std::string::npos);
 }
 
 // The first bytes that identify each image format.
