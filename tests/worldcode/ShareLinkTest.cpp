@@ -22,7 +22,7 @@ TEST(ShareLinkTest, OnlyHttpAddressesServeAsBaseWithoutTheirFragment) {
         {"file:///home/user/page.html", std::nullopt},
         {"example.org/play", std::nullopt},
         {"https://example.org/a b", std::nullopt},
-        {"https://example.org/\x01", std::nullopt},
+        {"https://example.org/\x01x", std::nullopt},
     };
     for (const BaseCase& c : cases)
         EXPECT_EQ(NormaliseLinkBase(c.given), c.used) << '"' << c.given << '"';
