@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
+  libqrencode-dev
   emscripten node-acorn chromium zbar-tools
 )
 

@@ -100,6 +100,8 @@ private:
     void OnSaveWorldImage();
     void OnPrintWorldImage();
     void OnCopyShareLink();
+    // The link that opens the world shown in the browser page.
+    QString WorldShareLink() const;
     void OnAbout();
 
     // The worlds shown in this session.

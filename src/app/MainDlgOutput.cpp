@@ -10,10 +10,12 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainDlg.h"
+#include "app/Profile.h"
 #include "app/UserDialogs.h"
 #include "app/WebAddresses.h"
 #include "render/ImageExport.h"
 #include "render/SceneQt.h"
+#include "render/ShareStrip.h"
 #include "render/SpriteSheets.h"
 #include "render/WholeFile.h"
 #include "render/WorldImage.h"
@@ -59,10 +61,21 @@ QString MissingWritersMessage(const QStringList& missing) {
              missing.size() == 1 ? QString() : QStringLiteral("s"));
 }
 
+// The profile value that remembers whether prints carry the QR code.
+const QString kPrintQrCodeValue = QStringLiteral("printQrCode");
+
 // The world fitted into the printable area of a page, composed at the
-// device's resolution up to the largest print scale.
-void DrawPrintedWorld(QPainter& page, const QRect& printable, const CWorldBoard& board,
-                      bool withBalanceMarks) {
+// device's resolution up to the largest print scale. With a share link, the
+// bottom of the area carries it as a QR code and the world fits above.
+void DrawPrintedWorld(QPainter& page, QRect printable, const CWorldBoard& board,
+                      bool withBalanceMarks, const QString& shareLink = {}) {
+    if (!shareLink.isEmpty()) {
+        const int strip = qRound(ShareStripHeight(page.device()->logicalDpiY()));
+        printable.setBottom(printable.bottom() - strip);
+        DrawShareStrip(page,
+                       QRectF(printable.left(), printable.bottom() + 1, printable.width(), strip),
+                       shareLink);
+    }
     // Composed at the printer's resolution, up to the largest print scale.
     const int scale =
         DrawingScaleFor(ToQt(CanvasSize(board)), QSizeF(printable.size()), kMaxPrintScale);
@@ -72,7 +85,8 @@ void DrawPrintedWorld(QPainter& page, const QRect& printable, const CWorldBoard&
 // Printing to a PDF file: the page is made in memory with the printer's
 // layout, resolution and names, then written whole, so a full disk leaves an
 // existing file as it was. Returns the warning, empty when it was written.
-QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, bool withBalanceMarks) {
+QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, bool withBalanceMarks,
+                       const QString& shareLink) {
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     {
@@ -85,7 +99,8 @@ QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, bool w
         QPainter page(&pdf);
         if (!page.isActive())
             return PrintFailureMessage(printer);
-        DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, withBalanceMarks);
+        DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, withBalanceMarks,
+                         shareLink);
     }
     const FileWriteResult written = WriteWholeFile(printer.outputFileName(), encoded.data());
     if (written.written)
@@ -129,10 +144,13 @@ void CMainDlg::OnSaveWorldImage() {
 void CMainDlg::OnPrintWorldImage() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(kPrintDocumentName));
-    if (!dialogs_.ChoosePrinter(this, printer))
+    bool withQrCode = ReadProfileValue(kPrintQrCodeValue, QStringLiteral("0")) == "1";
+    if (!dialogs_.ChoosePrinter(this, printer, withQrCode))
         return;
+    WriteProfileValue(kPrintQrCodeValue, withQrCode ? QStringLiteral("1") : QStringLiteral("0"));
+    const QString link = withQrCode ? WorldShareLink() : QString();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString warning = PrintToPdfFile(printer, world_.mainBoard, balance_.showMarks);
+        const QString warning = PrintToPdfFile(printer, world_.mainBoard, balance_.showMarks, link);
         if (!warning.isEmpty())
             dialogs_.ShowWarning(this, warning);
         return;
@@ -144,14 +162,17 @@ void CMainDlg::OnPrintWorldImage() {
     }
     DrawPrintedWorld(page,
                      QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
-                     world_.mainBoard, balance_.showMarks);
+                     world_.mainBoard, balance_.showMarks, link);
     page.end();
 }
 
+QString CMainDlg::WorldShareLink() const {
+    return QString::fromStdString(
+        ShareLink(ShareLinkBase().toStdString(), EncodeWorldCode(world_.mainBoard)));
+}
+
 void CMainDlg::OnCopyShareLink() {
-    const std::string link =
-        ShareLink(ShareLinkBase().toStdString(), EncodeWorldCode(world_.mainBoard));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+    QGuiApplication::clipboard()->setText(WorldShareLink());
 }
 
 void CMainDlg::OnAbout() {

@@ -1,5 +1,6 @@
 #include "app/UserDialogs.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "app/Profile.h"
 
@@ -75,12 +77,26 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
     return FileDialogChoice{path, filterIndex < 0 ? 0 : filterIndex};
 }
 
-bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) {
     QPrintDialog dialog(&printer, parent);
     // Printing to a PDF file stays offered, also on a machine without printers.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    return dialog.exec() == QDialog::Accepted;
+    // Made after the dialog so that it goes first, before the dialog that
+    // adopts it would delete it.
+    QWidget shareTab;
+    shareTab.setWindowTitle(QStringLiteral("Share Link"));
+    auto* qrCode = new QCheckBox(QStringLiteral("Print a &QR code of the share link"), &shareTab);
+    qrCode->setObjectName(QStringLiteral("shareQrCode"));
+    qrCode->setChecked(withQrCode);
+    auto* layout = new QVBoxLayout(&shareTab);
+    layout->addWidget(qrCode);
+    layout->addStretch();
+    dialog.setOptionTabs({&shareTab});
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    withQrCode = qrCode->isChecked();
+    return true;
 }
 
 void CQtUserDialogs::RunModal(QDialog& dialog) {

@@ -42,8 +42,9 @@ public:
     virtual std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                        const FileDialogRequest& request) = 0;
     // The print dialog: all pages only, printing to a PDF file offered, no
-    // Help button; false when cancelled.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Help button; false when cancelled. withQrCode shows as a check box for
+    // a QR code of the share link on the page and holds the user's choice.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) = 0;
     // Runs a dialog of the program modally.
     virtual void RunModal(QDialog& dialog) = 0;
     // Opens a web address in the desktop's browser.
@@ -58,7 +59,7 @@ public:
     bool AskYesNoInformation(QWidget* parent, const QString& text) override;
     std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) override;
     void RunModal(QDialog& dialog) override;
     bool OpenUrl(const QUrl& url) override;
 };

@@ -43,12 +43,32 @@ std::optional<CSettingsModel> ConfiguredModel(const CliOptions& options, std::os
     return model;
 }
 
+// Where share links point: --link-base, else the base the tool was built
+// with. Nothing, with the reason told, when the built-in one is unusable.
+std::optional<std::string> LinkBaseOrSay(const CliOptions& options, std::ostream& err) {
+    if (options.linkBase)
+        return options.linkBase;
+    std::optional<std::string> base = NormaliseLinkBase(kDefaultLinkBase);
+    if (!base) {
+        err << "hexwright-cli: the built-in link base is not an http or https address; "
+               "give one with --link-base\n";
+    }
+    return base;
+}
+
 // The board as an image when the options ask for one.
 int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err) {
     if (!options.imageFile)
         return kExitSuccess;
+    std::string link;
+    if (options.qrCode) {
+        const std::optional<std::string> base = LinkBaseOrSay(options, err);
+        if (!base)
+            return kExitUsage;
+        link = ShareLink(*base, EncodeWorldCode(board));
+    }
     const std::string error = WriteWorldImage(board, *options.imageFile, options.imageFormat,
-                                              options.imageScale, options.balanceMarks);
+                                              options.imageScale, options.balanceMarks, link);
     if (error.empty())
         return kExitSuccess;
     err << "Could not save the image " << *options.imageFile << ": " << error << "\n";
@@ -259,13 +279,9 @@ int RunDecode(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunLink(const CliOptions& options, std::ostream& out, std::ostream& err) {
-    const std::optional<std::string> base =
-        options.linkBase ? options.linkBase : NormaliseLinkBase(kDefaultLinkBase);
-    if (!base) {
-        err << "hexwright-cli: the built-in link base is not an http or https address; "
-               "give one with --link-base\n";
+    const std::optional<std::string> base = LinkBaseOrSay(options, err);
+    if (!base)
         return kExitUsage;
-    }
     // A link to part of a world would open a different board at every
     // friend's table, so a damaged code gets none.
     CWorldBoard board;

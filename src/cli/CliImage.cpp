@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "cli/CliOptions.h"
 #include "render/ImageExport.h"
 #include "render/SpriteSheets.h"
 
@@ -30,25 +31,19 @@ void EnsureFontSystem() {
     static QGuiApplication application(count, arguments);
 }
 
-bool IsPdf(const QString& file, const std::optional<std::string>& formatName) {
-    if (formatName)
-        return *formatName == "pdf";
-    return QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
                             const std::optional<std::string>& formatName, std::optional<int> scale,
-                            bool withBalanceMarks) {
+                            bool withBalanceMarks, const std::string& shareLink) {
     const QString file = QString::fromStdString(path);
-    const bool pdf = IsPdf(file, formatName);
+    const bool pdf = IsPdfImage(path, formatName);
     if (pdf || scale.value_or(1) > 1 || withBalanceMarks)
         EnsureFontSystem();
     if (pdf) {
         const ImageSaveResult result = SaveWorldPdf(
             board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale), SheetPartsFor(board)),
-            file, withBalanceMarks);
+            file, withBalanceMarks, QString::fromStdString(shareLink));
         return result.saved ? std::string() : result.error.toStdString();
     }
     std::optional<ImageFormat> format;

@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -46,7 +47,8 @@ constexpr OptionSpec kOptions[] = {
     {"--json", false, kBuild | kStats | kSurvey},
     {"--balance-marks", false, kBuild | kRender},
     {"--quiet", false, kBuild | kSurvey},
-    {"--link-base", true, kLink},
+    {"--qr", false, kBuild | kRender},
+    {"--link-base", true, kBuild | kRender | kLink},
     {"--red-apart", false, kJudging},
     {"--no-red-apart", false, kJudging},
     {"--equal-apart", false, kJudging},
@@ -103,6 +105,18 @@ constexpr CriterionBound kBounds[] = {
     {"--max-seat-spread", "--no-max-seat-spread", Criterion::MaxSeatSpread,
      BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
 };
+
+bool EndsWithPdf(const std::string& file) {
+    constexpr std::string_view kExtension = ".pdf";
+    if (file.size() < kExtension.size())
+        return false;
+    for (size_t i = 0; i < kExtension.size(); ++i) {
+        const char c = file[file.size() - kExtension.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != kExtension[i])
+            return false;
+    }
+    return true;
+}
 
 bool IsImageFormatName(std::string_view name) {
     return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp" || name == "pdf";
@@ -221,6 +235,13 @@ private:
         if (options_.balanceMarks && !options_.imageFile) {
             return Fail("--balance-marks needs --image");
         }
+        if (options_.qrCode &&
+            !(options_.imageFile && IsPdfImage(*options_.imageFile, options_.imageFormat))) {
+            return Fail("--qr needs a PDF: --image FILE.pdf or --format pdf");
+        }
+        if (options_.linkBase && options_.command != CliCommand::Link && !options_.qrCode) {
+            return Fail("--link-base needs --qr");
+        }
         if (options_.command == CliCommand::Render && !options_.imageFile) {
             return Fail("render needs --image FILE");
         }
@@ -333,6 +354,8 @@ private:
             options_.balanceMarks = true;
         } else if (name == "--quiet") {
             options_.quiet = true;
+        } else if (name == "--qr") {
+            options_.qrCode = true;
         } else if (name == "--link-base") {
             options_.linkBase = NormaliseLinkBase(value);
             if (!options_.linkBase)
@@ -377,6 +400,10 @@ private:
 
 }  // namespace
 
+bool IsPdfImage(const std::string& file, const std::optional<std::string>& formatName) {
+    return formatName ? *formatName == "pdf" : EndsWithPdf(file);
+}
+
 CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
     return Parser(arguments).Parse();
 }
@@ -388,11 +415,11 @@ std::string CliUsage() {
            "                      [CRITERIA]\n"
            "                      [--stats] [--json] [--quiet]\n"
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
-           "                       [--balance-marks]]\n"
+           "                       [--balance-marks] [--qr [--link-base URL]]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
            "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
-           "                       [--balance-marks]\n"
+           "                       [--balance-marks] [--qr [--link-base URL]]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli link CODE [--link-base URL]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
@@ -426,7 +453,8 @@ std::string CliUsage() {
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise. --image - writes the image to standard output.\n"
            "--quiet leaves out the progress line shown on a terminal.\n"
-           "link prints the address that opens the world in the page: URL#w=CODE&v=1.\n"
+           "link prints the address that opens the world in the page: URL#w=CODE&v=1;\n"
+           "--qr adds it as a QR code below the picture of a PDF.\n"
            "Every option with a value also takes the form --name=value.\n";
 }
 

@@ -35,10 +35,15 @@ struct CliOptions {
     bool stats = false;
     bool json = false;
     bool balanceMarks = false;  // on the image
+    bool qrCode = false;        // the share link as a QR code below a PDF's picture
     bool quiet = false;         // no progress line
     // Where share links point, normalised; the built-in base when not given.
     std::optional<std::string> linkBase;
 };
+
+// Whether the image asked for is a PDF: as --format names it, else by the
+// file's extension in any case.
+bool IsPdfImage(const std::string& file, const std::optional<std::string>& formatName);
 
 struct CliParse {
     std::optional<CliOptions> options;

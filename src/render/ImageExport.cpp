@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "render/SceneQt.h"
+#include "render/ShareStrip.h"
 #include "render/WholeFile.h"
 #include "render/WorldImage.h"
 
@@ -87,7 +88,7 @@ ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& she
 }
 
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path, bool withBalanceMarks) {
+                             const QString& path, bool withBalanceMarks, const QString& shareLink) {
     const QImage picture = RenderWorldImage(board, sheets, withBalanceMarks);
     if (picture.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
@@ -98,14 +99,21 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
         QPdfWriter pdf(&encoded);
         pdf.setCreator(QStringLiteral("Hexwright"));
         pdf.setResolution(static_cast<int>(kCanvasPixelsPerInch) * sheets.scale);
-        const QSize canvas = ToQt(CanvasSize(board));
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(canvas) / kCanvasPixelsPerInch, QPageSize::Inch),
-                        QPageLayout::Portrait, QMarginsF()));
-        QPainter page(&pdf);
-        if (!page.isActive())
+        const QSizeF canvas = QSizeF(ToQt(CanvasSize(board)));
+        const double strip = shareLink.isEmpty() ? 0.0 : ShareStripHeight(kCanvasPixelsPerInch);
+        const QSizeF page = canvas + QSizeF(0.0, strip);
+        pdf.setPageLayout(QPageLayout(QPageSize(page / kCanvasPixelsPerInch, QPageSize::Inch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&pdf);
+        if (!painter.isActive())
             return Failure(QStringLiteral("The PDF could not be started."));
-        page.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
+        painter.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
+        if (strip > 0.0) {
+            painter.scale(sheets.scale, sheets.scale);
+            if (!DrawShareStrip(painter, QRectF(0.0, canvas.height(), canvas.width(), strip),
+                                shareLink))
+                return Failure(QStringLiteral("The share link is too long for a QR code."));
+        }
     }
     return Saved(WriteWholeFile(path, encoded.data()));
 }

@@ -39,8 +39,10 @@ ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& she
 
 // The finished board as a one-page PDF whose page is the picture: the canvas
 // at 96 pixels per inch, carrying the picture at the sheets' scale (scale 4
-// gives 384 dots per inch). Written whole or not at all.
+// gives 384 dots per inch). With a share link, the page grows by a strip below
+// the picture that carries the link as a QR code. Written whole or not at all.
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path, bool withBalanceMarks = false);
+                             const QString& path, bool withBalanceMarks = false,
+                             const QString& shareLink = {});
 
 }  // namespace hexwright

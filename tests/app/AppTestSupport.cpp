@@ -108,9 +108,9 @@ bool IsCompleteWorld(const CWorldBoard& board) {
     return hexes > 0 && FilledHexCount(board) == hexes;
 }
 
-bool FakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+bool FakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) {
     if (realPrintDialog)
-        return CQtUserDialogs().ChoosePrinter(parent, printer);
+        return CQtUserDialogs().ChoosePrinter(parent, printer, withQrCode);
     if (printToPdf.isEmpty())
         return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -40,7 +40,7 @@ public:
     }
     // Prints into a PDF file, or cancels when no file is set; with
     // realPrintDialog, shows the program's real print dialog instead.
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) override;
     void RunModal(QDialog& dialog) override {
         modalTitles.append(dialog.windowTitle());
         if (answerModal)

@@ -1,6 +1,7 @@
 // Saving the world as an image, printing it, the About box, and the file
 // types the window registers at start-up.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "AppTestSupport.h"
 #include "LinkBase.h"
 #include "app/Profile.h"
+#include "app/WebAddresses.h"
 #include "render/SceneQt.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
@@ -30,10 +32,12 @@ using namespace ControlId;
 using OutputCommandsTest = MainDlgTest;
 
 // Answers the real print dialog once it shows: records what its printer list
-// offers, then chooses printing to a PDF file at the path.
-void PrintToFileOnceThePrintDialogShows(const QString& path, QStringList& offered) {
+// offers, then chooses printing to a PDF file at the path, with or without the
+// share link's QR code.
+void PrintToFileOnceThePrintDialogShows(const QString& path, QStringList& offered,
+                                        bool withQrCode = false) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, path, &offered] {
+    QObject::connect(poll, &QTimer::timeout, [poll, path, &offered, withQrCode] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
@@ -53,6 +57,8 @@ void PrintToFileOnceThePrintDialogShows(const QString& path, QStringList& offere
         }
         printers->setCurrentIndex(toFile);
         fileName->setText(path);
+        if (auto* qrCode = dialog->findChild<QCheckBox*>(QStringLiteral("shareQrCode")))
+            qrCode->setChecked(withQrCode);
         dialog->accept();
     });
     poll->start(10);
@@ -205,6 +211,35 @@ TEST_F(OutputCommandsTest, ThePrintDialogPrintsToAPdfFileWithOrWithoutPrinters) 
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
     EXPECT_TRUE(dialogs_.warnings.isEmpty()) << dialogs_.warnings.join("\n").toStdString();
+}
+
+TEST_F(OutputCommandsTest, APrintedPageCarriesTheShareLinkAsAQrCodeWhenAsked) {
+    const QString pdfToPng = QStandardPaths::findExecutable("pdftoppm");
+    const QString zbar = QStandardPaths::findExecutable("zbarimg");
+    if (pdfToPng.isEmpty() || zbar.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) and zbarimg (zbar-tools) are needed";
+    CMainDlg& dialog = Open();
+    dialogs_.realPrintDialog = true;
+    const QString expected =
+        QStringLiteral("%1#w=%2&v=1")
+            .arg(ShareLinkBase(),
+                 QString::fromStdString(EncodeWorldCode(dialog.World().mainBoard)));
+    for (bool withQrCode : {true, false}) {
+        QStringList offered;
+        const QString pdf = FilePath(withQrCode ? "with.pdf" : "without.pdf");
+        PrintToFileOnceThePrintDialogShows(pdf, offered, withQrCode);
+        Run(kPrintWorldImageCommand);
+        QProcess render;
+        render.start(pdfToPng, {"-png", "-r", "150", "-singlefile", pdf, pdf + "-page"});
+        ASSERT_TRUE(render.waitForFinished());
+        QProcess scan;
+        scan.start(zbar, {"--raw", "-q", pdf + "-page.png"});
+        ASSERT_TRUE(scan.waitForFinished());
+        EXPECT_EQ(QString::fromUtf8(scan.readAllStandardOutput()).trimmed(),
+                  withQrCode ? expected : QString());
+    }
+    // The last choice is what the next print dialog starts from.
+    EXPECT_EQ(ReadProfileValue(QStringLiteral("printQrCode"), {}), QStringLiteral("0"));
 }
 
 TEST_F(OutputCommandsTest, APrintJobThatCannotStartSaysWhy) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +149,11 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"link"}, "link needs a world code"},
         {{"link", "GEA", "--link-base", "javascript:alert(1)"},
          "--link-base must be an http or https address"},
-        {{"build", "--link-base", "https://example.org/"}, "unknown option: --link-base"},
+        {{"build", "--link-base", "https://example.org/"}, "--link-base needs --qr"},
+        {{"render", "GEA", "--image", "x.png", "--qr"},
+         "--qr needs a PDF: --image FILE.pdf or --format pdf"},
+        {{"build", "--qr"}, "--qr needs a PDF: --image FILE.pdf or --format pdf"},
+        {{"stats", "GEA", "--qr"}, "unknown option: --qr"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(c.arguments);
@@ -304,6 +309,46 @@ TEST_F(CliBinaryTest, BalanceMarksChangeTheImageOfALandWorld) {
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_TRUE(StartsWith(ReadAll(Path("marked.png")), "\x89PNG"));
     EXPECT_NE(ReadAll(Path("marked.png")), ReadAll(Path("plain.png")));
+}
+
+// The text a program prints, or nothing when it fails.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, read);
+        if (::pclose(pipe) != 0)
+            text.clear();
+    }
+    return text;
+}
+
+TEST_F(CliBinaryTest, AQrCodeBelowAPdfsPictureOpensTheWorld) {
+    if (std::system("command -v pdftoppm >/dev/null && command -v zbarimg >/dev/null") != 0)
+        GTEST_SKIP() << "pdftoppm (poppler-utils) and zbarimg (zbar-tools) are needed";
+    const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
+    const std::string base = "https://example.org/hexwright/";
+    for (const std::string name : {"plain", "qr"}) {
+        std::vector<std::string> arguments = {
+            "render", code, "--image", Path(name + ".pdf").string(), "--scale", "1"};
+        if (name == "qr")
+            arguments.insert(arguments.end(), {"--qr", "--link-base", base});
+        const CliRun run = Cli(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string page = Path(name).string();
+        ASSERT_EQ(std::system(("pdftoppm -png -r 192 -singlefile " + Quote(page + ".pdf") + " " +
+                               Quote(page))
+                                  .c_str()),
+                  0);
+    }
+    EXPECT_EQ(Output("zbarimg --raw -q " + Quote(Path("qr.png").string())),
+              base + "#w=" + code + "&v=1\n");
+    EXPECT_EQ(Output("zbarimg --raw -q " + Quote(Path("plain.png").string())), "");
+    // The picture keeps its page; the code gets a strip of an inch and a half
+    // below it.
+    const auto [width, height] = PngSize(ReadAll(Path("plain.png")));
+    EXPECT_EQ(PngSize(ReadAll(Path("qr.png"))), std::make_pair(width, height + 288));
 }
 
 TEST_F(CliBinaryTest, ImageErrors) {
