@@ -24,7 +24,7 @@ cp "$root"/build-wasm/src/web/hexwright-core.js "$root"/build-wasm/src/web/hexwr
 cp "$root"/node_modules/qrcode-generator/dist/qrcode.mjs "$out"/vendor/
 cp "$root"/resources/sheets/*.png "$out"/sheets/1x/
 native=${HEXWRIGHT_NATIVE_BUILD:-$root/build}
-if [ -f "$native/CMakeCache.txt" ] && cmake --build "$native" --target help | grep -q hexwright_sheets; then
+if [ -f "$native/CMakeCache.txt" ] && cmake --build "$native" --target help | grep hexwright_sheets >/dev/null; then
   cmake --build "$native" --target hexwright_sheets -j2 >/dev/null
 fi
 for sheets in "$native"/sheets/*x; do

@@ -1,6 +1,12 @@
 // The world builder's core (C++ in WebAssembly) as plain JavaScript calls.
 // `factory` is createHexwrightCore from hexwright-core.js; options go to it
 // (the page passes none, node passes the wasm bytes).
+// A build order as the core's hw_build takes it: name, argument types, values.
+function buildCall({ settings = '', seed, balanced = false, tries = 10000, criteria = '' }) {
+  return ['hw_build', ['string', 'number', 'number', 'number', 'string'],
+    [settings, seed >>> 0, balanced ? 1 : 0, tries, criteria]];
+}
+
 export async function loadCore(factory, options = {}) {
   const module = await factory(options);
   const call = (name, types, values) => module.ccall(name, 'string', types, values);
@@ -12,12 +18,46 @@ export async function loadCore(factory, options = {}) {
     settingsText: (base, preset = 0, method = -1) =>
       call('hw_settings_text', ['string', 'number', 'number'], [base, preset, method]),
     // {code} or {refusal}; balanced searches add tried and perhaps misses.
-    build: ({ settings = '', seed, balanced = false, tries = 10000, criteria = '' }) =>
-      json('hw_build', ['string', 'number', 'number', 'number', 'string'],
-        [settings, seed >>> 0, balanced ? 1 : 0, tries, criteria]),
+    build: (order) => json(...buildCall(order)),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
     // What the world's picture is made of, in drawing order (painter.js draws it).
     scene: (code, marks = false) => json('hw_scene', ['string', 'number'], [code, marks ? 1 : 0]),
+  };
+}
+
+// Builds in a worker (core-worker.js) one at a time: build(order) promises what
+// the core's build gives; stop() ends the build under way, whose promise then
+// gives {stopped: true}, and readies a fresh worker for the next.
+export function startBuilder(workerUrl = 'core-worker.js') {
+  let worker;
+  let pending = null;
+  const settle = (how, value) => {
+    const waiting = pending;
+    pending = null;
+    waiting?.[how](value);
+  };
+  const start = () => {
+    worker = new Worker(workerUrl);
+    worker.onmessage = ({ data }) => settle('resolve', JSON.parse(data));
+    worker.onerror = (event) => settle('reject', new Error(event.message));
+  };
+  start();
+  const stop = () => {
+    if (!pending) return;
+    worker.terminate();
+    settle('resolve', { stopped: true });
+    start();
+  };
+  return {
+    build(order) {
+      stop();
+      return new Promise((resolve, reject) => {
+        pending = { resolve, reject };
+        const [name, types, values] = buildCall(order);
+        worker.postMessage({ name, types, values });
+      });
+    },
+    stop,
   };
 }

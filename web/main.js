@@ -1,6 +1,6 @@
 // The page: opens the world or build a link carries, builds new worlds with
 // the core, draws them, shows their statistics and shares their links.
-import { loadCore } from './core.js';
+import { loadCore, startBuilder } from './core.js';
 import { buildFragment, pageBase, readLink, worldFragment } from './link.js';
 import { paintPlan } from './painter.js';
 import { copyLink, qrSvg, shareLink } from './share.js';
@@ -12,6 +12,7 @@ const methodField = 32;
 const zoomSteps = [1, 1.5, 2, 3, 4];
 
 let core;
+let builder;
 let choices;
 let shown = null; // {code, link}
 let zoom = 0;
@@ -49,6 +50,7 @@ function criteriaText() {
       changes.push(criterion.name);
     }
   }
+  if (!$('rearrange').checked) changes.push('no-rearrange');
   return changes.join(',');
 }
 
@@ -62,6 +64,7 @@ function showCriteria(text) {
     $(`criterion-${criterion.name}`).checked = change ? change.on : criterion.on;
     if (criterion.bound !== undefined) $(`bound-${criterion.name}`).value = boundOf(criterion, change?.bound ?? '');
   }
+  $('rearrange').checked = changes.get('rearrange')?.on ?? true;
 }
 
 function fillChoices() {
@@ -155,11 +158,23 @@ function openCode(code) {
   return showWorld(code);
 }
 
+// A build runs in the worker; the Stop button shows once it takes a while.
 async function build(order, note) {
   say('Building…', 'note');
-  // Let the note show before a long balanced search holds the page.
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  const result = core.build(order);
+  $('build').disabled = true;
+  const offerStop = setTimeout(() => { $('stop').hidden = false; }, 300);
+  let result;
+  try {
+    result = await builder.build(order);
+  } finally {
+    clearTimeout(offerStop);
+    $('stop').hidden = true;
+    $('build').disabled = false;
+  }
+  if (result.stopped) {
+    say('Stopped; the board shown is as it was.', 'note');
+    return;
+  }
   if (result.refusal) {
     say(result.refusal);
     return;
@@ -252,6 +267,7 @@ function watchPinch() {
 
 function wireControls() {
   $('build').addEventListener('click', buildFromControls);
+  $('stop').addEventListener('click', () => builder.stop());
   $('open-code').addEventListener('click', () => openCode($('code').value.trim()));
   $('balanced').addEventListener('change', () => { $('criteria').hidden = !$('balanced').checked; });
   $('settings-text').addEventListener('change', () => {
@@ -278,6 +294,7 @@ function wireControls() {
 
 async function start() {
   core = await loadCore(globalThis.createHexwrightCore);
+  builder = startBuilder();
   choices = core.choices();
   fillChoices();
   wireControls();

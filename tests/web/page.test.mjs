@@ -90,14 +90,18 @@ describe('drawing', () => {
 });
 
 // Builds through the page's own controls.
-async function buildInPage(page, { preset = 0, method, seed, balanced = false, criteria = {} }) {
+async function buildInPage(page, { preset = 0, method, seed, balanced = false, rearrange = true, criteria = {} }) {
   await page.selectOption('#preset', String(preset));
   if (method !== undefined) await page.selectOption('#method', String(method));
   await page.fill('#seed', String(seed));
   await page.setChecked('#balanced', balanced);
+  if (balanced) await page.setChecked('#rearrange', rearrange);
   for (const [name, bound] of Object.entries(criteria)) {
     if (bound === false) await page.setChecked(`#criterion-${name}`, false);
-    else await page.fill(`#bound-${name}`, String(bound));
+    else {
+      await page.setChecked(`#criterion-${name}`, true);
+      await page.fill(`#bound-${name}`, String(bound));
+    }
   }
   const before = await page.inputValue('#code');
   await page.click('#build');
@@ -120,6 +124,10 @@ describe('builds', () => {
     const settings = withField(cli('settings', '--preset', '1'), 32, 2);
     assert.equal(await buildInPage(page, { preset: 1, method: 2, seed: 77, balanced: true, criteria: { 'max-corner': 11, 'red-apart': false } }),
       cli('build', '--settings', settings, '--seed', '77', '--balanced', '--max-corner', '11', '--no-red-apart').split('\n')[0]);
+    // The criteria chosen before stay chosen.
+    assert.equal(await buildInPage(page, { preset: 1, method: 2, seed: 78, balanced: true, rearrange: false, criteria: { 'max-group': 1 } }),
+      cli('build', '--settings', settings, '--seed', '78', '--balanced', '--max-corner', '11', '--no-red-apart', '--max-group', '1',
+        '--no-rearrange').split('\n')[0]);
     assert.deepEqual(page.problems, []);
   });
 
@@ -131,6 +139,30 @@ describe('builds', () => {
     assert.equal(await page.inputValue('#link'), `${base}#w=${expected}&v=1`);
     const pasted = await openPage(browser, `${base}#v=1&b=9&s=${encodeURIComponent(settings)}`);
     assert.equal(await pasted.inputValue('#code'), cli('build', '--settings', settings, '--seed', '9'));
+  });
+});
+
+describe('long searches', () => {
+  test('run beside a usable page and end at Stop, keeping the board', async () => {
+    const code = cli('build', '--seed', '12');
+    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+    // Whole worlds only, and no world has every corner at 5 pips or fewer:
+    // the search would try a million worlds.
+    await page.evaluate(() => { location.hash = '#v=1&b=5&bal=1&t=1000000&c=max-corner%3D5,no-rearrange'; });
+    await page.waitForSelector('#stop:not([hidden])');
+    assert.equal(await page.isDisabled('#build'), true);
+    assert.equal(await page.isChecked('#rearrange'), false);
+    // The page answers while the search runs: the statistics follow the marks box.
+    await page.setChecked('#marks', true);
+    await page.click('#stop');
+    await page.waitForSelector('#stop', { state: 'hidden' });
+    assert.match(await page.textContent('#message'), /Stopped/);
+    assert.equal(await page.inputValue('#code'), code);
+    assert.equal(await page.isDisabled('#build'), false);
+    // The next build runs as ever.
+    assert.equal(await buildInPage(page, { preset: 0, seed: 5 }), cli('build', '--seed', '5'));
+    assert.deepEqual(page.problems, []);
   });
 });
 
