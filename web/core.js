@@ -28,9 +28,10 @@ export async function loadCore(factory, options = {}) {
 
 // Builds in a worker (core-worker.js) one at a time: build(order) promises what
 // the core's build gives; stop() ends the build under way, whose promise then
-// gives {stopped: true}, and readies a fresh worker for the next.
+// gives {stopped: true}. The worker starts with the first build, so that a
+// page opened on a world link spends nothing on it.
 export function startBuilder(workerUrl = 'core-worker.js') {
-  let worker;
+  let worker = null;
   let pending = null;
   const settle = (how, value) => {
     const waiting = pending;
@@ -42,18 +43,18 @@ export function startBuilder(workerUrl = 'core-worker.js') {
     worker.onmessage = ({ data }) => settle('resolve', JSON.parse(data));
     worker.onerror = (event) => settle('reject', new Error(event.message));
   };
-  start();
   const stop = () => {
     if (!pending) return;
     worker.terminate();
+    worker = null;
     settle('resolve', { stopped: true });
-    start();
   };
   return {
     build(order) {
       stop();
       return new Promise((resolve, reject) => {
         pending = { resolve, reject };
+        if (!worker) start();
         const [name, types, values] = buildCall(order);
         worker.postMessage({ name, types, values });
       });

@@ -2,6 +2,8 @@
 // sprite copied source-over in order onto white, then the marks. Sheets come
 // at whole scales; the finest one needed is used, so that the board stays
 // crisp at any device pixel ratio and zoom.
+
+// Each sheet image once, by its address.
 const sheetImages = new Map();
 
 function loadImage(src) {
@@ -19,12 +21,15 @@ export function sheetScaleFor(pixelsPerUnit, scales) {
   return sorted.find((scale) => scale >= pixelsPerUnit - 0.01) ?? sorted[sorted.length - 1];
 }
 
-export async function loadSheets(names, scale) {
-  const key = `${scale}`;
-  if (!sheetImages.has(key)) {
-    sheetImages.set(key, Promise.all(names.map((name) => loadImage(`sheets/${scale}x/${name}.png`))));
-  }
-  return sheetImages.get(key);
+// The sheets the plan copies from, at `scale`; the others stay unloaded.
+function loadSheets(plan, scale) {
+  const used = new Set(plan.sprites.map(([sheet]) => sheet));
+  return Promise.all(plan.sheets.map(({ name }, index) => {
+    if (!used.has(index)) return null;
+    const src = `sheets/${scale}x/${name}.png`;
+    if (!sheetImages.has(src)) sheetImages.set(src, loadImage(src));
+    return sheetImages.get(src);
+  }));
 }
 
 function colourOf(hex) {
@@ -54,7 +59,7 @@ function drawMark(context, mark) {
 // Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit.
 export async function paintPlan(canvas, plan, pixelsPerUnit, scales) {
   const scale = sheetScaleFor(pixelsPerUnit, scales);
-  const sheets = await loadSheets(plan.sheets.map((sheet) => sheet.name), scale);
+  const sheets = await loadSheets(plan, scale);
   const [width, height] = plan.canvas;
   canvas.width = Math.round(width * pixelsPerUnit);
   canvas.height = Math.round(height * pixelsPerUnit);
@@ -66,7 +71,7 @@ export async function paintPlan(canvas, plan, pixelsPerUnit, scales) {
   context.imageSmoothingEnabled = true;
   context.imageSmoothingQuality = 'high';
   // A sheet's own size says its scale, whatever folder it came from.
-  const ratios = sheets.map((image, index) => image.naturalWidth / plan.sheets[index].width);
+  const ratios = sheets.map((image, index) => image && image.naturalWidth / plan.sheets[index].width);
   for (const [sheet, sourceX, sourceY, w, h, toX, toY] of plan.sprites) {
     const k = ratios[sheet];
     context.drawImage(sheets[sheet], sourceX * k, sourceY * k, w * k, h * k, toX, toY, w, h);
