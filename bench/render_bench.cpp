@@ -105,6 +105,20 @@ void BM_DrawArtAtScale(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawArtAtScale)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One sheet of the art at a scale: where the time of drawing on demand goes.
+void BM_DrawOneSheetAtScale(benchmark::State& state) {
+    const auto part = static_cast<unsigned>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(art::DrawSheetSet(static_cast<int>(state.range(1)), part));
+}
+BENCHMARK(BM_DrawOneSheetAtScale)
+    ->ArgNames({"part", "scale"})
+    ->ArgsProduct({{art::kTileSheet, art::kNumberSheet, art::kPortSheet, art::kRectangleFrameSheets,
+                    art::kLargeFrameSheet, art::kFrameExtensionSheet},
+                   {2, 4, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace
 }  // namespace hexwright
 

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/WorldBoard.h"
 #include "render/art/HexGeometry.h"
@@ -30,61 +31,113 @@ QPointF HexCentre(QPoint hex) {
     return kFrameOrigin + QPointF(kStepX * hex.x(), kStepY * hex.y()) + kHexCentreInBox;
 }
 
-// Signed distance to the board's outline (negative inside), capped at
-// kBoardReach. Only sides without a board neighbour count as outline, so the
-// sides between two board hexes leave no trace in the frame.
-std::vector<float> CoastDistances(const FrameShape& shape, int scale, QRect pixels) {
-    const int w = pixels.width();
-    const int h = pixels.height();
-    const size_t count = static_cast<size_t>(w) * h;
-    std::vector<float> outline(count, static_cast<float>(kBoardReach));
-    std::vector<char> inside(count, 0);
+// Pixel columns (at a scale) whose centres may lie in [from, to] on the canvas.
+std::pair<int, int> ColumnsOver(double from, double to, int scale) {
+    return {int(std::floor(from * scale)), int(std::ceil(to * scale))};
+}
+
+// A stretch of outline and the pixels near enough to it to count: its
+// bounding box grown by the reach and a pixel more.
+struct Stretch {
+    QPointF from, to;
+    QRectF near;
+};
+
+Stretch MakeStretch(QPointF from, QPointF to, double reach) {
+    return {from, to, QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach)};
+}
+
+// A board hex whose sides face the sea, and the pixels its coast can reach.
+struct CoastHex {
+    ConvexOutline hex;
+    QRectF bounds;
+    std::vector<Stretch> coastSides;
+    QRect reach;
+};
+
+std::vector<CoastHex> CoastHexes(const FrameShape& shape, int scale) {
     auto onBoard = [&](QPoint p) {
         return std::find(shape.boardHexes.begin(), shape.boardHexes.end(), p) !=
                shape.boardHexes.end();
     };
+    std::vector<CoastHex> hexes;
     for (const QPoint& hexPosition : shape.boardHexes) {
         const QPointF centre = HexCentre(hexPosition);
         const QPolygonF hex = HexPolygon(centre);
-        std::vector<int> coastSides;
+        std::vector<Stretch> coastSides;
         for (int d = 0; d < 6; ++d) {
             if (!onBoard(hexPosition + QPoint(kDirectionDx[d], kDirectionDy[d])))
-                coastSides.push_back(d);
+                coastSides.push_back(MakeStretch(hex[d], hex[(d + 1) % 6], kBoardReach + 1));
         }
-        const int x0 =
-            std::max(pixels.left(), int((centre.x() - kHalfWidth - kBoardReach) * scale));
-        const int x1 =
-            std::min(pixels.right(), int((centre.x() + kHalfWidth + kBoardReach) * scale));
-        const int y0 = std::max(pixels.top(), int((centre.y() - kTipHeight - kBoardReach) * scale));
-        const int y1 =
-            std::min(pixels.bottom(), int((centre.y() + kTipHeight + kBoardReach) * scale));
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const QPointF p = PixelCentre(x, y, scale);
-                const size_t i = static_cast<size_t>(y - pixels.top()) * w + (x - pixels.left());
-                if (ConvexSignedDistance(hex, p) <= 0)
-                    inside[i] = 1;
-                for (int d : coastSides) {
-                    const double dist = SegmentDistance(p, hex[d], hex[(d + 1) % 6]);
-                    outline[i] = std::min(outline[i], static_cast<float>(dist));
+        const QPoint topLeft(int((centre.x() - kHalfWidth - kBoardReach) * scale),
+                             int((centre.y() - kTipHeight - kBoardReach) * scale));
+        const QPoint bottomRight(int((centre.x() + kHalfWidth + kBoardReach) * scale),
+                                 int((centre.y() + kTipHeight + kBoardReach) * scale));
+        hexes.push_back({ConvexOutline(hex), hex.boundingRect().adjusted(-1, -1, 1, 1),
+                         std::move(coastSides), QRect(topLeft, bottomRight)});
+    }
+    return hexes;
+}
+
+// Signed distance to the board's outline (negative inside), capped at
+// kBoardReach. Only sides without a board neighbour count as outline, so the
+// sides between two board hexes leave no trace in the frame. Pixels away
+// from a hex or a coast side are not asked about them.
+std::vector<float> CoastDistances(const std::vector<CoastHex>& hexes, int scale, QRect pixels) {
+    const int w = pixels.width();
+    std::vector<float> outline(static_cast<size_t>(w) * pixels.height(),
+                               static_cast<float>(kBoardReach));
+    ForEachRowInParallel(pixels.height(), [&](int row) {
+        const int y = pixels.top() + row;
+        const double canvasY = PixelCentre(0, y, scale).y();
+        float* const line = outline.data() + static_cast<size_t>(row) * w;
+        std::vector<char> inside(w, 0);
+        for (const CoastHex& coast : hexes) {
+            if (y < coast.reach.top() || y > coast.reach.bottom())
+                continue;
+            const int left = std::max(pixels.left(), coast.reach.left());
+            const int right = std::min(pixels.right(), coast.reach.right());
+            if (canvasY >= coast.bounds.top() && canvasY <= coast.bounds.bottom()) {
+                const auto [from, to] =
+                    ColumnsOver(coast.bounds.left(), coast.bounds.right(), scale);
+                for (int x = std::max(left, from); x <= std::min(right, to); ++x) {
+                    if (coast.hex.Contains(PixelCentre(x, y, scale)))
+                        inside[x - pixels.left()] = 1;
+                }
+            }
+            for (const Stretch& side : coast.coastSides) {
+                if (canvasY < side.near.top() || canvasY > side.near.bottom())
+                    continue;
+                const auto [from, to] = ColumnsOver(side.near.left(), side.near.right(), scale);
+                for (int x = std::max(left, from); x <= std::min(right, to); ++x) {
+                    const double dist = SegmentDistanceWithin(PixelCentre(x, y, scale), side.from,
+                                                              side.to, kBoardReach);
+                    float& value = line[x - pixels.left()];
+                    value = std::min(value, static_cast<float>(dist));
                 }
             }
         }
-    }
-    for (size_t i = 0; i < count; ++i) {
-        if (inside[i])
-            outline[i] = -outline[i];
-    }
+        for (int i = 0; i < w; ++i) {
+            if (inside[i])
+                line[i] = -line[i];
+        }
+    });
     return outline;
 }
 
-// Small wave crests, the same in every lattice cell.
-QImage WaveLayer(QSize canvas, int scale, QRect pixels) {
-    QImage layer = NewLayer(pixels.width(), pixels.height());
+// Small wave crests, the same in every lattice cell; only the rows of pixels
+// (in the drawing's pixels) are drawn, into an image with margin rows above
+// and below them, so that crests are smoothed as on a whole picture.
+QImage WaveLayer(QSize canvas, int scale, QRect pixels, int margin) {
+    const QRect drawn = pixels.adjusted(0, -margin, 0, margin);
+    QImage layer = NewLayer(drawn.width(), drawn.height());
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-pixels.topLeft());
+    painter.translate(-drawn.topLeft());
     painter.scale(scale, scale);
+    // A crest further than this from the drawn pixels cannot touch them.
+    const QRectF near = QRectF(QPointF(drawn.topLeft()) / scale, QSizeF(drawn.size()) / scale)
+                            .adjusted(-4, -4, 4, 4);
     struct Crest {
         QPointF at;
         double width;
@@ -97,8 +150,10 @@ QImage WaveLayer(QSize canvas, int scale, QRect pixels) {
                                kFrameOrigin.y() + kStepY * b);
             for (const Crest& crest : crests) {
                 const QPointF p = cell + crest.at;
-                QPainterPath path(p);
                 const double h = crest.width * 0.2;
+                if (!near.intersects(QRectF(p.x(), p.y() - h, crest.width, 2 * h)))
+                    continue;
+                QPainterPath path(p);
                 path.quadTo(p + QPointF(crest.width * 0.25, -h), p + QPointF(crest.width * 0.5, 0));
                 path.quadTo(p + QPointF(crest.width * 0.75, h), p + QPointF(crest.width, 0));
                 painter.setBrush(Qt::NoBrush);
@@ -217,41 +272,64 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
         region = QRect(QPoint(0, 0), shape.canvas);
     const QRect pixels(region.topLeft() * scale, region.size() * scale);
     const int w = pixels.width();
-    const int h = pixels.height();
-    const std::vector<float> coast = CoastDistances(shape, scale, pixels);
-    const QImage waves = WaveLayer(shape.canvas, scale, pixels);
-    QImage frame(w, h, QImage::Format_ARGB32);
-    // Rows are written from several threads: take the pixels once, so that
-    // no thread touches the image object itself.
-    uchar* const pixelData = frame.bits();
-    const qsizetype stride = frame.bytesPerLine();
-    ForEachRowInParallel(h, [&](int y) {
-        auto* line = reinterpret_cast<QRgb*>(pixelData + y * stride);
-        const auto* waveLine = reinterpret_cast<const QRgb*>(waves.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QPointF p = PixelCentre(pixels.left() + x, pixels.top() + y, scale);
-            const double fromCoast = coast[static_cast<size_t>(y) * w + x];
-            int edgeIndex = 0;
-            const double inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
-            // Edges are smoothed over one pixel of the picture, whatever its scale.
-            const double coverage = Clamp01(inset * scale + 0.5) * Clamp01(fromCoast * scale + 0.5);
-            if (coverage <= 0) {
-                line[x] = 0;
-                continue;
+    QImage frame(w, pixels.height(), QImage::Format_ARGB32);
+    if (frame.isNull())
+        return frame;
+    const std::vector<CoastHex> coastHexes = CoastHexes(shape, scale);
+    // Drawn in bands of rows, so that the coast distances and the waves are
+    // never held for the whole picture.
+    constexpr int kBandRows = 256;
+    const int waveMargin = 4 * scale;
+    for (int top = 0; top < pixels.height(); top += kBandRows) {
+        const QRect band(pixels.left(), pixels.top() + top, w,
+                         std::min(kBandRows, pixels.height() - top));
+        const std::vector<float> coast = CoastDistances(coastHexes, scale, band);
+        const QImage waves = WaveLayer(shape.canvas, scale, band, waveMargin);
+        // Rows are written from several threads: take the pixels once, so
+        // that no thread touches the image object itself.
+        uchar* const bandData = frame.bits() + top * frame.bytesPerLine();
+        const qsizetype stride = frame.bytesPerLine();
+        ForEachRowInParallel(band.height(), [&](int row) {
+            auto* line = reinterpret_cast<QRgb*>(bandData + row * stride);
+            const auto* waveLine =
+                reinterpret_cast<const QRgb*>(waves.constScanLine(row + waveMargin));
+            const int y = band.top() + row;
+            for (int x = 0; x < w; ++x) {
+                const double fromCoast = coast[static_cast<size_t>(row) * w + x];
+                // Edges are smoothed over one pixel of the picture, whatever its scale.
+                const double coastCoverage = Clamp01(fromCoast * scale + 0.5);
+                if (coastCoverage <= 0) {
+                    line[x] = 0;
+                    continue;
+                }
+                const QPointF p = PixelCentre(pixels.left() + x, y, scale);
+                int edgeIndex = 0;
+                const double inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
+                const double coverage = Clamp01(inset * scale + 0.5) * coastCoverage;
+                if (coverage <= 0) {
+                    line[x] = 0;
+                    continue;
+                }
+                const LatticePoint l = ToLattice(p);
+                // Where the mix takes all of one colour, the other is not worked out.
+                const double waterShare = Clamp01(inset - kRimWidth + 0.5);
+                QColor c;
+                if (waterShare < 1) {
+                    const QPointF edge = shape.outline[(edgeIndex + 1) % shape.outline.size()] -
+                                         shape.outline[edgeIndex];
+                    c = RimColour(std::max(0.0, inset), l, edge / std::hypot(edge.x(), edge.y()));
+                }
+                if (waterShare > 0) {
+                    const QColor water =
+                        WaterColour(inset - kRimWidth, std::max(0.0, fromCoast), l, waveLine[x]);
+                    c = waterShare < 1 ? Mix(c, water, waterShare) : water;
+                }
+                c.setAlphaF(static_cast<float>(coverage));
+                line[x] = c.rgba();
             }
-            const QPointF edge =
-                shape.outline[(edgeIndex + 1) % shape.outline.size()] - shape.outline[edgeIndex];
-            const LatticePoint l = ToLattice(p);
-            const QColor water =
-                WaterColour(inset - kRimWidth, std::max(0.0, fromCoast), l, waveLine[x]);
-            QColor c =
-                Mix(RimColour(std::max(0.0, inset), l, edge / std::hypot(edge.x(), edge.y())),
-                    water, Clamp01(inset - kRimWidth + 0.5));
-            c.setAlphaF(static_cast<float>(coverage));
-            line[x] = c.rgba();
-        }
-    });
-    return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        });
+    }
+    return std::move(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace hexwright::art

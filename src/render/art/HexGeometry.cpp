@@ -1,6 +1,7 @@
 #include "render/art/HexGeometry.h"
 
 #include <QLineF>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,35 +45,84 @@ QPolygonF HexPolygon(QPointF centre, double grow) {
     return hex;
 }
 
-double SegmentDistance(QPointF p, QPointF a, QPointF b) {
+namespace {
+
+// The point of segment ab nearest to p, as seen from p.
+QPointF SegmentOffset(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
     const double len2 = QPointF::dotProduct(ab, ab);
     const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / len2, 0.0, 1.0) : 0.0;
-    return Length(p - (a + ab * t));
+    return p - (a + ab * t);
 }
 
-double ConvexSignedDistance(const QPolygonF& polygon, QPointF p) {
+// Squared distances within this factor of the smallest may still round to
+// the smallest distance, or below it; beyond it they cannot.
+constexpr double kSquaredTieMargin = 1.0 + 1e-9;
+
+}  // namespace
+
+double SegmentDistance(QPointF p, QPointF a, QPointF b) {
+    return Length(SegmentOffset(p, a, b));
+}
+
+double SegmentDistanceWithin(QPointF p, QPointF a, QPointF b, double limit) {
+    const QPointF v = SegmentOffset(p, a, b);
+    if (QPointF::dotProduct(v, v) > limit * limit * kSquaredTieMargin)
+        return limit;
+    return std::min(Length(v), limit);
+}
+
+ConvexOutline::ConvexOutline(const QPolygonF& polygon) : polygon_(polygon) {
     const int n = polygon.size();
-    double inside = -std::numeric_limits<double>::infinity();
-    bool outside = false;
-    double nearest = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i) {
         const QPointF a = polygon[i];
         const QPointF b = polygon[(i + 1) % n];
         const QPointF t = (b - a) / Length(b - a);
-        const double side = QPointF::dotProduct(p - a, QPointF(t.y(), -t.x()));
-        inside = std::max(inside, side);
-        if (side > 0)
-            outside = true;
-        nearest = std::min(nearest, SegmentDistance(p, a, b));
+        normals_.emplace_back(t.y(), -t.x());
     }
-    return outside ? nearest : inside;
+}
+
+double ConvexOutline::FarthestSide(QPointF p) const {
+    double farthest = -std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < normals_.size(); ++i)
+        farthest = std::max(farthest, QPointF::dotProduct(p - polygon_[i], normals_[i]));
+    return farthest;
+}
+
+double ConvexOutline::NearestSide(QPointF p) const {
+    const int n = polygon_.size();
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i)
+        nearest = std::min(nearest, SegmentDistance(p, polygon_[i], polygon_[(i + 1) % n]));
+    return nearest;
+}
+
+double ConvexOutline::SignedDistance(QPointF p) const {
+    const double farthest = FarthestSide(p);
+    return farthest > 0 ? NearestSide(p) : farthest;
+}
+
+bool ConvexOutline::Contains(QPointF p) const {
+    const double farthest = FarthestSide(p);
+    // Outside, the distance is that to the nearest side, which is zero only
+    // for a point on the outline, where every side's value is a rounding
+    // error away from zero.
+    if (farthest <= 0)
+        return true;
+    return farthest < 1e-9 && NearestSide(p) <= 0;
+}
+
+double ConvexSignedDistance(const QPolygonF& polygon, QPointF p) {
+    return ConvexOutline(polygon).SignedDistance(p);
 }
 
 double PolygonInsideDistance(const QPolygonF& polygon, QPointF p, int* nearestEdge) {
     const int n = polygon.size();
-    double nearest = std::numeric_limits<double>::infinity();
     bool inside = false;
+    // Squared distances first: only the sides that can be the nearest one
+    // are measured.
+    QVarLengthArray<QPointF, 16> offsets(n);
+    double smallest = std::numeric_limits<double>::infinity();
     for (int i = 0, j = n - 1; i < n; j = i++) {
         const QPointF a = polygon[j];
         const QPointF b = polygon[i];
@@ -80,7 +130,15 @@ double PolygonInsideDistance(const QPolygonF& polygon, QPointF p, int* nearestEd
             p.x() < a.x() + (p.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y())) {
             inside = !inside;
         }
-        const double d = SegmentDistance(p, a, b);
+        offsets[j] = SegmentOffset(p, a, b);
+        smallest = std::min(smallest, QPointF::dotProduct(offsets[j], offsets[j]));
+    }
+    const double candidate = smallest * kSquaredTieMargin;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        if (QPointF::dotProduct(offsets[j], offsets[j]) > candidate)
+            continue;
+        const double d = Length(offsets[j]);
         if (d < nearest) {
             nearest = d;
             if (nearestEdge)

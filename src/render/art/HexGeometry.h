@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QPolygonF>
+#include <vector>
 
 #include "scene/SceneGeometry.h"
 
@@ -36,12 +37,33 @@ QPointF SideTangent(int d);
 // (convex polygons only).
 double ConvexSignedDistance(const QPolygonF& polygon, QPointF p);
 
+// A convex polygon prepared for asking about many points: its sides' normals
+// are worked out once, and distances are measured only where needed. The
+// answers are those of ConvexSignedDistance, bit for bit.
+class ConvexOutline {
+public:
+    explicit ConvexOutline(const QPolygonF& polygon);
+    double SignedDistance(QPointF p) const;
+    // SignedDistance(p) <= 0, mostly without measuring any distance.
+    bool Contains(QPointF p) const;
+
+private:
+    double FarthestSide(QPointF p) const;
+    double NearestSide(QPointF p) const;
+
+    QPolygonF polygon_;
+    std::vector<QPointF> normals_;
+};
+
 // Distance from p to a closed polygon's outline, positive inside (any polygon
 // without self-intersections). nearestEdge receives the index of the edge
 // that starts at vertex i.
 double PolygonInsideDistance(const QPolygonF& polygon, QPointF p, int* nearestEdge = nullptr);
 
 double SegmentDistance(QPointF p, QPointF a, QPointF b);
+// SegmentDistance(p, a, b) when it is below limit, else limit: most points
+// far from the segment are told apart by the squared distance alone.
+double SegmentDistanceWithin(QPointF p, QPointF a, QPointF b, double limit);
 
 // Lattice coordinates of a canvas point: p = origin + a (74, 0) + b (37, 64).
 // Anything periodic in both is the same under every shift the sea frame
