@@ -192,33 +192,34 @@ double WoodGrain(const LatticePoint& l, QPointF edge) {
     return std::sin(kTwoPi * (rings * across + warp));
 }
 
-QColor RimColour(double inset, const LatticePoint& l, QPointF edge) {
+Colour16 RimColour(double inset, const LatticePoint& l, QPointF edge) {
     const double grain = WoodGrain(l, edge);
-    QColor wood = Mix(QColor(176, 116, 62), QColor(118, 72, 36), std::pow(0.5 + 0.5 * grain, 3));
+    Colour16 wood =
+        Mix(Opaque16(176, 116, 62), Opaque16(118, 72, 36), std::pow(0.5 + 0.5 * grain, 3));
     // Rounded profile: lit toward the outside, falling into shadow inside.
     const double s = inset / kRimWidth;
     wood = Shade(wood, 1.18 - 0.42 * s);
     if (std::abs(inset - kRimWidth * 0.62) < 0.45)
-        wood = Mix(wood, QColor(236, 206, 140), 0.75);
+        wood = Mix(wood, Opaque16(236, 206, 140), 0.75);
     const double edgeDark =
         std::max(1.0 - SmoothStep(0.3, 1.3, inset), SmoothStep(kRimWidth - 1.3, kRimWidth, inset));
-    return Mix(wood, QColor(44, 26, 12), edgeDark);
+    return Mix(wood, Opaque16(44, 26, 12), edgeDark);
 }
 
-QColor WaterColour(double fromRim, double fromCoast, const LatticePoint& l, QRgb wave) {
-    QColor water =
-        Mix(QColor(28, 88, 156), QColor(56, 136, 198), 1.0 - SmoothStep(2, 20, fromCoast));
+Colour16 WaterColour(double fromRim, double fromCoast, const LatticePoint& l, QRgb wave) {
+    Colour16 water =
+        Mix(Opaque16(28, 88, 156), Opaque16(56, 136, 198), 1.0 - SmoothStep(2, 20, fromCoast));
     water = Shade(water, 1.0 + 0.05 * LatticeNoise(l));
     water = Shade(water, 0.72 + 0.28 * SmoothStep(0, 7, fromRim));
     // Crests fade out toward the rim and the coast.
     const double waveFade = SmoothStep(1, 5, fromRim) * SmoothStep(3, 7, fromCoast);
     const double waveAlpha = qAlpha(wave) / 255.0 * waveFade;
     if (waveAlpha > 0) {
-        const QColor crest = QColor::fromRgba(qUnpremultiply(wave));
-        water = Mix(water, QColor(crest.red(), crest.green(), crest.blue()), waveAlpha);
+        const QRgb crest = qUnpremultiply(wave);
+        water = Mix(water, Opaque16(qRed(crest), qGreen(crest), qBlue(crest)), waveAlpha);
     }
     // A thin light line where the water meets the land.
-    return Mix(water, QColor(186, 222, 240), 0.55 * (1.0 - SmoothStep(0.4, 2.6, fromCoast)));
+    return Mix(water, Opaque16(186, 222, 240), 0.55 * (1.0 - SmoothStep(0.4, 2.6, fromCoast)));
 }
 
 }  // namespace
@@ -313,19 +314,20 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
                 const LatticePoint l = ToLattice(p);
                 // Where the mix takes all of one colour, the other is not worked out.
                 const double waterShare = Clamp01(inset - kRimWidth + 0.5);
-                QColor c;
+                Colour16 c{};
                 if (waterShare < 1) {
                     const QPointF edge = shape.outline[(edgeIndex + 1) % shape.outline.size()] -
                                          shape.outline[edgeIndex];
                     c = RimColour(std::max(0.0, inset), l, edge / std::hypot(edge.x(), edge.y()));
                 }
                 if (waterShare > 0) {
-                    const QColor water =
+                    const Colour16 water =
                         WaterColour(inset - kRimWidth, std::max(0.0, fromCoast), l, waveLine[x]);
                     c = waterShare < 1 ? Mix(c, water, waterShare) : water;
                 }
-                c.setAlphaF(static_cast<float>(coverage));
-                line[x] = c.rgba();
+                QColor shown = ToQColor(c);
+                shown.setAlphaF(static_cast<float>(coverage));
+                line[x] = shown.rgba();
             }
         });
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -36,6 +37,39 @@ QColor Shade(const QColor& c, double factor) {
     if (factor >= 1)
         return Mix(c, Qt::white, factor - 1);
     return Mix(QColor(0, 0, 0, c.alpha()), c, factor);
+}
+
+namespace {
+
+// What QColor::redF() and its siblings give, and what QColor::fromRgbF keeps.
+float Fraction(quint16 channel) {
+    return channel / float(USHRT_MAX);
+}
+quint16 Kept(float fraction) {
+    return static_cast<quint16>(qRound(fraction * USHRT_MAX));
+}
+quint16 MixChannel(quint16 a, quint16 b, double t) {
+    return Kept(static_cast<float>(Fraction(a) + (Fraction(b) - Fraction(a)) * t));
+}
+
+}  // namespace
+
+QColor ToQColor(Colour16 c) {
+    return QColor(QRgba64::fromRgba64(c.red, c.green, c.blue, c.alpha));
+}
+
+Colour16 Mix(const Colour16& a, const Colour16& b, double t) {
+    t = Clamp01(t);
+    return {MixChannel(a.red, b.red, t), MixChannel(a.green, b.green, t),
+            MixChannel(a.blue, b.blue, t), MixChannel(a.alpha, b.alpha, t)};
+}
+
+Colour16 Shade(const Colour16& c, double factor) {
+    if (factor >= 1)
+        return Mix(c, Opaque16(255, 255, 255), factor - 1);
+    // Black with the colour's alpha in 8 bits, as Shade on QColor takes it.
+    const quint16 alpha = c.alpha == USHRT_MAX ? c.alpha : ToQColor(c).alpha() * 257;
+    return Mix(Colour16{0, 0, 0, alpha}, c, factor);
 }
 
 QImage NewLayer(int width, int height) {

@@ -21,6 +21,19 @@ private:
 
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor Shade(const QColor& c, double factor);  // factor > 1 lightens, < 1 darkens
+
+// A colour as QColor keeps one made from RGB values: 16 bits a channel. Its
+// Mix and Shade give the very values of those on QColor, without QColor's
+// calls, for art that works out every pixel.
+struct Colour16 {
+    quint16 red, green, blue, alpha;
+};
+constexpr Colour16 Opaque16(int red, int green, int blue) {
+    return {quint16(red * 257), quint16(green * 257), quint16(blue * 257), 65535};
+}
+QColor ToQColor(Colour16 c);
+Colour16 Mix(const Colour16& a, const Colour16& b, double t);
+Colour16 Shade(const Colour16& c, double factor);
 double Clamp01(double v);
 double SmoothStep(double edge0, double edge1, double v);
 
