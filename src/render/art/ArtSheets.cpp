@@ -1,6 +1,7 @@
 #include "render/art/ArtSheets.h"
 
 #include <QPainter>
+#include <vector>
 
 #include "render/art/ChipArt.h"
 #include "render/art/FrameArt.h"
@@ -23,16 +24,26 @@ QRect Scaled(QRect r, int scale) {
 }
 
 QImage DrawTileSheet(int scale) {
-    QImage sheet = NewLayer(kTileWidth * 10 * scale, kTileHeight * scale);
-    QPainter painter(&sheet);
-    for (int kind = 0; kind < kTerrainKinds; ++kind) {
-        painter.drawImage(kind * kTileWidth * scale, 0, DrawTile(kind, 0, scale));
-    }
+    struct Placed {
+        int terrain, variant, x;
+        QImage picture;
+    };
+    std::vector<Placed> tiles;
+    for (int kind = 0; kind < kTerrainKinds; ++kind)
+        tiles.push_back({kind, 0, kind * kTileWidth, {}});
     // The two-hex sea patch: its hexes sit one pixel in from the left, so that
     // placed at (525, 234) or (562, 298) they land on the hex boxes at 526 and 563.
     const int patch = kTerrainKinds * kTileWidth + 1;
-    painter.drawImage(patch * scale, 0, DrawTile(0, 1, scale));
-    painter.drawImage((patch + 2 * kStepX) * scale, 0, DrawTile(0, 2, scale));
+    tiles.push_back({0, 1, patch, {}});
+    tiles.push_back({0, 2, patch + 2 * kStepX, {}});
+    // Each picture on a core of its own; they do not overlap on the sheet.
+    ForEachInParallel(static_cast<int>(tiles.size()), [&](int i) {
+        tiles[i].picture = DrawTile(tiles[i].terrain, tiles[i].variant, scale);
+    });
+    QImage sheet = NewLayer(kTileWidth * 10 * scale, kTileHeight * scale);
+    QPainter painter(&sheet);
+    for (const Placed& tile : tiles)
+        painter.drawImage(tile.x * scale, 0, tile.picture);
     return sheet;
 }
 

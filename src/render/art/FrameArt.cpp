@@ -87,7 +87,7 @@ std::vector<float> CoastDistances(const std::vector<CoastHex>& hexes, int scale,
     const int w = pixels.width();
     std::vector<float> outline(static_cast<size_t>(w) * pixels.height(),
                                static_cast<float>(kBoardReach));
-    ForEachRowInParallel(pixels.height(), [&](int row) {
+    ForEachInParallel(pixels.height(), [&](int row) {
         const int y = pixels.top() + row;
         const double canvasY = PixelCentre(0, y, scale).y();
         float* const line = outline.data() + static_cast<size_t>(row) * w;
@@ -290,7 +290,7 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
         // that no thread touches the image object itself.
         uchar* const bandData = frame.bits() + top * frame.bytesPerLine();
         const qsizetype stride = frame.bytesPerLine();
-        ForEachRowInParallel(band.height(), [&](int row) {
+        ForEachInParallel(band.height(), [&](int row) {
             auto* line = reinterpret_cast<QRgb*>(bandData + row * stride);
             const auto* waveLine =
                 reinterpret_cast<const QRgb*>(waves.constScanLine(row + waveMargin));

@@ -83,13 +83,13 @@ QImage Shrink(const QImage& big, int width, int height) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void ForEachRowInParallel(int rows, const std::function<void(int)>& row) {
+void ForEachInParallel(int count, const std::function<void(int)>& job) {
     const int workers =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(1, rows));
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(1, count));
     std::atomic<int> next{0};
     const auto work = [&] {
-        for (int y = next++; y < rows; y = next++)
-            row(y);
+        for (int i = next++; i < count; i = next++)
+            job(i);
     };
     std::vector<std::thread> threads;
     for (int i = 1; i < workers; ++i)

@@ -56,9 +56,10 @@ inline QPointF PixelCentre(int x, int y, int scale) {
     return {(x + 0.5) / scale, (y + 0.5) / scale};
 }
 
-// Calls row(y) for y = 0 .. rows - 1, spread over the processor's cores;
-// every call must touch only its own row.
-void ForEachRowInParallel(int rows, const std::function<void(int)>& row);
+// Calls job(i) for i = 0 .. count - 1 (rows of a picture, pictures of a
+// sheet), spread over the processor's cores; every call must touch only its
+// own part.
+void ForEachInParallel(int count, const std::function<void(int)>& job);
 
 // Converts to straight (not premultiplied) ARGB, the form the sheets are stored in.
 QImage Straight(const QImage& image);
