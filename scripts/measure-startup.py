@@ -102,16 +102,21 @@ def program_windows(display, title):
 
 
 def shows_a_world(display, window):
-    """Viewable, and the middle of the board area differs from the dialog's
-    background in the lower left corner (both are black before any paint)."""
+    """Viewable, and the board area differs from the dialog's background in the
+    lower left corner (both are black before any paint). The board is fitted
+    into its area and may fill only its left part, so a few points across it
+    are read."""
     attributes = XWindowAttributes()
     if not X11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
         return False
     if attributes.map_state != IS_VIEWABLE or attributes.height < 100:
         return False
     background = pixel(display, window, 2, attributes.height - 3)
-    board = pixel(display, window, attributes.width // 2, attributes.height * 3 // 4)
-    return background not in (None, 0) and board is not None and board != background
+    if background in (None, 0):
+        return False
+    y = attributes.height * 3 // 4
+    board = [pixel(display, window, attributes.width * k // 8, y) for k in (1, 2, 4)]
+    return any(p is not None and p != background for p in board)
 
 
 def time_one_launch(program, display, environment, timeout):
