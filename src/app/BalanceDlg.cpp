@@ -17,43 +17,22 @@ namespace {
 struct CriterionControl {
     Criterion criterion;
     const char* text;
-    // The bound's range and field, for criteria with a bound.
-    CriterionRange range;
-    int BalanceCriteria::*bound;
 };
 
 const CriterionControl kControls[kCriterionCount] = {
-    {Criterion::RedApart,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "6 and 8 never neighbours"),
-     {},
-     nullptr},
-    {Criterion::EqualApart,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "Equal numbers never neighbours"),
-     {},
-     nullptr},
-    {Criterion::TwoTwelveApart,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "2 and 12 never neighbours"),
-     {},
-     nullptr},
-    {Criterion::MaxGroup, QT_TRANSLATE_NOOP("CBalanceDlg", "Largest same-terrain group at most"),
-     BalanceCriteria::kGroupRange, &BalanceCriteria::maxGroup},
-    {Criterion::MaxPipSpread, QT_TRANSLATE_NOOP("CBalanceDlg", "Pip spread at most"),
-     BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
-    {Criterion::MaxCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Corner value at most"),
-     BalanceCriteria::kCornerRange, &BalanceCriteria::maxCornerPips},
+    {Criterion::RedApart, QT_TRANSLATE_NOOP("CBalanceDlg", "6 and 8 never neighbours")},
+    {Criterion::EqualApart, QT_TRANSLATE_NOOP("CBalanceDlg", "Equal numbers never neighbours")},
+    {Criterion::TwoTwelveApart, QT_TRANSLATE_NOOP("CBalanceDlg", "2 and 12 never neighbours")},
+    {Criterion::MaxGroup, QT_TRANSLATE_NOOP("CBalanceDlg", "Largest same-terrain group at most")},
+    {Criterion::MaxPipSpread, QT_TRANSLATE_NOOP("CBalanceDlg", "Pip spread at most")},
+    {Criterion::MaxCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Corner value at most")},
     {Criterion::FairHarbours,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "No 2:1 harbour on its own resource's 6 or 8"),
-     {},
-     nullptr},
-    {Criterion::MinCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Every inland corner at least"),
-     BalanceCriteria::kMinCornerRange, &BalanceCriteria::minCornerPips},
+     QT_TRANSLATE_NOOP("CBalanceDlg", "No 2:1 harbour on its own resource's 6 or 8")},
+    {Criterion::MinCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Every inland corner at least")},
     {Criterion::DistinctNumbers,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "No number twice on one resource"),
-     {},
-     nullptr},
+     QT_TRANSLATE_NOOP("CBalanceDlg", "No number twice on one resource")},
     {Criterion::MaxSeatSpread,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "Seat spread of the opening at most"),
-     BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
+     QT_TRANSLATE_NOOP("CBalanceDlg", "Seat spread of the opening at most")},
 };
 
 }  // namespace
@@ -75,11 +54,12 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
         box->setChecked(preferences.criteria.IsOn(control.criterion));
         grid->addWidget(box, i, 0);
         criteria_[static_cast<size_t>(i)] = box;
-        if (control.bound == nullptr)
+        const std::optional<CriterionBound> limit = BoundOf(control.criterion);
+        if (!limit)
             continue;
         auto* bound = new QSpinBox(group);
-        bound->setRange(control.range.lowest, control.range.highest);
-        bound->setValue(preferences.criteria.*control.bound);
+        bound->setRange(limit->range.lowest, limit->range.highest);
+        bound->setValue(preferences.criteria.*limit->value);
         bound->setEnabled(box->isChecked());
         connect(box, &QCheckBox::toggled, bound, &QSpinBox::setEnabled);
         grid->addWidget(bound, i, 1);
@@ -126,8 +106,8 @@ BalancePreferences CBalanceDlg::Preferences() const {
         const CriterionControl& control = kControls[i];
         preferences.criteria.SetOn(control.criterion,
                                    criteria_[static_cast<size_t>(i)]->isChecked());
-        if (control.bound != nullptr)
-            preferences.criteria.*control.bound = bounds_[static_cast<size_t>(i)]->value();
+        if (const std::optional<CriterionBound> bound = BoundOf(control.criterion))
+            preferences.criteria.*bound->value = bounds_[static_cast<size_t>(i)]->value();
     }
     preferences.tries = tries_->value();
     preferences.rearrange = rearrange_->isChecked();

@@ -23,6 +23,30 @@ constexpr bool BalanceCriteria::*kSwitches[kCriterionCount] = {
 
 }  // namespace
 
+std::optional<CriterionBound> BoundOf(Criterion criterion) {
+    switch (criterion) {
+        case Criterion::MaxGroup:
+            return CriterionBound{&BalanceCriteria::maxGroup, BalanceCriteria::kGroupRange};
+        case Criterion::MaxPipSpread:
+            return CriterionBound{&BalanceCriteria::maxPipSpread, BalanceCriteria::kPipSpreadRange};
+        case Criterion::MaxCorner:
+            return CriterionBound{&BalanceCriteria::maxCornerPips, BalanceCriteria::kCornerRange};
+        case Criterion::MinCorner:
+            return CriterionBound{&BalanceCriteria::minCornerPips,
+                                  BalanceCriteria::kMinCornerRange};
+        case Criterion::MaxSeatSpread:
+            return CriterionBound{&BalanceCriteria::maxSeatSpread,
+                                  BalanceCriteria::kSeatSpreadRange};
+        case Criterion::RedApart:
+        case Criterion::EqualApart:
+        case Criterion::TwoTwelveApart:
+        case Criterion::FairHarbours:
+        case Criterion::DistinctNumbers:
+            break;
+    }
+    return std::nullopt;
+}
+
 bool BalanceCriteria::IsOn(Criterion criterion) const {
     const int index = static_cast<int>(criterion);
     return index >= 0 && index < kCriterionCount && this->*kSwitches[index];

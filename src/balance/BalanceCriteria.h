@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,15 @@ struct BalanceCriteria {
 
     friend bool operator==(const BalanceCriteria&, const BalanceCriteria&) = default;
 };
+
+// The bound a criterion carries: the member holding it and the range it may
+// take.
+struct CriterionBound {
+    int BalanceCriteria::*value;
+    CriterionRange range;
+};
+// Nothing for the criteria that are only on or off.
+std::optional<CriterionBound> BoundOf(Criterion criterion);
 
 // A set of criteria as bits: bit i stands for Criterion i.
 using CriterionSet = uint32_t;

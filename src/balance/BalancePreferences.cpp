@@ -14,19 +14,6 @@ constexpr std::string_view kRearrange = "rearrange";
 constexpr std::string_view kSeats = "seats";
 constexpr std::string_view kOff = "off";
 
-struct Bound {
-    Criterion criterion;
-    CriterionRange range;
-    int BalanceCriteria::*value;
-};
-constexpr Bound kBounds[] = {
-    {Criterion::MaxGroup, BalanceCriteria::kGroupRange, &BalanceCriteria::maxGroup},
-    {Criterion::MaxPipSpread, BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
-    {Criterion::MaxCorner, BalanceCriteria::kCornerRange, &BalanceCriteria::maxCornerPips},
-    {Criterion::MinCorner, BalanceCriteria::kMinCornerRange, &BalanceCriteria::minCornerPips},
-    {Criterion::MaxSeatSpread, BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
-};
-
 std::optional<int> ReadNumber(std::string_view text, int lowest, int highest) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -64,22 +51,23 @@ void Apply(std::string_view name, std::string_view value, BalancePreferences& pr
             preferences.tries = *tries;
         return;
     }
-    for (const Bound& bound : kBounds) {
-        // A bound reads as its limit, or "off".
-        if (name != CriterionName(bound.criterion))
-            continue;
-        if (value == kOff) {
-            preferences.criteria.SetOn(bound.criterion, false);
-        } else if (const auto limit = ReadNumber(value, bound.range.lowest, bound.range.highest)) {
-            preferences.criteria.SetOn(bound.criterion, true);
-            preferences.criteria.*bound.value = *limit;
-        }
-        return;
-    }
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
-        if (name == CriterionName(criterion) && flag)
+        if (name != CriterionName(criterion))
+            continue;
+        // A bound reads as its limit, or "off".
+        if (const std::optional<CriterionBound> bound = BoundOf(criterion)) {
+            if (value == kOff) {
+                preferences.criteria.SetOn(criterion, false);
+            } else if (const auto limit =
+                           ReadNumber(value, bound->range.lowest, bound->range.highest)) {
+                preferences.criteria.SetOn(criterion, true);
+                preferences.criteria.*bound->value = *limit;
+            }
+        } else if (flag) {
             preferences.criteria.SetOn(criterion, *flag == 1);
+        }
+        return;
     }
 }
 
@@ -91,10 +79,9 @@ std::string BalancePreferencesText(const BalancePreferences& preferences) {
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
         std::string value = criteria.IsOn(criterion) ? "1" : "0";
-        for (const Bound& bound : kBounds) {
-            if (bound.criterion == criterion)
-                value = criteria.IsOn(criterion) ? std::to_string(criteria.*bound.value)
-                                                 : std::string(kOff);
+        if (const std::optional<CriterionBound> bound = BoundOf(criterion)) {
+            value = criteria.IsOn(criterion) ? std::to_string(criteria.*bound->value)
+                                             : std::string(kOff);
         }
         text += "," + std::string(CriterionName(criterion)) + "=" + value;
     }

@@ -49,62 +49,29 @@ constexpr OptionSpec kOptions[] = {
     {"--quiet", false, kBuild | kSurvey},
     {"--qr", false, kBuild | kRender},
     {"--link-base", true, kBuild | kRender | kLink},
-    {"--red-apart", false, kJudging},
-    {"--no-red-apart", false, kJudging},
-    {"--equal-apart", false, kJudging},
-    {"--no-equal-apart", false, kJudging},
-    {"--two-twelve-apart", false, kJudging},
-    {"--no-two-twelve-apart", false, kJudging},
-    {"--max-group", true, kJudging},
-    {"--no-max-group", false, kJudging},
-    {"--max-pip-spread", true, kJudging},
-    {"--no-max-pip-spread", false, kJudging},
-    {"--max-corner", true, kJudging},
-    {"--no-max-corner", false, kJudging},
-    {"--fair-harbours", false, kJudging},
-    {"--no-fair-harbours", false, kJudging},
-    {"--min-corner", true, kJudging},
-    {"--no-min-corner", false, kJudging},
-    {"--distinct-numbers", false, kJudging},
-    {"--no-distinct-numbers", false, kJudging},
-    {"--max-seat-spread", true, kJudging},
-    {"--no-max-seat-spread", false, kJudging},
 };
 
-// Switches that turn a criterion without a bound on or off.
-struct CriterionSwitch {
-    std::string_view on;
-    std::string_view off;
+// A criterion's option: --NAME turns it on, with its bound for those that
+// carry one, and --no-NAME turns it off.
+struct CriterionOption {
     Criterion criterion;
-};
-constexpr CriterionSwitch kSwitches[] = {
-    {"--red-apart", "--no-red-apart", Criterion::RedApart},
-    {"--equal-apart", "--no-equal-apart", Criterion::EqualApart},
-    {"--two-twelve-apart", "--no-two-twelve-apart", Criterion::TwoTwelveApart},
-    {"--fair-harbours", "--no-fair-harbours", Criterion::FairHarbours},
-    {"--distinct-numbers", "--no-distinct-numbers", Criterion::DistinctNumbers},
+    bool on;
 };
 
-// Criteria with a bound: the option sets the bound and turns it on.
-struct CriterionBound {
-    std::string_view name;
-    std::string_view off;
-    Criterion criterion;
-    CriterionRange range;
-    int BalanceCriteria::*bound;
-};
-constexpr CriterionBound kBounds[] = {
-    {"--max-group", "--no-max-group", Criterion::MaxGroup, BalanceCriteria::kGroupRange,
-     &BalanceCriteria::maxGroup},
-    {"--max-pip-spread", "--no-max-pip-spread", Criterion::MaxPipSpread,
-     BalanceCriteria::kPipSpreadRange, &BalanceCriteria::maxPipSpread},
-    {"--max-corner", "--no-max-corner", Criterion::MaxCorner, BalanceCriteria::kCornerRange,
-     &BalanceCriteria::maxCornerPips},
-    {"--min-corner", "--no-min-corner", Criterion::MinCorner, BalanceCriteria::kMinCornerRange,
-     &BalanceCriteria::minCornerPips},
-    {"--max-seat-spread", "--no-max-seat-spread", Criterion::MaxSeatSpread,
-     BalanceCriteria::kSeatSpreadRange, &BalanceCriteria::maxSeatSpread},
-};
+std::optional<CriterionOption> FindCriterionOption(std::string_view option) {
+    if (!option.starts_with("--"))
+        return std::nullopt;
+    option.remove_prefix(2);
+    const bool off = option.starts_with("no-");
+    if (off)
+        option.remove_prefix(3);
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if (CriterionName(criterion) == option)
+            return CriterionOption{criterion, !off};
+    }
+    return std::nullopt;
+}
 
 bool EndsWithPdf(const std::string& file) {
     constexpr std::string_view kExtension = ".pdf";
@@ -206,8 +173,8 @@ private:
             }
             const size_t equals = argument.find('=');
             const std::string name = argument.substr(0, equals);
-            const OptionSpec* spec = FindOption(name);
-            if (spec == nullptr)
+            const std::optional<OptionSpec> spec = FindOption(name);
+            if (!spec)
                 return Fail("unknown option: " + name);
             std::string value;
             if (!spec->takesValue) {
@@ -269,31 +236,28 @@ private:
         return {options_, {}};
     }
 
-    const OptionSpec* FindOption(const std::string& name) const {
+    std::optional<OptionSpec> FindOption(const std::string& name) const {
         for (const OptionSpec& spec : kOptions) {
             if (spec.name == name && (spec.commands & commandBit_) != 0)
-                return &spec;
+                return spec;
         }
-        return nullptr;
+        if (const auto option = FindCriterionOption(name); option && (kJudging & commandBit_)) {
+            return OptionSpec{name, option->on && BoundOf(option->criterion).has_value(), kJudging};
+        }
+        return std::nullopt;
     }
 
     // Both forms of one criterion or switch count as one option given twice.
-    static std::string_view SeenKey(const std::string& name) {
+    static std::string SeenKey(const std::string& name) {
         if (name == "--no-rearrange")
             return "--rearrange";
-        for (const CriterionSwitch& item : kSwitches) {
-            if (name == item.off)
-                return item.on;
-        }
-        for (const CriterionBound& item : kBounds) {
-            if (name == item.off)
-                return item.name;
-        }
+        if (const auto option = FindCriterionOption(name))
+            return "--" + std::string(CriterionName(option->criterion));
         return name;
     }
 
     std::string Store(const std::string& name, const std::string& value) {
-        const std::string key = std::string(SeenKey(name)) + "\n";
+        const std::string key = SeenKey(name) + "\n";
         if (seen_.find("\n" + key) != std::string::npos)
             return name + " is given twice";
         seen_ += key;
@@ -366,29 +330,20 @@ private:
 
     // "-" when the option is not about a criterion.
     std::string StoreCriterion(const std::string& name, const std::string& value) {
+        const std::optional<CriterionOption> option = FindCriterionOption(name);
+        if (!option)
+            return "-";
         BalanceCriteria& criteria = options_.criteria;
-        for (const CriterionSwitch& item : kSwitches) {
-            if (name == item.on || name == item.off) {
-                criteria.SetOn(item.criterion, name == item.on);
-                return {};
-            }
+        if (const std::optional<CriterionBound> bound = BoundOf(option->criterion);
+            bound && option->on) {
+            const auto limit =
+                ReadWholeNumber<int>(value, bound->range.lowest, bound->range.highest);
+            if (!limit)
+                return RangeError(name, bound->range.lowest, bound->range.highest);
+            criteria.*bound->value = *limit;
         }
-        for (const CriterionBound& item : kBounds) {
-            if (name == item.off) {
-                criteria.SetOn(item.criterion, false);
-                return {};
-            }
-            if (name == item.name) {
-                const auto bound =
-                    ReadWholeNumber<int>(value, item.range.lowest, item.range.highest);
-                if (!bound)
-                    return RangeError(name, item.range.lowest, item.range.highest);
-                criteria.*item.bound = *bound;
-                criteria.SetOn(item.criterion, true);
-                return {};
-            }
-        }
-        return "-";
+        criteria.SetOn(option->criterion, option->on);
+        return {};
     }
 
     const std::vector<std::string>& arguments_;

@@ -9,29 +9,6 @@ namespace hexwright {
 
 namespace {
 
-struct Bound {
-    int* value;
-    CriterionRange range;
-};
-
-// The bound a criterion carries; no value for those without one.
-Bound BoundOf(BalanceCriteria& criteria, Criterion criterion) {
-    switch (criterion) {
-        case Criterion::MaxGroup:
-            return {&criteria.maxGroup, BalanceCriteria::kGroupRange};
-        case Criterion::MaxPipSpread:
-            return {&criteria.maxPipSpread, BalanceCriteria::kPipSpreadRange};
-        case Criterion::MaxCorner:
-            return {&criteria.maxCornerPips, BalanceCriteria::kCornerRange};
-        case Criterion::MinCorner:
-            return {&criteria.minCornerPips, BalanceCriteria::kMinCornerRange};
-        case Criterion::MaxSeatSpread:
-            return {&criteria.maxSeatSpread, BalanceCriteria::kSeatSpreadRange};
-        default:
-            return {nullptr, {0, 0}};
-    }
-}
-
 // Reads a whole number from lowest to highest, or says what it must be.
 std::string ReadBound(std::string_view name, std::string_view digits, CriterionRange range,
                       int& value) {
@@ -68,16 +45,17 @@ std::string ReadChange(std::string_view change, BalanceCriteria& criteria) {
         const auto criterion = static_cast<Criterion>(i);
         if (CriterionName(criterion) != name)
             continue;
-        const Bound bound = BoundOf(criteria, criterion);
+        const std::optional<CriterionBound> bound = BoundOf(criterion);
         if (equals == std::string_view::npos) {
-            if (bound.value != nullptr && !off)
+            if (bound && !off)
                 return std::string(name) + " needs a bound";
             criteria.SetOn(criterion, !off);
             return {};
         }
-        if (off || bound.value == nullptr)
+        if (off || !bound)
             return std::string(change.substr(0, equals)) + " takes no bound";
-        std::string error = ReadBound(name, change.substr(equals + 1), bound.range, *bound.value);
+        std::string error =
+            ReadBound(name, change.substr(equals + 1), bound->range, criteria.*bound->value);
         if (error.empty())
             criteria.SetOn(criterion, true);
         return error;
@@ -110,11 +88,10 @@ std::string CriteriaJson(BalanceCriteria criteria) {
         json += "\"name\":" + JsonString(CriterionName(criterion)) +
                 ",\"on\":" + (criteria.IsOn(criterion) ? "true" : "false") +
                 ",\"text\":" + JsonString(DescribeCriterion(criterion, criteria));
-        const Bound bound = BoundOf(criteria, criterion);
-        if (bound.value != nullptr) {
-            json += ",\"bound\":" + std::to_string(*bound.value) +
-                    ",\"lowest\":" + std::to_string(bound.range.lowest) +
-                    ",\"highest\":" + std::to_string(bound.range.highest);
+        if (const std::optional<CriterionBound> bound = BoundOf(criterion)) {
+            json += ",\"bound\":" + std::to_string(criteria.*bound->value) +
+                    ",\"lowest\":" + std::to_string(bound->range.lowest) +
+                    ",\"highest\":" + std::to_string(bound->range.highest);
         }
         json += "}";
     }
