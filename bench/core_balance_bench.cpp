@@ -33,6 +33,7 @@
 #include "CrowdedBoard.h"
 #include "balance/WorldStatistics.h"
 #include "builder/BalancedSearch.h"
+#include "builder/BuildOrder.h"
 #include "generate/BuildJob.h"
 
 namespace hexwright {

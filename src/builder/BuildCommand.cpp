@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "builder/BuildRunner.h"
 #include "builder/PoolChecks.h"
 #include "settings/PoolLists.h"
 
@@ -103,12 +102,6 @@ BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {
     }
     job.seed = interfaceRandom.RandomValue();
     return order;
-}
-
-void PrepareBoards(WorldState& world, int32_t sizeType) {
-    world.mainBoard.SetSizeType(sizeType);
-    world.mainBoard.Clear();
-    world.islandWorkBoard.SetSizeType(IslandWorkSizeType(sizeType));
 }
 
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,

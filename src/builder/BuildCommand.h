@@ -1,27 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "board/WorldState.h"
+#include "builder/BuildOrder.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
 #include "settings/SettingsModel.h"
 
 namespace hexwright {
-
-// A build the settings allow, ready to run.
-struct BuildOrder {
-    CBuildJob job;
-    int32_t sizeType = 0;  // item data of the selected Size entry
-    // Speed index 3 or more: the job runs at once on the interface thread,
-    // with the interface generator (which the job reseeds). Otherwise it runs
-    // on a worker with a generator of its own, and the interface generator
-    // just continues.
-    bool runsInstantly = true;
-};
 
 // Either an order or the message that refuses the build.
 struct BuildPlan {
@@ -47,12 +36,8 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 BuildPlan ReadBuild(const CSettingsModel& model);
 BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom);
 
-// Sizes and clears the main board for the order's size type, and sizes the
-// island work board (the full grid for the sizes it could not hold otherwise).
-void PrepareBoards(WorldState& world, int32_t sizeType);
-
 // The whole command at once, for callers without a window: plans, then runs
-// the order on this thread with RunOrderNow (BuildRunner.h). Returns the refusal, or the empty text
+// the order on this thread with RunOrderNow. Returns the refusal, or the empty text
 // after a build; a refused build leaves the world untouched.
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
                           RandomGenerator& interfaceRandom, BuildStepListener& steps,

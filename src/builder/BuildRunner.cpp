@@ -18,17 +18,6 @@ int StepPauseMilliseconds(int speedIndex) {
     }
 }
 
-void RunOrderNow(BuildOrder order, WorldState& world, RandomGenerator& interfaceRandom,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild) {
-    PrepareBoards(world, order.sizeType);
-    if (order.runsInstantly) {
-        RunBuildJob(std::move(order.job), world, interfaceRandom, steps, finishBuild);
-    } else {
-        RandomGenerator workerRandom;
-        RunBuildJob(std::move(order.job), world, workerRandom, steps, finishBuild);
-    }
-}
-
 CBuildRunner::~CBuildRunner() {
     Stop();
 }

@@ -2,14 +2,13 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "board/WorldState.h"
-#include "builder/BuildCommand.h"
+#include "builder/BuildOrder.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
 
@@ -18,14 +17,6 @@ namespace hexwright {
 // The pause after a watched step, by Speed index: 500 ms Slow, 50 ms Medium,
 // 5 ms Fast and for no selection; 0 for Instant, which shows no steps.
 int StepPauseMilliseconds(int speedIndex);
-
-// Runs a planned order to its end on the calling thread: sizes and clears the
-// boards, runs the job with the generator its speed calls for (the interface
-// generator for an instant order, which the job reseeds; a fresh one
-// otherwise, so the interface generator just continues), reports every step
-// to `steps`, then calls finishBuild.
-void RunOrderNow(BuildOrder order, WorldState& world, RandomGenerator& interfaceRandom,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild = {});
 
 // What a watched build has published since the caller last looked.
 struct BuildNews {

@@ -15,13 +15,6 @@ enum BuildMethod : int32_t {
     Rivers = 3,
 };
 
-enum BuildSpeed : int32_t {
-    Slow = 0,
-    Medium = 1,
-    Fast = 2,
-    Instant = 3,
-};
-
 enum NumberRule : int32_t {
     AnyCombination = 0,
     NoRedNearOtherRed = 1,

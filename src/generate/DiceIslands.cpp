@@ -1,6 +1,7 @@
 #include "generate/DiceIslands.h"
 
 #include "generate/IslandDrop.h"
+#include "generate/SeaPasses.h"
 
 namespace hexwright {
 
@@ -20,11 +21,6 @@ bool HoldsTerrain(const CWorldBoard& board) {
     bool found = false;
     board.ForEachHex([&](int x, int y) { found = found || board.cells[y][x].terrain != Empty; });
     return found;
-}
-
-bool TouchesLand(const CWorldBoard& board, int x, int y) {
-    return board.AnyNeighbourOnBoard(
-        x, y, [&](int nx, int ny) { return IsLand(board.cells[ny][nx].terrain); });
 }
 
 class IslandRoller {
@@ -203,36 +199,6 @@ bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target) {
         }
     }
     return best.found && target.Overlay(best.island);
-}
-
-void AddCoast(BuildContext& context, int& seaAllowance) {
-    CWorldBoard& board = context.board();
-    for (int y = board.height - 1; y >= 0; --y) {
-        for (int x = y & 1; x < board.width; x += 2) {
-            if (seaAllowance <= 0)
-                return;
-            if (board.Terrain(x, y) != Empty || !TouchesLand(board, x, y))
-                continue;
-            ExpectWritten(board.SetTerrain(x, y, Sea));
-            context.Step();
-            --seaAllowance;
-        }
-    }
-}
-
-void AddFinalSea(BuildContext& context, int& seaAllowance) {
-    CWorldBoard& board = context.board();
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = y & 1; x < board.width; x += 2) {
-            if (seaAllowance <= 0)
-                return;
-            if (board.Terrain(x, y) != Empty)
-                continue;
-            ExpectWritten(board.SetTerrain(x, y, Sea));
-            context.Step();
-            --seaAllowance;
-        }
-    }
 }
 
 }  // namespace hexwright

@@ -19,11 +19,4 @@ bool DropIsland(const CWorldBoard& island, CWorldBoard& target);
 // applies; this one serves the rest and holds that search to account in tests.
 bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target);
 
-// Turns empty hexes next to land into sea, bottom-up, while the allowance lasts.
-void AddCoast(BuildContext& context, int& seaAllowance);
-
-// Turns empty hexes into sea in board order, top row first, while the
-// allowance lasts.
-void AddFinalSea(BuildContext& context, int& seaAllowance);
-
 }  // namespace hexwright

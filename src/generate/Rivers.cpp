@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "generate/DiceIslands.h"
 #include "generate/RandomTiles.h"
+#include "generate/SeaPasses.h"
 
 namespace hexwright {
 

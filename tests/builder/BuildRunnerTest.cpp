@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "builder/BuildCommand.h"
+
 namespace hexwright {
 namespace {
 
