@@ -15,6 +15,7 @@
 #include "board/WorldState.h"
 #include "builder/BalancedSearch.h"
 #include "builder/BuildRunner.h"
+#include "builder/BuildSession.h"
 #include "render/ImageExport.h"
 #include "settings/SettingsModel.h"
 
@@ -144,7 +145,7 @@ private:
     DialogUnits units_;
     CSettingsModel model_;
     CControlBinder binder_;
-    RandomGenerator interfaceRandom_;
+    CBuildSession session_;
     // The window's world: shown, encoded, saved. A watched build works on its
     // own copy and replaces this one when it ends.
     WorldState world_;
@@ -155,9 +156,6 @@ private:
     QTimer buildNewsTimer_;
     bool configurationHidden_ = false;
     BalancePreferences balance_;
-    // Where the next balanced search starts: it goes on from the last one
-    // instead of from the interface generator, whose states cycle.
-    std::optional<CandidateStates> balancedCandidates_;
     // A rearranged world the running build ends on.
     std::optional<CWorldBoard> rearrangedBoard_;
     bool searching_ = false;

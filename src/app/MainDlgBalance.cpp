@@ -128,8 +128,6 @@ void CMainDlg::ShowWorldStatistics() {
 }
 
 bool CMainDlg::ChooseBalancedWorld() {
-    if (!balancedCandidates_)
-        balancedCandidates_.emplace(interfaceRandom_.State());
     // Not modal: a modal box would keep the window manager's close from the
     // window. The window's controls and commands wait instead.
     QProgressDialog progress(tr("Looking for a balanced world..."), tr("Stop"), 0, balance_.tries,
@@ -143,7 +141,7 @@ bool CMainDlg::ChooseBalancedWorld() {
         command->setEnabled(false);
     searching_ = true;
     const BalancedSearchResult result =
-        SearchBalancedWorld(model_, balance_.criteria, *balancedCandidates_,
+        SearchBalancedWorld(model_, balance_.criteria, session_.BalancedCandidates(),
                             {balance_.tries, balance_.rearrange}, [this, &progress](int tried) {
                                 if (tried % kCandidatesPerProgressStep == 0) {
                                     progress.setValue(tried);
@@ -185,10 +183,10 @@ bool CMainDlg::ChooseBalancedWorld() {
             rearrangedBoard_.reset();
             return false;
         }
-        interfaceRandom_.Seed(result.world->generatorState);
+        session_.ChooseBalanced(*result.world);
         return true;
     }
-    interfaceRandom_.Seed(result.world->generatorState);
+    session_.ChooseBalanced(*result.world);
     if (!result.world->Passes()) {
         dialogs_.ShowWarning(
             this, tr("None of the %1 worlds tried meets every criterion. This one misses: %2.")

@@ -28,12 +28,13 @@ void CMainDlg::BuildWorld() {
         if (!ChooseBalancedWorld())
             return;
     }
-    BuildPlan plan = PlanBuild(model_, interfaceRandom_);
+    BuildPlan plan = PlanBuild(model_, session_.InterfaceRandom());
     if (plan.IsRefused()) {
         ReportRefusal(plan);
         return;
     }
-    if (runner_.Start(std::move(*plan.order), world_, interfaceRandom_) == BuildStart::Finished) {
+    if (runner_.Start(std::move(*plan.order), world_, session_.InterfaceRandom()) ==
+        BuildStart::Finished) {
         FinishBuild(nullptr);
         return;
     }

@@ -2,7 +2,6 @@
 // on the command line at start-up.
 #include <QDir>
 #include <QLineEdit>
-#include <ctime>
 
 #include "app/BoardView.h"
 #include "app/CommandLine.h"
@@ -35,7 +34,7 @@ FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
 }  // namespace
 
 void CMainDlg::Initialize(const QString& commandLine) {
-    interfaceRandom_.Seed(static_cast<uint32_t>(std::time(nullptr)));
+    session_.StartOver(ClockSeed());
     // Nothing on screen depends on the file types: they are registered once
     // the first world has been drawn, off the start-up path.
     connect(

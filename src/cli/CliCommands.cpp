@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <ostream>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "builder/BalancedSearch.h"
 #include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
+#include "builder/BuildSession.h"
 #include "cli/BoardDescription.h"
 #include "cli/CliImage.h"
 #include "cli/CliOptions.h"
@@ -93,9 +93,9 @@ int WarnIfIncomplete(bool complete, std::ostream& err) {
     return kExitIncompleteCode;
 }
 
-// The seed the options give, or the time as the window seeds at start-up.
+// The seed the options give, or the clock's as the window starts with.
 uint32_t StartingSeed(const CliOptions& options) {
-    return options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    return options.seed.value_or(ClockSeed());
 }
 
 // rearranged: whether a balanced search rearranged the world; nullopt when
@@ -130,26 +130,25 @@ public:
         : options_(options),
           model_(model),
           read_(ReadBuild(model)),
-          interfaceRandom_(StartingSeed(options)),
-          candidates_(StartingSeed(options)) {}
+          firstSeed_(StartingSeed(options)),
+          session_(firstSeed_) {}
 
     std::string Make(int index, std::ostream& err) {
         // Unsigned: the seeds wrap round after 4294967295.
-        const uint32_t ownSeed = StartingSeed(options_) + static_cast<uint32_t>(index);
+        if (options_.eachSeed)
+            session_.StartOver(firstSeed_ + static_cast<uint32_t>(index));
         if (!options_.balanced) {
-            if (options_.eachSeed)
-                interfaceRandom_.Seed(ownSeed);
             SilentBuildSteps steps;
-            std::string refusal = BuildWorldNow(read_, world_, interfaceRandom_, steps);
+            std::string refusal = BuildWorldNow(read_, world_, session_.InterfaceRandom(), steps);
             shown_ = &world_.mainBoard;
             return refusal;
         }
-        if (options_.eachSeed)
-            candidates_ = CandidateStates(ownSeed);
-        BalancedSearchResult result = SearchBalancedWorld(model_, options_.criteria, candidates_,
-                                                          {options_.tries, options_.rearrange});
+        BalancedSearchResult result =
+            SearchBalancedWorld(model_, options_.criteria, session_.BalancedCandidates(),
+                                {options_.tries, options_.rearrange});
         if (!result.world)
             return std::move(result.refusal);
+        session_.ChooseBalanced(*result.world);
         balanced_ = result.world->board;
         shown_ = &balanced_;
         rearranged_ = result.world->rearranged;
@@ -173,10 +172,10 @@ private:
     const CSettingsModel& model_;
     // The settings are the same for every world.
     const BuildPlan read_;
-    RandomGenerator interfaceRandom_;
+    const uint32_t firstSeed_;
+    CBuildSession session_;
     // Reused: every build sizes and clears the boards it draws on.
     WorldState world_;
-    CandidateStates candidates_;
     CWorldBoard balanced_;
     const CWorldBoard* shown_ = &balanced_;
     bool rearranged_ = false;
