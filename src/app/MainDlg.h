@@ -14,6 +14,7 @@
 #include "balance/BalancePreferences.h"
 #include "board/WorldState.h"
 #include "builder/BalancedSearch.h"
+#include "builder/BuildCommand.h"
 #include "builder/BuildRunner.h"
 #include "builder/BuildSession.h"
 #include "render/ImageExport.h"
