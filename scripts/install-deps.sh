@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
   libqrencode-dev
   emscripten node-acorn chromium zbar-tools
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every
 # test: the suite, the page (its core against the command-line tool, and in
-# headless Chromium), the suite again under AddressSanitizer with
+# headless Chromium), the core and its tests built for Windows and run under
+# wine64, the suite again under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, and
 # each fuzz target for a bounded time.
 set -euo pipefail
@@ -25,6 +26,12 @@ echo "== The page"
 "$root/scripts/build-web.sh" "$root/build-web/page"
 (cd "$root" && HEXWRIGHT_PAGE_DIR="$root/build-web/page" HEXWRIGHT_CLI="$root/build/src/cli/hexwright-cli" \
   node --test tests/web/*.test.mjs)
+
+echo "== Windows (mingw-w64, under wine64)"
+# The core, the command-line tool's world commands and the core tests,
+# cross-built, so that nothing Linux-only creeps into the core.
+(cd "$root" && cmake --preset mingw >/dev/null && cmake --build --preset mingw -j2 &&
+  ctest --preset mingw --no-tests=error --timeout 900)
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
