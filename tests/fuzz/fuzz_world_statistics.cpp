@@ -1,10 +1,12 @@
 // The statistics of any decoded world code: computing them must never touch
 // memory outside the board (the sanitizers watch for that), and their counts
-// must agree with the board they describe.
+// must agree with the board they describe, the opening's included.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "balance/WorldStatistics.h"
 #include "worldcode/WorldCode.h"
@@ -16,6 +18,42 @@ void Require(bool condition) {
         std::abort();
 }
 
+int SharedHexes(const hexwright::BoardCorner& a, const hexwright::BoardCorner& b) {
+    int shared = 0;
+    for (const hexwright::HexPosition hex : a.hexes)
+        shared += static_cast<int>(std::count(b.hexes.begin(), b.hexes.end(), hex) > 0);
+    return shared;
+}
+
+// Seats take at most two corners each, a seat's value is the sum of its
+// corners, no two picked corners are neighbours (share two hexes, or all
+// three: the same corner), and the spread is the largest seat value less the
+// smallest.
+void CheckOpening(const hexwright::WorldStatistics& statistics, int seats) {
+    using namespace hexwright;
+    Require(statistics.seatCount == seats);
+    std::vector<BoardCorner> picked;
+    int most = 0;
+    int least = 0;
+    for (int i = 0; i < statistics.seatCount; ++i) {
+        const Seat& seat = statistics.seats[i];
+        Require(seat.cornerCount >= 0 && seat.cornerCount <= 2);
+        int pips = 0;
+        for (int c = 0; c < seat.cornerCount; ++c) {
+            pips += seat.corners[c].pips;
+            picked.push_back(seat.corners[c]);
+        }
+        Require(seat.pips == pips);
+        most = i == 0 ? pips : std::max(most, pips);
+        least = i == 0 ? pips : std::min(least, pips);
+    }
+    for (size_t a = 0; a < picked.size(); ++a) {
+        for (size_t b = a + 1; b < picked.size(); ++b)
+            Require(SharedHexes(picked[a], picked[b]) < 2);
+    }
+    Require(statistics.seatSpread == most - least);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -25,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     board.SetSizeType(0);
     DecodeWorldCode(text, board);
     const WorldStatistics statistics = ComputeWorldStatistics(board);
+    CheckOpening(statistics, DefaultSeatCount(board.sizeType));
+    // The most seats take the most corners, and run out of free ones first.
+    CheckOpening(ComputeWorldStatistics(board, kMostSeats), kMostSeats);
 
     int hexes[kResourceCount] = {};
     int chipped = 0;
