@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "balance/ShortfallTracker.h"
+
 namespace hexwright {
 
 namespace {
@@ -10,6 +12,8 @@ constexpr int kMovesPerCheck = 512;
 // After this many moves without a new nearest board the search goes back to
 // the nearest and strikes out afresh from there.
 constexpr int kMovesBeforeReturning = 2000;
+// Draws a move makes at most for a first place that breaks a criterion.
+constexpr int kDrawsForABreakingPlace = 8;
 
 // What may move: the positions of chips, of land tiles and of harbours.
 struct MovablePlaces {
@@ -32,31 +36,11 @@ struct MovablePlaces {
     }
 };
 
-void SwapChips(CWorldBoard& board, HexPosition a, HexPosition b) {
-    std::swap(board.cells[a.y][a.x].number, board.cells[b.y][b.x].number);
-}
-
-void SwapTiles(CWorldBoard& board, HexPosition a, HexPosition b) {
-    BoardCell& first = board.cells[a.y][a.x];
-    BoardCell& second = board.cells[b.y][b.x];
-    std::swap(first.terrain, second.terrain);
-    std::swap(first.number, second.number);
-}
-
-void SwapHarbours(CWorldBoard& board, HexPosition a, HexPosition b) {
-    const int kind = board.PortKindAt(a.x, a.y);
-    board.SetPortKind(a.x, a.y, board.PortKindAt(b.x, b.y));
-    board.SetPortKind(b.x, b.y, kind);
-}
-
-// One move: two places of one kind, and what swapping them does. Applying a
-// move twice undoes it.
+// One move: two places of one kind to swap. Making a move twice undoes it.
 struct Move {
-    void (*swap)(CWorldBoard&, HexPosition, HexPosition) = nullptr;
+    SwapKind kind = SwapKind::Chips;
     HexPosition a{};
     HexPosition b{};
-
-    void Apply(CWorldBoard& board) const { swap(board, a, b); }
 };
 
 class MoveMaker {
@@ -66,23 +50,31 @@ public:
 
     bool CanMove() const { return places_.chips.size() >= 2 || places_.land.size() >= 2; }
 
-    Move Draw(RandomGenerator& random) const {
+    Move Draw(const ShortfallTracker& board, RandomGenerator& random) const {
         // Harbours matter to one criterion only: one move in eight.
         if (harbourMoves_ && random.RandomBelow(8) == 0)
-            return Pick(SwapHarbours, places_.harbours, random);
+            return Pick(SwapKind::Harbours, places_.harbours, random);
         if (places_.land.size() < 2 || (places_.chips.size() >= 2 && random.RandomBelow(2) == 0))
-            return Pick(SwapChips, places_.chips, random);
-        return Pick(SwapTiles, places_.land, random);
+            return Pick(SwapKind::Chips, places_.chips, random, &board);
+        return Pick(SwapKind::Tiles, places_.land, random, &board);
     }
 
 private:
-    static Move Pick(void (*swap)(CWorldBoard&, HexPosition, HexPosition),
-                     const std::vector<HexPosition>& places, RandomGenerator& random) {
+    // The first place is, when a few draws find one, a hex that breaks a
+    // criterion: on a large board nearly all hexes are fine, and moving
+    // those seldom helps.
+    static Move Pick(SwapKind kind, const std::vector<HexPosition>& places, RandomGenerator& random,
+                     const ShortfallTracker* board = nullptr) {
         const int count = static_cast<int>(places.size());
-        const int first = random.RandomBelow(count);
+        int first = random.RandomBelow(count);
+        for (int draw = 1; board != nullptr && draw < kDrawsForABreakingPlace &&
+                           !board->BreaksCriterion(places[static_cast<size_t>(first)]);
+             ++draw) {
+            first = random.RandomBelow(count);
+        }
         // A different second place, every other one equally likely.
         const int second = (first + 1 + random.RandomBelow(count - 1)) % count;
-        return {swap, places[static_cast<size_t>(first)], places[static_cast<size_t>(second)]};
+        return {kind, places[static_cast<size_t>(first)], places[static_cast<size_t>(second)]};
     }
 
     MovablePlaces places_;
@@ -103,35 +95,36 @@ bool AcceptWorse(int worse, RandomGenerator& random) {
 Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& criteria,
                              RandomGenerator& random, int moves,
                              const std::function<bool()>& keepGoing) {
-    Rearrangement nearest{board, JudgedStatistics(board, criteria), 0};
-    int nearestShortfall = CriteriaShortfall(nearest.statistics, criteria);
+    Rearrangement nearest{board, {}, 0};
+    // Each move is judged by the tracker's shortfall, the same figure the
+    // full statistics give, at a fraction of the cost on large boards.
+    ShortfallTracker current(board, criteria);
+    int nearestShortfall = current.Shortfall();
     const MoveMaker maker(board, criteria);
-    CWorldBoard current = board;
     int shortfall = nearestShortfall;
     int sinceNearest = 0;
     for (int move = 1; move <= moves && nearestShortfall > 0 && maker.CanMove(); ++move) {
         if (move % kMovesPerCheck == 0 && keepGoing && !keepGoing())
             break;
-        const Move step = maker.Draw(random);
-        step.Apply(current);
-        const WorldStatistics statistics = JudgedStatistics(current, criteria);
-        const int next = CriteriaShortfall(statistics, criteria);
+        const Move step = maker.Draw(current, random);
+        current.Swap(step.kind, step.a, step.b);
+        const int next = current.Shortfall();
         if (next > shortfall && !AcceptWorse(next - shortfall, random)) {
-            step.Apply(current);
+            current.Swap(step.kind, step.a, step.b);
         } else {
             shortfall = next;
         }
         if (shortfall < nearestShortfall) {
             nearestShortfall = shortfall;
-            nearest.board = current;
-            nearest.statistics = statistics;
+            nearest.board = current.Board();
             sinceNearest = 0;
         } else if (++sinceNearest >= kMovesBeforeReturning) {
-            current = nearest.board;
+            current = ShortfallTracker(nearest.board, criteria);
             shortfall = nearestShortfall;
             sinceNearest = 0;
         }
     }
+    nearest.statistics = JudgedStatistics(nearest.board, criteria);
     nearest.failed = FailedCriteria(nearest.statistics, criteria);
     return nearest;
 }

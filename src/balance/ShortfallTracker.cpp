@@ -1,0 +1,345 @@
+#include "balance/ShortfallTracker.h"
+
+#include <algorithm>
+
+#include "balance/WorldStatistics.h"
+
+namespace hexwright {
+
+namespace {
+
+HexPosition Neighbour(HexPosition hex, int direction) {
+    StepInDirection(hex.x, hex.y, direction);
+    return hex;
+}
+
+bool ComesBefore(HexPosition a, HexPosition b) {
+    return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
+
+}  // namespace
+
+ShortfallTracker::ShortfallTracker(const CWorldBoard& board, const BalanceCriteria& criteria)
+    : board_(board), criteria_(criteria) {
+    for (auto& row : indices_)
+        row.fill(kNone);
+    std::vector<HexPosition> positions;
+    board.ForEachHex([&](int x, int y) {
+        indices_[y + kMarginY][x + kMarginX] = static_cast<int>(positions.size());
+        positions.push_back({x, y});
+    });
+    hexes_.resize(positions.size());
+    visited_.assign(positions.size(), 0);
+    auto isLand = [&](int index) { return index != kNone && IsLand(hexes_[index].terrain); };
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Hex& hex = hexes_[i];
+        const BoardCell& cell = board.cells[positions[i].y][positions[i].x];
+        hex.terrain = cell.terrain;
+        hex.number = cell.number;
+        hex.pips = ChipPips(cell.number);
+        for (int direction = 0; direction < 6; ++direction)
+            hex.neighbours[direction] = IndexAt(Neighbour(positions[i], direction));
+    }
+    // Each corner once, from the first of its land hexes in board order.
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!isLand(static_cast<int>(i)))
+            continue;
+        for (int direction = 0; direction < 6; ++direction) {
+            const HexPosition first = Neighbour(positions[i], direction);
+            const HexPosition second = Neighbour(positions[i], TurnDirection(direction, 1));
+            const int firstIndex = IndexAt(first);
+            const int secondIndex = IndexAt(second);
+            if ((isLand(firstIndex) && ComesBefore(first, positions[i])) ||
+                (isLand(secondIndex) && ComesBefore(second, positions[i]))) {
+                continue;
+            }
+            const int corner = static_cast<int>(corners_.size());
+            corners_.push_back({{static_cast<int>(i), firstIndex, secondIndex},
+                                isLand(firstIndex) && isLand(secondIndex)});
+            for (const int hex : corners_.back().hexes) {
+                if (hex != kNone)
+                    hexes_[hex].corners[hexes_[hex].cornerCount++] = corner;
+            }
+        }
+    }
+    board.ForEachFramePosition([&](int x, int y) {
+        const int kind = board.PortKindAt(x, y);
+        if (kind == NoPort)
+            return;
+        Harbour harbour{{x, y}, kind, {}};
+        const int facing = board.PortDirectionAt(x, y);
+        const int turns[3] = {0, -1, 1};
+        for (int i = 0; i < 3; ++i)
+            harbour.land[i] = IndexAt(Neighbour({x, y}, TurnDirection(facing, turns[i])));
+        harbours_.push_back(harbour);
+    });
+    MeasureAll();
+}
+
+int ShortfallTracker::IndexAt(HexPosition position) const {
+    const int row = position.y + kMarginY;
+    const int column = position.x + kMarginX;
+    if (row < 0 || column < 0 || row >= static_cast<int>(indices_.size()) ||
+        column >= static_cast<int>(indices_[0].size())) {
+        return kNone;
+    }
+    return indices_[row][column];
+}
+
+void ShortfallTracker::MeasureAll() {
+    for (size_t i = 0; i < hexes_.size(); ++i) {
+        const int terrain = hexes_[i].terrain;
+        if (TakesChip(terrain))
+            ++resourceHexes_[terrain - Pasture];
+        CountHex(static_cast<int>(i), 1);
+        for (const int neighbour : hexes_[i].neighbours) {
+            if (neighbour > static_cast<int>(i))
+                CountPair(static_cast<int>(i), neighbour, 1);
+        }
+    }
+    for (const Corner& corner : corners_)
+        CountCorner(corner, 1);
+    if (criteria_.limitGroup) {
+        for (int resource = 0; resource < kResourceCount; ++resource)
+            groupExcess_[resource] = GroupExcess(Pasture + resource);
+    }
+    unfairHarbours_ = UnfairHarbours();
+}
+
+void ShortfallTracker::CountHex(int index, int sign) {
+    const Hex& hex = hexes_[index];
+    if (!TakesChip(hex.terrain))
+        return;
+    const int resource = hex.terrain - Pasture;
+    resourcePips_[resource] += sign * hex.pips;
+    if (hex.number <= 0 || hex.number >= 13)
+        return;
+    int& count = numbersOnResource_[resource][hex.number];
+    if (sign > 0 && ++count > 1)
+        ++repeatedNumbers_;
+    else if (sign < 0 && count-- > 1)
+        --repeatedNumbers_;
+}
+
+int ShortfallTracker::CornerPips(const Corner& corner) const {
+    int pips = 0;
+    for (const int hex : corner.hexes)
+        pips += hex == kNone ? 0 : hexes_[hex].pips;
+    return pips;
+}
+
+void ShortfallTracker::CountCorner(const Corner& corner, int sign) {
+    const int pips = CornerPips(corner);
+    cornerExcess_ += sign * std::max(0, pips - criteria_.maxCornerPips);
+    if (corner.inland)
+        inlandCornerLack_ += sign * std::max(0, criteria_.minCornerPips - pips);
+}
+
+void ShortfallTracker::CountPair(int first, int second, int sign) {
+    const int a = hexes_[first].number;
+    const int b = hexes_[second].number;
+    if (a == 0 || b == 0)
+        return;
+    redPairs_ += sign * static_cast<int>(IsRedChip(a) && IsRedChip(b));
+    equalPairs_ += sign * static_cast<int>(a == b);
+    twoTwelvePairs_ += sign * static_cast<int>(a + b == 14 && (a == 2 || a == 12));
+}
+
+void ShortfallTracker::CountAround(int first, int second, int sign) {
+    CountHex(first, sign);
+    CountHex(second, sign);
+    const Hex& one = hexes_[first];
+    const Hex& other = hexes_[second];
+    for (int i = 0; i < one.cornerCount; ++i)
+        CountCorner(corners_[one.corners[i]], sign);
+    for (int i = 0; i < other.cornerCount; ++i) {
+        const int corner = other.corners[i];
+        if (std::find(one.corners.begin(), one.corners.begin() + one.cornerCount, corner) ==
+            one.corners.begin() + one.cornerCount) {
+            CountCorner(corners_[corner], sign);
+        }
+    }
+    for (const int neighbour : one.neighbours) {
+        if (neighbour != kNone)
+            CountPair(first, neighbour, sign);
+    }
+    for (const int neighbour : other.neighbours) {
+        if (neighbour != kNone && neighbour != first)
+            CountPair(second, neighbour, sign);
+    }
+}
+
+int ShortfallTracker::GroupExcess(int terrain) {
+    ++stamp_;
+    int excess = 0;
+    std::vector<int> pending;
+    for (size_t start = 0; start < hexes_.size(); ++start) {
+        if (hexes_[start].terrain != terrain || visited_[start] == stamp_)
+            continue;
+        int size = 0;
+        pending.assign(1, static_cast<int>(start));
+        visited_[start] = stamp_;
+        while (!pending.empty()) {
+            const int hex = pending.back();
+            pending.pop_back();
+            ++size;
+            for (const int next : hexes_[hex].neighbours) {
+                if (next == kNone || visited_[next] == stamp_ || hexes_[next].terrain != terrain)
+                    continue;
+                visited_[next] = stamp_;
+                pending.push_back(next);
+            }
+        }
+        // Sizes past the tally's last slot count as that slot, as the
+        // statistics tally them.
+        excess += std::max(0, std::min(size, kGroupSizesTallied) - criteria_.maxGroup);
+    }
+    return excess;
+}
+
+bool ShortfallTracker::InTooLargeGroup(int start) const {
+    const int terrain = hexes_[start].terrain;
+    if (!TakesChip(terrain))
+        return false;
+    // A walk that stops as soon as the group outgrows the bound: bounds are
+    // small, so a list of the hexes seen is enough.
+    std::vector<int> seen{start};
+    for (size_t next = 0; next < seen.size(); ++next) {
+        for (const int neighbour : hexes_[seen[next]].neighbours) {
+            if (neighbour == kNone || hexes_[neighbour].terrain != terrain ||
+                std::find(seen.begin(), seen.end(), neighbour) != seen.end()) {
+                continue;
+            }
+            seen.push_back(neighbour);
+            if (static_cast<int>(seen.size()) > criteria_.maxGroup)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ShortfallTracker::BreaksCriterion(HexPosition position) const {
+    const int index = IndexAt(position);
+    if (index == kNone)
+        return false;
+    const Hex& hex = hexes_[index];
+    const BalanceCriteria& c = criteria_;
+    for (const int neighbour : hex.neighbours) {
+        if (neighbour == kNone || hex.number == 0 || hexes_[neighbour].number == 0)
+            continue;
+        const int a = hex.number;
+        const int b = hexes_[neighbour].number;
+        if ((c.redApart && IsRedChip(a) && IsRedChip(b)) || (c.equalApart && a == b) ||
+            (c.twoTwelveApart && a + b == 14 && (a == 2 || a == 12))) {
+            return true;
+        }
+    }
+    for (int i = 0; i < hex.cornerCount; ++i) {
+        const Corner& corner = corners_[hex.corners[i]];
+        const int pips = CornerPips(corner);
+        if ((c.limitCorner && pips > c.maxCornerPips) ||
+            (c.limitMinCorner && corner.inland && pips < c.minCornerPips)) {
+            return true;
+        }
+    }
+    if (c.distinctNumbers && TakesChip(hex.terrain) && hex.number > 0 && hex.number < 13 &&
+        numbersOnResource_[hex.terrain - Pasture][hex.number] > 1) {
+        return true;
+    }
+    return c.limitGroup && InTooLargeGroup(index);
+}
+
+int ShortfallTracker::UnfairHarbours() const {
+    int unfair = 0;
+    for (const Harbour& harbour : harbours_) {
+        if (harbour.kind < Sheep || harbour.kind > Wheat)
+            continue;
+        unfair +=
+            static_cast<int>(std::any_of(harbour.land.begin(), harbour.land.end(), [&](int hex) {
+                return hex != kNone && hexes_[hex].terrain == harbour.kind &&
+                       IsRedChip(hexes_[hex].number);
+            }));
+    }
+    return unfair;
+}
+
+int ShortfallTracker::Shortfall() const {
+    int total = 0;
+    const BalanceCriteria& c = criteria_;
+    if (c.redApart)
+        total += redPairs_;
+    if (c.equalApart)
+        total += equalPairs_;
+    if (c.twoTwelveApart)
+        total += twoTwelvePairs_;
+    if (c.limitGroup) {
+        for (const int excess : groupExcess_)
+            total += excess;
+    }
+    if (c.limitPipSpread) {
+        int present = 0;
+        int smallest = 0;
+        int largest = 0;
+        for (int resource = 0; resource < kTradedResourceCount; ++resource) {
+            if (resourceHexes_[resource] == 0)
+                continue;
+            const int pips = resourcePips_[resource];
+            smallest = present == 0 ? pips : std::min(smallest, pips);
+            largest = present == 0 ? pips : std::max(largest, pips);
+            ++present;
+        }
+        const int spread = present < 2 ? 0 : largest - smallest;
+        total += std::max(0, spread - c.maxPipSpread);
+    }
+    if (c.limitCorner)
+        total += cornerExcess_;
+    if (c.fairHarbours)
+        total += unfairHarbours_;
+    if (c.limitMinCorner)
+        total += inlandCornerLack_;
+    if (c.distinctNumbers)
+        total += repeatedNumbers_;
+    if (c.limitSeatSpread)
+        total += std::max(0, ComputeWorldStatistics(board_, c.seats).seatSpread - c.maxSeatSpread);
+    return total;
+}
+
+void ShortfallTracker::Swap(SwapKind kind, HexPosition a, HexPosition b) {
+    if (kind == SwapKind::Harbours) {
+        const int kindA = board_.PortKindAt(a.x, a.y);
+        board_.SetPortKind(a.x, a.y, board_.PortKindAt(b.x, b.y));
+        board_.SetPortKind(b.x, b.y, kindA);
+        for (Harbour& harbour : harbours_) {
+            if (harbour.position == a || harbour.position == b)
+                harbour.kind = board_.PortKindAt(harbour.position.x, harbour.position.y);
+        }
+        unfairHarbours_ = UnfairHarbours();
+        return;
+    }
+    const int first = IndexAt(a);
+    const int second = IndexAt(b);
+    if (first == kNone || second == kNone || first == second)
+        return;
+    CountAround(first, second, -1);
+    BoardCell& cellA = board_.cells[a.y][a.x];
+    BoardCell& cellB = board_.cells[b.y][b.x];
+    std::swap(cellA.number, cellB.number);
+    std::swap(hexes_[first].number, hexes_[second].number);
+    std::swap(hexes_[first].pips, hexes_[second].pips);
+    const bool terrainsMove = kind == SwapKind::Tiles && cellA.terrain != cellB.terrain;
+    if (terrainsMove) {
+        std::swap(cellA.terrain, cellB.terrain);
+        std::swap(hexes_[first].terrain, hexes_[second].terrain);
+    }
+    CountAround(first, second, 1);
+    if (terrainsMove && criteria_.limitGroup) {
+        for (const int terrain : {cellA.terrain, cellB.terrain}) {
+            if (TakesChip(terrain))
+                groupExcess_[terrain - Pasture] = GroupExcess(terrain);
+        }
+    }
+    if (criteria_.fairHarbours)
+        unfairHarbours_ = UnfairHarbours();
+}
+
+}  // namespace hexwright
