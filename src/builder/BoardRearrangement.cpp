@@ -15,7 +15,8 @@ constexpr int kMovesBeforeReturning = 2000;
 // Draws a move makes at most for a first place that breaks a criterion.
 constexpr int kDrawsForABreakingPlace = 8;
 
-// What may move: the positions of chips, of land tiles and of harbours.
+// What may move: the hexes that carry a chip, the land tiles and the
+// harbours.
 struct MovablePlaces {
     std::vector<HexPosition> chips;
     std::vector<HexPosition> land;
@@ -49,6 +50,19 @@ public:
         : places_(board), harbourMoves_(criteria.fairHarbours && places_.harbours.size() >= 2) {}
 
     bool CanMove() const { return places_.chips.size() >= 2 || places_.land.size() >= 2; }
+
+    // A tile's chip goes where the tile went: chip swaps must keep drawing
+    // among the hexes that carry one, never putting a chip on a desert.
+    void Follow(const Move& move) {
+        if (move.kind != SwapKind::Tiles)
+            return;
+        for (HexPosition& chip : places_.chips) {
+            if (chip == move.a)
+                chip = move.b;
+            else if (chip == move.b)
+                chip = move.a;
+        }
+    }
 
     Move Draw(const ShortfallTracker& board, RandomGenerator& random) const {
         // Harbours matter to one criterion only: one move in eight.
@@ -100,7 +114,7 @@ Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& cr
     // full statistics give, at a fraction of the cost on large boards.
     ShortfallTracker current(board, criteria);
     int nearestShortfall = current.Shortfall();
-    const MoveMaker maker(board, criteria);
+    MoveMaker maker(board, criteria);
     int shortfall = nearestShortfall;
     int sinceNearest = 0;
     for (int move = 1; move <= moves && nearestShortfall > 0 && maker.CanMove(); ++move) {
@@ -108,9 +122,11 @@ Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& cr
             break;
         const Move step = maker.Draw(current, random);
         current.Swap(step.kind, step.a, step.b);
+        maker.Follow(step);
         const int next = current.Shortfall();
         if (next > shortfall && !AcceptWorse(next - shortfall, random)) {
             current.Swap(step.kind, step.a, step.b);
+            maker.Follow(step);
         } else {
             shortfall = next;
         }
@@ -120,6 +136,7 @@ Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& cr
             sinceNearest = 0;
         } else if (++sinceNearest >= kMovesBeforeReturning) {
             current = ShortfallTracker(nearest.board, criteria);
+            maker = MoveMaker(nearest.board, criteria);
             shortfall = nearestShortfall;
             sinceNearest = 0;
         }

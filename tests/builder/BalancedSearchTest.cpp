@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 #include "worldcode/WorldCode.h"
 
@@ -188,6 +189,8 @@ TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) 
             EXPECT_TRUE(world.Passes()) << seed << ": " << DescribeFailures(world.failed, criteria);
             EXPECT_EQ(FailedCriteria(ComputeWorldStatistics(world.board), criteria), 0u);
             EXPECT_LE(world.candidatesTried, kFirstStageTries);
+            // Chips travel with their tiles: none lands on a desert.
+            EXPECT_EQ(StrayChipCount(world.board), 0) << seed;
             if (world.rearranged) {
                 const CWorldBoard built = OrdinaryBuild(world.generatorState);
                 EXPECT_NE(built, world.board);
@@ -199,6 +202,25 @@ TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) 
                 world.board)
                 << "the same seed gives the same world";
         }
+    }
+}
+
+// A search that never passes runs all its moves: tiles carry their chips
+// wherever they go, and chip swaps keep to the hexes that carry one, so no
+// chip ever lands on a desert.
+TEST_F(BalancedSearchTest, ChipsStayOnChipTakingTilesThroughAWholeSearch) {
+    BalanceCriteria hopeless;
+    hopeless.maxCornerPips = 5;
+    hopeless.limitMinCorner = true;
+    hopeless.minCornerPips = 15;
+    for (const int preset : {1, 7}) {
+        Choose(kPresetList, preset);
+        const CWorldBoard built = OrdinaryBuild(99);
+        RandomGenerator random(5);
+        const Rearrangement result = RearrangeBoard(built, hopeless, random, 4000);
+        EXPECT_NE(result.failed, 0u);
+        EXPECT_EQ(StrayChipCount(result.board), 0) << "preset " << preset;
+        EXPECT_EQ(Inventory(result.board), Inventory(built)) << "preset " << preset;
     }
 }
 
