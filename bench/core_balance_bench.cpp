@@ -19,9 +19,9 @@
 // (100, or HEXWRIGHT_GOAL_SEEDS).
 // Counters: the share of seeds whose world meets the criteria (the goal is at
 // least 0.99 wherever a rearranged board can meet them), how many were
-// rearranged, and the median and 99th percentile time of one search in
-// milliseconds. scripts/balance-goals.py turns its JSON into the goals
-// table.
+// rearranged, how many missed on boards that no rearranging could bring to
+// pass (CriteriaWithinReach: proven out of reach), and the median and 99th percentile time of one
+// search in milliseconds. scripts/balance-goals.py turns its JSON into the goals table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "CrowdedBoard.h"
+#include "balance/CriteriaReach.h"
 #include "balance/WorldStatistics.h"
 #include "builder/BalancedSearch.h"
 #include "builder/BuildOrder.h"
@@ -153,6 +154,7 @@ void BM_BalanceGoals(benchmark::State& state) {
     std::vector<double> milliseconds;
     int passed = 0;
     int rearranged = 0;
+    int outOfReach = 0;
     for (auto _ : state) {
         for (int seed = 1; seed <= seeds; ++seed) {
             CandidateStates states(static_cast<uint32_t>(seed));
@@ -167,11 +169,17 @@ void BM_BalanceGoals(benchmark::State& state) {
             }
             passed += result.world->Passes() ? 1 : 0;
             rearranged += result.world->rearranged ? 1 : 0;
+            // Missed on a board no rearranging could bring to pass (the same
+            // before and after rearranging).
+            outOfReach +=
+                !result.world->Passes() && !CriteriaWithinReach(result.world->board, criteria) ? 1
+                                                                                               : 0;
         }
     }
     const double searches = static_cast<double>(milliseconds.size());
     state.counters["met"] = passed / searches;
     state.counters["rearranged"] = rearranged / searches;
+    state.counters["out_of_reach"] = outOfReach / searches;
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
 }

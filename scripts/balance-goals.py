@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The goals table of balanced builds: for each preset and build method, the
 share of seeds whose world meets each set of criteria, with the median and
-99th percentile time of one search.
+99th percentile time of one search, and the share of seeds whose boards no
+rearranging could bring to meet them.
 
     scripts/balance-goals.py [--bench build/bench/hexwright_core_bench]
                              [--filter REGEX] [--from-json FILE]
@@ -59,8 +60,12 @@ def main():
                 if bench is None:
                     row.append("")
                     continue
-                row.append("%.0f %% (%.0f / %.0f ms)" % (100 * bench["met"], bench["median_ms"],
-                                                         bench["p99_ms"]))
+                cell = "%.0f %% (%.0f / %.0f ms)" % (100 * bench["met"], bench["median_ms"],
+                                                     bench["p99_ms"])
+                # Seeds whose every first candidate was proven out of reach.
+                if bench.get("out_of_reach", 0) > 0:
+                    cell += ", %.0f %% out of reach" % (100 * bench["out_of_reach"])
+                row.append(cell)
             if any(row):
                 print("| %d | %s | %s |" % (preset, method_name, " | ".join(row)))
     return 0
