@@ -36,8 +36,8 @@ void CBoardView::SetWorld(const WorldState* world) {
     world_ = world;
 }
 
-void CBoardView::SetBalanceMarks(bool on) {
-    balanceMarks_ = on;
+void CBoardView::SetBalanceMarks(MarkOptions marks) {
+    balanceMarks_ = marks;
     update();
 }
 
@@ -69,7 +69,7 @@ void CBoardView::paintEvent(QPaintEvent*) {
     // load while the window starts.
     const int scale = ViewDrawingScale(*world_, QSizeF(size()) * devicePixelRatioF());
     DrawBoardView(painter, rect(), *world_, SheetsForScale(scale), background,
-                  balanceMarks_ && !building_);
+                  {balanceMarks_.shown && !building_, balanceMarks_.seats});
     PaintHighlights(painter);
     PaintBadge(painter);
     emit Painted();

@@ -9,6 +9,7 @@
 
 #include "board/WorldState.h"
 #include "render/SpriteSheets.h"
+#include "scene/BoardScene.h"
 
 namespace hexwright {
 
@@ -25,8 +26,8 @@ public:
 
     // The world to paint; the caller keeps it alive and on the interface thread.
     void SetWorld(const WorldState* world);
-    // Whether the finished board carries the balance marks.
-    void SetBalanceMarks(bool on);
+    // Whether the finished board carries the balance marks, for how many seats.
+    void SetBalanceMarks(MarkOptions marks);
     // While a build runs the board is not finished: the marks wait for it.
     void SetBuilding(bool building);
     // A few words in a corner, tinted; an empty text shows none.
@@ -49,7 +50,7 @@ private:
     void PaintBadge(QPainter& painter) const;
 
     const WorldState* world_ = nullptr;
-    bool balanceMarks_ = false;
+    MarkOptions balanceMarks_;
     bool building_ = false;
     QString badgeText_;
     QColor badgeTint_;

@@ -129,6 +129,8 @@ private:
     // Refreshes the verdict badge and the statistics window, when it exists,
     // from the window's world.
     void ShowWorldStatistics();
+    // The balance marks as the user asked for them, seats included.
+    MarkOptions BalanceMarks() const { return {balance_.showMarks, balance_.criteria.seats}; }
     // The window is going: the statistics window's place and whether it is
     // open go to the profile.
     void SaveStatisticsWindow() const;
@@ -167,6 +169,8 @@ private:
     CWorldHistory history_;
     // Whether the world on screen came whole from a build or a world code.
     bool worldCodeComplete_ = true;
+    // Whether the world on screen is a balanced build's rearranged board.
+    bool worldRearranged_ = false;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

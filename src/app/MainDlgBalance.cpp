@@ -47,7 +47,7 @@ void CMainDlg::RestoreBalancePreferences() {
         ReadProfileValue(QString::fromLatin1(kBalanceProfileValue), QString()).toStdString());
     Command(kBalanceMarksCommand)->setChecked(balance_.showMarks);
     Command(kBalancedBuildsCommand)->setChecked(balance_.balancedBuilds);
-    boardView_->SetBalanceMarks(balance_.showMarks);
+    boardView_->SetBalanceMarks(BalanceMarks());
 }
 
 void CMainDlg::SaveBalancePreferences() const {
@@ -60,6 +60,7 @@ void CMainDlg::OnBalancedBuilds() {
     dialogs_.RunModal(dialog);
     if (dialog.result() == QDialog::Accepted) {
         balance_ = dialog.Preferences();
+        boardView_->SetBalanceMarks(BalanceMarks());
         ShowWorldStatistics();
     }
     // The menu item's check mark says whether balanced builds are on,
@@ -114,14 +115,14 @@ void CMainDlg::BuildFirstWorld() {
 
 void CMainDlg::OnToggleBalanceMarks() {
     balance_.showMarks = Command(kBalanceMarksCommand)->isChecked();
-    boardView_->SetBalanceMarks(balance_.showMarks);
+    boardView_->SetBalanceMarks(BalanceMarks());
 }
 
 void CMainDlg::ShowWorldStatistics() {
     const WorldStatistics statistics =
         ComputeWorldStatistics(world_.mainBoard, balance_.criteria.seats);
-    const WorldVerdict verdict =
-        JudgeWorld(world_.mainBoard, statistics, balance_.criteria, worldCodeComplete_);
+    const WorldVerdict verdict = JudgeWorld(world_.mainBoard, statistics, balance_.criteria,
+                                            worldCodeComplete_, worldRearranged_);
     boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone));
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowStatistics(world_.mainBoard, statistics, verdict);

@@ -97,6 +97,7 @@ void CMainDlg::FinishBuild(const WorldState* finished) {
     if (finished != nullptr)
         world_ = *finished;
     worldCodeComplete_ = true;
+    worldRearranged_ = rearrangedBoard_.has_value();
     if (rearrangedBoard_) {
         world_.mainBoard = *rearrangedBoard_;
         rearrangedBoard_.reset();

@@ -115,6 +115,7 @@ void CMainDlg::OnLoadCode() {
 
 void CMainDlg::LoadWorldCodeText(const std::string& text) {
     worldCodeComplete_ = DecodeWorldCode(text, world_.mainBoard).IsComplete();
+    worldRearranged_ = false;
     RecordWorld();
     ShowBuildResult();
 }

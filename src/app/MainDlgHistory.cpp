@@ -9,7 +9,7 @@ namespace hexwright {
 using namespace ControlId;
 
 void CMainDlg::RecordWorld() {
-    history_.Record({EncodeWorldCode(world_.mainBoard), worldCodeComplete_});
+    history_.Record({EncodeWorldCode(world_.mainBoard), worldCodeComplete_, worldRearranged_});
     UpdateHistoryCommands();
 }
 
@@ -27,6 +27,7 @@ void CMainDlg::ShowHistoryWorld(const CWorldHistory::Entry& entry) {
     DecodeWorldCode(entry.worldCode, world_.mainBoard);
     world_.viewMode = Board;
     worldCodeComplete_ = entry.completeCode;
+    worldRearranged_ = entry.rearranged;
     UpdateHistoryCommands();
     ShowBuildResult();
 }

@@ -67,8 +67,8 @@ const QString kPrintQrCodeValue = QStringLiteral("printQrCode");
 // The world fitted into the printable area of a page, composed at the
 // device's resolution up to the largest print scale. With a share link, the
 // bottom of the area carries it as a QR code and the world fits above.
-void DrawPrintedWorld(QPainter& page, QRect printable, const CWorldBoard& board,
-                      bool withBalanceMarks, const QString& shareLink = {}) {
+void DrawPrintedWorld(QPainter& page, QRect printable, const CWorldBoard& board, MarkOptions marks,
+                      const QString& shareLink = {}) {
     if (!shareLink.isEmpty()) {
         const int strip = qRound(ShareStripHeight(page.device()->logicalDpiY()));
         printable.setBottom(printable.bottom() - strip);
@@ -79,13 +79,13 @@ void DrawPrintedWorld(QPainter& page, QRect printable, const CWorldBoard& board,
     // Composed at the printer's resolution, up to the largest print scale.
     const int scale =
         DrawingScaleFor(ToQt(CanvasSize(board)), QSizeF(printable.size()), kMaxPrintScale);
-    DrawWorldFitted(page, printable, board, SpriteSheetsAtScale(scale), withBalanceMarks);
+    DrawWorldFitted(page, printable, board, SpriteSheetsAtScale(scale), marks);
 }
 
 // Printing to a PDF file: the page is made in memory with the printer's
 // layout, resolution and names, then written whole, so a full disk leaves an
 // existing file as it was. Returns the warning, empty when it was written.
-QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, bool withBalanceMarks,
+QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, MarkOptions marks,
                        const QString& shareLink) {
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
@@ -99,8 +99,7 @@ QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, bool w
         QPainter page(&pdf);
         if (!page.isActive())
             return PrintFailureMessage(printer);
-        DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, withBalanceMarks,
-                         shareLink);
+        DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, marks, shareLink);
     }
     const FileWriteResult written = WriteWholeFile(printer.outputFileName(), encoded.data());
     if (written.written)
@@ -133,7 +132,7 @@ void CMainDlg::OnSaveWorldImage() {
     const ImageSaveResult result = SaveWorldImage(
         world_.mainBoard, large ? SpriteSheetsAtScale(kLargeImageScale) : BuiltInSpriteSheets(),
         choice->path, large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1),
-        balance_.showMarks);
+        BalanceMarks());
     if (!result.saved) {
         dialogs_.ShowWarning(this, QStringLiteral("Could not save the image: ") +
                                        QDir::toNativeSeparators(choice->path) +
@@ -150,7 +149,7 @@ void CMainDlg::OnPrintWorldImage() {
     WriteProfileValue(kPrintQrCodeValue, withQrCode ? QStringLiteral("1") : QStringLiteral("0"));
     const QString link = withQrCode ? WorldShareLink() : QString();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString warning = PrintToPdfFile(printer, world_.mainBoard, balance_.showMarks, link);
+        const QString warning = PrintToPdfFile(printer, world_.mainBoard, BalanceMarks(), link);
         if (!warning.isEmpty())
             dialogs_.ShowWarning(this, warning);
         return;
@@ -162,7 +161,7 @@ void CMainDlg::OnPrintWorldImage() {
     }
     DrawPrintedWorld(page,
                      QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
-                     world_.mainBoard, balance_.showMarks, link);
+                     world_.mainBoard, BalanceMarks(), link);
     page.end();
 }
 

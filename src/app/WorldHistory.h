@@ -16,6 +16,8 @@ public:
         // Whether the code the world came from decoded whole; a restored
         // world keeps the verdict it was shown with.
         bool completeCode = true;
+        // Whether a balanced build rearranged it.
+        bool rearranged = false;
 
         friend bool operator==(const Entry&, const Entry&) = default;
     };

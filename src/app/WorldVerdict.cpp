@@ -26,7 +26,7 @@ QString MissedNames(CriterionSet failed) {
 }  // namespace
 
 WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statistics,
-                        const BalanceCriteria& criteria, bool completeCode) {
+                        const BalanceCriteria& criteria, bool completeCode, bool rearranged) {
     const QString incomplete = Tr("not a complete world code");
     if (const int stray = StrayChipCount(board); stray > 0) {
         const QString sentence =
@@ -42,14 +42,18 @@ WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statist
                 WorldVerdict::Tone::Bad};
     }
     const CriterionSet failed = FailedCriteria(statistics, criteria);
+    const QString how =
+        rearranged ? Tr(" Rearranged: chips, tiles and harbours were moved to meet the criteria.")
+                   : QString();
     if (failed == 0) {
-        return {Tr("balanced"), Tr("Fair: every chosen criterion is met."),
-                WorldVerdict::Tone::Good};
+        return {rearranged ? Tr("balanced, rearranged") : Tr("balanced"),
+                Tr("Fair: every chosen criterion is met.") + how, WorldVerdict::Tone::Good};
     }
-    return {
-        Tr("misses: %1").arg(MissedNames(failed)),
-        Tr("Not fair. Missed: %1.").arg(QString::fromStdString(DescribeFailures(failed, criteria))),
-        WorldVerdict::Tone::Bad};
+    return {Tr("misses: %1").arg(MissedNames(failed)),
+            Tr("Not fair. Missed: %1.")
+                    .arg(QString::fromStdString(DescribeFailures(failed, criteria))) +
+                how,
+            WorldVerdict::Tone::Bad};
 }
 
 WorldVerdict BuildingVerdict() {

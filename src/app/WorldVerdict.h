@@ -20,9 +20,11 @@ struct WorldVerdict {
 
 // The world's verdict. A world from a code that did not decode whole, or one
 // with chips where no build puts them, gets no fairness verdict: its figures
-// say nothing about a world anyone would play.
+// say nothing about a world anyone would play. A rearranged world (a balanced
+// build moved its chips, tiles or harbours about) says so.
 WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statistics,
-                        const BalanceCriteria& criteria, bool completeCode);
+                        const BalanceCriteria& criteria, bool completeCode,
+                        bool rearranged = false);
 
 // The verdict while a watched build runs: the board is not a world yet.
 WorldVerdict BuildingVerdict();

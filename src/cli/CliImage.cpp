@@ -35,15 +35,15 @@ void EnsureFontSystem() {
 
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
                             const std::optional<std::string>& formatName, std::optional<int> scale,
-                            bool withBalanceMarks, const std::string& shareLink) {
+                            MarkOptions marks, const std::string& shareLink) {
     const QString file = QString::fromStdString(path);
     const bool pdf = IsPdfImage(path, formatName);
-    if (pdf || scale.value_or(1) > 1 || withBalanceMarks)
+    if (pdf || scale.value_or(1) > 1 || marks.shown)
         EnsureFontSystem();
     if (pdf) {
         const ImageSaveResult result = SaveWorldPdf(
             board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale), SheetPartsFor(board)),
-            file, withBalanceMarks, QString::fromStdString(shareLink));
+            file, marks, QString::fromStdString(shareLink));
         return result.saved ? std::string() : result.error.toStdString();
     }
     std::optional<ImageFormat> format;
@@ -53,7 +53,7 @@ std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
         format = ImageFormatFromName(QFileInfo(file).suffix());
     const ImageSaveResult result =
         SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1), SheetPartsFor(board)), file,
-                       format.value_or(ImageFormat::Png), withBalanceMarks);
+                       format.value_or(ImageFormat::Png), marks);
     return result.saved ? std::string() : result.error.toStdString();
 }
 

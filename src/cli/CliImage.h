@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/WorldBoard.h"
+#include "scene/BoardScene.h"
 
 namespace hexwright {
 
@@ -14,6 +15,6 @@ namespace hexwright {
 // when one is given. Returns an error text for the user, empty on success.
 std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
                             const std::optional<std::string>& formatName, std::optional<int> scale,
-                            bool withBalanceMarks, const std::string& shareLink = {});
+                            MarkOptions marks, const std::string& shareLink = {});
 
 }  // namespace hexwright

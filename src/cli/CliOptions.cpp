@@ -40,7 +40,7 @@ constexpr OptionSpec kOptions[] = {
     {"--balanced", false, kBuild},
     {"--rearrange", false, kBuild},
     {"--no-rearrange", false, kBuild},
-    {"--seats", true, kJudging},
+    {"--seats", true, kJudging | kRender},
     {"--tries", true, kBuild},
     {"--each-seed", false, kBuild},
     {"--stats", false, kBuild},
@@ -374,7 +374,7 @@ std::string CliUsage() {
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
            "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
-           "                       [--balance-marks] [--qr [--link-base URL]]\n"
+           "                       [--balance-marks [--seats N]] [--qr [--link-base URL]]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli link CODE [--link-base URL]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
@@ -401,7 +401,8 @@ std::string CliUsage() {
            "                                         most minus fewest pips of a seat's\n"
            "                                         two opening corners\n"
            "  --seats N (2-8)                        seats in the opening (default 4, 6 on\n"
-           "                                         boards for five and six players)\n"
+           "                                         boards for five and six players;\n"
+           "                                         also the seats the marks number)\n"
            "A balanced build that misses with its first 25 worlds rearranges the nearest\n"
            "(chips, tiles and harbour kinds swap places) until it passes; --no-rearrange\n"
            "tries whole worlds only, up to --tries.\n"

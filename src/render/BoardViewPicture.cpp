@@ -60,7 +60,7 @@ void DrawLandMask(QPainter& canvas, const WorldState& world) {
 }  // namespace
 
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
-                   const SpriteSheets& sheets, QColor background, bool withBalanceMarks) {
+                   const SpriteSheets& sheets, QColor background, MarkOptions marks) {
     const bool islandPreview = world.viewMode == IslandPreview;
     const QRect logical(QPoint(0, 0),
                         ToQt(CanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard)));
@@ -70,7 +70,7 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
         return;
     switch (world.viewMode) {
         case Board:
-            DrawBoard(painter, world.mainBoard, sheets, true, withBalanceMarks);
+            DrawBoard(painter, world.mainBoard, sheets, true, marks);
             break;
         case IslandPreview:
             DrawIslandPreview(painter, logical, world, sheets, background);
@@ -96,13 +96,13 @@ int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
 }
 
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
-                      QColor background, bool withBalanceMarks) {
+                      QColor background, MarkOptions marks) {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     image.fill(background);
     QPainter painter(&image);
-    DrawBoardView(painter, image.rect(), world, sheets, background, withBalanceMarks);
+    DrawBoardView(painter, image.rect(), world, sheets, background, marks);
     return image;
 }
 

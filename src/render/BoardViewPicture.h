@@ -7,6 +7,7 @@
 
 #include "board/WorldState.h"
 #include "render/SpriteSheets.h"
+#include "scene/BoardScene.h"
 
 namespace hexwright {
 
@@ -17,7 +18,7 @@ namespace hexwright {
 // is composed at the sheets' scale. The balance marks go on the finished
 // board only.
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
-                   const SpriteSheets& sheets, QColor background, bool withBalanceMarks = false);
+                   const SpriteSheets& sheets, QColor background, MarkOptions marks = {});
 
 // The largest scale the view is composed at (a 4K screen's worth of board).
 constexpr int kMaxViewScale = 4;
@@ -29,6 +30,6 @@ int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination);
 
 // The same as an image of the given size.
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,
-                      QColor background, bool withBalanceMarks = false);
+                      QColor background, MarkOptions marks = {});
 
 }  // namespace hexwright

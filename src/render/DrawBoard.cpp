@@ -39,8 +39,8 @@ void DrawScene(QPainter& painter, const BoardScene& scene, const SpriteSheets& s
 }
 
 void DrawBoard(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets,
-               bool withSeaFrame, bool withBalanceMarks) {
-    DrawScene(painter, PlanBoardScene(board, {withSeaFrame, withBalanceMarks}), sheets);
+               bool withSeaFrame, MarkOptions marks) {
+    DrawScene(painter, PlanBoardScene(board, {withSeaFrame, marks.shown, marks.seats}), sheets);
 }
 
 }  // namespace hexwright

@@ -15,6 +15,6 @@ void DrawScene(QPainter& painter, const BoardScene& scene, const SpriteSheets& s
 // Paints the plan of one board: the sea frame if asked for, tiles, chips and
 // ports, the balance marks on top when asked for.
 void DrawBoard(QPainter& painter, const CWorldBoard& board, const SpriteSheets& sheets,
-               bool withSeaFrame, bool withBalanceMarks = false);
+               bool withSeaFrame, MarkOptions marks = {});
 
 }  // namespace hexwright

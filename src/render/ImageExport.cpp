@@ -83,13 +83,13 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 }
 
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format, bool withBalanceMarks) {
-    return SaveImage(RenderWorldImage(board, sheets, withBalanceMarks), path, format);
+                               const QString& path, ImageFormat format, MarkOptions marks) {
+    return SaveImage(RenderWorldImage(board, sheets, marks), path, format);
 }
 
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path, bool withBalanceMarks, const QString& shareLink) {
-    const QImage picture = RenderWorldImage(board, sheets, withBalanceMarks);
+                             const QString& path, MarkOptions marks, const QString& shareLink) {
+    const QImage picture = RenderWorldImage(board, sheets, marks);
     if (picture.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
     QBuffer encoded;

@@ -7,6 +7,7 @@
 
 #include "board/WorldBoard.h"
 #include "render/SpriteSheets.h"
+#include "scene/BoardScene.h"
 
 namespace hexwright {
 
@@ -34,15 +35,14 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 
 // The export: RenderWorldImage saved with SaveImage.
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format,
-                               bool withBalanceMarks = false);
+                               const QString& path, ImageFormat format, MarkOptions marks = {});
 
 // The finished board as a one-page PDF whose page is the picture: the canvas
 // at 96 pixels per inch, carrying the picture at the sheets' scale (scale 4
 // gives 384 dots per inch). With a share link, the page grows by a strip below
 // the picture that carries the link as a QR code. Written whole or not at all.
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path, bool withBalanceMarks = false,
+                             const QString& path, MarkOptions marks = {},
                              const QString& shareLink = {});
 
 }  // namespace hexwright

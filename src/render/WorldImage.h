@@ -6,6 +6,7 @@
 
 #include "board/WorldBoard.h"
 #include "render/SpriteSheets.h"
+#include "scene/BoardScene.h"
 
 namespace hexwright {
 
@@ -13,7 +14,7 @@ namespace hexwright {
 // for) at canvas size times the sheets' scale, 24 bits without alpha, white
 // wherever the frame does not reach.
 QImage RenderWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                        bool withBalanceMarks = false);
+                        MarkOptions marks = {});
 
 // The largest scale a print is composed at: four times the canvas is about
 // 360 dots per inch across an A4 page, and the canvas stays within about
@@ -24,6 +25,6 @@ constexpr int kMaxPrintScale = 4;
 // a PDF), white background, aspect kept, anchored top left, composed at the
 // sheets' scale.
 void DrawWorldFitted(QPainter& target, QRect destination, const CWorldBoard& board,
-                     const SpriteSheets& sheets, bool withBalanceMarks = false);
+                     const SpriteSheets& sheets, MarkOptions marks = {});
 
 }  // namespace hexwright

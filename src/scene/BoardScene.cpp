@@ -75,7 +75,7 @@ BoardScene PlanBoardScene(const CWorldBoard& board, SceneOptions options) {
     PlanChips(board, scene.sprites);
     PlanPorts(board, scene.sprites);
     if (options.balanceMarks)
-        scene.marks = PlanBalanceMarks(board, ComputeWorldStatistics(board));
+        scene.marks = PlanBalanceMarks(board, ComputeWorldStatistics(board, options.markSeats));
     return scene;
 }
 

@@ -74,6 +74,15 @@ struct BoardScene {
 struct SceneOptions {
     bool seaFrame = true;
     bool balanceMarks = false;
+    // The seats the opening's badges number; 0 for the board's own count.
+    int markSeats = 0;
+};
+
+// A picture's balance marks: whether they are drawn, and for how many seats
+// (0 for the board's own count).
+struct MarkOptions {
+    bool shown = false;
+    int seats = 0;
 };
 
 // The plan of a board's picture: the sea frame if asked for, then tiles,

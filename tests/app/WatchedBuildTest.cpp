@@ -122,10 +122,13 @@ TEST_F(WatchedBuildTest, AStrictBuildEndsOnTheRearrangedWorldWithItsSeatTable) {
     ASSERT_TRUE(WaitForBuildEnd());
     const WorldStatistics statistics = ComputeWorldStatistics(dialog_->World().mainBoard, 3);
     EXPECT_EQ(FailedCriteria(statistics, criteria), 0u) << WorldCodeText().toStdString();
-    // The watched build ends on the rearranged world, and the code shows it.
+    // The watched build ends on the rearranged world, and the code, the badge
+    // and the statistics say so.
     EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
     CStatisticsDlg* view = dialog_->findChild<CStatisticsDlg*>();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(dialog_->findChild<CBoardView*>()->BadgeText(), "balanced, rearranged");
+    EXPECT_TRUE(view->VerdictText().contains("Rearranged")) << view->VerdictText().toStdString();
     ASSERT_EQ(view->SeatRows(), 3);
     for (int seat = 0; seat < 3; ++seat) {
         EXPECT_TRUE(view->SeatRowText(seat).startsWith(

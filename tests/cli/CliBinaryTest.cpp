@@ -309,6 +309,11 @@ TEST_F(CliBinaryTest, BalanceMarksChangeTheImageOfALandWorld) {
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_TRUE(StartsWith(ReadAll(Path("marked.png")), "\x89PNG"));
     EXPECT_NE(ReadAll(Path("marked.png")), ReadAll(Path("plain.png")));
+    // Three seats number other corners than the board's own four.
+    const CliRun threeSeats = Cli(
+        {"render", code, "--image", Path("three.png").string(), "--balance-marks", "--seats", "3"});
+    EXPECT_EQ(threeSeats.status, 0) << threeSeats.err;
+    EXPECT_NE(ReadAll(Path("three.png")), ReadAll(Path("marked.png")));
 }
 
 // The text a program prints, or nothing when it fails.

@@ -24,7 +24,7 @@ TEST(BalanceMarksTest, BestCornerIsMarkedWhereItsThreeHexesMeet) {
         {6, 2, Hills, 10},
     });
     const QImage plain = RenderWorldImage(board, SyntheticSheets());
-    const QImage marked = RenderWorldImage(board, SyntheticSheets(), true);
+    const QImage marked = RenderWorldImage(board, SyntheticSheets(), {.shown = true});
     ASSERT_EQ(plain.size(), marked.size());
     const QPoint corner =
         (HexCentre(board, 4, 2) + HexCentre(board, 5, 1) + HexCentre(board, 6, 2)) / 3;
@@ -37,14 +37,14 @@ TEST(BalanceMarksTest, BestCornerIsMarkedWhereItsThreeHexesMeet) {
 
 TEST(BalanceMarksTest, UnfairHarbourGetsARedRingAndABoardWithoutLandNoMarks) {
     const CWorldBoard board = test::SeaBoardWith({{0, 2, Pasture, 8}}, {{-1, 1, Sheep, East}});
-    const QImage marked = RenderWorldImage(board, SyntheticSheets(), true);
+    const QImage marked = RenderWorldImage(board, SyntheticSheets(), {.shown = true});
     const QRect port(ToQt(PortPoint(board, -1, 1, East)), ToQt(kPortSize));
     const QColor ring = marked.pixelColor(port.left() - 4, port.center().y());
     EXPECT_GT(ring.red(), 150);
     EXPECT_LT(ring.green(), 100);
 
     const CWorldBoard sea = test::SeaBoardWith({}, {{-1, 1, Sheep, East}});
-    EXPECT_EQ(RenderWorldImage(sea, SyntheticSheets(), true),
+    EXPECT_EQ(RenderWorldImage(sea, SyntheticSheets(), {.shown = true}),
               RenderWorldImage(sea, SyntheticSheets()));
 }
 

@@ -38,8 +38,8 @@ TEST(SheetPartsTest, TheNeededSheetsDrawTheWholePicture) {
         for (const CWorldBoard& board :
              {testing::SizedBoard(sizeType), test::CrowdedBoard(sizeType)}) {
             const unsigned parts = SheetPartsFor(board);
-            EXPECT_TRUE(RenderWorldImage(board, SpriteSheetsAtScale(2, parts), true) ==
-                        RenderWorldImage(board, SpriteSheetsAtScale(2), true))
+            EXPECT_TRUE(RenderWorldImage(board, SpriteSheetsAtScale(2, parts), {.shown = true}) ==
+                        RenderWorldImage(board, SpriteSheetsAtScale(2), {.shown = true}))
                 << "size type " << sizeType << ", parts " << parts;
         }
     }

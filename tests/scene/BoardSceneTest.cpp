@@ -159,6 +159,33 @@ TEST(BoardSceneTest, EachSeatNumbersItsCornersBesideTheirValueRings) {
     EXPECT_DOUBLE_EQ(badges.front().box.y + 9, ring.box.y + 13 - 13);
 }
 
+// The picture numbers the seats the user chose, not only the board's own four.
+TEST(BoardSceneTest, SeatBadgesFollowTheChosenSeatCount) {
+    const CWorldBoard board = test::SeaBoardWith({
+        {4, 2, Pasture, 6},
+        {5, 1, Forest, 9},
+        {6, 2, Hills, 10},
+        {3, 3, Fields, 5},
+        {5, 3, Mountains, 8},
+        {7, 3, Pasture, 4},
+        {4, 4, Forest, 11},
+        {6, 4, Hills, 3},
+    });
+    for (const int seats : {2, 3, 5}) {
+        int badges = 0;
+        int highest = 0;
+        for (const MarkShape& mark :
+             PlanBoardScene(board, {.balanceMarks = true, .markSeats = seats}).marks) {
+            if (mark.box.width != 18)
+                continue;
+            ++badges;
+            highest = std::max(highest, std::stoi(mark.label));
+        }
+        EXPECT_EQ(badges, 2 * seats) << seats << " seats";
+        EXPECT_EQ(highest, seats) << seats << " seats";
+    }
+}
+
 TEST(BoardSceneTest, UnfairHarbourGetsAnOpenRingRoundItsPicture) {
     const CWorldBoard board = test::SeaBoardWith({{0, 2, Pasture, 8}}, {{-1, 1, Sheep, East}});
     const BoardScene scene = PlanBoardScene(board, {.balanceMarks = true});
