@@ -34,8 +34,14 @@ bool DistinctNumbersWithinReach(const CWorldBoard& board) {
     return true;
 }
 
+BalanceCriteria ReachableCriteria(const CWorldBoard& board, const BalanceCriteria& criteria) {
+    BalanceCriteria reachable = criteria;
+    reachable.distinctNumbers = criteria.distinctNumbers && DistinctNumbersWithinReach(board);
+    return reachable;
+}
+
 bool CriteriaWithinReach(const CWorldBoard& board, const BalanceCriteria& criteria) {
-    return !criteria.distinctNumbers || DistinctNumbersWithinReach(board);
+    return ReachableCriteria(board, criteria) == criteria;
 }
 
 }  // namespace hexwright

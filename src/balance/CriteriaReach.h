@@ -18,6 +18,8 @@ namespace hexwright {
 // has more chip hexes than there are numbers.
 bool DistinctNumbersWithinReach(const CWorldBoard& board);
 
+// The chosen criteria less those the checks above rule out on this board.
+BalanceCriteria ReachableCriteria(const CWorldBoard& board, const BalanceCriteria& criteria);
 // Whether rearranging the board could meet the chosen criteria as far as the
 // checks above can tell; true when none of them rules a chosen one out.
 bool CriteriaWithinReach(const CWorldBoard& board, const BalanceCriteria& criteria);

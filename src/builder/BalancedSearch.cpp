@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance/CriteriaReach.h"
 #include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 
@@ -71,14 +72,20 @@ BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
         return result;
     BalancedWorld& world = *result.world;
     RandomGenerator random(world.generatorState);
-    Rearrangement rearranged = RearrangeBoard(world.board, criteria, random, kRearrangeMoves, [&] {
+    // A criterion no rearranging can meet on this board is left out of the
+    // aim, so that the search ends once the others are met rather than
+    // running through all its moves.
+    const BalanceCriteria aim = ReachableCriteria(world.board, criteria);
+    const Rearrangement rearranged = RearrangeBoard(world.board, aim, random, kRearrangeMoves, [&] {
         return !keepGoing || keepGoing(world.candidatesTried);
     });
+    const WorldStatistics statistics = ComputeWorldStatistics(rearranged.board, criteria.seats);
+    const CriterionSet failed = FailedCriteria(statistics, criteria);
     if (!(rearranged.board == world.board) &&
-        CountCriteria(rearranged.failed) <= CountCriteria(world.failed)) {
+        CountCriteria(failed) <= CountCriteria(world.failed)) {
         world.board = rearranged.board;
-        world.statistics = ComputeWorldStatistics(rearranged.board, criteria.seats);
-        world.failed = rearranged.failed;
+        world.statistics = statistics;
+        world.failed = failed;
         world.rearranged = true;
     }
     return result;

@@ -85,7 +85,9 @@ struct BalancedSearchBudget {
 // at most kFirstStageTries candidates (so a world found among them is the
 // same either way); when none passes, its choice is rearranged until it
 // passes (see RearrangeBoard), drawing from a generator seeded with the
-// chosen state, so the result is as deterministic as the search.
+// chosen state, so the result is as deterministic as the search. Criteria
+// that no rearranging can meet on the chosen board (ReachableCriteria) are
+// left out of the rearranging's aim, and reported missed.
 // keepGoing hears the candidates tried, during rearranging too.
 BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
                                          const BalanceCriteria& criteria, CandidateStates& states,

@@ -63,6 +63,9 @@ TEST(CriteriaReachTest, DistinctNumbersAreWithinReachExactlyWhenTheChipsCanBeDea
         EXPECT_TRUE(CriteriaWithinReach(board, criteria)) << c.what << ": not asked for";
         criteria.distinctNumbers = true;
         EXPECT_EQ(CriteriaWithinReach(board, criteria), c.withinReach) << c.what;
+        BalanceCriteria reachable = criteria;
+        reachable.distinctNumbers = c.withinReach;
+        EXPECT_EQ(ReachableCriteria(board, criteria), reachable) << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "balance/CriteriaReach.h"
 #include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 #include "worldcode/WorldCode.h"
@@ -222,6 +223,23 @@ TEST_F(BalancedSearchTest, ChipsStayOnChipTakingTilesThroughAWholeSearch) {
         EXPECT_EQ(StrayChipCount(result.board), 0) << "preset " << preset;
         EXPECT_EQ(Inventory(result.board), Inventory(built)) << "preset " << preset;
     }
+}
+
+// The largest world has more chip hexes on some resource than there are
+// numbers: the search meets every other criterion and reports that one missed.
+TEST_F(BalancedSearchTest, ACriterionOutOfReachIsMissedAndTheOthersMet) {
+    Choose(kPresetList, 7);
+    BalanceCriteria criteria;
+    criteria.distinctNumbers = true;
+    criteria.maxGroup = 1;
+    CandidateStates states(3);
+    const BalancedSearchResult result =
+        SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
+    ASSERT_TRUE(result.world);
+    EXPECT_FALSE(DistinctNumbersWithinReach(result.world->board));
+    EXPECT_EQ(result.world->failed, CriterionBit(Criterion::DistinctNumbers))
+        << DescribeFailures(result.world->failed, criteria);
+    EXPECT_TRUE(result.world->rearranged);
 }
 
 TEST_F(BalancedSearchTest, FirstStageWorldsAndPureSearchesAreTodaysSearch) {
