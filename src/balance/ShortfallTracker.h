@@ -49,7 +49,6 @@ private:
     struct Corner {
         std::array<int, 3> hexes{};  // kNone off the board
         bool inland = false;
-        int pips = 0;
     };
     struct Harbour {
         HexPosition position;
