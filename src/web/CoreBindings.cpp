@@ -6,16 +6,16 @@
 #include <string_view>
 
 #include "balance/BalanceCriteria.h"
+#include "balance/JsonText.h"
+#include "balance/StatisticsReport.h"
 #include "balance/WorldStatistics.h"
 #include "builder/BalancedSearch.h"
 #include "builder/BuildCommand.h"
-#include "cli/StatisticsReport.h"
 #include "scene/BoardScene.h"
 #include "scene/SceneJson.h"
 #include "settings/ControlIds.h"
 #include "settings/SettingsModel.h"
 #include "web/CriteriaText.h"
-#include "web/JsonText.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "web/JsonText.h"
+#include "balance/JsonText.h"
 
 namespace hexwright {
 

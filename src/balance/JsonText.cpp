@@ -1,4 +1,4 @@
-#include "web/JsonText.h"
+#include "balance/JsonText.h"
 
 namespace hexwright {
 

@@ -1,7 +1,9 @@
-#include "cli/StatisticsReport.h"
+#include "balance/StatisticsReport.h"
 
 #include <iomanip>
 #include <sstream>
+
+#include "balance/JsonText.h"
 
 namespace hexwright {
 
@@ -13,10 +15,6 @@ std::string Position(HexPosition hex) {
 
 std::string JsonPosition(HexPosition hex) {
     return "[" + std::to_string(hex.x) + "," + std::to_string(hex.y) + "]";
-}
-
-std::string JsonString(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 std::string Percent(int part, int whole) {
