@@ -21,8 +21,10 @@ export async function loadCore(factory, options = {}) {
     build: (order) => json(...buildCall(order)),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
-    // What the world's picture is made of, in drawing order (painter.js draws it).
-    scene: (code, marks = false) => json('hw_scene', ['string', 'number'], [code, marks ? 1 : 0]),
+    // What the world's picture is made of, in drawing order (painter.js draws it);
+    // the marks number the seats given, or the board's own count for 0.
+    scene: (code, marks = false, seats = 0) =>
+      json('hw_scene', ['string', 'number', 'number'], [code, marks ? 1 : 0, seats]),
   };
 }
 

@@ -51,6 +51,7 @@ function criteriaText() {
     }
   }
   if (!$('rearrange').checked) changes.push('no-rearrange');
+  if ($('seats').value !== '0') changes.push(`seats=${$('seats').value}`);
   return changes.join(',');
 }
 
@@ -65,6 +66,8 @@ function showCriteria(text) {
     if (criterion.bound !== undefined) $(`bound-${criterion.name}`).value = boundOf(criterion, change?.bound ?? '');
   }
   $('rearrange').checked = changes.get('rearrange')?.on ?? true;
+  const seats = changes.get('seats')?.bound;
+  $('seats').value = [...$('seats').options].some((option) => option.value === seats) ? seats : '0';
 }
 
 function fillChoices() {
@@ -90,6 +93,8 @@ function fillChoices() {
     list.append(row);
   }
   $('tries').value = choices.defaultTries;
+  $('seats').add(new Option('As the board is made for (4 or 6)', 0));
+  for (let seats = 2; seats <= 8; ++seats) $('seats').add(new Option(String(seats), seats));
 }
 
 // The settings the controls choose: the pasted text or the preset, then the method.
@@ -118,7 +123,7 @@ let paintRequest = 0;
 async function paintBoard() {
   if (!shown) return;
   const request = ++paintRequest;
-  const plan = core.scene(shown.code, $('marks').checked);
+  const plan = core.scene(shown.code, $('marks').checked, Number($('seats').value));
   const canvas = $('board');
   canvas.style.width = `${zoomSteps[zoom] * 100}%`;
   canvas.style.aspectRatio = `${plan.canvas[0]} / ${plan.canvas[1]}`;
@@ -277,7 +282,11 @@ function wireControls() {
   $('clear-settings').addEventListener('click', () => { $('settings-text').value = ''; });
   $('preset').addEventListener('change', () => { $('settings-text').value = ''; });
   $('marks').addEventListener('change', paintBoard);
-  $('criteria').addEventListener('change', () => { if (shown) showStatistics($('stats'), core.stats(shown.code, criteriaText())); });
+  $('criteria').addEventListener('change', () => {
+    if (!shown) return;
+    showStatistics($('stats'), core.stats(shown.code, criteriaText()));
+    paintBoard();
+  });
   $('share').addEventListener('click', async () => { if (shown) say(await shareLink(shown.link), 'note'); });
   $('copy').addEventListener('click', async () => { if (shown) say(await copyLink(shown.link), 'note'); });
   $('zoom-in').addEventListener('click', () => setZoom(zoom + 1));

@@ -132,11 +132,13 @@ const char* hw_stats(const char* code, const char* criteriaText) {
 }
 
 // The drawing plan of a world code, with the balance marks when `marks` is set.
-const char* hw_scene(const char* code, int marks) {
+const char* hw_scene(const char* code, int marks, int seats) {
     CWorldBoard board;
     DecodeWorldCode(code, board);
     SceneOptions options;
     options.balanceMarks = marks != 0;
+    const CriterionRange range = BalanceCriteria::kSeatsRange;
+    options.markSeats = seats >= range.lowest && seats <= range.highest ? seats : 0;
     return Answer(BoardSceneJson(PlanBoardScene(board, options)));
 }
 

@@ -49,45 +49,69 @@ describe('drawing', () => {
     for (const [sizeType, code] of worldsOfEverySize().entries()) {
       const png = path.join(scratch, `size-${sizeType}.png`);
       cli('render', code, '--image', png);
-      const difference = await page.evaluate(async ({ code, png }) => {
-        const { loadCore } = await import('./core.js');
-        const { paintPlan } = await import('./painter.js');
-        const core = await loadCore(globalThis.createHexwrightCore);
-        const drawn = document.createElement('canvas');
-        await paintPlan(drawn, core.scene(code, false), 1, [1]);
-        const image = new Image();
-        image.src = png;
-        await image.decode();
-        const reference = document.createElement('canvas');
-        reference.width = image.width;
-        reference.height = image.height;
-        reference.getContext('2d').drawImage(image, 0, 0);
-        if (drawn.width !== image.width || drawn.height !== image.height) {
-          return { size: [drawn.width, drawn.height, image.width, image.height] };
-        }
-        const a = drawn.getContext('2d').getImageData(0, 0, drawn.width, drawn.height).data;
-        const b = reference.getContext('2d').getImageData(0, 0, image.width, image.height).data;
-        let sum = 0;
-        let close = 0;
-        for (let i = 0; i < a.length; i += 4) {
-          let worst = 0;
-          for (let c = 0; c < 3; ++c) {
-            const d = Math.abs(a[i + c] - b[i + c]);
-            sum += d;
-            worst = Math.max(worst, d);
-          }
-          if (worst <= 8) ++close;
-        }
-        const pixels = a.length / 4;
-        return { mean: sum / (pixels * 3), close: close / pixels };
-      }, { code, png: `/__test/size-${sizeType}.png` });
-      assert.equal(difference.size, undefined, `size type ${sizeType}: canvas sizes differ`);
-      assert.ok(difference.mean <= meanBound, `size type ${sizeType}: mean difference ${difference.mean}`);
-      assert.ok(difference.close >= closeShare, `size type ${sizeType}: ${difference.close} of pixels within ${closeBound}`);
+      assertDrawnAlike(await differenceFromCli(page, code, `/__test/size-${sizeType}.png`), `size type ${sizeType}`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('numbers the seats chosen on its balance marks as hexwright-cli render does', async () => {
+    const page = await openPage(browser, base);
+    const code = cli('build', '--settings', cli('settings', '--preset', '4'), '--seed', '61');
+    for (const seats of [0, 3, 8]) {
+      const png = path.join(scratch, `marks-${seats}.png`);
+      cli('render', code, '--image', png, '--balance-marks', ...(seats ? ['--seats', String(seats)] : []));
+      const alike = await differenceFromCli(page, code, `/__test/marks-${seats}.png`, { marks: true, seats });
+      // The badges' numbers are text, which Chromium and Qt rasterise each
+      // their own way: 99 % of pixels close here.
+      assertDrawnAlike(alike, `${seats} seats`, 0.99);
+      const otherSeats = await differenceFromCli(page, code, `/__test/marks-${seats}.png`, { marks: true, seats: seats === 3 ? 8 : 3 });
+      assert.ok(otherSeats.mean > alike.mean, `${seats} seats: another seat count draws no other badges`);
     }
     assert.deepEqual(page.problems, []);
   });
 });
+
+// How the page's drawing of a world at scale 1 differs from a PNG of the CLI's.
+function differenceFromCli(page, code, png, { marks = false, seats = 0 } = {}) {
+  return page.evaluate(async ({ code, png, marks, seats }) => {
+    const { loadCore } = await import('./core.js');
+    const { paintPlan } = await import('./painter.js');
+    const core = await loadCore(globalThis.createHexwrightCore);
+    const drawn = document.createElement('canvas');
+    await paintPlan(drawn, core.scene(code, marks, seats), 1, [1]);
+    const image = new Image();
+    image.src = png;
+    await image.decode();
+    const reference = document.createElement('canvas');
+    reference.width = image.width;
+    reference.height = image.height;
+    reference.getContext('2d').drawImage(image, 0, 0);
+    if (drawn.width !== image.width || drawn.height !== image.height) {
+      return { size: [drawn.width, drawn.height, image.width, image.height] };
+    }
+    const a = drawn.getContext('2d').getImageData(0, 0, drawn.width, drawn.height).data;
+    const b = reference.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+    let sum = 0;
+    let close = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(a[i + c] - b[i + c]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst <= 8) ++close;
+    }
+    const pixels = a.length / 4;
+    return { mean: sum / (pixels * 3), close: close / pixels };
+  }, { code, png, marks, seats });
+}
+
+function assertDrawnAlike(difference, what, share = closeShare) {
+  assert.equal(difference.size, undefined, `${what}: canvas sizes differ`);
+  assert.ok(difference.mean <= meanBound, `${what}: mean difference ${difference.mean}`);
+  assert.ok(difference.close >= share, `${what}: ${difference.close} of pixels within ${closeBound}`);
+}
 
 // Builds through the page's own controls.
 async function buildInPage(page, { preset = 0, method, seed, balanced = false, rearrange = true, criteria = {} }) {
@@ -137,6 +161,8 @@ describe('builds', () => {
     const page = await openPage(browser, `${base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart`);
     assert.equal(await page.inputValue('#code'), expected);
     assert.equal(await page.inputValue('#link'), `${base}#w=${expected}&v=1`);
+    const withSeats = await openPage(browser, `${base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart,seats%3D5`);
+    assert.equal(await withSeats.inputValue('#seats'), '5');
     const pasted = await openPage(browser, `${base}#v=1&b=9&s=${encodeURIComponent(settings)}`);
     assert.equal(await pasted.inputValue('#code'), cli('build', '--settings', settings, '--seed', '9'));
   });
@@ -169,13 +195,22 @@ describe('long searches', () => {
 describe('statistics and sharing', () => {
   test('the panel shows the CLI figures', async () => {
     const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
-    const page = await openPage(browser, `${base}#w=${code}&v=1`);
-    const shown = await page.$$eval('[data-figure]', (cells) => cells.map((cell) => [cell.dataset.figure, cell.textContent]));
-    const expected = JSON.parse(cli('stats', code, '--json'));
-    assert.ok(shown.length > 30);
-    for (const [figurePath, text] of shown) {
-      const value = figurePath.split('.').reduce((object, key) => object[key], expected);
-      assert.equal(text, figurePath === 'balanced' ? `balanced: ${value ? 'yes' : 'no'}` : String(value), figurePath);
+    // The board's own seats, then three chosen in the criteria.
+    for (const seats of [[], ['--seats', '3']]) {
+      const page = await openPage(browser, `${base}#w=${code}&v=1`);
+      if (seats.length) {
+        await page.setChecked('#balanced', true);
+        await page.selectOption('#seats', '3');
+      }
+      const shown = await page.$$eval('[data-figure]', (cells) => cells.map((cell) => [cell.dataset.figure, cell.textContent]));
+      const expected = JSON.parse(cli('stats', code, '--json', ...seats));
+      assert.ok(shown.length > 30);
+      assert.equal(shown.filter(([figurePath]) => /^seats\.\d+\.seat$/.test(figurePath)).length, expected.seats.length, seats.join(' '));
+      for (const [figurePath, text] of shown) {
+        const value = figurePath.split('.').reduce((object, key) => object[key], expected);
+        assert.equal(text, figurePath === 'balanced' ? `balanced: ${value ? 'yes' : 'no'}` : String(value), `${seats.join(' ')} ${figurePath}`);
+      }
+      await page.context().close();
     }
   });
 
