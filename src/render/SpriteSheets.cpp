@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "render/art/ArtSheets.h"
 
@@ -172,6 +173,32 @@ SpriteSheets LoadOrDrawSheets(int scale, unsigned parts) {
             art.tiles, art.numbers, art.ports,      scale};
 }
 
+struct SheetLoads {
+    std::mutex mutex;
+    std::map<std::pair<int, unsigned>, std::shared_future<SpriteSheets>> byScaleAndParts;
+    const QCoreApplication* waitedForBy = nullptr;
+};
+
+SheetLoads& Loads() {
+    static SheetLoads loads;
+    return loads;
+}
+
+// The loads draw with Qt's painters and fonts, which the application takes
+// down as it closes; it waits for them first.
+void FinishSheetLoads() {
+    std::vector<std::shared_future<SpriteSheets>> pending;
+    {
+        SheetLoads& loads = Loads();
+        const std::lock_guard lock(loads.mutex);
+        for (const auto& [key, load] : loads.byScaleAndParts)
+            pending.push_back(load);
+        loads.waitedForBy = nullptr;
+    }
+    for (const std::shared_future<SpriteSheets>& load : pending)
+        load.wait();
+}
+
 // Each scale and choice of sheets is loaded or drawn once, on a thread of its
 // own, and kept; entries are never removed, so the references handed out stay
 // valid. The 1x sheets are always the whole compiled-in set.
@@ -179,12 +206,17 @@ const std::shared_future<SpriteSheets>& SheetsLoad(int scale, unsigned parts) {
     scale = std::clamp(scale, 1, kMaxDrawingScale);
     if (scale == 1)
         return BuiltInSheetsLoad();
-    static std::mutex mutex;
-    static std::map<std::pair<int, unsigned>, std::shared_future<SpriteSheets>> loads;
-    const std::lock_guard lock(mutex);
-    std::shared_future<SpriteSheets>& load = loads[{scale, parts}];
-    if (!load.valid())
+    SheetLoads& loads = Loads();
+    const std::lock_guard lock(loads.mutex);
+    std::shared_future<SpriteSheets>& load = loads.byScaleAndParts[{scale, parts}];
+    if (!load.valid()) {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application != nullptr && loads.waitedForBy != application) {
+            qAddPostRoutine(FinishSheetLoads);
+            loads.waitedForBy = application;
+        }
         load = std::async(std::launch::async, LoadOrDrawSheets, scale, parts).share();
+    }
     return load;
 }
 
