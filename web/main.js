@@ -163,14 +163,15 @@ function openCode(code) {
   return showWorld(code);
 }
 
-// A build runs in the worker; the Stop button shows once it takes a while.
+// A plain build takes well under a millisecond and runs at once; a balanced
+// search runs in the worker, and the Stop button shows once it takes a while.
 async function build(order, note) {
   say('Building…', 'note');
   $('build').disabled = true;
   const offerStop = setTimeout(() => { $('stop').hidden = false; }, 300);
   let result;
   try {
-    result = await builder.build(order);
+    result = order.balanced ? await builder.build(order) : core.build(order);
   } finally {
     clearTimeout(offerStop);
     $('stop').hidden = true;
