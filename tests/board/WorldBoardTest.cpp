@@ -6,15 +6,12 @@
 #include <bit>
 #include <vector>
 
+#include "../balance/BalanceBoards.h"
+
 namespace hexwright {
 namespace {
 
-CWorldBoard SizedBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    return board;
-}
+using test::SizedBoard;
 
 int CountHexes(const CWorldBoard& board) {
     int count = 0;

@@ -10,12 +10,7 @@
 namespace hexwright {
 namespace {
 
-CWorldBoard SizedBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    return board;
-}
+using test::SizedBoard;
 
 bool Within(SceneRect inner, SceneSize outer) {
     return inner.x >= 0 && inner.y >= 0 && inner.width > 0 && inner.height > 0 &&
