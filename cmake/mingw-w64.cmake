@@ -10,6 +10,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The cross-build is optimised throughout at -O3, where GCC 12 warns wrongly
+# of overlapping copies inside std::string (GCC bug 105329) and of subscripts
+# out of bounds on paths that its jump threading invents but that never run.
+# The native build keeps both warnings.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict -Wno-array-bounds")
 # Self-contained programs: wine needs no path to the compiler's own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Debian's wine64 package puts its loader outside the PATH.
