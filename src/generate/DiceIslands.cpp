@@ -1,5 +1,7 @@
 #include "generate/DiceIslands.h"
 
+#include <cassert>
+
 #include "generate/IslandDrop.h"
 #include "generate/SeaPasses.h"
 
@@ -14,12 +16,6 @@ constexpr int kRolledIslands = 50;
 bool HasEmptyHex(const CWorldBoard& board) {
     bool found = false;
     board.ForEachHex([&](int x, int y) { found = found || board.cells[y][x].terrain == Empty; });
-    return found;
-}
-
-bool HoldsTerrain(const CWorldBoard& board) {
-    bool found = false;
-    board.ForEachHex([&](int x, int y) { found = found || board.cells[y][x].terrain != Empty; });
     return found;
 }
 
@@ -87,58 +83,6 @@ void GrowIsland(BuildContext& context, TilePool& landPool, int size) {
     }
 }
 
-void PushToBottomLeft(CWorldBoard& island) {
-    while (island.ShiftDown() || island.ShiftSouthWest() || island.ShiftWest()) {
-    }
-}
-
-bool RaiseByRows(CWorldBoard& island, int rows) {
-    while (rows > 0) {
-        if (rows >= 2) {
-            if (!island.ShiftUp())
-                return false;
-            rows -= 2;
-        } else {
-            if (!island.ShiftNorthWest() && !island.ShiftNorthEast())
-                return false;
-            rows -= 1;
-        }
-    }
-    return true;
-}
-
-struct BestPlacement {
-    bool found = false;
-    int rowFill[kMaxBoardHeight] = {};
-    CWorldBoard island;
-};
-
-int RowsOf(const CWorldBoard& board) {
-    return board.height < kMaxBoardHeight ? board.height : kMaxBoardHeight;
-}
-
-// Compares row by row from the bottom up; the first differing row decides.
-bool PacksLowerRowsFuller(const CWorldBoard& candidate, const BestPlacement& best) {
-    for (int y = RowsOf(candidate) - 1; y >= 0; --y) {
-        const int fill = candidate.RowFillCount(y);
-        if (fill != best.rowFill[y])
-            return fill > best.rowFill[y];
-    }
-    return false;
-}
-
-void SweepEast(CWorldBoard& island, const CWorldBoard& target, BestPlacement& best) {
-    do {
-        CWorldBoard candidate = target;
-        if (candidate.Overlay(island) && PacksLowerRowsFuller(candidate, best)) {
-            best.found = true;
-            best.island = island;
-            for (int y = 0; y < RowsOf(candidate); ++y)
-                best.rowFill[y] = candidate.RowFillCount(y);
-        }
-    } while (island.ShiftEast());
-}
-
 }  // namespace
 
 void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, int seaTiles,
@@ -177,28 +121,10 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
 }
 
 bool DropIsland(const CWorldBoard& island, CWorldBoard& target) {
-    if (IsMaskDroppable(island))
-        return DropIslandByMasks(island, target);
-    return DropIslandByBoardShifts(island, target);
-}
-
-bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target) {
-    // Shifts only stop at tiles: a board without any would be pushed for ever.
-    if (!HoldsTerrain(island))
-        return false;
-    BestPlacement best;
-    for (const int turn : kIslandDropTurns) {
-        CWorldBoard piece = island;
-        if (turn != 0 && !piece.Rotate(turn))
-            continue;
-        for (int rows = 0;; ++rows) {
-            PushToBottomLeft(piece);
-            if (!RaiseByRows(piece, rows))
-                break;
-            SweepEast(piece, target, best);
-        }
-    }
-    return best.found && target.Overlay(best.island);
+    // The island work board is a rectangle of odd extents (19 x 7 or 19 x 9)
+    // and takes only terrain, so the mask search always applies.
+    assert(IsMaskDroppable(island));
+    return DropIslandByMasks(island, target);
 }
 
 }  // namespace hexwright

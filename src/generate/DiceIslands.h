@@ -11,12 +11,8 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
                       int initialIslandBonus, int remainingIslandDie, int remainingIslandBonus);
 
 // Places the island at its best orientation and position on target, or
-// returns false and leaves target unchanged.
+// returns false and leaves target unchanged. The island must be mask-droppable,
+// as the island work board always is.
 bool DropIsland(const CWorldBoard& island, CWorldBoard& target);
-
-// The same search made with whole-board shifts, turns and overlays, for any
-// island board. DropIsland takes the faster row mask search wherever it
-// applies; this one serves the rest and holds that search to account in tests.
-bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target);
 
 }  // namespace hexwright

@@ -169,33 +169,58 @@ void HeightProgram::Subdivide(int x0, int x1, int y0, int y1, int level, bool le
     }
 }
 
-// Turns the steps into sums over numbered values, then keeps only the sums
-// the finished grid depends on, numbered in the order they are worked out.
-void HeightProgram::Compile() {
+// Compile's working state: every step's arithmetic as a list of sums over
+// numbered values. Value 0 is -0.0, then one value per grid cell as it stands
+// before the run, then the draws, then the sums.
+struct HeightProgram::Drafts {
     struct Draft {
         int x, y, add;
         int a, b, divisor;
     };
-    std::vector<Draft> drafts;
-    // Value numbers while drafting: 0 is -0.0, then one per grid cell as it
-    // stands before the run, then the draws, then the sums.
-    constexpr int kNothing = 0;
-    constexpr int kFirstCell = 1;
-    const int firstDraw = kFirstCell + kMaxBoardHeight * kMaxBoardWidth;
-    int drawCount = 0;
-    for (const Step& step : steps_)
-        drawCount +=
-            step.kind == Kind::Corner || step.kind == Kind::Centre || step.kind == Kind::Edge;
-    const int firstSum = firstDraw + drawCount;
+    static constexpr int kNothing = 0;
+    static constexpr int kFirstCell = 1;
+    static constexpr int kFirstDraw = kFirstCell + kMaxBoardHeight * kMaxBoardWidth;
 
-    int cell[kMaxBoardHeight][kMaxBoardWidth];
+    int drawCount = 0;
+    int firstSum = 0;
+    std::vector<Draft> list;
+    // The value each cell holds once every step has run.
+    int cell[kMaxBoardHeight][kMaxBoardWidth] = {};
+
+    int ValueCount() const { return firstSum + static_cast<int>(list.size()); }
+};
+
+// Turns the steps into sums over numbered values, then keeps only the sums
+// the finished grid depends on, numbered in the order they are worked out.
+void HeightProgram::Compile() {
+    const Drafts drafts = DraftSums();
+    const std::vector<bool> needed = NeededValues(drafts);
+    std::vector<int> number = NumberInputs(drafts, needed);
+    OrderSums(drafts, needed, number);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x)
+            finalValues_[y][x] = static_cast<uint16_t>(number[drafts.cell[y][x]]);
+    }
+}
+
+// Replays the steps on value numbers instead of heights; records the level of
+// every draw in drawLevels_.
+HeightProgram::Drafts HeightProgram::DraftSums() {
+    constexpr int kNothing = Drafts::kNothing;
+    Drafts drafts;
+    for (const Step& step : steps_)
+        drafts.drawCount +=
+            step.kind == Kind::Corner || step.kind == Kind::Centre || step.kind == Kind::Edge;
+    drafts.firstSum = Drafts::kFirstDraw + drafts.drawCount;
+
+    auto& cell = drafts.cell;
     for (int y = 0; y < kMaxBoardHeight; ++y) {
         for (int x = 0; x < kMaxBoardWidth; ++x)
-            cell[y][x] = kFirstCell + y * kMaxBoardWidth + x;
+            cell[y][x] = Drafts::kFirstCell + y * kMaxBoardWidth + x;
     }
     const auto draw = [&](uint8_t level) {
         drawLevels_.push_back(level);
-        return firstDraw + static_cast<int>(drawLevels_.size()) - 1;
+        return Drafts::kFirstDraw + static_cast<int>(drawLevels_.size()) - 1;
     };
     // Every height is finite, so a term weighted 0 is a zero and only ever
     // decides the sign of a zero sum; and a power-of-two divisor undoes its
@@ -212,8 +237,8 @@ void HeightProgram::Compile() {
             if (b == 0 && a == divisor)
                 return x;
         }
-        drafts.push_back({x, y, add, a, b, divisor});
-        return firstSum + static_cast<int>(drafts.size()) - 1;
+        drafts.list.push_back({x, y, add, a, b, divisor});
+        return drafts.ValueCount() - 1;
     };
     int corners[4] = {};
     for (const Step& step : steps_) {
@@ -265,49 +290,68 @@ void HeightProgram::Compile() {
                 break;
         }
     }
+    return drafts;
+}
 
-    // Keep what the finished grid reads, following each sum back to its parts.
-    std::vector<bool> needed(firstSum + drafts.size());
+// What the finished grid reads, following each sum back to its parts.
+std::vector<bool> HeightProgram::NeededValues(const Drafts& drafts) const {
+    std::vector<bool> needed(drafts.ValueCount());
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x)
-            needed[cell[y][x]] = true;
+            needed[drafts.cell[y][x]] = true;
     }
-    for (int i = static_cast<int>(drafts.size()) - 1; i >= 0; --i) {
-        if (!needed[firstSum + i])
+    for (int i = static_cast<int>(drafts.list.size()) - 1; i >= 0; --i) {
+        if (!needed[drafts.firstSum + i])
             continue;
-        needed[drafts[i].x] = needed[drafts[i].y] = needed[drafts[i].add] = true;
+        const Drafts::Draft& draft = drafts.list[i];
+        needed[draft.x] = needed[draft.y] = needed[draft.add] = true;
     }
+    return needed;
+}
 
+// Numbers the values a run starts from: -0.0, every draw, then the grid cells
+// read before anything writes them, which are listed in gridReads_. Sums stay
+// unnumbered (-1).
+std::vector<int> HeightProgram::NumberInputs(const Drafts& drafts,
+                                             const std::vector<bool>& needed) {
     std::vector<int> number(needed.size(), -1);
     int next = 0;
-    number[kNothing] = next++;
-    for (int i = 0; i < drawCount; ++i)
-        number[firstDraw + i] = next++;
-    for (int i = kFirstCell; i < firstDraw; ++i) {
+    number[Drafts::kNothing] = next++;
+    for (int i = 0; i < drafts.drawCount; ++i)
+        number[Drafts::kFirstDraw + i] = next++;
+    for (int i = Drafts::kFirstCell; i < Drafts::kFirstDraw; ++i) {
         if (needed[i]) {
-            gridReads_.push_back(static_cast<uint16_t>(i - kFirstCell));
+            gridReads_.push_back(static_cast<uint16_t>(i - Drafts::kFirstCell));
             number[i] = next++;
         }
     }
-    // Sums are worked out by depth, the longest chain of sums behind each, so
-    // that neighbouring sums never wait for each other; within a depth the
-    // divisions come together.
+    return number;
+}
+
+// Lists the needed sums in sums_ by depth, the longest chain of sums behind
+// each, so that neighbouring sums never wait for each other; within a depth
+// the divisions come together. Numbers each sum as it is listed.
+void HeightProgram::OrderSums(const Drafts& drafts, const std::vector<bool>& needed,
+                              std::vector<int>& number) {
+    const int firstSum = drafts.firstSum;
     std::vector<int> depth(needed.size(), 0);
     std::vector<int> order;
-    for (int i = 0; i < static_cast<int>(drafts.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(drafts.list.size()); ++i) {
         if (!needed[firstSum + i])
             continue;
-        const Draft& draft = drafts[i];
+        const Drafts::Draft& draft = drafts.list[i];
         depth[firstSum + i] = 1 + std::max({depth[draft.x], depth[draft.y], depth[draft.add]});
         order.push_back(i);
     }
-    const auto divides = [&](int i) { return !IsPowerOfTwo(drafts[i].divisor); };
+    const auto divides = [&](int i) { return !IsPowerOfTwo(drafts.list[i].divisor); };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return std::pair(depth[firstSum + a], divides(a)) <
                std::pair(depth[firstSum + b], divides(b));
     });
+    // After -0.0, the draws and the grid reads.
+    int next = 1 + drafts.drawCount + static_cast<int>(gridReads_.size());
     for (const int i : order) {
-        const Draft& draft = drafts[i];
+        const Drafts::Draft& draft = drafts.list[i];
         sums_.push_back({.x = uint16_t(number[draft.x]),
                          .y = uint16_t(number[draft.y]),
                          .add = uint16_t(number[draft.add]),
@@ -317,10 +361,6 @@ void HeightProgram::Compile() {
         number[firstSum + i] = next++;
     }
     assert(next <= kMaxValues);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x)
-            finalValues_[y][x] = static_cast<uint16_t>(number[cell[y][x]]);
-    }
 }
 
 void HeightProgram::Run(HeightGrid& grid, BuildContext& context, double hillFactor,

@@ -59,7 +59,13 @@ private:
 
     void Subdivide(int x0, int x1, int y0, int y1, int level, bool leftDone, bool topDone);
     void Add(Step step) { steps_.push_back(step); }
+    // Compile's phases, in order.
+    struct Drafts;
     void Compile();
+    Drafts DraftSums();
+    std::vector<bool> NeededValues(const Drafts& drafts) const;
+    std::vector<int> NumberInputs(const Drafts& drafts, const std::vector<bool>& needed);
+    void OrderSums(const Drafts& drafts, const std::vector<bool>& needed, std::vector<int>& number);
     void RunSteps(HeightGrid& grid, BuildContext& context, double hillFactor) const;
     void RunSums(HeightGrid& grid, RandomGenerator& random, double hillFactor) const;
 

@@ -1,4 +1,5 @@
 #include "generate/DiceIslands.h"
+#include "generate/IslandDrop.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "BuildProbes.h"
+#include "IslandDropByBoardShifts.h"
 #include "SizeSeedSweep.h"
 #include "TestJobs.h"
 
@@ -245,15 +247,28 @@ TEST_F(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
     EXPECT_EQ(target, before);
 }
 
+// The builder drops islands only by the mask search: the island work board of
+// every size type takes it whatever terrain it holds; a hexagon, an even
+// rectangle or a chip does not.
+TEST_F(IslandDropTest, TheIslandWorkBoardOfEverySizeTypeTakesTheMaskSearch) {
+    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
+        CWorldBoard island = Board(IslandWorkSizeType(sizeType));
+        island.ForEachHex([&](int x, int y) { island.SetTerrain(x, y, (x + y) % 9 - 1); });
+        EXPECT_TRUE(IsMaskDroppable(island)) << sizeType;
+    }
+    CWorldBoard withChip = Board(5);
+    withChip.SetNumber(9, 3, 5);
+    for (const CWorldBoard& island : {Board(6), Board(7), withChip})
+        EXPECT_FALSE(IsMaskDroppable(island)) << island.sizeType;
+}
+
 // Random islands dropped onto random part-filled boards of every size: the row
-// mask search must pick what the board-by-board search picks. Island boards of
-// every rectangle take the mask search; a hexagon-shaped one and one with a
-// chip take the board-by-board search inside DropIsland too.
+// mask search must pick what the board-by-board search picks.
 TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
     RandomGenerator random(77);
     int dropped = 0, refused = 0;
     for (int targetType = 0; targetType < kSizeTypeCount; ++targetType) {
-        for (const int islandType : {int{FullGrid}, 5, 0, 6}) {
+        for (const int islandType : {int{FullGrid}, 5, 0}) {
             for (int round = 0; round < 12; ++round) {
                 CWorldBoard target = Board(targetType);
                 const int emptyShare = 30 + 6 * round;
@@ -270,10 +285,8 @@ TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
                     if (!island.IsOnBoard(at.x, at.y))
                         at = centre;
                 }
-                if (round == 11)
-                    island.SetNumber(centre.x, centre.y, 5);
                 CWorldBoard byBoards = target;
-                const bool placed = DropIslandByBoardShifts(island, byBoards);
+                const bool placed = test::DropIslandByBoardShifts(island, byBoards);
                 EXPECT_EQ(DropIsland(island, target), placed)
                     << "target " << targetType << ", island " << islandType << ", round " << round;
                 EXPECT_EQ(target, byBoards)
