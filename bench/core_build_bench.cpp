@@ -7,12 +7,17 @@
 // rectangle (size type 5) uses 40 land tiles and 11 ports, the 53-hex hexagon
 // (size type 13) 35 land tiles and 10 ports: about the share of land and the
 // port count of the largest real boards. Hill factor 0.5, 3 islands of at least
-// 3 hexes for Rivers, the default dice for Dice Islands.
+// 3 hexes for Rivers, the default dice for Dice Islands. The last argument
+// says whether the build takes its short cuts (1) or follows the rules
+// literally (0), to weigh what each short cut saves.
 #include <benchmark/benchmark.h>
 
 #include "TestJobs.h"
+#include "builder/BuildCommand.h"
+#include "builder/BuildOrder.h"
 #include "generate/NumberPlacement.h"
 #include "generate/RunBuildJob.h"
+#include "settings/SettingsModel.h"
 
 namespace hexwright {
 namespace {
@@ -31,6 +36,7 @@ void BM_InstantBuild(benchmark::State& state) {
     const int method = static_cast<int>(state.range(0));
     const BoardSetting setting = SettingFor(static_cast<int>(state.range(1)));
     const int rule = static_cast<int>(state.range(2));
+    const ShortCuts shortCuts = state.range(3) != 0 ? ShortCuts::Take : ShortCuts::Literal;
 
     WorldState world;
     RandomGenerator interface(2024);
@@ -45,22 +51,61 @@ void BM_InstantBuild(benchmark::State& state) {
     SilentBuildSteps steps;
     for (auto _ : state) {
         world = prepared;
-        RunBuildJob(job, world, random, steps);
+        RunBuildJob(job, world, random, steps, {}, shortCuts);
         benchmark::DoNotOptimize(world.mainBoard);
     }
 }
 
 void BuildArguments(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"method", "size", "rule"});
+    bench->ArgNames({"method", "size", "rule", "shortcuts"});
     for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
         for (int sizeType : {5, 13}) {
             for (int rule : {AnyCombination, NoSameOrRedAdjacent}) {
-                bench->Args({method, sizeType, rule});
+                for (int shortCuts : {1, 0})
+                    bench->Args({method, sizeType, rule, shortCuts});
             }
         }
     }
 }
 BENCHMARK(BM_InstantBuild)->Apply(BuildArguments)->Unit(benchmark::kMicrosecond);
+
+// One Instant build per iteration of the defaults (preset 0) or a preset with
+// the given method, a new seed each time, so the time is that of an average
+// world of those settings rather than of one world.
+void BM_PresetBuild(benchmark::State& state) {
+    const int preset = static_cast<int>(state.range(0));
+    const int method = static_cast<int>(state.range(1));
+    const ShortCuts shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
+
+    CSettingsModel model;
+    if (preset > 0)
+        model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+    RandomGenerator interface(2024);
+    const BuildPlan plan = PlanBuild(model, interface);
+    if (!plan.order) {
+        state.SkipWithError(plan.refusal.c_str());
+        return;
+    }
+    WorldState world;
+    PrepareBoards(world, plan.order->sizeType);
+    const WorldState prepared = world;
+    CBuildJob job = plan.order->job;
+    RandomGenerator random;
+    SilentBuildSteps steps;
+    for (auto _ : state) {
+        world = prepared;
+        ++job.seed;
+        RunBuildJob(job, world, random, steps, {}, shortCuts);
+        benchmark::DoNotOptimize(world.mainBoard);
+    }
+}
+BENCHMARK(BM_PresetBuild)
+    ->ArgNames({"preset", "method", "shortcuts"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1),
+                   {RandomTiles, DiceIslands, TerrainGenerator, Rivers},
+                   {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The hopeless case of "No Same or Red Adjacent": three mutually neighbouring
 // hexes and a pool of one value, so two hexes spend all 10000 attempts.
@@ -82,14 +127,15 @@ void BM_HopelessNumberRule(benchmark::State& state) {
         world.mainBoard = prepared;
         TilePool numbers = pool;
         BuildContext context{world, random, steps};
+        context.shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
         PlaceNumbers(context, numbers, NoSameOrRedAdjacent);
         benchmark::DoNotOptimize(world.mainBoard);
     }
 }
 BENCHMARK(BM_HopelessNumberRule)
-    ->ArgNames({"chip", "pool"})
-    ->Args({5, 3})
-    ->Args({6, 12})
+    ->ArgNames({"chip", "pool", "shortcuts"})
+    ->ArgsProduct({{5}, {3}, {1, 0}})
+    ->ArgsProduct({{6}, {12}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

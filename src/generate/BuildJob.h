@@ -21,15 +21,16 @@ enum NumberRule : int32_t {
     NoSameOrRedAdjacent = 2,
 };
 
-// How a trial-and-error search spends draws whose outcome the board and the
-// pool already tell. Jump takes the short cuts: it advances the generator
-// past draws that cannot matter and tests candidates against masks of the
-// board; DrawEach makes every draw one by one and tests every candidate
-// literally. Both leave the same generator state, board and pool; DrawEach is
-// kept so tests can hold the two equal.
-enum class HopelessSearch {
-    Jump,
-    DrawEach,
+// Whether a build takes its short cuts: ways to the very world the rules
+// give with less work, such as jumping the generator past draws that cannot
+// matter, testing candidates against bit masks of the board, or working out
+// only the heights that reach the land mask. Literal follows the rules step by
+// step in plain code kept beside each short cut. Both give the same world, the
+// same steps and the same generator state, which the tests and the whole-build
+// fuzzer hold them to.
+enum class ShortCuts {
+    Take,
+    Literal,
 };
 
 // One build request: the pools and every setting a method reads.
@@ -79,6 +80,7 @@ struct BuildContext {
     BuildStepListener& steps;
     // Asked once: an unwatched build takes thousands of steps a second.
     bool watched = steps.ShowsSteps();
+    ShortCuts shortCuts = ShortCuts::Take;
 
     CWorldBoard& board() { return world.mainBoard; }
     void Step() {

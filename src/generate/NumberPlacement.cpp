@@ -352,13 +352,73 @@ bool RedrawFromOneValue(BuildContext& context, ChipGrid& grid, TalliedPool& pool
     }
 }
 
+// The chip rule read straight off the board: a red chip may not meet a red
+// neighbour, and under the strict rule no chip may meet its own value.
+bool BreaksRuleOnBoard(const CWorldBoard& board, int x, int y, int chip, int rule) {
+    if (rule == AnyCombination)
+        return false;
+    if (IsRed(chip) && HasRedNeighbour(board, x, y))
+        return true;
+    return rule == NoSameOrRedAdjacent && board.HasNeighbourNumber(x, y, chip);
+}
+
+// Whether every chip of the pool is the chip's value, or for a red chip red.
+bool OffersNothingElse(const TilePool& pool, int chip) {
+    for (int i = 0; i < pool.Size(); ++i) {
+        const int code = pool.At(i);
+        if (IsRed(chip) ? !IsRed(code) : code != chip)
+            return false;
+    }
+    return true;
+}
+
+// The placement as the rules tell it, one draw at a time. Each chip-taking
+// hex, bottom-up, takes the pool's front chip. While the chip breaks the rule,
+// and for at most 10000 attempts, it goes back behind the pool, the pool is
+// shuffled, and a pool that offers nothing else (only that value; for a red
+// chip, only red) tries a swap with a random hex's chip; the front chip is
+// then taken again.
+void PlaceNumbersLiterally(BuildContext& context, TilePool& pool, int rule) {
+    CWorldBoard& board = context.board();
+    board.ForEachHexBottomUp([&](int x, int y) {
+        if (!TakesChip(board.cells[y][x].terrain) || pool.IsEmpty())
+            return;
+        int chip = pool.TakeFront();
+        ExpectWritten(board.SetNumber(x, y, chip));
+        context.Step();
+        int attempts = 0;
+        while (attempts < kAttemptLimit && BreaksRuleOnBoard(board, x, y, chip, rule)) {
+            pool.PushBack(chip);
+            pool.Shuffle(context.random);
+            if (OffersNothingElse(pool, chip)) {
+                const int partnerY = context.random.RandomBelow(board.height);
+                const int partnerX = (partnerY & 1) + 2 * context.random.RandomBelow(
+                                                              board.width / 2 - (partnerY & 1) + 1);
+                if (CanBeSwapPartner(board, partnerX, partnerY, chip, IsRed(chip))) {
+                    const int partnerChip = board.Number(partnerX, partnerY);
+                    ExpectWritten(board.SetNumber(partnerX, partnerY, pool.Front()));
+                    pool.SetAt(0, partnerChip);
+                }
+            }
+            chip = pool.TakeFront();
+            ++attempts;
+        }
+        if (attempts > 0) {
+            ExpectWritten(board.SetNumber(x, y, chip));
+            context.Step();
+        }
+    });
+}
+
 }  // namespace
 
-void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
-                  HopelessSearch search) {
-    CWorldBoard& board = context.board();
+void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule) {
     const int rule = EffectiveRule(numberRule);
-    const bool shortcuts = search == HopelessSearch::Jump;
+    if (context.shortCuts == ShortCuts::Literal) {
+        PlaceNumbersLiterally(context, numberPool, rule);
+        return;
+    }
+    CWorldBoard& board = context.board();
     TalliedPool pool(numberPool);
     // The hexes that take chips, bottom-up, gathered first: which hexes are
     // land is as random as the world, so a branch on it in the walk below
@@ -381,7 +441,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
         int attempts = 0;
         // Only a successful swap changes the board or the values in the pool
         // and the hand, so hopelessness is asked again only after one.
-        bool mayBeHopeless = shortcuts;
+        bool mayBeHopeless = true;
         // The neighbours' chips change only when a swap gives one of them another.
         uint32_t conflicting = ConflictingChips(rule, grid.NeighbourChips(x, y));
         while (attempts < kAttemptLimit && Holds(conflicting, chip)) {
@@ -396,19 +456,19 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule,
                 attempts = kAttemptLimit;
                 break;
             }
-            if (shortcuts && pool.HoldsOtherThan(chip) && pool.HoldsOtherThanRed()) {
+            if (pool.HoldsOtherThan(chip) && pool.HoldsOtherThanRed()) {
                 const int drawn = pool.RedrawWithoutSwaps(context.random, conflicting, attempts);
                 if (drawn != TilePool::kNoCode) {
                     chip = drawn;
                     break;
                 }
             }
-            const bool swapped = shortcuts && !pool.HoldsOtherThan(chip)
+            const bool swapped = !pool.HoldsOtherThan(chip)
                                      ? RedrawFromOneValue(context, grid, pool, chip, attempts)
                                      : RedrawOnce(context, grid, pool, chip);
             if (swapped)
                 conflicting = ConflictingChips(rule, grid.NeighbourChips(x, y));
-            mayBeHopeless = shortcuts && swapped;
+            mayBeHopeless = swapped;
             chip = pool.TakeFront();
             ++attempts;
         }

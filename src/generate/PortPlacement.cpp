@@ -123,27 +123,51 @@ private:
     uint32_t open_[6][kBoardRows] = {};
 };
 
+// The placement as the rules tell it: each port draws candidates (a frame
+// row, a position along it, a direction) until one is acceptable, for at most
+// 10000 candidates; a port without a place is left out.
+void PlacePortsLiterally(BuildContext& context, int portCount, TilePool& portPool) {
+    CWorldBoard& board = context.board();
+    const int rows = board.height + 2;
+    const int halfWidth = board.width / 2;
+    for (int port = 0; port < portCount; ++port) {
+        for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
+            const int y = context.random.RandomBelow(rows) - 1;
+            const int x = (y & 1) + 2 * context.random.RandomBelow(halfWidth - (y & 1) + 3) - 2;
+            const int d = context.random.RandomBelow(6);
+            if (!IsAcceptable(board, x, y, d))
+                continue;
+            if (portPool.IsEmpty())
+                break;
+            ExpectWritten(board.SetPortKind(x, y, portPool.TakeFront()));
+            ExpectWritten(board.SetPortDirection(x, y, d));
+            context.Step();
+            break;
+        }
+    }
+}
+
 }  // namespace
 
-void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, HopelessSearch search) {
+void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
+    if (context.shortCuts == ShortCuts::Literal) {
+        PlacePortsLiterally(context, portCount, portPool);
+        return;
+    }
     CWorldBoard& board = context.board();
     // Drawn on a copy, kept in a register through the candidate loop, and
     // handed back whenever anyone else could look at it.
     RandomGenerator random = context.random;
     const int rows = board.height + 2;
     const int halfWidth = board.width / 2;
-    const bool shortcuts = search == HopelessSearch::Jump;
     PortPlaces places(board);
-    const auto acceptable = [&](int x, int y, int d) {
-        return shortcuts ? places.IsAcceptable(x, y, d) : IsAcceptable(board, x, y, d);
-    };
     for (int port = 0; port < portCount; ++port) {
         for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
             // Acceptance reads only the board and the ports placed, which no
             // rejected candidate changes: when nothing can be accepted, this
             // port and every later one spend all their candidates and are
             // dropped.
-            if (shortcuts && attempt == kAttemptsBeforeCheck && !places.AnyCandidateAcceptable()) {
+            if (attempt == kAttemptsBeforeCheck && !places.AnyCandidateAcceptable()) {
                 const uint64_t candidatesLeft = uint64_t(kAttemptLimit - attempt) +
                                                 uint64_t(portCount - port - 1) * kAttemptLimit;
                 random.Discard(candidatesLeft * kDrawsPerCandidate);
@@ -154,7 +178,7 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool, Hopele
             const int y = RandomGenerator::Scale(row, rows) - 1;
             const int x = (y & 1) + 2 * RandomGenerator::Scale(column, halfWidth - (y & 1) + 3) - 2;
             const int d = RandomGenerator::Scale(direction, 6);
-            if (!acceptable(x, y, d))
+            if (!places.IsAcceptable(x, y, d))
                 continue;
             // The build command's pool check rules this out; without a piece
             // the port is dropped rather than leaving a direction without a port.

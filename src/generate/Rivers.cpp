@@ -235,7 +235,55 @@ private:
     uint32_t sites_[kMaxBoardHeight] = {};
 };
 
+// How strictly the empty hex (x, y) suits growth, read off the board: 3 among
+// land (two land neighbours, or at most one neighbour on the board at all),
+// 2 next to land, 1 empty elsewhere, 0 for a hex that is not empty.
+int GrowthRank(const CWorldBoard& board, int x, int y) {
+    if (!board.IsOnBoard(x, y) || board.cells[y][x].terrain != Empty)
+        return 0;
+    int neighbours = 0;
+    int land = 0;
+    for (int d = 0; d < 6; ++d) {
+        const int nx = x + kDirectionDx[d];
+        const int ny = y + kDirectionDy[d];
+        if (board.IsOnBoard(nx, ny)) {
+            ++neighbours;
+            land += IsLand(board.cells[ny][nx].terrain) ? 1 : 0;
+        }
+    }
+    if (land >= 2 || neighbours <= 1)
+        return 3;
+    return land >= 1 ? 2 : 1;
+}
+
+// The growth as the rules tell it: each land tile goes to a random empty hex
+// of the strictest rank any empty hex has.
+void GrowLandLiterally(BuildContext& context, TilePool& landPool) {
+    CWorldBoard& board = context.board();
+    while (!landPool.IsEmpty()) {
+        int strictest = 0;
+        board.ForEachHex(
+            [&](int x, int y) { strictest = std::max(strictest, GrowthRank(board, x, y)); });
+        if (strictest == 0)
+            return;
+        int x = 0;
+        int y = 0;
+        do {
+            x = context.random.RandomBelow(board.width);
+            y = context.random.RandomBelow(board.height);
+            if (((x ^ y) & 1) != 0)
+                --x;
+        } while (GrowthRank(board, x, y) != strictest);
+        ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
+        context.Step();
+    }
+}
+
 void GrowLand(BuildContext& context, TilePool& landPool) {
+    if (context.shortCuts == ShortCuts::Literal) {
+        GrowLandLiterally(context, landPool);
+        return;
+    }
     CWorldBoard& board = context.board();
     GrowthSites growth(board);
     while (!landPool.IsEmpty()) {
@@ -253,6 +301,20 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
         growth.Lay(x, y, board.cells[y][x].terrain);
         context.Step();
     }
+}
+
+// The banks as the rules tell them: every empty hex next to sea, in board
+// order, takes land from the pool while it lasts.
+void LineBanksLiterally(BuildContext& context, TilePool& landPool) {
+    CWorldBoard& board = context.board();
+    const auto isSea = [&](int x, int y) { return board.cells[y][x].terrain == Sea; };
+    board.ForEachHex([&](int x, int y) {
+        if (board.cells[y][x].terrain != Empty || landPool.IsEmpty() ||
+            !board.AnyNeighbourOnBoard(x, y, isSea))
+            return;
+        ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
+        context.Step();
+    });
 }
 
 }  // namespace
@@ -289,7 +351,9 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     int heading = start.direction;
     for (;;) {
         // Every hex the river reaches is an empty hex of the board.
-        const std::optional<int> change = RegionCountChangeSeenLocally(board, x, y);
+        const std::optional<int> change = context.shortCuts == ShortCuts::Take
+                                              ? RegionCountChangeSeenLocally(board, x, y)
+                                              : std::nullopt;
         ExpectWritten(board.SetTerrain(x, y, Sea));
         regions = change ? regions + *change : board.EmptyRegionCount();
         context.Step();
@@ -303,6 +367,10 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
 }
 
 void LineBanks(BuildContext& context, TilePool& landPool) {
+    if (context.shortCuts == ShortCuts::Literal) {
+        LineBanksLiterally(context, landPool);
+        return;
+    }
     CWorldBoard& board = context.board();
     HexRows sea = HexesWhere(board, [](int terrain) { return terrain == Sea; });
     const HexRows empty = HexesWhere(board, [](int terrain) { return terrain == Empty; });

@@ -11,9 +11,10 @@ namespace hexwright {
 
 void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
                  BuildStepListener& steps, const std::function<void()>& finishBuild,
-                 HopelessSearch search) {
+                 ShortCuts shortCuts) {
     random.Seed(static_cast<uint32_t>(job.seed));
     BuildContext context{world, random, steps};
+    context.shortCuts = shortCuts;
     switch (job.method) {
         case DiceIslands:
             BuildDiceIslands(context, job.landPool, job.landTiles, job.seaTiles,
@@ -22,7 +23,7 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
                              job.remainingIslandDie, job.remainingIslandBonus);
             break;
         case TerrainGenerator:
-            BuildTerrain(context, job.landPool, job.landTiles, job.hillFactor, search);
+            BuildTerrain(context, job.landPool, job.landTiles, job.hillFactor);
             break;
         case Rivers:
             BuildRivers(context, job.landPool, job.landTiles, job.seaTiles, job.islandCount,
@@ -32,8 +33,8 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
             BuildRandomTiles(context, job.landPool);
             break;
     }
-    PlaceNumbers(context, job.numberPool, job.numberRule, search);
-    PlacePorts(context, job.portCount, job.portPool, search);
+    PlaceNumbers(context, job.numberPool, job.numberRule);
+    PlacePorts(context, job.portCount, job.portPool);
     if (finishBuild)
         finishBuild();
 }

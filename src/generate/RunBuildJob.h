@@ -8,10 +8,10 @@ namespace hexwright {
 
 // Seeds the generator with the job's seed, runs the job's method, places the
 // number chips and the ports, then calls finishBuild. The board must have been
-// sized and cleared by the caller. search says how chip and port searches
-// that cannot succeed spend their draws; the world is the same either way.
+// sized and cleared by the caller. The world is the same whether the build
+// takes its short cuts or not.
 void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
                  BuildStepListener& steps, const std::function<void()>& finishBuild = {},
-                 HopelessSearch search = HopelessSearch::Jump);
+                 ShortCuts shortCuts = ShortCuts::Take);
 
 }  // namespace hexwright

@@ -52,7 +52,7 @@ double KthSmallest(double* values, int count, int k) {
 // The height of the landTiles-th highest hex; hexes at least this high become
 // land. Returns false when no hex is to be land.
 bool LandThreshold(const CWorldBoard& board, const HeightGrid& grid, int landTiles,
-                   double& threshold) {
+                   ShortCuts shortCuts, double& threshold) {
     if (landTiles <= 0)
         return false;
     std::array<double, kMaxBoardWidth * kMaxBoardHeight> heights;
@@ -60,15 +60,20 @@ bool LandThreshold(const CWorldBoard& board, const HeightGrid& grid, int landTil
     board.ForEachHex([&](int x, int y) { heights[count++] = grid[y][x]; });
     if (count == 0)
         return false;
+    const int rank = count - std::min(landTiles, count);
+    if (shortCuts == ShortCuts::Literal) {
+        std::sort(heights.begin(), heights.begin() + count);
+        threshold = heights[rank];
+        return true;
+    }
     // Only the one height at that rank matters, not the order of the rest.
-    threshold = KthSmallest(heights.data(), count, count - std::min(landTiles, count));
+    threshold = KthSmallest(heights.data(), count, rank);
     return true;
 }
 
 }  // namespace
 
-void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, double hillFactor,
-                  HopelessSearch search) {
+void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, double hillFactor) {
     WorldState& world = context.world;
     CWorldBoard& board = context.board();
     HeightGrid& grid = world.HeightGrid;
@@ -84,7 +89,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
 
     // Nobody sees the heights of an unwatched build before the mask replaces
     // them, so only the refilled heights that feed later ones are worked out.
-    const bool everyHeight = context.watched || search == HopelessSearch::DrawEach;
+    const bool everyHeight = context.watched || context.shortCuts == ShortCuts::Literal;
     const auto refills =
         everyHeight ? HeightProgram::Refills::Whole : HeightProgram::Refills::ReadOnly;
     HeightProgram::For(w, h).Run(grid, context, hillFactor, refills);
@@ -98,7 +103,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
     }
 
     double threshold = 0.0;
-    const bool anyLand = LandThreshold(board, grid, landTiles, threshold);
+    const bool anyLand = LandThreshold(board, grid, landTiles, context.shortCuts, threshold);
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
             grid[r][c] = anyLand && grid[r][c] >= threshold ? kMaskLand : kMaskSea;

@@ -2,8 +2,8 @@
 // of Build World does (pool checks, plan, method, chips, ports), and checks
 // the finished world: chips only on chip-taking land, ports only where the
 // port rules allow, no more land and sea than asked for, a world code that
-// gives the same board back, and the same world and generator state when
-// hopeless chip and port searches draw every attempt instead of jumping.
+// gives the same board back, and the same world and generator state when the
+// build follows the rules literally instead of taking its short cuts.
 //
 // Input: four bytes of seed (little-endian), then the settings text.
 #include <cstddef>
@@ -57,8 +57,8 @@ struct Outcome {
 };
 
 // The build command's steps again, on the generator the speed calls for,
-// with hopeless chip and port searches spending their draws as asked.
-Outcome BuildAgain(const CSettingsModel& model, uint32_t seed, HopelessSearch search) {
+// with or without the short cuts.
+Outcome BuildAgain(const CSettingsModel& model, uint32_t seed, ShortCuts shortCuts) {
     RandomGenerator interfaceRandom(seed);
     BuildPlan plan = PlanBuild(model, interfaceRandom);
     BuildOrder& order = *plan.order;
@@ -67,18 +67,18 @@ Outcome BuildAgain(const CSettingsModel& model, uint32_t seed, HopelessSearch se
     SilentBuildSteps steps;
     RandomGenerator workerRandom;
     RandomGenerator& random = order.runsInstantly ? interfaceRandom : workerRandom;
-    RunBuildJob(std::move(order.job), world, random, steps, {}, search);
+    RunBuildJob(std::move(order.job), world, random, steps, {}, shortCuts);
     return {world.mainBoard, random.State()};
 }
 
-void DrawingEveryAttemptGivesTheSameWorld(const CSettingsModel& model, uint32_t seed,
-                                          const CWorldBoard& built) {
-    const Outcome jumped = BuildAgain(model, seed, HopelessSearch::Jump);
-    const Outcome drawn = BuildAgain(model, seed, HopelessSearch::DrawEach);
-    Require(jumped.board == built, "the build command's steps give another world");
-    Require(drawn.board == jumped.board, "drawing every attempt changes the world");
-    Require(drawn.jobRandomState == jumped.jobRandomState,
-            "drawing every attempt changes the generator state");
+void TheRulesLiterallyGiveTheSameWorld(const CSettingsModel& model, uint32_t seed,
+                                       const CWorldBoard& built) {
+    const Outcome shortCut = BuildAgain(model, seed, ShortCuts::Take);
+    const Outcome literal = BuildAgain(model, seed, ShortCuts::Literal);
+    Require(shortCut.board == built, "the build command's steps give another world");
+    Require(literal.board == shortCut.board, "the short cuts change the world");
+    Require(literal.jobRandomState == shortCut.jobRandomState,
+            "the short cuts change the generator state");
 }
 
 }  // namespace
@@ -108,6 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(test::PortRuleBroken(board).empty(), test::PortRuleBroken(board));
     CountsStayWithinTheAsk(board, plan.order->job);
     RoundTripsThroughItsCode(board);
-    DrawingEveryAttemptGivesTheSameWorld(model, seed, board);
+    TheRulesLiterallyGiveTheSameWorld(model, seed, board);
     return 0;
 }

@@ -44,8 +44,8 @@ inline int DrawsBetween(uint32_t from, uint32_t to, int limit = 2'000'000) {
     return -1;
 }
 
-// What a placement leaves behind, to hold a search that jumps past hopeless
-// attempts equal to one that draws every attempt.
+// What a placement leaves behind, to hold its short cuts equal to the rules
+// followed literally.
 struct PlacementOutcome {
     CWorldBoard board;
     TilePool pool;
@@ -55,23 +55,23 @@ struct PlacementOutcome {
     friend bool operator==(const PlacementOutcome&, const PlacementOutcome&) = default;
 };
 
-// Runs place (context, pool, search) on board and pool with each search, from
-// the same seed; returns what the jumping and the drawing search left.
+// Runs place (context, pool) on board and pool with and without short cuts,
+// from the same seed; returns what each left.
 template <typename Place>
 std::pair<PlacementOutcome, PlacementOutcome> PlaceBothWays(const CWorldBoard& board,
                                                             const TilePool& pool, uint32_t seed,
                                                             Place place) {
     std::pair<PlacementOutcome, PlacementOutcome> outcomes;
-    for (const HopelessSearch search : {HopelessSearch::Jump, HopelessSearch::DrawEach}) {
-        PlacementOutcome& outcome =
-            search == HopelessSearch::Jump ? outcomes.first : outcomes.second;
+    for (const ShortCuts shortCuts : {ShortCuts::Take, ShortCuts::Literal}) {
+        PlacementOutcome& outcome = shortCuts == ShortCuts::Take ? outcomes.first : outcomes.second;
         WorldState world;
         world.mainBoard = board;
         outcome.pool = pool;
         RandomGenerator random(seed);
         RecordingSteps counted;
         BuildContext context{world, random, counted};
-        place(context, outcome.pool, search);
+        context.shortCuts = shortCuts;
+        place(context, outcome.pool);
         outcome.board = world.mainBoard;
         outcome.state = random.State();
         outcome.steps = counted.count;

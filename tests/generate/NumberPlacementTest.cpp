@@ -219,8 +219,9 @@ TEST_F(NumberPlacementTest, HexesAfterAnEmptyPoolGetNoChip) {
 
 // Pools of one or two values under the strict rules: hexes whose every swap
 // fails (jumped), hexes where a swap succeeds first (drawn, then asked again),
-// and mixed red pools whose shuffles matter (always drawn).
-TEST_F(NumberPlacementTest, JumpingPastHopelessHexesMatchesDrawingEveryAttempt) {
+// and mixed red pools whose shuffles matter (redrawn on a copy of the pool):
+// each short cut must place as the rules followed literally do.
+TEST_F(NumberPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
     struct Case {
         std::vector<int> chips;
         int rule;
@@ -241,17 +242,17 @@ TEST_F(NumberPlacementTest, JumpingPastHopelessHexesMatchesDrawingEveryAttempt) 
                 if (TakesChip(world.mainBoard.Terrain(x, y)))
                     pool.PushBack(c.chips[pool.Size() % c.chips.size()]);
             });
-            const auto [jumped, drawn] = test::PlaceBothWays(
-                world.mainBoard, pool, seed,
-                [&](BuildContext& context, TilePool& chips, HopelessSearch search) {
-                    PlaceNumbers(context, chips, c.rule, search);
+            const auto [shortCut, literal] = test::PlaceBothWays(
+                world.mainBoard, pool, seed, [&](BuildContext& context, TilePool& chips) {
+                    PlaceNumbers(context, chips, c.rule);
                 });
-            EXPECT_TRUE(jumped == drawn) << "rule " << c.rule << ", seed " << seed;
+            EXPECT_TRUE(shortCut == literal) << "rule " << c.rule << ", seed " << seed;
             // A hex that gives up sends a second step.
             int chipTaking = 0;
-            drawn.board.ForEachHex(
-                [&](int x, int y) { chipTaking += TakesChip(drawn.board.Terrain(x, y)) ? 1 : 0; });
-            hopelessHexes += drawn.steps - chipTaking;
+            literal.board.ForEachHex([&](int x, int y) {
+                chipTaking += TakesChip(literal.board.Terrain(x, y)) ? 1 : 0;
+            });
+            hopelessHexes += literal.steps - chipTaking;
         }
     }
     EXPECT_GT(hopelessHexes, 0);

@@ -139,8 +139,9 @@ TEST_F(PortPlacementTest, FrameExceptionsNeverHoldAPort) {
 
 // Boards where ports run out of places: no land at all, land without sea on
 // the largest rectangle (most of a long port list finds no place), and random
-// boards of every size asked for more ports than their coast takes.
-TEST_F(PortPlacementTest, JumpingPastHopelessPortsMatchesDrawingEveryCandidate) {
+// boards of every size asked for more ports than their coast takes: the masks
+// and the jump past hopeless ports must place as the rules followed literally do.
+TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
     struct Case {
         CWorldBoard board;
         int portCount;
@@ -159,14 +160,13 @@ TEST_F(PortPlacementTest, JumpingPastHopelessPortsMatchesDrawingEveryCandidate) 
     TilePool pool;
     pool.AppendCopies(60, Wheat);
     for (const Case& c : cases) {
-        const auto [jumped, drawn] =
-            test::PlaceBothWays(c.board, pool, c.seed,
-                                [&](BuildContext& context, TilePool& ports, HopelessSearch search) {
-                                    PlacePorts(context, c.portCount, ports, search);
-                                });
-        EXPECT_TRUE(jumped == drawn) << "size type " << c.board.sizeType << ", seed " << c.seed;
+        const auto [shortCut, literal] =
+            test::PlaceBothWays(c.board, pool, c.seed, [&](BuildContext& context, TilePool& ports) {
+                PlacePorts(context, c.portCount, ports);
+            });
+        EXPECT_TRUE(shortCut == literal) << "size type " << c.board.sizeType << ", seed " << c.seed;
         // Only a dropped port can take the jump.
-        EXPECT_LT(drawn.steps, c.portCount) << "size type " << c.board.sizeType;
+        EXPECT_LT(literal.steps, c.portCount) << "size type " << c.board.sizeType;
     }
 }
 

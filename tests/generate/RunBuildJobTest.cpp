@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "BuildProbes.h"
+#include "SizeSeedSweep.h"
 #include "TestJobs.h"
 #include "WorldChecks.h"
 
@@ -91,6 +94,51 @@ TEST_F(RunBuildJobTest, StepsCoverMethodChipsAndPorts) {
     int chips = 0;
     world.mainBoard.ForEachHex([&](int x, int y) { chips += world.mainBoard.Number(x, y) > 0; });
     EXPECT_EQ(counted.count, 19 + chips + 3);
+}
+
+// Every method on every size, watched and unwatched: the short cuts (masks of
+// the board, jumps past hopeless searches, the heights only the land mask
+// reads, the local count of empty regions) must build what the rules followed
+// literally build, with the same steps and the same generator state after.
+TEST_F(RunBuildJobTest, ShortCutsBuildTheWorldTheRulesBuild) {
+    struct Built {
+        CWorldBoard board;
+        uint32_t state;
+        int steps;
+    };
+    WorldState prepared;
+    const auto build = [&](const CBuildJob& job, ShortCuts shortCuts, bool watched) {
+        world = prepared;
+        test::RecordingSteps counted;
+        SilentBuildSteps silent;
+        random.Seed(7);
+        RunBuildJob(job, world, random, watched ? static_cast<BuildStepListener&>(counted) : silent,
+                    {}, shortCuts);
+        return Built{world.mainBoard, random.State(), counted.count};
+    };
+    for (const int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
+        test::ForEachSizeAndSeed(3, [&](int sizeType, uint32_t seed) {
+            const int landTiles = HexCountForSize(sizeType) * int(30 + 25 * seed) / 100;
+            const JobRequest request{.sizeType = sizeType,
+                                     .method = method,
+                                     .landTiles = landTiles,
+                                     .portCount = 4 + 5 * int(seed),
+                                     .numberRule = int(seed) % 3,
+                                     .islandCount = 2 + int(seed)};
+            const CBuildJob job = MakeJob(request, seed);
+            prepared = world;
+            for (const bool watched : {false, true}) {
+                const Built shortCut = build(job, ShortCuts::Take, watched);
+                const Built literal = build(job, ShortCuts::Literal, watched);
+                const std::string run = "method " + std::to_string(method) + ", " +
+                                        test::RunName(sizeType, seed, landTiles) +
+                                        (watched ? ", watched" : "");
+                EXPECT_EQ(shortCut.board, literal.board) << run;
+                EXPECT_EQ(shortCut.state, literal.state) << run;
+                EXPECT_EQ(shortCut.steps, literal.steps) << run;
+            }
+        });
+    }
 }
 
 }  // namespace
