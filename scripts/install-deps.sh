@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
-  libqrencode-dev
+  libqrencode-dev zlib1g-dev
   emscripten node-acorn chromium zbar-tools
   g++-mingw-w64-x86-64-posix wine64
 )

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "render/PngInBands.h"
 #include "render/SceneQt.h"
 #include "render/ShareStrip.h"
 #include "render/WholeFile.h"
@@ -73,6 +74,13 @@ QStringList MissingImageWriters() {
 ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat format) {
     if (image.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
+    // A board's picture is encoded on all cores; its pixels are the same.
+    if (format == ImageFormat::Png && EncodableInBands(image)) {
+        const QByteArray png = EncodePngInBands(image);
+        if (png.isEmpty())
+            return Failure(QStringLiteral("There is not enough memory to encode the picture."));
+        return Saved(WriteWholeFile(path, png));
+    }
     // Encoded whole in memory first, so the file is written all at once.
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
