@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include "render/art/FrameArt.h"
 #include "render/art/HexGeometry.h"
 #include "render/art/Paint.h"
 
@@ -81,6 +82,32 @@ TEST(ArtShortcutsTest, DistancesAgreeWithTheirPlainForms) {
         ASSERT_EQ(edge, nearestEdge);
         const double toSide = SegmentDistance(p, hex[1], hex[2]);
         ASSERT_EQ(SegmentDistanceWithin(p, hex[1], hex[2], 24.0), std::min(toSide, 24.0));
+    }
+}
+
+TEST(ArtShortcutsTest, MixingInNothingKeepsEverySixteenBitColour) {
+    const Colour16 other = Opaque16(12, 200, 77);
+    for (int v = 0; v <= USHRT_MAX; ++v) {
+        const Colour16 c{quint16(v), quint16(USHRT_MAX - v), quint16(v / 3), quint16(v | 1)};
+        ASSERT_EQ(Kept(Mix(ToQColor(c), ToQColor(other), 0.0)), Kept(c)) << v;
+        ASSERT_EQ(Kept(Mix(c, other, -0.5)), Kept(c)) << v;
+    }
+}
+
+// The sea frame measures the outline distance again only where it could have
+// fallen far enough: it must change by no more than the step between pixels.
+TEST(ArtShortcutsTest, OutlineDistanceChangesByAtMostThePixelStep) {
+    constexpr int kScale = 4;
+    for (const FrameShape& shape :
+         {HexagonFrameShape(true), HexagonFrameShape(false), RectangleFrameShape(0)}) {
+        for (int y = 0; y < shape.canvas.height() * kScale; y += 7) {
+            double before = PolygonInsideDistance(shape.outline, PixelCentre(0, y, kScale));
+            for (int x = 1; x < shape.canvas.width() * kScale; ++x) {
+                const double d = PolygonInsideDistance(shape.outline, PixelCentre(x, y, kScale));
+                ASSERT_LE(std::abs(d - before), 1.0 / kScale + 1e-9) << x << "," << y;
+                before = d;
+            }
+        }
     }
 }
 

@@ -14,6 +14,10 @@ namespace hexwright::art {
 namespace {
 
 constexpr double kRimWidth = 8.0;
+constexpr double kRimShadeReach = 7.0;  // how far into the water the rim's shadow falls
+// Beyond this distance from the outline (with a margin for rounding), the
+// water's colour no longer depends on that distance.
+constexpr double kDeepWater = kRimWidth + kRimShadeReach + 1.0;
 constexpr double kBoardReach = 24.0;  // how far the sea's shading looks for the coast
 constexpr double kTwoPi = 6.283185307179586;
 // Slope of the hexagon frame's slanted sides: one row down, half a hex across.
@@ -210,7 +214,7 @@ Colour16 WaterColour(double fromRim, double fromCoast, const LatticePoint& l, QR
     Colour16 water =
         Mix(Opaque16(28, 88, 156), Opaque16(56, 136, 198), 1.0 - SmoothStep(2, 20, fromCoast));
     water = Shade(water, 1.0 + 0.05 * LatticeNoise(l));
-    water = Shade(water, 0.72 + 0.28 * SmoothStep(0, 7, fromRim));
+    water = Shade(water, 0.72 + 0.28 * SmoothStep(0, kRimShadeReach, fromRim));
     // Crests fade out toward the rim and the coast.
     const double waveFade = SmoothStep(1, 5, fromRim) * SmoothStep(3, 7, fromCoast);
     const double waveAlpha = qAlpha(wave) / 255.0 * waveFade;
@@ -295,6 +299,11 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
             const auto* waveLine =
                 reinterpret_cast<const QRgb*>(waves.constScanLine(row + waveMargin));
             const int y = band.top() + row;
+            // The outline distance falls by at most 1 / scale from one pixel to
+            // the next: deep in the water it is measured again only where it
+            // could have come near enough to matter.
+            double measuredInset = -kDeepWater;
+            int measuredX = 0;
             for (int x = 0; x < w; ++x) {
                 const double fromCoast = coast[static_cast<size_t>(row) * w + x];
                 // Edges are smoothed over one pixel of the picture, whatever its scale.
@@ -305,7 +314,12 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
                 }
                 const QPointF p = PixelCentre(pixels.left() + x, y, scale);
                 int edgeIndex = 0;
-                const double inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
+                double inset = measuredInset - double(x - measuredX) / scale;
+                if (inset < kDeepWater) {
+                    inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
+                    measuredInset = inset;
+                    measuredX = x;
+                }
                 const double coverage = Clamp01(inset * scale + 0.5) * coastCoverage;
                 if (coverage <= 0) {
                     line[x] = 0;

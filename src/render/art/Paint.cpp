@@ -60,6 +60,9 @@ QColor ToQColor(Colour16 c) {
 
 Colour16 Mix(const Colour16& a, const Colour16& b, double t) {
     t = Clamp01(t);
+    // QColor's round trip keeps every 16-bit channel, so no weight keeps a.
+    if (t == 0)
+        return a;
     return {MixChannel(a.red, b.red, t), MixChannel(a.green, b.green, t),
             MixChannel(a.blue, b.blue, t), MixChannel(a.alpha, b.alpha, t)};
 }
