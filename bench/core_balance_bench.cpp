@@ -41,7 +41,7 @@ namespace hexwright {
 namespace {
 
 void BM_WorldStatistics(benchmark::State& state) {
-    const CWorldBoard board = test::CrowdedBoard(FullGrid);
+    const CWorldBoard board = test::CrowdedBoard(BoardSizeType::FullGrid);
     for (auto _ : state) {
         WorldStatistics statistics = ComputeWorldStatistics(board);
         benchmark::DoNotOptimize(statistics);
@@ -63,7 +63,7 @@ void BM_BalancedSearch(benchmark::State& state) {
     model.ApplySettingsText("");
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, Instant);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, BuildSpeed::Instant);
     const BalanceCriteria criteria;
 
     std::vector<double> milliseconds;
@@ -101,7 +101,8 @@ void BM_BalancedSearch(benchmark::State& state) {
 void SearchArguments(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"preset", "method", "searches"});
     for (int preset = 1; preset <= 6; ++preset) {
-        for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers})
+        for (int method : {BuildMethod::RandomTiles, BuildMethod::DiceIslands,
+                           BuildMethod::TerrainGenerator, BuildMethod::Rivers})
             bench->Args({preset, method, 100});
     }
 }
@@ -149,7 +150,7 @@ void BM_BalanceGoals(benchmark::State& state) {
     model.ApplySettingsText("");
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, Instant);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, BuildSpeed::Instant);
 
     std::vector<double> milliseconds;
     int passed = 0;
@@ -190,7 +191,8 @@ void GoalArguments(benchmark::internal::Benchmark* bench) {
     const char* wanted = std::getenv("HEXWRIGHT_GOAL_SEEDS");
     const int seeds = wanted != nullptr ? std::max(1, std::atoi(wanted)) : 100;
     for (int preset = 0; preset <= 7; ++preset) {
-        for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
+        for (int method : {BuildMethod::RandomTiles, BuildMethod::DiceIslands,
+                           BuildMethod::TerrainGenerator, BuildMethod::Rivers}) {
             for (int criteria = 0; criteria < kCriteriaSets; ++criteria)
                 bench->Args({preset, method, criteria, seeds});
         }

@@ -58,9 +58,10 @@ void BM_InstantBuild(benchmark::State& state) {
 
 void BuildArguments(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"method", "size", "rule", "shortcuts"});
-    for (int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
+    for (int method : {BuildMethod::RandomTiles, BuildMethod::DiceIslands,
+                       BuildMethod::TerrainGenerator, BuildMethod::Rivers}) {
         for (int sizeType : {5, 13}) {
-            for (int rule : {AnyCombination, NoSameOrRedAdjacent}) {
+            for (int rule : {NumberRule::AnyCombination, NumberRule::NoSameOrRedAdjacent}) {
                 for (int shortCuts : {1, 0})
                     bench->Args({method, sizeType, rule, shortCuts});
             }
@@ -103,7 +104,8 @@ void BM_PresetBuild(benchmark::State& state) {
 BENCHMARK(BM_PresetBuild)
     ->ArgNames({"preset", "method", "shortcuts"})
     ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1),
-                   {RandomTiles, DiceIslands, TerrainGenerator, Rivers},
+                   {BuildMethod::RandomTiles, BuildMethod::DiceIslands,
+                    BuildMethod::TerrainGenerator, BuildMethod::Rivers},
                    {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
@@ -116,7 +118,7 @@ void BM_HopelessNumberRule(benchmark::State& state) {
     world.mainBoard.SetSizeType(5);
     world.mainBoard.Clear();
     for (const HexPosition hex : {HexPosition{4, 4}, HexPosition{6, 4}, HexPosition{5, 3}}) {
-        world.mainBoard.SetTerrain(hex.x, hex.y, Pasture);
+        world.mainBoard.SetTerrain(hex.x, hex.y, TerrainKind::Pasture);
     }
     const CWorldBoard prepared = world.mainBoard;
     TilePool pool;
@@ -128,7 +130,7 @@ void BM_HopelessNumberRule(benchmark::State& state) {
         TilePool numbers = pool;
         BuildContext context{world, random, steps};
         context.shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
-        PlaceNumbers(context, numbers, NoSameOrRedAdjacent);
+        PlaceNumbers(context, numbers, NumberRule::NoSameOrRedAdjacent);
         benchmark::DoNotOptimize(world.mainBoard);
     }
 }

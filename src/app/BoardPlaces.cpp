@@ -72,9 +72,9 @@ QString HexName(const CWorldBoard& board, HexPosition hex) {
         const QString resource = Resource(terrain - 1);
         return number == 0 ? resource : QStringLiteral("%1 %2").arg(resource).arg(number);
     }
-    if (terrain == Desert)
+    if (terrain == TerrainKind::Desert)
         return Tr("desert");
-    return terrain == Sea ? Tr("sea") : Tr("empty");
+    return terrain == TerrainKind::Sea ? Tr("sea") : Tr("empty");
 }
 
 std::vector<BoardPlace> NotablePlaces(const CWorldBoard& board, const WorldStatistics& statistics) {

@@ -76,7 +76,7 @@ void CBoardView::paintEvent(QPaintEvent*) {
 }
 
 void CBoardView::PaintHighlights(QPainter& painter) const {
-    if (highlights_.empty() || world_->viewMode != Board)
+    if (highlights_.empty() || world_->viewMode != BoardViewMode::Board)
         return;
     // The picture is fitted into the view with its aspect kept, top left.
     const QSize canvas = ToQt(CanvasSize(world_->mainBoard));

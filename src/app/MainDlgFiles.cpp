@@ -41,7 +41,7 @@ void CMainDlg::Initialize(const QString& commandLine) {
         boardView_, &CBoardView::Painted, this,
         [] { RegisterFileTypes(DefaultFileTypeEnvironment()); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    world_.viewMode = Board;
+    world_.viewMode = BoardViewMode::Board;
     tabs_->CreatePages();
     SetTabOrder();
     model_.Slider(kTileSlider).SetTickFrequency(5);

@@ -25,7 +25,7 @@ void CMainDlg::OnForward() {
 
 void CMainDlg::ShowHistoryWorld(const CWorldHistory::Entry& entry) {
     DecodeWorldCode(entry.worldCode, world_.mainBoard);
-    world_.viewMode = Board;
+    world_.viewMode = BoardViewMode::Board;
     worldCodeComplete_ = entry.completeCode;
     worldRearranged_ = entry.rearranged;
     UpdateHistoryCommands();

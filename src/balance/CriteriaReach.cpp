@@ -16,7 +16,7 @@ bool DistinctNumbersWithinReach(const CWorldBoard& board) {
         const int number = board.Number(x, y);
         if (!TakesChip(terrain) || number <= 0 || number >= 13)
             return;
-        ++chipHexes[terrain - Pasture];
+        ++chipHexes[terrain - TerrainKind::Pasture];
         ++chipsOfNumber[number];
     });
     // Both sides count the same chips, so the totals agree; what remains is

@@ -64,7 +64,7 @@ ShortfallTracker::ShortfallTracker(const CWorldBoard& board, const BalanceCriter
     }
     board.ForEachFramePosition([&](int x, int y) {
         const int kind = board.PortKindAt(x, y);
-        if (kind == NoPort)
+        if (kind == PortKind::NoPort)
             return;
         Harbour harbour{{x, y}, kind, {}};
         const int facing = board.PortDirectionAt(x, y);
@@ -90,7 +90,7 @@ void ShortfallTracker::MeasureAll() {
     for (size_t i = 0; i < hexes_.size(); ++i) {
         const int terrain = hexes_[i].terrain;
         if (TakesChip(terrain))
-            ++resourceHexes_[terrain - Pasture];
+            ++resourceHexes_[terrain - TerrainKind::Pasture];
         CountHex(static_cast<int>(i), 1);
         for (const int neighbour : hexes_[i].neighbours) {
             if (neighbour > static_cast<int>(i))
@@ -101,7 +101,7 @@ void ShortfallTracker::MeasureAll() {
         CountCorner(corner, 1);
     if (criteria_.limitGroup) {
         for (int resource = 0; resource < kResourceCount; ++resource)
-            groupExcess_[resource] = GroupExcess(Pasture + resource);
+            groupExcess_[resource] = GroupExcess(TerrainKind::Pasture + resource);
     }
     unfairHarbours_ = UnfairHarbours();
 }
@@ -110,7 +110,7 @@ void ShortfallTracker::CountHex(int index, int sign) {
     const Hex& hex = hexes_[index];
     if (!TakesChip(hex.terrain))
         return;
-    const int resource = hex.terrain - Pasture;
+    const int resource = hex.terrain - TerrainKind::Pasture;
     resourcePips_[resource] += sign * hex.pips;
     if (hex.number <= 0 || hex.number >= 13)
         return;
@@ -243,7 +243,7 @@ bool ShortfallTracker::BreaksCriterion(HexPosition position) const {
         }
     }
     if (c.distinctNumbers && TakesChip(hex.terrain) && hex.number > 0 && hex.number < 13 &&
-        numbersOnResource_[hex.terrain - Pasture][hex.number] > 1) {
+        numbersOnResource_[hex.terrain - TerrainKind::Pasture][hex.number] > 1) {
         return true;
     }
     return c.limitGroup && InTooLargeGroup(index);
@@ -252,7 +252,7 @@ bool ShortfallTracker::BreaksCriterion(HexPosition position) const {
 int ShortfallTracker::UnfairHarbours() const {
     int unfair = 0;
     for (const Harbour& harbour : harbours_) {
-        if (harbour.kind < Sheep || harbour.kind > Wheat)
+        if (harbour.kind < PortKind::Sheep || harbour.kind > PortKind::Wheat)
             continue;
         unfair +=
             static_cast<int>(std::any_of(harbour.land.begin(), harbour.land.end(), [&](int hex) {
@@ -335,7 +335,7 @@ void ShortfallTracker::Swap(SwapKind kind, HexPosition a, HexPosition b) {
     if (terrainsMove && criteria_.limitGroup) {
         for (const int terrain : {cellA.terrain, cellB.terrain}) {
             if (TakesChip(terrain))
-                groupExcess_[terrain - Pasture] = GroupExcess(terrain);
+                groupExcess_[terrain - TerrainKind::Pasture] = GroupExcess(terrain);
         }
     }
     if (criteria_.fairHarbours)

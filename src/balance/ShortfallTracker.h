@@ -39,7 +39,7 @@ private:
     static constexpr int kMarginY = 2;
 
     struct Hex {
-        int terrain = Empty;
+        int terrain = TerrainKind::Empty;
         int number = 0;
         int pips = 0;
         std::array<int, 6> neighbours{};  // hex indices, kNone off the board

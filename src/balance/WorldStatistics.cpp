@@ -37,7 +37,7 @@ public:
     }
 
     struct Cell {
-        int8_t terrain = Empty;
+        int8_t terrain = TerrainKind::Empty;
         int8_t number = 0;
         int8_t pips = 0;
         bool onBoard = false;
@@ -73,7 +73,7 @@ void CountResources(const LandGrid& grid, WorldStatistics& statistics) {
         const LandGrid::Cell& cell = grid.At(hex);
         if (!TakesChip(cell.terrain))
             continue;
-        ResourceFigures& figures = statistics.resources[cell.terrain - Pasture];
+        ResourceFigures& figures = statistics.resources[cell.terrain - TerrainKind::Pasture];
         ++figures.hexes;
         if (cell.number != 0)
             ++figures.chips;
@@ -81,7 +81,7 @@ void CountResources(const LandGrid& grid, WorldStatistics& statistics) {
         if (IsRedChip(cell.number))
             ++figures.red;
         if (cell.number > 0 && cell.number < 13 &&
-            ++numbers[cell.terrain - Pasture][cell.number] > 1) {
+            ++numbers[cell.terrain - TerrainKind::Pasture][cell.number] > 1) {
             ++statistics.repeatedNumbers;
         }
     }
@@ -235,7 +235,8 @@ void CountNeighbourPairs(const LandGrid& grid, NeighbourPairs& pairs) {
         const int number = grid.At(hex).number;
         if (number == 0)
             continue;
-        for (const int direction : {East, SouthEast, SouthWest}) {
+        for (const int direction :
+             {HexDirection::East, HexDirection::SouthEast, HexDirection::SouthWest}) {
             const int otherNumber = grid.At(Neighbour(hex, direction)).number;
             if (otherNumber == 0)
                 continue;
@@ -270,7 +271,7 @@ void MeasureGroups(LandGrid& grid, WorldStatistics& statistics) {
                 pending[waiting++] = Neighbour(hex, direction);
             }
         }
-        int& best = statistics.largestGroup[terrain - Pasture];
+        int& best = statistics.largestGroup[terrain - TerrainKind::Pasture];
         best = std::max(best, size);
         ++statistics.groupsBySize[std::min(size, kGroupSizesTallied)];
     }
@@ -278,7 +279,7 @@ void MeasureGroups(LandGrid& grid, WorldStatistics& statistics) {
 
 bool IsUnfairHarbour(const CWorldBoard& board, const LandGrid& grid, HexPosition port) {
     const int kind = board.PortKindAt(port.x, port.y);
-    if (kind < Sheep || kind > Wheat)
+    if (kind < PortKind::Sheep || kind > PortKind::Wheat)
         return false;
     const int facing = board.PortDirectionAt(port.x, port.y);
     for (const int turn : {0, -1, 1}) {

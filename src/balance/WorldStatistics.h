@@ -9,7 +9,8 @@ namespace hexwright {
 
 // The resources of the chip-taking terrains 1 to 6, in terrain order: the
 // resource of terrain t has index t - 1, and port kind k trades index k - 1.
-enum ResourceIndex : int {
+namespace ResourceIndex {
+enum : int {
     SheepResource = 0,
     OreResource = 1,
     WoodResource = 2,
@@ -17,6 +18,7 @@ enum ResourceIndex : int {
     WheatResource = 4,
     GoldResource = 5,
 };
+}  // namespace ResourceIndex
 inline constexpr int kResourceCount = 6;
 // The five resources a port can trade; gold has none.
 inline constexpr int kTradedResourceCount = 5;

@@ -28,17 +28,17 @@ int ColumnsInStorage(const CWorldBoard& board) {
 // before it has moved on, and a position nothing moves into is left empty.
 template <typename EdgesAreFree>
 bool ShiftContents(CWorldBoard& board, int dx, int dy, EdgesAreFree edgesAreFree) {
-    if (!edgesAreFree([&](int x, int y) { return board.Terrain(x, y) == Empty; }))
+    if (!edgesAreFree([&](int x, int y) { return board.Terrain(x, y) == TerrainKind::Empty; }))
         return false;
     const int rows = RowsInStorage(board);
     const int columns = ColumnsInStorage(board);
     const auto moveHex = [&](int x, int y) {
         BoardCell& cell = board.cells[y][x];
-        if ((cell.terrain == Empty && cell.number == 0) || !board.IsOnBoard(x, y))
+        if ((cell.terrain == TerrainKind::Empty && cell.number == 0) || !board.IsOnBoard(x, y))
             return;
         const int terrain = cell.terrain;
         const int number = cell.number;
-        cell.terrain = Empty;
+        cell.terrain = TerrainKind::Empty;
         cell.number = 0;
         board.SetTerrain(x + dx, y + dy, terrain);
         board.SetNumber(x + dx, y + dy, number);
@@ -106,7 +106,8 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
     // first hex by whole rows of bits until it stops growing.
     uint32_t unclaimed[kMaxBoardHeight + 2] = {};
     for (int y = 0; y < kMaxBoardHeight; ++y)
-        unclaimed[y + 1] = TerrainRowBits(y, [](int terrain) { return terrain == Empty; });
+        unclaimed[y + 1] =
+            TerrainRowBits(y, [](int terrain) { return terrain == TerrainKind::Empty; });
     const int lastRow = RowsInStorage(*this);
     RegionSizes sizes;
     for (int first = 1; first <= lastRow; ++first) {
@@ -160,7 +161,7 @@ int CWorldBoard::RowFillCount(int y) const {
         return 0;
     int count = 0;
     for (int x = y & 1; x < width; x += 2) {
-        if (!IsOnBoard(x, y) || cells[y][x].terrain != Empty)
+        if (!IsOnBoard(x, y) || cells[y][x].terrain != TerrainKind::Empty)
             ++count;
     }
     return count;
@@ -222,7 +223,7 @@ bool CWorldBoard::Rotate(int sixths) {
     bool fits = true;
     ForEachHex([&](int x, int y) {
         const BoardCell& cell = cells[y][x];
-        if (!fits || cell.terrain == Empty)
+        if (!fits || cell.terrain == TerrainKind::Empty)
             return;
         Hex offset{x - centre.x, y - centre.y};
         for (int i = 0; i < sixths; ++i)
@@ -249,7 +250,7 @@ bool CWorldBoard::Overlay(const CWorldBoard& other) {
         for (int y = 0; y < rows; ++y) {
             for (int x = y & 1; x < columns; x += 2) {
                 const BoardCell& source = other.cells[y][x];
-                if (source.terrain == Empty && source.number == 0)
+                if (source.terrain == TerrainKind::Empty && source.number == 0)
                     continue;
                 if (other.IsOnBoard(x, y) && !visit(x, y, source))
                     return false;
@@ -260,7 +261,8 @@ bool CWorldBoard::Overlay(const CWorldBoard& other) {
     // All or nothing: every position is checked before anything is written.
     const bool fits = forEachPiece([&](int x, int y, const BoardCell& source) {
         const bool onTarget = IsOnBoard(x, y);
-        if (source.terrain != Empty && !(onTarget && cells[y][x].terrain == Empty))
+        if (source.terrain != TerrainKind::Empty &&
+            !(onTarget && cells[y][x].terrain == TerrainKind::Empty))
             return false;
         if (source.number != 0 && !(onTarget && cells[y][x].number == 0))
             return false;
@@ -269,7 +271,7 @@ bool CWorldBoard::Overlay(const CWorldBoard& other) {
     if (!fits)
         return false;
     forEachPiece([&](int x, int y, const BoardCell& source) {
-        if (source.terrain != Empty)
+        if (source.terrain != TerrainKind::Empty)
             SetTerrain(x, y, source.terrain);
         if (source.number != 0)
             SetNumber(x, y, source.number);

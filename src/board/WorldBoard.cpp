@@ -42,7 +42,7 @@ constexpr SizeInfo kSizes[kSizeTypeCount] = {
 constexpr SizeInfo kFullGridSize = {kMaxBoardWidth, kMaxBoardHeight, 86, false};
 
 bool IsKnownSizeType(int type) {
-    return type >= FullGrid && type < kSizeTypeCount;
+    return type >= BoardSizeType::FullGrid && type < kSizeTypeCount;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ bool HasNineRowFrame(int sizeType) {
 }
 
 int IslandWorkSizeType(int sizeType) {
-    return HasNineRowFrame(sizeType) ? FullGrid : kWidestRectangle;
+    return HasNineRowFrame(sizeType) ? BoardSizeType::FullGrid : kWidestRectangle;
 }
 
 FrameMargin SeaFrameMargin(int sizeType) {
@@ -86,7 +86,7 @@ void CWorldBoard::Clear() {
 bool CWorldBoard::SetSizeType(int type) {
     if (!IsKnownSizeType(type))
         return false;
-    const SizeInfo& info = type == FullGrid ? kFullGridSize : kSizes[type];
+    const SizeInfo& info = type == BoardSizeType::FullGrid ? kFullGridSize : kSizes[type];
     sizeType = type;
     width = info.width;
     height = info.height;

@@ -9,7 +9,12 @@ namespace hexwright {
 // Doubled-column hex coordinates: neighbours in a row differ by 2 in x, and a
 // hex exists only where x + y is even. Directions run clockwise from the
 // upper right.
-enum HexDirection : int {
+//
+// These kinds are namespaces around plain enums rather than enum classes:
+// cells, pools and world codes keep them as ints and do arithmetic on them,
+// so the names are scoped while the values stay ints.
+namespace HexDirection {
+enum : int {
     NorthEast = 0,
     East = 1,
     SouthEast = 2,
@@ -17,8 +22,10 @@ enum HexDirection : int {
     West = 4,
     NorthWest = 5,
 };
+}  // namespace HexDirection
 
-enum TerrainKind : int32_t {
+namespace TerrainKind {
+enum : int32_t {
     Empty = -1,
     Sea = 0,
     Pasture = 1,
@@ -29,8 +36,10 @@ enum TerrainKind : int32_t {
     Goldmine = 6,
     Desert = 7,
 };
+}  // namespace TerrainKind
 
-enum PortKind : int32_t {
+namespace PortKind {
+enum : int32_t {
     NoPort = -1,
     Generic = 0,
     Sheep = 1,
@@ -39,11 +48,14 @@ enum PortKind : int32_t {
     Clay = 4,
     Wheat = 5,
 };
+}  // namespace PortKind
 
 // Size types 0..13 are the offered board sizes; -1 is the full 19 x 9 grid.
-enum BoardSizeType : int32_t {
+namespace BoardSizeType {
+enum : int32_t {
     FullGrid = -1,
 };
+}  // namespace BoardSizeType
 
 constexpr int kBoardRows = 11;
 constexpr int kBoardColumns = 23;
@@ -52,9 +64,9 @@ constexpr int kMaxBoardHeight = 9;
 constexpr int kSizeTypeCount = 14;
 
 struct BoardCell {
-    int32_t terrain = Empty;
+    int32_t terrain = TerrainKind::Empty;
     int32_t number = 0;
-    int32_t portKind = NoPort;
+    int32_t portKind = PortKind::NoPort;
     int32_t portDirection = 0;
 
     friend bool operator==(const BoardCell&, const BoardCell&) = default;
@@ -72,7 +84,7 @@ inline constexpr int kDirectionDy[6] = {-1, 0, 1, 1, 0, -1};
 // Moves (x, y) one hex in direction d; directions outside 0..5 step as NorthEast.
 inline void StepInDirection(int& x, int& y, int d) {
     if (d < 0 || d > 5)
-        d = NorthEast;
+        d = HexDirection::NorthEast;
     x += kDirectionDx[d];
     y += kDirectionDy[d];
 }
@@ -112,10 +124,10 @@ struct FrameMargin {
 FrameMargin SeaFrameMargin(int sizeType);
 
 inline constexpr bool IsLand(int terrain) {
-    return terrain >= Pasture && terrain <= Desert;
+    return terrain >= TerrainKind::Pasture && terrain <= TerrainKind::Desert;
 }
 inline constexpr bool TakesChip(int terrain) {
-    return terrain >= Pasture && terrain <= Goldmine;
+    return terrain >= TerrainKind::Pasture && terrain <= TerrainKind::Goldmine;
 }
 inline constexpr bool IsValidChip(int number) {
     return number >= 0 && number <= 12 && number != 1 && number != 7;
@@ -173,7 +185,7 @@ inline constexpr uint32_t RowParityBits(int y, int end) {
 // the parities guarantee the two never use the same cell.
 class CWorldBoard {
 public:
-    int32_t sizeType = FullGrid;
+    int32_t sizeType = BoardSizeType::FullGrid;
     int32_t width = kMaxBoardWidth;
     int32_t height = kMaxBoardHeight;
     BoardCell cells[kBoardRows][kBoardColumns];
@@ -374,7 +386,7 @@ inline bool CWorldBoard::SetTerrain(int x, int y, int terrain) {
 
 inline bool CWorldBoard::SetTerrainOnBoard(int x, int y, int terrain) {
     assert(IsOnBoard(x, y));
-    if (terrain < Empty || terrain > Desert)
+    if (terrain < TerrainKind::Empty || terrain > TerrainKind::Desert)
         return false;
     cells[y][x].terrain = terrain;
     return true;
@@ -388,7 +400,7 @@ inline bool CWorldBoard::SetNumber(int x, int y, int number) {
 }
 
 inline bool CWorldBoard::SetPortKind(int x, int y, int kind) {
-    if (!IsInFrame(x, y) || kind < NoPort || kind > Wheat)
+    if (!IsInFrame(x, y) || kind < PortKind::NoPort || kind > PortKind::Wheat)
         return false;
     cells[y + 1][x + 2].portKind = kind;
     return true;

@@ -5,7 +5,7 @@
 namespace hexwright {
 
 // What the board view shows while a build runs.
-enum BoardViewMode : int {
+enum class BoardViewMode : int {
     Board = 0,
     IslandPreview = 1,
     HeightMap = 2,
@@ -18,7 +18,7 @@ struct WorldState {
     CWorldBoard mainBoard;
     CWorldBoard islandWorkBoard;
     double HeightGrid[kMaxBoardHeight][kMaxBoardWidth] = {};
-    BoardViewMode viewMode = Board;
+    BoardViewMode viewMode = BoardViewMode::Board;
 
     WorldState() {
         mainBoard.Clear();

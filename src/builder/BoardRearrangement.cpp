@@ -31,7 +31,7 @@ struct MovablePlaces {
                 chips.push_back({x, y});
         });
         board.ForEachFramePosition([&](int x, int y) {
-            if (board.PortKindAt(x, y) != NoPort)
+            if (board.PortKindAt(x, y) != PortKind::NoPort)
                 harbours.push_back({x, y});
         });
     }

@@ -34,11 +34,12 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 
 BuildPlan ReadBuild(const CSettingsModel& model) {
     // The deserts come last: the land before them takes the chips.
-    static_assert(kLandPoolLists[6].piece == Desert);
+    static_assert(kLandPoolLists[6].piece == TerrainKind::Desert);
     TilePool landPool =
         ReadPool(model, ControlPage::LandPool, std::span(kLandPoolLists).first<6>());
     const int chipTakingLand = landPool.Size();
-    landPool.AppendCopies(SelectedIndex(model, ControlPage::LandPool, kDesertList), Desert);
+    landPool.AppendCopies(SelectedIndex(model, ControlPage::LandPool, kDesertList),
+                          TerrainKind::Desert);
     TilePool numberPool = ReadPool(model, ControlPage::NumberPool, kNumberPoolLists);
     TilePool portPool = ReadPool(model, ControlPage::PortPool, kPortPoolLists);
 
@@ -46,7 +47,7 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     const int landTiles = tiles.Position();
     const int seaTiles = tiles.Maximum() - landTiles;
     const int portCount = SelectedIndex(model, ControlPage::MainDialog, kPortsList);
-    const int seaSupply = LandCountForSets(model.ReadSetSelection(), Sea);
+    const int seaSupply = LandCountForSets(model.ReadSetSelection(), TerrainKind::Sea);
     const int method = SelectedIndex(model, ControlPage::MainDialog, kMethodList);
 
     const PoolCheckInput pools{landPool.Size(), chipTakingLand, numberPool.Size(), portPool.Size(),
@@ -86,7 +87,7 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     job.minIslandArea = index(kMinIslandAreaList) + 1;
     job.numberRule = index(kNumbersList);
     order.sizeType = model.MainCombo(kSizeList).SelectedItemData();
-    order.runsInstantly = index(kSpeedList) >= Instant;
+    order.runsInstantly = index(kSpeedList) >= BuildSpeed::Instant;
     return {std::move(order), {}, std::nullopt};
 }
 
@@ -95,9 +96,9 @@ BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {
     job.landPool.Shuffle(interfaceRandom);
     job.numberPool.Shuffle(interfaceRandom);
     job.portPool.Shuffle(interfaceRandom);
-    if (job.method <= RandomTiles) {
+    if (job.method <= BuildMethod::RandomTiles) {
         job.landPool.Truncate(job.landTiles);
-        job.landPool.AppendCopies(job.seaTiles, Sea);
+        job.landPool.AppendCopies(job.seaTiles, TerrainKind::Sea);
         job.landPool.Shuffle(interfaceRandom);
     }
     job.seed = interfaceRandom.RandomValue();

@@ -10,12 +10,14 @@
 namespace hexwright {
 
 // The entries of the Speed list: how a build is shown.
-enum BuildSpeed : int32_t {
+namespace BuildSpeed {
+enum : int32_t {
     Slow = 0,
     Medium = 1,
     Fast = 2,
     Instant = 3,
 };
+}  // namespace BuildSpeed
 
 // A build the settings allow, ready to run.
 struct BuildOrder {

@@ -9,12 +9,12 @@ namespace hexwright {
 
 int StepPauseMilliseconds(int speedIndex) {
     switch (speedIndex) {
-        case Slow:
+        case BuildSpeed::Slow:
             return 500;
-        case Medium:
+        case BuildSpeed::Medium:
             return 50;
         default:
-            return speedIndex >= Instant ? 0 : 5;
+            return speedIndex >= BuildSpeed::Instant ? 0 : 5;
     }
 }
 

@@ -70,7 +70,7 @@ private:
     void Run(CBuildJob job);
     void Pause(int milliseconds);
 
-    std::atomic<int> speed_{Instant};
+    std::atomic<int> speed_{BuildSpeed::Instant};
     std::mutex mutex_;
     std::condition_variable stopRequested_;
     bool stopping_ = false;  // guarded by mutex_

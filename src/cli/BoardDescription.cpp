@@ -11,12 +11,13 @@ namespace {
 std::string_view TerrainName(int terrain) {
     constexpr std::string_view kNames[] = {"Empty", "Sea",    "Pasture",  "Mountains", "Forest",
                                            "Hills", "Fields", "Goldmine", "Desert"};
-    return terrain >= Empty && terrain <= Desert ? kNames[terrain + 1] : "Unknown";
+    return terrain >= TerrainKind::Empty && terrain <= TerrainKind::Desert ? kNames[terrain + 1]
+                                                                           : "Unknown";
 }
 
 std::string_view PortName(int kind) {
     constexpr std::string_view kNames[] = {"3:1", "Sheep", "Ore", "Wood", "Clay", "Wheat"};
-    return kind >= Generic && kind <= Wheat ? kNames[kind] : "Unknown";
+    return kind >= PortKind::Generic && kind <= PortKind::Wheat ? kNames[kind] : "Unknown";
 }
 
 std::string_view DirectionName(int direction) {
@@ -34,7 +35,7 @@ std::string Position(int x, int y) {
 std::string DescribeBoard(const CWorldBoard& board) {
     std::string text = "Size type " + std::to_string(board.sizeType);
     const std::string_view sizeName =
-        board.sizeType == FullGrid ? "full grid" : SizeListText(board.sizeType);
+        board.sizeType == BoardSizeType::FullGrid ? "full grid" : SizeListText(board.sizeType);
     text += ": " + std::string(sizeName) + ", " + std::to_string(board.width) + " x " +
             std::to_string(board.height) + "\n";
     for (int y = 0; y < board.height; ++y) {
@@ -52,7 +53,7 @@ std::string DescribeBoard(const CWorldBoard& board) {
     int ports = 0;
     std::string portLines;
     board.ForEachFramePosition([&](int x, int y) {
-        if (board.PortKindAt(x, y) == NoPort)
+        if (board.PortKindAt(x, y) == PortKind::NoPort)
             return;
         ++ports;
         portLines += "Port at " + Position(x, y) + ": " +

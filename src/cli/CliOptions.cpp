@@ -12,14 +12,12 @@ namespace hexwright {
 namespace {
 
 // The commands an option belongs to, as bits.
-enum CommandBits : unsigned {
-    kBuild = 1u << 0,
-    kSettings = 1u << 1,
-    kRender = 1u << 2,
-    kStats = 1u << 3,
-    kSurvey = 1u << 4,
-    kLink = 1u << 5,
-};
+constexpr unsigned kBuild = 1u << 0;
+constexpr unsigned kSettings = 1u << 1;
+constexpr unsigned kRender = 1u << 2;
+constexpr unsigned kStats = 1u << 3;
+constexpr unsigned kSurvey = 1u << 4;
+constexpr unsigned kLink = 1u << 5;
 constexpr unsigned kJudging = kBuild | kStats | kSurvey;
 
 struct OptionSpec {

@@ -8,18 +8,22 @@
 
 namespace hexwright {
 
-enum BuildMethod : int32_t {
+namespace BuildMethod {
+enum : int32_t {
     RandomTiles = 0,
     DiceIslands = 1,
     TerrainGenerator = 2,
     Rivers = 3,
 };
+}  // namespace BuildMethod
 
-enum NumberRule : int32_t {
+namespace NumberRule {
+enum : int32_t {
     AnyCombination = 0,
     NoRedNearOtherRed = 1,
     NoSameOrRedAdjacent = 2,
 };
+}  // namespace NumberRule
 
 // Whether a build takes its short cuts: ways to the very world the rules
 // give with less work, such as jumping the generator past draws that cannot
@@ -38,7 +42,7 @@ struct CBuildJob {
     TilePool landPool;
     TilePool numberPool;
     TilePool portPool;
-    int32_t method = RandomTiles;
+    int32_t method = BuildMethod::RandomTiles;
     int32_t landTiles = 0;
     int32_t seaTiles = 0;
     int32_t portCount = 0;
@@ -51,7 +55,7 @@ struct CBuildJob {
     double hillFactor = 0.5;
     int32_t islandCount = 2;
     int32_t minIslandArea = 5;
-    int32_t numberRule = NoSameOrRedAdjacent;
+    int32_t numberRule = NumberRule::NoSameOrRedAdjacent;
     int32_t seed = 0;
 };
 

@@ -15,7 +15,8 @@ constexpr int kRolledIslands = 50;
 
 bool HasEmptyHex(const CWorldBoard& board) {
     bool found = false;
-    board.ForEachHex([&](int x, int y) { found = found || board.cells[y][x].terrain == Empty; });
+    board.ForEachHex(
+        [&](int x, int y) { found = found || board.cells[y][x].terrain == TerrainKind::Empty; });
     return found;
 }
 
@@ -62,7 +63,7 @@ private:
 // empty hex; stepping off the board starts the walk again at the centre.
 HexPosition WalkToEmptyHex(RandomGenerator& random, const CWorldBoard& island, HexPosition centre) {
     HexPosition at = centre;
-    while (island.Terrain(at.x, at.y) != Empty) {
+    while (island.Terrain(at.x, at.y) != TerrainKind::Empty) {
         StepInDirection(at.x, at.y, random.RandomBelow(6));
         if (!island.IsOnBoard(at.x, at.y))
             at = centre;
@@ -102,14 +103,14 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
 
         const TilePool poolBefore = landPool;
         world.islandWorkBoard.Clear();
-        world.viewMode = IslandPreview;
+        world.viewMode = BoardViewMode::IslandPreview;
         context.Step();
         GrowIsland(context, landPool, size);
         const bool dropped = DropIsland(world.islandWorkBoard, world.mainBoard);
         if (!dropped)
             landPool = poolBefore;
 
-        world.viewMode = Board;
+        world.viewMode = BoardViewMode::Board;
         context.Step();
         AddCoast(context, seaAllowance);
         // Every later island would be this same undroppable tile, drawn from

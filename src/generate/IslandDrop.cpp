@@ -119,7 +119,7 @@ bool TurnedPiece(const CWorldBoard& island, int sixths, Piece& piece) {
     bool fits = true;
     island.ForEachHex([&](int x, int y) {
         const int terrain = island.cells[y][x].terrain;
-        if (!fits || terrain == Empty)
+        if (!fits || terrain == TerrainKind::Empty)
             return;
         const HexPosition offset = Turned({x - centre.x, y - centre.y}, sixths);
         const int tx = centre.x + offset.x;
@@ -134,14 +134,15 @@ bool TurnedPiece(const CWorldBoard& island, int sixths, Piece& piece) {
 }  // namespace
 
 bool IsMaskDroppable(const CWorldBoard& island) {
-    const bool rectangle = island.sizeType == FullGrid || IsRectangleSize(island.sizeType);
+    const bool rectangle =
+        island.sizeType == BoardSizeType::FullGrid || IsRectangleSize(island.sizeType);
     if (!rectangle || island.width % 2 == 0 || island.height % 2 == 0)
         return false;
     bool terrainOnly = true;
     island.ForEachHex([&](int x, int y) {
         const BoardCell& cell = island.cells[y][x];
-        terrainOnly =
-            terrainOnly && cell.number == 0 && cell.terrain >= Empty && cell.terrain <= Desert;
+        terrainOnly = terrainOnly && cell.number == 0 && cell.terrain >= TerrainKind::Empty &&
+                      cell.terrain <= TerrainKind::Desert;
     });
     return terrainOnly;
 }
@@ -153,7 +154,7 @@ bool DropIslandByMasks(const CWorldBoard& island, CWorldBoard& target) {
     for (int y = 0; y < targetRows; ++y) {
         targetFill[y] = target.RowFillCount(y);
         for (int x = y & 1; x < target.width; x += 2) {
-            if (target.IsOnBoard(x, y) && target.cells[y][x].terrain == Empty)
+            if (target.IsOnBoard(x, y) && target.cells[y][x].terrain == TerrainKind::Empty)
                 free[y] |= RowMask{1} << x;
         }
     }

@@ -18,9 +18,9 @@ bool IsRed(int chip) {
 
 int EffectiveRule(int numberRule) {
     if (numberRule < 0)
-        return AnyCombination;
-    if (numberRule > NoSameOrRedAdjacent)
-        return NoRedNearOtherRed;
+        return NumberRule::AnyCombination;
+    if (numberRule > NumberRule::NoSameOrRedAdjacent)
+        return NumberRule::NoRedNearOtherRed;
     return numberRule;
 }
 
@@ -75,10 +75,10 @@ bool Holds(uint32_t chips, int chip) {
 // neighbour, and under the strict rule no chip may meet its own value.
 uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
     constexpr uint32_t kRedChips = (uint32_t{1} << 6) | (uint32_t{1} << 8);
-    if (rule == AnyCombination)
+    if (rule == NumberRule::AnyCombination)
         return 0;
     const uint32_t reds = (neighbourChips & kRedChips) != 0 ? kRedChips : 0;
-    return rule == NoSameOrRedAdjacent ? reds | neighbourChips : reds;
+    return rule == NumberRule::NoSameOrRedAdjacent ? reds | neighbourChips : reds;
 }
 
 // The six orders of three codes, each as the place each code came from.
@@ -355,11 +355,11 @@ bool RedrawFromOneValue(BuildContext& context, ChipGrid& grid, TalliedPool& pool
 // The chip rule read straight off the board: a red chip may not meet a red
 // neighbour, and under the strict rule no chip may meet its own value.
 bool BreaksRuleOnBoard(const CWorldBoard& board, int x, int y, int chip, int rule) {
-    if (rule == AnyCombination)
+    if (rule == NumberRule::AnyCombination)
         return false;
     if (IsRed(chip) && HasRedNeighbour(board, x, y))
         return true;
-    return rule == NoSameOrRedAdjacent && board.HasNeighbourNumber(x, y, chip);
+    return rule == NumberRule::NoSameOrRedAdjacent && board.HasNeighbourNumber(x, y, chip);
 }
 
 // Whether every chip of the pool is the chip's value, or for a red chip red.

@@ -16,18 +16,18 @@ constexpr uint64_t kDrawsPerCandidate = 3;
 constexpr int kAttemptsBeforeCheck = 64;
 
 bool HoldsPortFacing(const CWorldBoard& board, int x, int y, int direction) {
-    return board.IsInFrame(x, y) && board.PortKindAt(x, y) != NoPort &&
+    return board.IsInFrame(x, y) && board.PortKindAt(x, y) != PortKind::NoPort &&
            board.PortDirectionAt(x, y) == direction;
 }
 
 // A port needs a free sea position of the frame, a land hex to face, and an
 // edge that shares no corner with the edge of a port already facing that hex.
 bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
-    if (board.IsOnBoard(x, y) && board.Terrain(x, y) != Sea)
+    if (board.IsOnBoard(x, y) && board.Terrain(x, y) != TerrainKind::Sea)
         return false;
     if (!board.IsInFrame(x, y))
         return false;
-    if (board.PortKindAt(x, y) != NoPort)
+    if (board.PortKindAt(x, y) != PortKind::NoPort)
         return false;
     int tx = x, ty = y;
     StepInDirection(tx, ty, d);
@@ -64,7 +64,7 @@ public:
             for (uint32_t hexes = board.OnBoardRowBits(y); hexes != 0; hexes &= hexes - 1) {
                 const int x = std::countr_zero(hexes);
                 const int terrain = board.cells[y][x].terrain;
-                notSea |= uint32_t{terrain != Sea} << x;
+                notSea |= uint32_t{terrain != TerrainKind::Sea} << x;
                 landBits |= uint32_t{IsLand(terrain)} << x;
             }
             open[y + 1] &= ~(notSea << 2);
@@ -80,7 +80,7 @@ public:
         }
         board.ForEachFramePosition([&](int x, int y) {
             const BoardCell& cell = board.cells[y + 1][x + 2];
-            if (cell.portKind != NoPort)
+            if (cell.portKind != PortKind::NoPort)
                 Place(x, y, cell.portDirection);
         });
     }
@@ -188,7 +188,7 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
             ExpectWritten(board.SetPortDirection(x, y, d));
             // Should the board ever refuse the piece, the position stays open,
             // as the candidate-by-candidate test would see it.
-            if (board.PortKindAt(x, y) != NoPort)
+            if (board.PortKindAt(x, y) != PortKind::NoPort)
                 places.Place(x, y, d);
             context.random = random;
             context.Step();

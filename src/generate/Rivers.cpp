@@ -47,16 +47,18 @@ RiverStart DrawRiverStart(RandomGenerator& random, const CWorldBoard& board) {
     switch (random.RandomBelow(4)) {
         case 0: {
             const int x = 2 * random.RandomBelow((w - 1) / 2 + 1);
-            return {x, 0, random.RandomInRange(SouthEast, SouthWest)};
+            return {x, 0, random.RandomInRange(HexDirection::SouthEast, HexDirection::SouthWest)};
         }
         case 1: {
             const HexPosition at = RightEdgeStart(board, random.RandomBelow(h));
-            return {at.x, at.y, random.RandomInRange(SouthWest, NorthWest)};
+            return {at.x, at.y,
+                    random.RandomInRange(HexDirection::SouthWest, HexDirection::NorthWest)};
         }
         case 2: {
             const int p = BottomRowParity(board);
             const int x = p + 2 * random.RandomBelow((w - p - 1) / 2 + 1);
-            const int direction = random.RandomBelow(2) == 0 ? NorthEast : NorthWest;
+            const int direction =
+                random.RandomBelow(2) == 0 ? HexDirection::NorthEast : HexDirection::NorthWest;
             return {x, h - 1, direction};
         }
         default: {
@@ -72,18 +74,19 @@ bool HasOpenRiverStart(const CWorldBoard& board) {
     const int w = board.width;
     const int h = board.height;
     for (int i = 0; i <= (w - 1) / 2; ++i) {
-        if (board.Terrain(2 * i, 0) == Empty)
+        if (board.Terrain(2 * i, 0) == TerrainKind::Empty)
             return true;
     }
     const int p = BottomRowParity(board);
     for (int i = 0; i <= (w - p - 1) / 2; ++i) {
-        if (board.Terrain(p + 2 * i, h - 1) == Empty)
+        if (board.Terrain(p + 2 * i, h - 1) == TerrainKind::Empty)
             return true;
     }
     for (int y = 0; y < h; ++y) {
         const HexPosition right = RightEdgeStart(board, y);
         const HexPosition left = LeftEdgeStart(board, y);
-        if (board.Terrain(right.x, right.y) == Empty || board.Terrain(left.x, left.y) == Empty)
+        if (board.Terrain(right.x, right.y) == TerrainKind::Empty ||
+            board.Terrain(left.x, left.y) == TerrainKind::Empty)
             return true;
     }
     return false;
@@ -109,7 +112,7 @@ std::optional<int> RegionCountChangeSeenLocally(const CWorldBoard& board, int x,
     bool empty[6];
     int emptyCount = 0;
     for (int d = 0; d < 6; ++d) {
-        empty[d] = board.Terrain(x + kDirectionDx[d], y + kDirectionDy[d]) == Empty;
+        empty[d] = board.Terrain(x + kDirectionDx[d], y + kDirectionDy[d]) == TerrainKind::Empty;
         emptyCount += empty[d] ? 1 : 0;
     }
     if (emptyCount == 0)
@@ -182,7 +185,7 @@ class GrowthSites {
 public:
     explicit GrowthSites(const CWorldBoard& board)
         : rowCount_(RowsOnBoard(board)),
-          empty_(HexesWhere(board, [](int terrain) { return terrain == Empty; })),
+          empty_(HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Empty; })),
           land_(HexesWhere(board, IsLand)) {
         HexRows onBoard{};
         for (int y = 0; y < rowCount_; ++y)
@@ -223,7 +226,7 @@ public:
     // Hex (x, y) of the board now holds the given terrain.
     void Lay(int x, int y, int terrain) {
         const uint32_t bit = uint32_t{1} << x;
-        empty_[y + 1] = (empty_[y + 1] & ~bit) | (terrain == Empty ? bit : 0);
+        empty_[y + 1] = (empty_[y + 1] & ~bit) | (terrain == TerrainKind::Empty ? bit : 0);
         land_[y + 1] = (land_[y + 1] & ~bit) | (IsLand(terrain) ? bit : 0);
     }
 
@@ -239,7 +242,7 @@ private:
 // land (two land neighbours, or at most one neighbour on the board at all),
 // 2 next to land, 1 empty elsewhere, 0 for a hex that is not empty.
 int GrowthRank(const CWorldBoard& board, int x, int y) {
-    if (!board.IsOnBoard(x, y) || board.cells[y][x].terrain != Empty)
+    if (!board.IsOnBoard(x, y) || board.cells[y][x].terrain != TerrainKind::Empty)
         return 0;
     int neighbours = 0;
     int land = 0;
@@ -307,9 +310,9 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
 // order, takes land from the pool while it lasts.
 void LineBanksLiterally(BuildContext& context, TilePool& landPool) {
     CWorldBoard& board = context.board();
-    const auto isSea = [&](int x, int y) { return board.cells[y][x].terrain == Sea; };
+    const auto isSea = [&](int x, int y) { return board.cells[y][x].terrain == TerrainKind::Sea; };
     board.ForEachHex([&](int x, int y) {
-        if (board.cells[y][x].terrain != Empty || landPool.IsEmpty() ||
+        if (board.cells[y][x].terrain != TerrainKind::Empty || landPool.IsEmpty() ||
             !board.AnyNeighbourOnBoard(x, y, isSea))
             return;
         ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
@@ -344,7 +347,7 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     RiverStart start{};
     do {
         start = DrawRiverStart(context.random, board);
-    } while (board.Terrain(start.x, start.y) != Empty);
+    } while (board.Terrain(start.x, start.y) != TerrainKind::Empty);
 
     int x = start.x;
     int y = start.y;
@@ -354,14 +357,14 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
         const std::optional<int> change = context.shortCuts == ShortCuts::Take
                                               ? RegionCountChangeSeenLocally(board, x, y)
                                               : std::nullopt;
-        ExpectWritten(board.SetTerrain(x, y, Sea));
+        ExpectWritten(board.SetTerrain(x, y, TerrainKind::Sea));
         regions = change ? regions + *change : board.EmptyRegionCount();
         context.Step();
         if (--seaAllowance <= 0)
             return;
         StepInDirection(x, y, heading);
         heading = BendRiver(heading, start.direction, context.random.RandomBelow(3));
-        if (board.Terrain(x, y) != Empty || regions != regionsBefore)
+        if (board.Terrain(x, y) != TerrainKind::Empty || regions != regionsBefore)
             return;
     }
 }
@@ -372,8 +375,9 @@ void LineBanks(BuildContext& context, TilePool& landPool) {
         return;
     }
     CWorldBoard& board = context.board();
-    HexRows sea = HexesWhere(board, [](int terrain) { return terrain == Sea; });
-    const HexRows empty = HexesWhere(board, [](int terrain) { return terrain == Empty; });
+    HexRows sea = HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Sea; });
+    const HexRows empty =
+        HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Empty; });
     for (int y = 0; y < RowsOnBoard(board); ++y) {
         // A bank is looked at once, in row order; only a sea tile from the
         // pool would make new banks further along the row.
@@ -387,7 +391,7 @@ void LineBanks(BuildContext& context, TilePool& landPool) {
             const int x = std::countr_zero(banks);
             ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
             passed |= (uint32_t{2} << x) - 1;
-            sea[y + 1] |= uint32_t{board.cells[y][x].terrain == Sea} << x;
+            sea[y + 1] |= uint32_t{board.cells[y][x].terrain == TerrainKind::Sea} << x;
             context.Step();
         }
     }

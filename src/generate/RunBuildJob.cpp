@@ -16,16 +16,16 @@ void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
     BuildContext context{world, random, steps};
     context.shortCuts = shortCuts;
     switch (job.method) {
-        case DiceIslands:
+        case BuildMethod::DiceIslands:
             BuildDiceIslands(context, job.landPool, job.landTiles, job.seaTiles,
                              job.initialIslandCount, job.initialIslandDie,
                              job.initialIslandExtraDie, job.initialIslandBonus,
                              job.remainingIslandDie, job.remainingIslandBonus);
             break;
-        case TerrainGenerator:
+        case BuildMethod::TerrainGenerator:
             BuildTerrain(context, job.landPool, job.landTiles, job.hillFactor);
             break;
-        case Rivers:
+        case BuildMethod::Rivers:
             BuildRivers(context, job.landPool, job.landTiles, job.seaTiles, job.islandCount,
                         job.minIslandArea);
             break;

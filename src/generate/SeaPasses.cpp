@@ -17,9 +17,9 @@ void AddCoast(BuildContext& context, int& seaAllowance) {
         for (int x = y & 1; x < board.width; x += 2) {
             if (seaAllowance <= 0)
                 return;
-            if (board.Terrain(x, y) != Empty || !TouchesLand(board, x, y))
+            if (board.Terrain(x, y) != TerrainKind::Empty || !TouchesLand(board, x, y))
                 continue;
-            ExpectWritten(board.SetTerrain(x, y, Sea));
+            ExpectWritten(board.SetTerrain(x, y, TerrainKind::Sea));
             context.Step();
             --seaAllowance;
         }
@@ -32,9 +32,9 @@ void AddFinalSea(BuildContext& context, int& seaAllowance) {
         for (int x = y & 1; x < board.width; x += 2) {
             if (seaAllowance <= 0)
                 return;
-            if (board.Terrain(x, y) != Empty)
+            if (board.Terrain(x, y) != TerrainKind::Empty)
                 continue;
-            ExpectWritten(board.SetTerrain(x, y, Sea));
+            ExpectWritten(board.SetTerrain(x, y, TerrainKind::Sea));
             context.Step();
             --seaAllowance;
         }

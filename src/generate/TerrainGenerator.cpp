@@ -80,7 +80,7 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
     const int w = board.width;
     const int h = board.height;
 
-    world.viewMode = HeightMap;
+    world.viewMode = BoardViewMode::HeightMap;
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c)
             grid[r][c] = 0.5;
@@ -109,15 +109,16 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
             grid[r][c] = anyLand && grid[r][c] >= threshold ? kMaskLand : kMaskSea;
         }
     }
-    world.viewMode = LandMask;
+    world.viewMode = BoardViewMode::LandMask;
     context.Step();
 
     board.ForEachHexBottomUp([&](int x, int y) {
         const bool land = grid[y][x] > 0.0 && !landPool.IsEmpty();
-        ExpectWritten(board.SetTerrain(x, y, land ? landPool.TakeFront() : static_cast<int>(Sea)));
+        ExpectWritten(board.SetTerrain(
+            x, y, land ? landPool.TakeFront() : static_cast<int>(TerrainKind::Sea)));
         context.Step();
     });
-    world.viewMode = Board;
+    world.viewMode = BoardViewMode::Board;
 }
 
 }  // namespace hexwright

@@ -61,7 +61,7 @@ void DrawLandMask(QPainter& canvas, const WorldState& world) {
 
 void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
                    const SpriteSheets& sheets, QColor background, MarkOptions marks) {
-    const bool islandPreview = world.viewMode == IslandPreview;
+    const bool islandPreview = world.viewMode == BoardViewMode::IslandPreview;
     const QRect logical(QPoint(0, 0),
                         ToQt(CanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard)));
     CScaledMemDC canvas(target, logical.size(), destination, background, sheets.scale);
@@ -69,17 +69,17 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
     if (!painter.isActive())
         return;
     switch (world.viewMode) {
-        case Board:
+        case BoardViewMode::Board:
             DrawBoard(painter, world.mainBoard, sheets, true, marks);
             break;
-        case IslandPreview:
+        case BoardViewMode::IslandPreview:
             DrawIslandPreview(painter, logical, world, sheets, background);
             break;
-        case HeightMap:
+        case BoardViewMode::HeightMap:
             DrawHeightMap(painter, world);
             DrawBoard(painter, world.mainBoard, sheets, true);
             break;
-        case LandMask:
+        case BoardViewMode::LandMask:
             DrawLandMask(painter, world);
             DrawBoard(painter, world.mainBoard, sheets, true);
             break;
@@ -89,7 +89,7 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
 }
 
 int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
-    const bool islandPreview = world.viewMode == IslandPreview;
+    const bool islandPreview = world.viewMode == BoardViewMode::IslandPreview;
     return DrawingScaleFor(
         ToQt(CanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard)),
         deviceDestination, kMaxViewScale);

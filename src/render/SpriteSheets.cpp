@@ -244,7 +244,7 @@ unsigned SheetPartsFor(const CWorldBoard& board) {
     }
     board.ForEachFramePosition([&](int x, int y) {
         const int kind = board.PortKindAt(x, y);
-        if (kind >= Generic && kind <= Wheat)
+        if (kind >= PortKind::Generic && kind <= PortKind::Wheat)
             parts |= art::kPortSheet;
     });
     return parts;

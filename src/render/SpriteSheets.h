@@ -55,8 +55,8 @@ const SpriteSheets& BuiltInSpriteSheets();
 // decoding and premultiplying them overlaps the window's start-up.
 void StartLoadingBuiltInSpriteSheets();
 
-// The sheets the build drew ahead at a scale, those that parts asks for (bits
-// of art::SheetPart; the others stay null), from the folder of an installed
+// The sheets the build drew ahead at a scale, those that parts asks for (the
+// art::k...Sheet bits; the others stay null), from the folder of an installed
 // program or of the build; none when that scale was not drawn ahead or its
 // files are incomplete.
 std::optional<SpriteSheets> LoadPrebuiltSpriteSheets(int scale, unsigned parts = art::kAllSheets);

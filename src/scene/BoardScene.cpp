@@ -12,7 +12,7 @@ int ChipPicture(int number) {
 void PlanTiles(const CWorldBoard& board, std::vector<SpriteDraw>& sprites) {
     board.ForEachHex([&](int x, int y) {
         const int terrain = board.Terrain(x, y);
-        if (terrain < Sea || terrain > Desert)
+        if (terrain < TerrainKind::Sea || terrain > TerrainKind::Desert)
             return;
         sprites.push_back({SceneSheet::Tiles,
                            {terrain * kTileSize.width, 0, kTileSize.width, kTileSize.height},
@@ -36,7 +36,7 @@ void PlanPorts(const CWorldBoard& board, std::vector<SpriteDraw>& sprites) {
     board.ForEachFramePosition([&](int x, int y) {
         const int kind = board.PortKindAt(x, y);
         const int direction = board.PortDirectionAt(x, y);
-        if (kind < Generic || kind > Wheat || direction < 0 || direction > 5)
+        if (kind < PortKind::Generic || kind > PortKind::Wheat || direction < 0 || direction > 5)
             return;
         const int picture = 6 * kind + direction;
         sprites.push_back({SceneSheet::Ports,

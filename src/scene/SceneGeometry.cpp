@@ -25,7 +25,7 @@ ScenePoint ChipPoint(const CWorldBoard& board, int x, int y) {
 
 ScenePoint PortPoint(const CWorldBoard& board, int x, int y, int direction) {
     if (direction < 0 || direction > 5)
-        direction = NorthEast;
+        direction = HexDirection::NorthEast;
     return HexBoxPoint(board, x, y) + kPortOffsets[direction];
 }
 

@@ -15,10 +15,13 @@ struct PoolList {
 };
 
 inline constexpr PoolList kLandPoolLists[7] = {
-    {ControlId::kPastureList, Pasture}, {ControlId::kMountainsList, Mountains},
-    {ControlId::kForestList, Forest},   {ControlId::kHillsList, Hills},
-    {ControlId::kFieldsList, Fields},   {ControlId::kGoldmineList, Goldmine},
-    {ControlId::kDesertList, Desert},
+    {ControlId::kPastureList, TerrainKind::Pasture},
+    {ControlId::kMountainsList, TerrainKind::Mountains},
+    {ControlId::kForestList, TerrainKind::Forest},
+    {ControlId::kHillsList, TerrainKind::Hills},
+    {ControlId::kFieldsList, TerrainKind::Fields},
+    {ControlId::kGoldmineList, TerrainKind::Goldmine},
+    {ControlId::kDesertList, TerrainKind::Desert},
 };
 
 inline constexpr PoolList kNumberPoolLists[10] = {
@@ -30,9 +33,9 @@ inline constexpr PoolList kNumberPoolLists[10] = {
 
 // The resource ports first, the 3:1 port last.
 inline constexpr PoolList kPortPoolLists[6] = {
-    {ControlId::kSheepPortList, Sheep}, {ControlId::kOrePortList, Ore},
-    {ControlId::kWoodPortList, Wood},   {ControlId::kClayPortList, Clay},
-    {ControlId::kWheatPortList, Wheat}, {ControlId::kGenericPortList, Generic},
+    {ControlId::kSheepPortList, PortKind::Sheep}, {ControlId::kOrePortList, PortKind::Ore},
+    {ControlId::kWoodPortList, PortKind::Wood},   {ControlId::kClayPortList, PortKind::Clay},
+    {ControlId::kWheatPortList, PortKind::Wheat}, {ControlId::kGenericPortList, PortKind::Generic},
 };
 
 }  // namespace hexwright

@@ -118,7 +118,7 @@ void DecodeBytes(ByteReader& reader, CWorldBoard& board, WorldCodeDecodeReport& 
         const bool knownTerrain = terrainNibble <= 8;
         const bool knownChip = IsValidChip(numberNibble);
         report.mappedValues += (knownTerrain ? 0 : 1) + (knownChip ? 0 : 1);
-        board.SetTerrain(x, y, knownTerrain ? terrainNibble - 1 : Empty);
+        board.SetTerrain(x, y, knownTerrain ? terrainNibble - 1 : TerrainKind::Empty);
         board.SetNumber(x, y, knownChip ? numberNibble : 0);
     });
     if (!complete || reader.AtEnd()) {
@@ -146,8 +146,8 @@ void DecodeBytes(ByteReader& reader, CWorldBoard& board, WorldCodeDecodeReport& 
             ++report.mappedValues;
             continue;
         }
-        report.mappedValues += (kind <= Wheat ? 0 : 1) + (direction <= 5 ? 0 : 1);
-        board.SetPortKind(x, y, kind <= Wheat ? kind : Generic);
+        report.mappedValues += (kind <= PortKind::Wheat ? 0 : 1) + (direction <= 5 ? 0 : 1);
+        board.SetPortKind(x, y, kind <= PortKind::Wheat ? kind : PortKind::Generic);
         board.SetPortDirection(x, y, direction <= 5 ? direction : 0);
     }
 }
@@ -171,7 +171,7 @@ std::string EncodeWorldCode(const CWorldBoard& board) {
     // would be mispredicted at nearly every port.
     board.ForEachFramePosition([&](int x, int y) {
         const BoardCell& cell = board.cells[y + 1][x + 2];
-        const int port = cell.portKind != NoPort ? 1 : 0;
+        const int port = cell.portKind != PortKind::NoPort ? 1 : 0;
         bytes[size] = static_cast<uint8_t>(((y + 1) << 4) | ((x + 2) / 2));
         bytes[size + 1] =
             static_cast<uint8_t>(((cell.portDirection & 0xF) << 4) | (cell.portKind & 0xF));

@@ -98,7 +98,8 @@ void MainDlgTest::LoadSettingsText(const QByteArray& text) {
 
 int FilledHexCount(const CWorldBoard& board) {
     int filled = 0;
-    board.ForEachHex([&](int x, int y) { filled += board.Terrain(x, y) != Empty ? 1 : 0; });
+    board.ForEachHex(
+        [&](int x, int y) { filled += board.Terrain(x, y) != TerrainKind::Empty ? 1 : 0; });
     return filled;
 }
 

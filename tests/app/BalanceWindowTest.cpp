@@ -64,9 +64,10 @@ TEST_F(BalanceWindowTest, StatisticsFollowEveryBuildAndLoadedCode) {
 
     // Two neighbouring red pastures and a sheep harbour facing the 8.
     LoadCode(EncodeWorldCode(
-        test::SeaBoardWith({{4, 2, Pasture, 8}, {6, 2, Pasture, 6}}, {{3, 1, Sheep, SouthEast}})));
-    EXPECT_EQ(view->ResourceRowText(SheepResource), "2 2 10 2 2");
-    EXPECT_EQ(view->ResourceRowText(OreResource), "0 0 0 0 0");
+        test::SeaBoardWith({{4, 2, TerrainKind::Pasture, 8}, {6, 2, TerrainKind::Pasture, 6}},
+                           {{3, 1, PortKind::Sheep, HexDirection::SouthEast}})));
+    EXPECT_EQ(view->ResourceRowText(ResourceIndex::SheepResource), "2 2 10 2 2");
+    EXPECT_EQ(view->ResourceRowText(ResourceIndex::OreResource), "0 0 0 0 0");
     EXPECT_TRUE(view->FiguresText().contains("Best corner: 10"))
         << view->FiguresText().toStdString();
     EXPECT_TRUE(view->FiguresText().contains("Unfair harbours: 1"));
@@ -74,7 +75,7 @@ TEST_F(BalanceWindowTest, StatisticsFollowEveryBuildAndLoadedCode) {
               "Not fair. Missed: 6 and 8 never neighbours; no 2:1 harbour on "
               "its own resource's 6 or 8.");
 
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     Run(kBuildWorldCommand);
     for (int resource = 0; resource < kResourceCount; ++resource)
         EXPECT_EQ(view->ResourceRowText(resource), ExpectedRow(resource)) << resource;
@@ -82,7 +83,7 @@ TEST_F(BalanceWindowTest, StatisticsFollowEveryBuildAndLoadedCode) {
 
 TEST_F(BalanceWindowTest, BalancedInstantBuildsMeetTheCriteriaAndNeverRepeat) {
     Open();
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     SwitchBalancedBuildsOn(11);
     BalanceCriteria criteria;
     criteria.maxCornerPips = 11;
@@ -100,7 +101,7 @@ TEST_F(BalanceWindowTest, BalancedInstantBuildsMeetTheCriteriaAndNeverRepeat) {
 
 TEST_F(BalanceWindowTest, HopelessCriteriaWarnNamingWhatTheWorldMisses) {
     Open();
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     dialogs_.answerModal = [](QDialog& dialog) {
         auto& balance = dynamic_cast<CBalanceDlg&>(dialog);
         balance.BalancedBuildsBox()->setChecked(true);

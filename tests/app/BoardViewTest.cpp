@@ -20,7 +20,7 @@ TEST(BoardViewTest, DrawsAtOnceAndSharpensWhenTheFinerSheetsAreReady) {
     WorldState world;
     world.mainBoard.SetSizeType(1);
     world.mainBoard.Clear();
-    world.mainBoard.SetTerrain(6, 2, Forest);
+    world.mainBoard.SetTerrain(6, 2, TerrainKind::Forest);
     world.mainBoard.SetNumber(6, 2, 9);
     CBoardView view;
     view.SetWorld(&world);

@@ -121,7 +121,7 @@ TEST_F(CommandsTest, TooLittleSeaOffersTheLandCountThatFits) {
         << dialogs_.questions[0].toStdString();
     EXPECT_GT(land, 0);
     EXPECT_EQ(static_cast<QSlider*>(Control(kTileSlider))->value(), land);
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     Run(kBuildWorldCommand);
     EXPECT_TRUE(dialogs_.warnings.isEmpty());
     EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));

@@ -36,7 +36,7 @@ protected:
         CWorldBoard board;
         board.SetSizeType(3);
         board.Clear();
-        board.SetTerrain(6, 2, Forest);
+        board.SetTerrain(6, 2, TerrainKind::Forest);
         board.SetNumber(6, 2, 9);
         WriteFile(path, QByteArray::fromStdString(EncodeWorldCode(board)) + "\nmore\n");
         return board;

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(StatisticsWindowTest, TheMainWindowsShortcutsWorkFromIt) {
     Open();
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     CStatisticsDlg* statistics = OpenStatistics();
     const QString before = WorldCodeText();
     QTest::keyClick(statistics, Qt::Key_B, Qt::ControlModifier);
@@ -89,8 +89,9 @@ TEST_F(StatisticsWindowTest, PlacesAreNamedAsPlayersSeeThemAndLightUpUnderThePoi
     CStatisticsDlg* statistics = OpenStatistics();
     // Two neighbouring red pastures and a sheep harbour facing the 8.
     static_cast<QLineEdit*>(Control(kWorldCodeEdit))
-        ->setText(QString::fromStdString(EncodeWorldCode(test::SeaBoardWith(
-            {{4, 2, Pasture, 8}, {6, 2, Pasture, 6}}, {{3, 1, Sheep, SouthEast}}))));
+        ->setText(QString::fromStdString(EncodeWorldCode(
+            test::SeaBoardWith({{4, 2, TerrainKind::Pasture, 8}, {6, 2, TerrainKind::Pasture, 6}},
+                               {{3, 1, PortKind::Sheep, HexDirection::SouthEast}}))));
     static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
 
     QListWidget* places = statistics->PlacesList();

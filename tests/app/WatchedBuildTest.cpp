@@ -78,7 +78,7 @@ TEST_F(WatchedBuildTest, ABalancedBuildIsWatchedStepByStepAndEndsOnAFairWorld) {
         dialog.accept();
     };
     Run(kBalancedBuildsCommand);
-    StartBuild(Fast);
+    StartBuild(BuildSpeed::Fast);
     ExpectBuildCommandsEnabled(false);
     ASSERT_TRUE(WaitForBuildEnd());
     const CWorldBoard& board = dialog_->World().mainBoard;
@@ -93,7 +93,7 @@ TEST_F(WatchedBuildTest, StatisticsAndMarksWaitForTheFinishedWorld) {
     Run(kBalanceMarksCommand);
     auto* statistics = dialog_->findChild<CStatisticsDlg*>();
     auto* view = static_cast<CBoardView*>(Control(kBoardView));
-    StartBuild(Fast);
+    StartBuild(BuildSpeed::Fast);
     EXPECT_EQ(statistics->VerdictText(), "building...");
     EXPECT_EQ(view->BadgeText(), "building...");
     EXPECT_EQ(statistics->PlacesList()->count(), 0) << "no corners of a board without chips";
@@ -118,7 +118,7 @@ TEST_F(WatchedBuildTest, AStrictBuildEndsOnTheRearrangedWorldWithItsSeatTable) {
     BalanceCriteria criteria;
     criteria.maxGroup = 1;
     criteria.distinctNumbers = true;
-    StartBuild(Fast);
+    StartBuild(BuildSpeed::Fast);
     ASSERT_TRUE(WaitForBuildEnd());
     const WorldStatistics statistics = ComputeWorldStatistics(dialog_->World().mainBoard, 3);
     EXPECT_EQ(FailedCriteria(statistics, criteria), 0u) << WorldCodeText().toStdString();

@@ -50,7 +50,7 @@ using HistoryWindowTest = MainDlgTest;
 
 TEST_F(HistoryWindowTest, BackAndForwardRestoreEveryWorldShownExactly) {
     Open();
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     QStringList shown = {WorldCodeText()};
     Run(kBuildWorldCommand);
     shown.append(WorldCodeText());

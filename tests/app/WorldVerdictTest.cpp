@@ -42,7 +42,7 @@ protected:
     void OpenWithHopelessSearch(int tries) {
         WriteProfileValue(QStringLiteral("balance"), QString());
         Open();
-        Choose(MainCombo(kSpeedList), Instant);
+        Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
         dialogs_.answerModal = [tries](QDialog& dialog) {
             auto& balance = dynamic_cast<CBalanceDlg&>(dialog);
             balance.BalancedBuildsBox()->setChecked(true);
@@ -60,9 +60,9 @@ protected:
 TEST_F(WorldVerdictTest, TheBadgeAndTheStatisticsJudgeWhatWasLoaded) {
     Open();
     Run(kWorldStatisticsCommand);
-    const std::string fair = EncodeWorldCode(test::SeaBoardWith({{4, 2, Pasture, 8}}));
-    const std::string unfair =
-        EncodeWorldCode(test::SeaBoardWith({{4, 2, Pasture, 8}, {6, 2, Pasture, 6}}));
+    const std::string fair = EncodeWorldCode(test::SeaBoardWith({{4, 2, TerrainKind::Pasture, 8}}));
+    const std::string unfair = EncodeWorldCode(
+        test::SeaBoardWith({{4, 2, TerrainKind::Pasture, 8}, {6, 2, TerrainKind::Pasture, 6}}));
     struct Case {
         QString code;
         QString badge;
@@ -85,7 +85,7 @@ TEST_F(WorldVerdictTest, TheBadgeAndTheStatisticsJudgeWhatWasLoaded) {
             << c.code.toStdString() << ": " << Statistics()->VerdictText().toStdString();
     }
     // A build is a whole world again.
-    Choose(MainCombo(kSpeedList), Instant);
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
     Run(kBuildWorldCommand);
     EXPECT_TRUE(View()->BadgeText() == "balanced" || View()->BadgeText().startsWith("misses: "))
         << View()->BadgeText().toStdString();

@@ -33,7 +33,7 @@ inline CWorldBoard SizedBoard(int sizeType) {
 inline CWorldBoard SeaBoardWith(std::initializer_list<PlacedHex> hexes,
                                 std::initializer_list<PlacedPort> ports = {}) {
     CWorldBoard board = SizedBoard(6);
-    board.ForEachHex([&board](int x, int y) { board.SetTerrain(x, y, Sea); });
+    board.ForEachHex([&board](int x, int y) { board.SetTerrain(x, y, TerrainKind::Sea); });
     for (const PlacedHex& hex : hexes) {
         board.SetTerrain(hex.x, hex.y, hex.terrain);
         board.SetNumber(hex.x, hex.y, hex.number);

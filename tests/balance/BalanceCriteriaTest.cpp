@@ -33,45 +33,62 @@ TEST(BalanceCriteriaTest, EachCriterionJustPassesAndJustFails) {
     };
     const Case cases[] = {
         {Criterion::RedApart,
-         {{2, 2, Pasture, 6}, {6, 2, Mountains, 8}},
-         {{2, 2, Pasture, 6}, {4, 2, Mountains, 8}},
+         {{2, 2, TerrainKind::Pasture, 6}, {6, 2, TerrainKind::Mountains, 8}},
+         {{2, 2, TerrainKind::Pasture, 6}, {4, 2, TerrainKind::Mountains, 8}},
          {}},
         {Criterion::EqualApart,
-         {{2, 2, Pasture, 5}, {6, 2, Mountains, 5}},
-         {{2, 2, Pasture, 5}, {4, 2, Mountains, 5}},
+         {{2, 2, TerrainKind::Pasture, 5}, {6, 2, TerrainKind::Mountains, 5}},
+         {{2, 2, TerrainKind::Pasture, 5}, {4, 2, TerrainKind::Mountains, 5}},
          {}},
         {Criterion::TwoTwelveApart,
-         {{2, 2, Pasture, 2}, {6, 2, Mountains, 12}},
-         {{2, 2, Pasture, 2}, {4, 2, Mountains, 12}},
+         {{2, 2, TerrainKind::Pasture, 2}, {6, 2, TerrainKind::Mountains, 12}},
+         {{2, 2, TerrainKind::Pasture, 2}, {4, 2, TerrainKind::Mountains, 12}},
          {}},
         // Three fields in a row, then four.
         {Criterion::MaxGroup,
-         {{0, 2, Fields, 0}, {2, 2, Fields, 0}, {4, 2, Fields, 0}},
-         {{0, 2, Fields, 0}, {2, 2, Fields, 0}, {4, 2, Fields, 0}, {6, 2, Fields, 0}},
+         {{0, 2, TerrainKind::Fields, 0},
+          {2, 2, TerrainKind::Fields, 0},
+          {4, 2, TerrainKind::Fields, 0}},
+         {{0, 2, TerrainKind::Fields, 0},
+          {2, 2, TerrainKind::Fields, 0},
+          {4, 2, TerrainKind::Fields, 0},
+          {6, 2, TerrainKind::Fields, 0}},
          {}},
         // Sheep 6 pips against ore 0, then 7.
         {Criterion::MaxPipSpread,
-         {{2, 0, Pasture, 6}, {6, 4, Pasture, 2}, {8, 2, Mountains, 0}},
-         {{2, 0, Pasture, 6}, {6, 4, Pasture, 3}, {8, 2, Mountains, 0}},
+         {{2, 0, TerrainKind::Pasture, 6},
+          {6, 4, TerrainKind::Pasture, 2},
+          {8, 2, TerrainKind::Mountains, 0}},
+         {{2, 0, TerrainKind::Pasture, 6},
+          {6, 4, TerrainKind::Pasture, 3},
+          {8, 2, TerrainKind::Mountains, 0}},
          {}},
         // Three pastures round one corner: 5 + 4 + 3, then 5 + 4 + 4.
         {Criterion::MaxCorner,
-         {{4, 2, Pasture, 6}, {5, 1, Pasture, 5}, {6, 2, Pasture, 10}},
-         {{4, 2, Pasture, 6}, {5, 1, Pasture, 5}, {6, 2, Pasture, 9}},
+         {{4, 2, TerrainKind::Pasture, 6},
+          {5, 1, TerrainKind::Pasture, 5},
+          {6, 2, TerrainKind::Pasture, 10}},
+         {{4, 2, TerrainKind::Pasture, 6},
+          {5, 1, TerrainKind::Pasture, 5},
+          {6, 2, TerrainKind::Pasture, 9}},
          {}},
         // A sheep port in the frame serving (1, 1) and (0, 2).
         {Criterion::FairHarbours,
-         {{0, 2, Mountains, 8}},
-         {{0, 2, Pasture, 8}},
-         {{-1, 1, Sheep, East}}},
+         {{0, 2, TerrainKind::Mountains, 8}},
+         {{0, 2, TerrainKind::Pasture, 8}},
+         {{-1, 1, PortKind::Sheep, HexDirection::East}}},
         // Three hexes round one inland corner: 2 + 2 + 1, then 2 + 2 + a desert.
         {Criterion::MinCorner,
-         {{4, 2, Pasture, 3}, {5, 1, Forest, 11}, {6, 2, Hills, 12}},
-         {{4, 2, Pasture, 3}, {5, 1, Forest, 11}, {6, 2, Desert, 0}},
+         {{4, 2, TerrainKind::Pasture, 3},
+          {5, 1, TerrainKind::Forest, 11},
+          {6, 2, TerrainKind::Hills, 12}},
+         {{4, 2, TerrainKind::Pasture, 3},
+          {5, 1, TerrainKind::Forest, 11},
+          {6, 2, TerrainKind::Desert, 0}},
          {}},
         {Criterion::DistinctNumbers,
-         {{2, 0, Pasture, 4}, {6, 4, Mountains, 4}},
-         {{2, 0, Pasture, 4}, {6, 4, Pasture, 4}},
+         {{2, 0, TerrainKind::Pasture, 4}, {6, 4, TerrainKind::Mountains, 4}},
+         {{2, 0, TerrainKind::Pasture, 4}, {6, 4, TerrainKind::Pasture, 4}},
          {}},
     };
     const BalanceCriteria criteria = EveryCriterionOn();
@@ -108,7 +125,7 @@ TEST(BalanceCriteriaTest, BoundsAreInclusiveAndDefaultsMatchTheRules) {
     EXPECT_FALSE(defaults.limitMinCorner || defaults.distinctNumbers || defaults.limitSeatSpread);
 
     WorldStatistics statistics;
-    statistics.largestGroup[ClayResource] = 5;
+    statistics.largestGroup[ResourceIndex::ClayResource] = 5;
     statistics.pipSpread = 9;
     statistics.maxCornerPips = 14;
     statistics.inlandCorners = 1;

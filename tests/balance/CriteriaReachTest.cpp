@@ -26,31 +26,43 @@ TEST(CriteriaReachTest, DistinctNumbersAreWithinReachExactlyWhenTheChipsCanBeDea
     };
     const Case cases[] = {
         // Repeated now, but a swap of two chips deals them apart.
-        {"two 6s on pasture, wood to take one", {{Pasture, 6}, {Pasture, 6}, {Forest, 9}}, true},
+        {"two 6s on pasture, wood to take one",
+         {{TerrainKind::Pasture, 6}, {TerrainKind::Pasture, 6}, {TerrainKind::Forest, 9}},
+         true},
         // Eleven pasture chips and only ten numbers.
         {"more chip hexes on a resource than numbers",
-         {{Pasture, 2},
-          {Pasture, 3},
-          {Pasture, 4},
-          {Pasture, 5},
-          {Pasture, 6},
-          {Pasture, 8},
-          {Pasture, 9},
-          {Pasture, 10},
-          {Pasture, 11},
-          {Pasture, 12},
-          {Pasture, 3}},
+         {{TerrainKind::Pasture, 2},
+          {TerrainKind::Pasture, 3},
+          {TerrainKind::Pasture, 4},
+          {TerrainKind::Pasture, 5},
+          {TerrainKind::Pasture, 6},
+          {TerrainKind::Pasture, 8},
+          {TerrainKind::Pasture, 9},
+          {TerrainKind::Pasture, 10},
+          {TerrainKind::Pasture, 11},
+          {TerrainKind::Pasture, 12},
+          {TerrainKind::Pasture, 3}},
          false},
         // Three resources cannot each take one of four 6s.
         {"more chips of a number than resources",
-         {{Pasture, 6}, {Pasture, 6}, {Forest, 6}, {Forest, 8}, {Hills, 6}, {Hills, 8}},
+         {{TerrainKind::Pasture, 6},
+          {TerrainKind::Pasture, 6},
+          {TerrainKind::Forest, 6},
+          {TerrainKind::Forest, 8},
+          {TerrainKind::Hills, 6},
+          {TerrainKind::Hills, 8}},
          false},
         // Two resources of two hexes each; two 6s and two 8s deal out.
         {"two of each number, two resources",
-         {{Pasture, 6}, {Pasture, 6}, {Forest, 8}, {Forest, 8}},
+         {{TerrainKind::Pasture, 6},
+          {TerrainKind::Pasture, 6},
+          {TerrainKind::Forest, 8},
+          {TerrainKind::Forest, 8}},
          true},
         // Desert and sea chips do not count: no resource holds them.
-        {"chipless desert beside the chips", {{Desert, 0}, {Pasture, 5}, {Pasture, 9}}, true},
+        {"chipless desert beside the chips",
+         {{TerrainKind::Desert, 0}, {TerrainKind::Pasture, 5}, {TerrainKind::Pasture, 9}},
+         true},
     };
     for (const Case& c : cases) {
         CWorldBoard board = test::SeaBoardWith({});

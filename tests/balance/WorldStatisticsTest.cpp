@@ -23,38 +23,41 @@ TEST(WorldStatisticsTest, PipsFollowTheDotsOnEachChip) {
 
 TEST(WorldStatisticsTest, ResourcesCountHexesChipsPipsAndRedButNotTheDesert) {
     const CWorldBoard board = SeaBoardWith({
-        {2, 0, Pasture, 6},
-        {6, 0, Pasture, 0},  // a pasture without chip still counts as a hex
-        {1, 3, Mountains, 11},
-        {4, 2, Desert, 0},
-        {7, 3, Goldmine, 8},
-        {3, 3, Fields, 4},
-        {5, 3, Fields, 10},
+        {2, 0, TerrainKind::Pasture, 6},
+        {6, 0, TerrainKind::Pasture, 0},  // a pasture without chip still counts as a hex
+        {1, 3, TerrainKind::Mountains, 11},
+        {4, 2, TerrainKind::Desert, 0},
+        {7, 3, TerrainKind::Goldmine, 8},
+        {3, 3, TerrainKind::Fields, 4},
+        {5, 3, TerrainKind::Fields, 10},
     });
     const WorldStatistics statistics = ComputeWorldStatistics(board);
-    EXPECT_EQ(statistics.resources[SheepResource], (ResourceFigures{2, 1, 5, 1}));
-    EXPECT_EQ(statistics.resources[OreResource], (ResourceFigures{1, 1, 2, 0}));
-    EXPECT_EQ(statistics.resources[WoodResource], (ResourceFigures{}));
-    EXPECT_EQ(statistics.resources[ClayResource], (ResourceFigures{}));
-    EXPECT_EQ(statistics.resources[WheatResource], (ResourceFigures{2, 2, 6, 0}));
-    EXPECT_EQ(statistics.resources[GoldResource], (ResourceFigures{1, 1, 5, 1}));
+    EXPECT_EQ(statistics.resources[ResourceIndex::SheepResource], (ResourceFigures{2, 1, 5, 1}));
+    EXPECT_EQ(statistics.resources[ResourceIndex::OreResource], (ResourceFigures{1, 1, 2, 0}));
+    EXPECT_EQ(statistics.resources[ResourceIndex::WoodResource], (ResourceFigures{}));
+    EXPECT_EQ(statistics.resources[ResourceIndex::ClayResource], (ResourceFigures{}));
+    EXPECT_EQ(statistics.resources[ResourceIndex::WheatResource], (ResourceFigures{2, 2, 6, 0}));
+    EXPECT_EQ(statistics.resources[ResourceIndex::GoldResource], (ResourceFigures{1, 1, 5, 1}));
     // Sheep 5, ore 2, wheat 6; absent wood and clay and the gold do not count.
     EXPECT_EQ(statistics.pipSpread, 4);
-    EXPECT_EQ(statistics.largestGroup[WheatResource], 2);
-    EXPECT_EQ(statistics.largestGroup[SheepResource], 1);
-    EXPECT_EQ(statistics.largestGroup[WoodResource], 0);
+    EXPECT_EQ(statistics.largestGroup[ResourceIndex::WheatResource], 2);
+    EXPECT_EQ(statistics.largestGroup[ResourceIndex::SheepResource], 1);
+    EXPECT_EQ(statistics.largestGroup[ResourceIndex::WoodResource], 0);
 }
 
 TEST(WorldStatisticsTest, PipSpreadNeedsTwoResourcesPresent) {
-    EXPECT_EQ(ComputeWorldStatistics(SeaBoardWith({{2, 2, Pasture, 6}})).pipSpread, 0);
+    EXPECT_EQ(ComputeWorldStatistics(SeaBoardWith({{2, 2, TerrainKind::Pasture, 6}})).pipSpread, 0);
     // A chipless resource is present with 0 pips.
-    EXPECT_EQ(
-        ComputeWorldStatistics(SeaBoardWith({{2, 2, Pasture, 6}, {6, 2, Hills, 0}})).pipSpread, 5);
+    EXPECT_EQ(ComputeWorldStatistics(
+                  SeaBoardWith({{2, 2, TerrainKind::Pasture, 6}, {6, 2, TerrainKind::Hills, 0}}))
+                  .pipSpread,
+              5);
 }
 
 TEST(WorldStatisticsTest, CornerOnTheBoardEdgeCountsOffBoardHexesAsNothing) {
     // (2, 0) is the top-left hex: three of its corners touch positions off the board.
-    const WorldStatistics statistics = ComputeWorldStatistics(SeaBoardWith({{2, 0, Hills, 8}}));
+    const WorldStatistics statistics =
+        ComputeWorldStatistics(SeaBoardWith({{2, 0, TerrainKind::Hills, 8}}));
     EXPECT_EQ(statistics.maxCornerPips, 5);
     ASSERT_EQ(statistics.bestCornerCount, WorldStatistics::kBestCornerCount);
     for (const BoardCorner& corner : statistics.bestCorners) {
@@ -68,10 +71,10 @@ TEST(WorldStatisticsTest, CornerOnTheBoardEdgeCountsOffBoardHexesAsNothing) {
 TEST(WorldStatisticsTest, EachCornerIsCountedOnceAndTheBestComeFirst) {
     // Three hexes around one corner, plus a neighbour of the first.
     const WorldStatistics statistics = ComputeWorldStatistics(SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Forest, 9},
-        {6, 2, Hills, 3},
-        {3, 3, Fields, 2},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Forest, 9},
+        {6, 2, TerrainKind::Hills, 3},
+        {3, 3, TerrainKind::Fields, 2},
     }));
     EXPECT_EQ(statistics.maxCornerPips, 11);
     ASSERT_EQ(statistics.bestCornerCount, 5);
@@ -97,8 +100,9 @@ std::vector<std::pair<int, int>> RowsThenColumns(const BoardCorner& corner) {
 TEST(WorldStatisticsTest, SeatsTakeTheBestFreeCornersInSnakeOrder) {
     // Three land hexes in a row: two 10-corners between the first two, two
     // 9-corners between the last two, single-hex corners of 5, 5 and 4.
-    const CWorldBoard board =
-        SeaBoardWith({{2, 2, Pasture, 6}, {4, 2, Forest, 8}, {6, 2, Hills, 5}});
+    const CWorldBoard board = SeaBoardWith({{2, 2, TerrainKind::Pasture, 6},
+                                            {4, 2, TerrainKind::Forest, 8},
+                                            {6, 2, TerrainKind::Hills, 5}});
     const WorldStatistics two = ComputeWorldStatistics(board, 2);
     ASSERT_EQ(two.seatCount, 2);
     using Hexes = std::vector<std::pair<int, int>>;
@@ -132,9 +136,9 @@ TEST(WorldStatisticsTest, TiesGoToTheCornerTouchingMoreResources) {
     // Four corners of 7: two beside a second pasture (one resource), which
     // come first in row order, and two beside a forest (two resources).
     const CWorldBoard board = SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Pasture, 3},
-        {3, 3, Forest, 3},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Pasture, 3},
+        {3, 3, TerrainKind::Forest, 3},
     });
     const WorldStatistics statistics = ComputeWorldStatistics(board, 2);
     EXPECT_EQ(statistics.seats[0].corners[0].pips, 7);
@@ -143,7 +147,7 @@ TEST(WorldStatisticsTest, TiesGoToTheCornerTouchingMoreResources) {
 }
 
 TEST(WorldStatisticsTest, SeatCountFollowsTheBoardUnlessGiven) {
-    CWorldBoard board = SeaBoardWith({{4, 2, Pasture, 6}});
+    CWorldBoard board = SeaBoardWith({{4, 2, TerrainKind::Pasture, 6}});
     EXPECT_EQ(ComputeWorldStatistics(board).seatCount, 4);
     EXPECT_EQ(ComputeWorldStatistics(board, 3).seatCount, 3);
     // A lone hex has six corners, all beside each other in pairs: three seats
@@ -161,12 +165,12 @@ TEST(WorldStatisticsTest, SeatCountFollowsTheBoardUnlessGiven) {
 
 TEST(WorldStatisticsTest, InlandCornersAndRepeatedNumbers) {
     const WorldStatistics statistics = ComputeWorldStatistics(SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Pasture, 6},
-        {6, 2, Desert, 0},
-        {3, 3, Forest, 9},
-        {5, 3, Forest, 9},
-        {2, 2, Forest, 9},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Pasture, 6},
+        {6, 2, TerrainKind::Desert, 0},
+        {3, 3, TerrainKind::Forest, 9},
+        {5, 3, TerrainKind::Forest, 9},
+        {2, 2, TerrainKind::Forest, 9},
     }));
     // Inland: {(4,2), (5,1), (6,2)} = 10, {(4,2), (6,2), (5,3)} = 9,
     // {(4,2), (3,3), (5,3)} = 13 and {(2,2), (4,2), (3,3)} = 13.
@@ -187,30 +191,30 @@ TEST(WorldStatisticsTest, NeighbourPairsAreCountedOncePerPair) {
         {2, 12, {0, 0, 1}}, {12, 12, {0, 1, 0}}, {6, 5, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const CWorldBoard board =
-            SeaBoardWith({{4, 2, Pasture, c.first}, {6, 2, Mountains, c.second}});
+        const CWorldBoard board = SeaBoardWith(
+            {{4, 2, TerrainKind::Pasture, c.first}, {6, 2, TerrainKind::Mountains, c.second}});
         EXPECT_EQ(ComputeWorldStatistics(board).neighbours, c.expected)
             << c.first << " next to " << c.second;
         // The same pair two hexes apart is no pair at all.
-        const CWorldBoard apart =
-            SeaBoardWith({{2, 2, Pasture, c.first}, {6, 2, Mountains, c.second}});
+        const CWorldBoard apart = SeaBoardWith(
+            {{2, 2, TerrainKind::Pasture, c.first}, {6, 2, TerrainKind::Mountains, c.second}});
         EXPECT_EQ(ComputeWorldStatistics(apart).neighbours, NeighbourPairs{});
     }
 }
 
 TEST(WorldStatisticsTest, LargestGroupFollowsNeighboursOfOneTerrain) {
     const WorldStatistics statistics = ComputeWorldStatistics(SeaBoardWith({
-        {0, 2, Forest, 0},
-        {1, 3, Forest, 0},  // south-east of (0, 2)
-        {2, 4, Forest, 0},
-        {6, 2, Forest, 0},  // apart
-        {3, 3, Pasture, 0},
-        {4, 2, Mountains, 0},
-        {5, 3, Mountains, 0},
+        {0, 2, TerrainKind::Forest, 0},
+        {1, 3, TerrainKind::Forest, 0},  // south-east of (0, 2)
+        {2, 4, TerrainKind::Forest, 0},
+        {6, 2, TerrainKind::Forest, 0},  // apart
+        {3, 3, TerrainKind::Pasture, 0},
+        {4, 2, TerrainKind::Mountains, 0},
+        {5, 3, TerrainKind::Mountains, 0},
     }));
-    EXPECT_EQ(statistics.largestGroup[WoodResource], 3);
-    EXPECT_EQ(statistics.largestGroup[SheepResource], 1);
-    EXPECT_EQ(statistics.largestGroup[OreResource], 2);
+    EXPECT_EQ(statistics.largestGroup[ResourceIndex::WoodResource], 3);
+    EXPECT_EQ(statistics.largestGroup[ResourceIndex::SheepResource], 1);
+    EXPECT_EQ(statistics.largestGroup[ResourceIndex::OreResource], 2);
     EXPECT_EQ(statistics.LargestGroupOfAll(), 3);
 }
 
@@ -224,14 +228,18 @@ TEST(WorldStatisticsTest, UnfairHarbourIsAResourcePortOnItsOwnRedLand) {
         bool unfair;
     };
     const Case cases[] = {
-        {Sheep, Pasture, 8, true}, {Sheep, Pasture, 6, true},    {Sheep, Pasture, 5, false},
-        {Wood, Pasture, 8, false}, {Generic, Pasture, 8, false}, {Ore, Mountains, 6, true},
-        {Wheat, Fields, 8, true},
+        {PortKind::Sheep, TerrainKind::Pasture, 8, true},
+        {PortKind::Sheep, TerrainKind::Pasture, 6, true},
+        {PortKind::Sheep, TerrainKind::Pasture, 5, false},
+        {PortKind::Wood, TerrainKind::Pasture, 8, false},
+        {PortKind::Generic, TerrainKind::Pasture, 8, false},
+        {PortKind::Ore, TerrainKind::Mountains, 6, true},
+        {PortKind::Wheat, TerrainKind::Fields, 8, true},
     };
     for (const Case& c : cases) {
         for (const HexPosition land : {HexPosition{1, 1}, HexPosition{0, 2}}) {
-            const CWorldBoard board =
-                SeaBoardWith({{land.x, land.y, c.terrain, c.number}}, {{-1, 1, c.kind, East}});
+            const CWorldBoard board = SeaBoardWith({{land.x, land.y, c.terrain, c.number}},
+                                                   {{-1, 1, c.kind, HexDirection::East}});
             const WorldStatistics statistics = ComputeWorldStatistics(board);
             EXPECT_EQ(statistics.unfairHarbours, c.unfair ? 1 : 0)
                 << "port " << c.kind << " terrain " << c.terrain << " chip " << c.number;
@@ -241,7 +249,8 @@ TEST(WorldStatisticsTest, UnfairHarbourIsAResourcePortOnItsOwnRedLand) {
         }
     }
     // Facing away, the same port serves other land.
-    const CWorldBoard away = SeaBoardWith({{1, 1, Pasture, 8}}, {{-1, 1, Sheep, West}});
+    const CWorldBoard away = SeaBoardWith({{1, 1, TerrainKind::Pasture, 8}},
+                                          {{-1, 1, PortKind::Sheep, HexDirection::West}});
     EXPECT_EQ(ComputeWorldStatistics(away).unfairHarbours, 0);
 }
 
@@ -249,10 +258,11 @@ TEST(WorldStatisticsTest, PortsAreFoundOnEveryRowOfTheFrame) {
     // Top frame row y = -1 and bottom row y = 5, facing the land below and
     // above; the outermost columns facing out look at nothing.
     const CWorldBoard board =
-        SeaBoardWith({{2, 0, Hills, 6}, {4, 4, Fields, 8}}, {{3, -1, Clay, SouthWest},
-                                                             {5, 5, Wheat, NorthWest},
-                                                             {-2, 2, Sheep, West},
-                                                             {10, 2, Sheep, East}});
+        SeaBoardWith({{2, 0, TerrainKind::Hills, 6}, {4, 4, TerrainKind::Fields, 8}},
+                     {{3, -1, PortKind::Clay, HexDirection::SouthWest},
+                      {5, 5, PortKind::Wheat, HexDirection::NorthWest},
+                      {-2, 2, PortKind::Sheep, HexDirection::West},
+                      {10, 2, PortKind::Sheep, HexDirection::East}});
     const WorldStatistics statistics = ComputeWorldStatistics(board);
     ASSERT_EQ(statistics.unfairHarbours, 2);
     EXPECT_EQ(statistics.unfairHarbourPositions[0], (HexPosition{3, -1}));
@@ -261,16 +271,18 @@ TEST(WorldStatisticsTest, PortsAreFoundOnEveryRowOfTheFrame) {
 
 TEST(WorldStatisticsTest, StrayChipsAreChipsOnHexesNoBuildGivesOne) {
     CWorldBoard board = SeaBoardWith({
-        {2, 0, Pasture, 6},
-        {4, 0, Goldmine, 9},
-        {6, 0, Sea, 5},
-        {4, 2, Desert, 8},
+        {2, 0, TerrainKind::Pasture, 6},
+        {4, 0, TerrainKind::Goldmine, 9},
+        {6, 0, TerrainKind::Sea, 5},
+        {4, 2, TerrainKind::Desert, 8},
     });
     EXPECT_EQ(StrayChipCount(board), 2);
-    board.SetTerrain(2, 2, Empty);
+    board.SetTerrain(2, 2, TerrainKind::Empty);
     board.SetNumber(2, 2, 3);
     EXPECT_EQ(StrayChipCount(board), 3);
-    EXPECT_EQ(StrayChipCount(SeaBoardWith({{2, 0, Forest, 4}, {4, 2, Desert, 0}})), 0);
+    EXPECT_EQ(StrayChipCount(
+                  SeaBoardWith({{2, 0, TerrainKind::Forest, 4}, {4, 2, TerrainKind::Desert, 0}})),
+              0);
 }
 
 }  // namespace

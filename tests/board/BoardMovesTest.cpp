@@ -26,12 +26,13 @@ CWorldBoard FullBoard(int sizeType, int terrain) {
 
 int TilesOn(const CWorldBoard& board) {
     int tiles = 0;
-    board.ForEachHex([&](int x, int y) { tiles += board.Terrain(x, y) != Empty ? 1 : 0; });
+    board.ForEachHex(
+        [&](int x, int y) { tiles += board.Terrain(x, y) != TerrainKind::Empty ? 1 : 0; });
     return tiles;
 }
 
 TEST(BoardMovesTest, CentreHexKeepsTheParityOfAHex) {
-    EXPECT_EQ(EmptyBoard(FullGrid).CentreHex(), (HexPosition{8, 4}));
+    EXPECT_EQ(EmptyBoard(BoardSizeType::FullGrid).CentreHex(), (HexPosition{8, 4}));
     EXPECT_EQ(EmptyBoard(5).CentreHex(), (HexPosition{9, 3}));
     EXPECT_EQ(EmptyBoard(6).CentreHex(), (HexPosition{4, 2}));
 }
@@ -42,7 +43,7 @@ TEST(BoardMovesTest, EmptyRegionsOfClearedFullAndSplitBoards) {
     EXPECT_EQ(cleared.SmallestEmptyRegion(), 19);
     EXPECT_EQ(cleared.LargestEmptyRegion(), 19);
 
-    const CWorldBoard full = FullBoard(6, Sea);
+    const CWorldBoard full = FullBoard(6, TerrainKind::Sea);
     EXPECT_EQ(full.EmptyRegionCount(), 0);
     EXPECT_EQ(full.SmallestEmptyRegion(), -1);
     EXPECT_EQ(full.LargestEmptyRegion(), 0);
@@ -51,10 +52,10 @@ TEST(BoardMovesTest, EmptyRegionsOfClearedFullAndSplitBoards) {
     // leave two single holes: regions of 6, 1 and 1 hexes.
     CWorldBoard split = EmptyBoard(6);
     for (const HexPosition wall : {HexPosition{4, 0}, {3, 1}, {4, 2}, {3, 3}, {4, 4}}) {
-        split.SetTerrain(wall.x, wall.y, wall.y % 2 == 0 ? Sea : Forest);
+        split.SetTerrain(wall.x, wall.y, wall.y % 2 == 0 ? TerrainKind::Sea : TerrainKind::Forest);
     }
     for (const HexPosition ring : {HexPosition{5, 1}, {7, 1}, {6, 2}, {5, 3}, {7, 3}, {6, 0}}) {
-        split.SetTerrain(ring.x, ring.y, Hills);
+        split.SetTerrain(ring.x, ring.y, TerrainKind::Hills);
     }
     EXPECT_EQ(split.EmptyRegionCount(), 3);
     EXPECT_EQ(split.SmallestEmptyRegion(), 1);
@@ -73,16 +74,16 @@ CWorldBoard::RegionSizes RegionsByJoining(const CWorldBoard& board) {
     };
     const auto index = [](int x, int y) { return y * kMaxBoardWidth + x; };
     board.ForEachHex([&](int x, int y) {
-        if (board.Terrain(x, y) != Empty)
+        if (board.Terrain(x, y) != TerrainKind::Empty)
             return;
         board.ForEachNeighbourOnBoard(x, y, [&](int nx, int ny) {
-            if (board.Terrain(nx, ny) == Empty)
+            if (board.Terrain(nx, ny) == TerrainKind::Empty)
                 parent[root(index(nx, ny))] = root(index(x, y));
         });
     });
     std::map<int, int> sizeOfRoot;
     board.ForEachHex([&](int x, int y) {
-        if (board.Terrain(x, y) == Empty)
+        if (board.Terrain(x, y) == TerrainKind::Empty)
             ++sizeOfRoot[root(index(x, y))];
     });
     CWorldBoard::RegionSizes sizes;
@@ -96,13 +97,13 @@ CWorldBoard::RegionSizes RegionsByJoining(const CWorldBoard& board) {
 
 TEST(BoardMovesTest, EmptyRegionsAgreeWithJoiningNeighboursOnRandomBoards) {
     std::mt19937 random(7);
-    for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
+    for (int sizeType = BoardSizeType::FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
         for (int trial = 0; trial < 200; ++trial) {
             CWorldBoard board = EmptyBoard(sizeType);
             const int seaPercent = trial % 80;
             board.ForEachHex([&](int x, int y) {
                 if (static_cast<int>(random() % 100) < seaPercent)
-                    board.SetTerrain(x, y, Sea);
+                    board.SetTerrain(x, y, TerrainKind::Sea);
             });
             const CWorldBoard::RegionSizes expected = RegionsByJoining(board);
             const CWorldBoard::RegionSizes measured = board.MeasureEmptyRegions();
@@ -116,12 +117,12 @@ TEST(BoardMovesTest, EmptyRegionsAgreeWithJoiningNeighboursOnRandomBoards) {
 TEST(BoardMovesTest, AWindingRegionIsOneRegion) {
     // Sea walls from alternate sides leave one empty path that runs right,
     // down, left, down and right again across the full grid.
-    CWorldBoard board = EmptyBoard(FullGrid);
+    CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
     for (int y = 1; y < kMaxBoardHeight; y += 2) {
         const bool fromLeft = (y / 2) % 2 == 0;
         for (int x = y & 1; x < kMaxBoardWidth; x += 2) {
             if (fromLeft ? x < kMaxBoardWidth - 2 : x > 1)
-                board.SetTerrain(x, y, Sea);
+                board.SetTerrain(x, y, TerrainKind::Sea);
         }
     }
     EXPECT_EQ(board.EmptyRegionCount(), 1);
@@ -133,8 +134,8 @@ TEST(BoardMovesTest, RowFillCountCountsTilesAndPositionsOffTheShape) {
     // Row 0 runs over x = 0, 2, 4, 6, 8; only 2 to 6 are hexes.
     EXPECT_EQ(board.RowFillCount(0), 2);
     EXPECT_EQ(board.RowFillCount(2), 0);
-    board.SetTerrain(4, 2, Sea);
-    board.SetTerrain(6, 2, Desert);
+    board.SetTerrain(4, 2, TerrainKind::Sea);
+    board.SetTerrain(6, 2, TerrainKind::Desert);
     EXPECT_EQ(board.RowFillCount(2), 2);
     EXPECT_EQ(board.RowFillCount(-1), 0);
     EXPECT_EQ(board.RowFillCount(5), 0);
@@ -161,18 +162,18 @@ const ShiftCase kShifts[] = {
 
 TEST(BoardMovesTest, ShiftsMoveTerrainAndChipAndEmptyWhatTheyLeave) {
     for (const ShiftCase& c : kShifts) {
-        CWorldBoard board = EmptyBoard(FullGrid);
-        board.SetTerrain(8, 4, Fields);
+        CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
+        board.SetTerrain(8, 4, TerrainKind::Fields);
         board.SetNumber(8, 4, 9);
-        board.SetTerrain(9, 5, Pasture);
-        board.SetPortKind(-1, 3, Wheat);
+        board.SetTerrain(9, 5, TerrainKind::Pasture);
+        board.SetPortKind(-1, 3, PortKind::Wheat);
         ASSERT_TRUE((board.*c.shift)()) << c.name;
-        EXPECT_EQ(board.Terrain(8 + c.dx, 4 + c.dy), Fields) << c.name;
+        EXPECT_EQ(board.Terrain(8 + c.dx, 4 + c.dy), TerrainKind::Fields) << c.name;
         EXPECT_EQ(board.Number(8 + c.dx, 4 + c.dy), 9) << c.name;
-        EXPECT_EQ(board.Terrain(9 + c.dx, 5 + c.dy), Pasture) << c.name;
+        EXPECT_EQ(board.Terrain(9 + c.dx, 5 + c.dy), TerrainKind::Pasture) << c.name;
         EXPECT_EQ(TilesOn(board), 2) << c.name;
-        EXPECT_EQ(board.PortKindAt(-1, 3), Wheat) << c.name << ": the port layer stays";
-        if (board.Terrain(8, 4) == Empty) {
+        EXPECT_EQ(board.PortKindAt(-1, 3), PortKind::Wheat) << c.name << ": the port layer stays";
+        if (board.Terrain(8, 4) == TerrainKind::Empty) {
             EXPECT_EQ(board.Number(8, 4), 0) << c.name;
         }
     }
@@ -181,9 +182,9 @@ TEST(BoardMovesTest, ShiftsMoveTerrainAndChipAndEmptyWhatTheyLeave) {
 TEST(BoardMovesTest, ATileOnAnEdgeBlocksTheShiftAndChangesNothing) {
     for (const ShiftCase& c : kShifts) {
         for (const HexPosition blocker : c.blockers) {
-            CWorldBoard board = EmptyBoard(FullGrid);
-            board.SetTerrain(8, 4, Fields);
-            board.SetTerrain(blocker.x, blocker.y, Sea);
+            CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
+            board.SetTerrain(8, 4, TerrainKind::Fields);
+            board.SetTerrain(blocker.x, blocker.y, TerrainKind::Sea);
             const CWorldBoard before = board;
             EXPECT_FALSE((board.*c.shift)()) << c.name << " at " << blocker.x << ", " << blocker.y;
             EXPECT_EQ(board, before) << c.name;
@@ -195,7 +196,7 @@ TEST(BoardMovesTest, EdgePositionsThatAreNoHexBlockTheShift) {
     // Width 14: the last position of an even row would be x = 13, which is no
     // hex, so a shift east must fail rather than push (12, 2) off the board.
     CWorldBoard board = EmptyBoard(9);
-    board.SetTerrain(12, 2, Mountains);
+    board.SetTerrain(12, 2, TerrainKind::Mountains);
     const CWorldBoard before = board;
     EXPECT_FALSE(board.ShiftEast());
     EXPECT_EQ(board, before);
@@ -203,15 +204,15 @@ TEST(BoardMovesTest, EdgePositionsThatAreNoHexBlockTheShift) {
 
 TEST(BoardMovesTest, RepeatedShiftsStopAtTheBoardEdge) {
     CWorldBoard board = EmptyBoard(5);
-    board.SetTerrain(9, 3, Hills);
+    board.SetTerrain(9, 3, TerrainKind::Hills);
     int moves = 0;
     while (board.ShiftWest())
         ++moves;
     EXPECT_EQ(moves, 4);
-    EXPECT_EQ(board.Terrain(1, 3), Hills);
+    EXPECT_EQ(board.Terrain(1, 3), TerrainKind::Hills);
     while (board.ShiftDown())
         ++moves;
-    EXPECT_EQ(board.Terrain(1, 5), Hills);
+    EXPECT_EQ(board.Terrain(1, 5), TerrainKind::Hills);
     EXPECT_EQ(TilesOn(board), 1);
 }
 
@@ -219,22 +220,22 @@ TEST(BoardMovesTest, RotateTurnsEveryDirectionClockwiseAboutTheCentre) {
     const HexPosition centre{8, 4};
     for (int d = 0; d < 6; ++d) {
         for (int sixths = 1; sixths <= 5; ++sixths) {
-            CWorldBoard board = EmptyBoard(FullGrid);
+            CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
             int x = centre.x;
             int y = centre.y;
             StepInDirection(x, y, d);
             StepInDirection(x, y, d);  // two hexes out
-            board.SetTerrain(x, y, Goldmine);
+            board.SetTerrain(x, y, TerrainKind::Goldmine);
             board.SetNumber(x, y, 5);
-            board.SetTerrain(centre.x, centre.y, Desert);
+            board.SetTerrain(centre.x, centre.y, TerrainKind::Desert);
             ASSERT_TRUE(board.Rotate(sixths)) << d << " by " << sixths;
             int tx = centre.x;
             int ty = centre.y;
             StepInDirection(tx, ty, TurnDirection(d, sixths));
             StepInDirection(tx, ty, TurnDirection(d, sixths));
-            EXPECT_EQ(board.Terrain(tx, ty), Goldmine) << d << " by " << sixths;
+            EXPECT_EQ(board.Terrain(tx, ty), TerrainKind::Goldmine) << d << " by " << sixths;
             EXPECT_EQ(board.Number(tx, ty), 5) << d << " by " << sixths;
-            EXPECT_EQ(board.Terrain(centre.x, centre.y), Desert);
+            EXPECT_EQ(board.Terrain(centre.x, centre.y), TerrainKind::Desert);
             EXPECT_EQ(TilesOn(board), 2);
         }
     }
@@ -242,27 +243,27 @@ TEST(BoardMovesTest, RotateTurnsEveryDirectionClockwiseAboutTheCentre) {
 
 TEST(BoardMovesTest, RotateFailsWithoutChangeWhenATileWouldLeaveTheBoard) {
     CWorldBoard board = EmptyBoard(5);
-    board.SetTerrain(9, 3, Forest);
-    board.SetTerrain(0, 0, Hills);  // offset (-9, -3) turns to (0, -6)
+    board.SetTerrain(9, 3, TerrainKind::Forest);
+    board.SetTerrain(0, 0, TerrainKind::Hills);  // offset (-9, -3) turns to (0, -6)
     const CWorldBoard before = board;
     EXPECT_FALSE(board.Rotate(1));
     EXPECT_EQ(board, before);
     EXPECT_TRUE(board.Rotate(3));  // a half turn lands on (18, 6)
-    EXPECT_EQ(board.Terrain(18, 6), Hills);
+    EXPECT_EQ(board.Terrain(18, 6), TerrainKind::Hills);
 }
 
 TEST(BoardMovesTest, OverlayCopiesTilesAndChipsOntoFreeHexes) {
     CWorldBoard target = EmptyBoard(6);
-    target.SetTerrain(4, 2, Sea);
+    target.SetTerrain(4, 2, TerrainKind::Sea);
     CWorldBoard island = EmptyBoard(5);
-    island.SetTerrain(2, 4, Pasture);
+    island.SetTerrain(2, 4, TerrainKind::Pasture);
     island.SetNumber(2, 4, 6);
-    island.SetTerrain(6, 2, Forest);
+    island.SetTerrain(6, 2, TerrainKind::Forest);
     ASSERT_TRUE(target.Overlay(island));
-    EXPECT_EQ(target.Terrain(2, 4), Pasture);
+    EXPECT_EQ(target.Terrain(2, 4), TerrainKind::Pasture);
     EXPECT_EQ(target.Number(2, 4), 6);
-    EXPECT_EQ(target.Terrain(6, 2), Forest);
-    EXPECT_EQ(target.Terrain(4, 2), Sea);
+    EXPECT_EQ(target.Terrain(6, 2), TerrainKind::Forest);
+    EXPECT_EQ(target.Terrain(4, 2), TerrainKind::Sea);
     EXPECT_EQ(TilesOn(target), 3);
 }
 
@@ -275,16 +276,16 @@ TEST(BoardMovesTest, OverlayIsAllOrNothing) {
     };
     // Each island also holds a tile at (0, 2) that fits and comes first in order.
     const Case cases[] = {
-        {"tile on a tile", {4, 2}, Hills, 0},
-        {"tile off the target's shape", {8, 4}, Hills, 0},
-        {"chip on a chip", {6, 4}, Empty, 8},
+        {"tile on a tile", {4, 2}, TerrainKind::Hills, 0},
+        {"tile off the target's shape", {8, 4}, TerrainKind::Hills, 0},
+        {"chip on a chip", {6, 4}, TerrainKind::Empty, 8},
     };
     for (const Case& c : cases) {
         CWorldBoard target = EmptyBoard(6);
-        target.SetTerrain(4, 2, Sea);
+        target.SetTerrain(4, 2, TerrainKind::Sea);
         target.SetNumber(6, 4, 3);
         CWorldBoard island = EmptyBoard(5);
-        island.SetTerrain(0, 2, Mountains);
+        island.SetTerrain(0, 2, TerrainKind::Mountains);
         island.SetTerrain(c.spot.x, c.spot.y, c.terrain);
         island.SetNumber(c.spot.x, c.spot.y, c.number);
         const CWorldBoard before = target;

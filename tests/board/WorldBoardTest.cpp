@@ -69,7 +69,7 @@ TEST(WorldBoardTest, ShapeAndFrameExceptions) {
 // The frame is every position with the row's parity on rows -1 to height,
 // from x = -2 to width + 1, except (13, 3) on size type 8 and (14, 4) on 11.
 TEST(WorldBoardTest, FrameRowBitsAreTheRingRoundTheBoard) {
-    for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
+    for (int sizeType = BoardSizeType::FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
         CWorldBoard board;
         board.SetSizeType(sizeType);
         for (int y = -3; y <= board.height + 2; ++y) {
@@ -98,12 +98,13 @@ TEST(WorldBoardTest, OnBoardRowBitsAreTheHexesOfTheRow) {
         int sizeType, width, height;
     };
     std::vector<Header> headers;
-    for (int sizeType = FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
+    for (int sizeType = BoardSizeType::FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
         CWorldBoard board;
         board.SetSizeType(sizeType);
         headers.push_back({sizeType, board.width, board.height});
     }
-    headers.insert(headers.end(), {{3, 25, 12}, {9, 0, 7}, {12, -4, -1}, {FullGrid, 31, 3}});
+    headers.insert(headers.end(),
+                   {{3, 25, 12}, {9, 0, 7}, {12, -4, -1}, {BoardSizeType::FullGrid, 31, 3}});
     for (const Header header : headers) {
         CWorldBoard board;
         board.sizeType = header.sizeType;
@@ -125,13 +126,13 @@ TEST(WorldBoardTest, OnBoardRowBitsAreTheHexesOfTheRow) {
 TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
     const CWorldBoard board = SizedBoard(12);
     board.ForEachHex([&](int x, int y) {
-        EXPECT_EQ(board.Terrain(x, y), Empty);
+        EXPECT_EQ(board.Terrain(x, y), TerrainKind::Empty);
         EXPECT_EQ(board.Number(x, y), 0);
     });
     for (int y = -1; y <= board.height; ++y) {
         for (int x = -2; x < board.width + 2; ++x) {
             if (board.IsInFrame(x, y)) {
-                EXPECT_EQ(board.PortKindAt(x, y), NoPort);
+                EXPECT_EQ(board.PortKindAt(x, y), PortKind::NoPort);
             }
         }
     }
@@ -139,8 +140,8 @@ TEST(WorldBoardTest, ClearedBoardHoldsNothing) {
 
 TEST(WorldBoardTest, GuardedReadsAndWrites) {
     CWorldBoard board = SizedBoard(0);
-    EXPECT_FALSE(board.SetTerrain(1, 0, Forest));  // mixed parity: not a hex
-    EXPECT_FALSE(board.SetTerrain(-2, 0, Forest));
+    EXPECT_FALSE(board.SetTerrain(1, 0, TerrainKind::Forest));  // mixed parity: not a hex
+    EXPECT_FALSE(board.SetTerrain(-2, 0, TerrainKind::Forest));
     EXPECT_FALSE(board.SetTerrain(0, 0, 8));
     EXPECT_FALSE(board.SetNumber(0, 0, 7));
     EXPECT_FALSE(board.SetNumber(0, 0, 13));
@@ -154,9 +155,9 @@ TEST(WorldBoardTest, GuardedReadsAndWrites) {
     EXPECT_EQ(board.PortKindAt(-3, 0), 0);
 
     // A port at (-2, 0) lives in a cell no hex uses.
-    EXPECT_TRUE(board.SetPortKind(-2, 0, Wheat));
-    EXPECT_TRUE(board.SetPortDirection(-2, 0, East));
-    EXPECT_EQ(board.cells[1][0].portKind, Wheat);
+    EXPECT_TRUE(board.SetPortKind(-2, 0, PortKind::Wheat));
+    EXPECT_TRUE(board.SetPortDirection(-2, 0, HexDirection::East));
+    EXPECT_EQ(board.cells[1][0].portKind, PortKind::Wheat);
     board.ForEachHex([&](int x, int y) { EXPECT_EQ(board.cells[y][x], cleared.cells[y][x]); });
 }
 
@@ -172,9 +173,9 @@ TEST(WorldBoardTest, NeighbourNumbersCountOffBoardNeighboursAsZero) {
 // there, and a release build goes on with the write skipped.
 TEST(WorldBoardTest, ARejectedWriteThatCannotFailStopsADebugBuild) {
     CWorldBoard board = SizedBoard(0);
-    EXPECT_DEBUG_DEATH(ExpectWritten(board.SetTerrain(-2, 0, Forest)), "cannot fail");
-    ExpectWritten(board.SetTerrain(0, 0, Forest));
-    EXPECT_EQ(board.Terrain(0, 0), Forest);
+    EXPECT_DEBUG_DEATH(ExpectWritten(board.SetTerrain(-2, 0, TerrainKind::Forest)), "cannot fail");
+    ExpectWritten(board.SetTerrain(0, 0, TerrainKind::Forest));
+    EXPECT_EQ(board.Terrain(0, 0), TerrainKind::Forest);
 }
 
 struct NeighbourCase {
@@ -199,15 +200,17 @@ TEST(WorldBoardTest, NeighbourWalksSkipAndCountOffBoardNeighbours) {
         });
         EXPECT_EQ(visited, c.onBoard) << "size " << c.sizeType << " hex " << c.hex.x;
         EXPECT_EQ(offBoard, 6 - static_cast<int>(c.onBoard.size()));
-        const auto isSea = [&](int nx, int ny) { return board.cells[ny][nx].terrain == Sea; };
+        const auto isSea = [&](int nx, int ny) {
+            return board.cells[ny][nx].terrain == TerrainKind::Sea;
+        };
         EXPECT_FALSE(board.AnyNeighbourOnBoard(c.hex.x, c.hex.y, isSea));
     }
     CWorldBoard board = SizedBoard(0);
-    board.SetTerrain(1, 1, Sea);
+    board.SetTerrain(1, 1, TerrainKind::Sea);
     int asked = 0;
     EXPECT_TRUE(board.AnyNeighbourOnBoard(0, 0, [&](int nx, int ny) {
         ++asked;
-        return board.cells[ny][nx].terrain == Sea;
+        return board.cells[ny][nx].terrain == TerrainKind::Sea;
     }));
     EXPECT_EQ(asked, 2);
 }
@@ -235,7 +238,7 @@ TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
 
 // A hexagon is drawn on the canvas of its frame, which must hold the board.
 TEST(SizeFactsTest, EveryHexagonFitsInsideItsSeaFrame) {
-    for (int type = FullGrid; type < kSizeTypeCount; ++type) {
+    for (int type = BoardSizeType::FullGrid; type < kSizeTypeCount; ++type) {
         const FrameMargin margin = SeaFrameMargin(type);
         const CWorldBoard board = SizedBoard(type);
         EXPECT_GE(std::min({margin.left, margin.top, margin.right, margin.bottom}), 0) << type;

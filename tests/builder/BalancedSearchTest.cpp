@@ -40,7 +40,7 @@ TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) 
     const BalancedWorld& world = *result.world;
     EXPECT_TRUE(world.Passes());
     EXPECT_EQ(FailedCriteria(ComputeWorldStatistics(world.board), BalanceCriteria{}), 0u);
-    for (int speed : {Slow, Fast, Instant}) {
+    for (int speed : {BuildSpeed::Slow, BuildSpeed::Fast, BuildSpeed::Instant}) {
         Choose(kSpeedList, speed);
         EXPECT_EQ(OrdinaryBuild(world.generatorState), world.board) << "speed " << speed;
     }
@@ -70,7 +70,7 @@ TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
 TEST_F(BalancedSearchTest, CandidatesDoNotRepeat) {
     // The ordinary sequence of builds comes back to earlier worlds within a
     // few hundred; the candidates must stay distinct.
-    Choose(kMethodList, RandomTiles);
+    Choose(kMethodList, BuildMethod::RandomTiles);
     CandidateStates states(2024);
     std::set<std::string> codes;
     constexpr int kCandidates = 10000;
@@ -160,7 +160,7 @@ struct Inventory {
         });
         board.ForEachFramePosition([&](int x, int y) {
             const int kind = board.PortKindAt(x, y);
-            shape.push_back(kind == NoPort ? -1 : board.PortDirectionAt(x, y));
+            shape.push_back(kind == PortKind::NoPort ? -1 : board.PortDirectionAt(x, y));
             harbours.insert(kind);
         });
     }

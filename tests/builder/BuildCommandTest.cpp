@@ -81,7 +81,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
     const BuildPlan plan = PlanBuild(model, random);
     ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
     const CBuildJob& job = plan.order->job;
-    EXPECT_EQ(job.method, DiceIslands);
+    EXPECT_EQ(job.method, BuildMethod::DiceIslands);
     EXPECT_EQ(job.landTiles, 18);
     EXPECT_EQ(job.seaTiles, 21);
     EXPECT_EQ(job.portCount, 7);
@@ -94,7 +94,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
     EXPECT_DOUBLE_EQ(job.hillFactor, 0.37);
     EXPECT_EQ(job.islandCount, 6);
     EXPECT_EQ(job.minIslandArea, 20);
-    EXPECT_EQ(job.numberRule, NoRedNearOtherRed);
+    EXPECT_EQ(job.numberRule, NumberRule::NoRedNearOtherRed);
     EXPECT_EQ(plan.order->sizeType, 1);
     EXPECT_TRUE(plan.order->runsInstantly);
 }
@@ -129,7 +129,7 @@ TEST_F(BuildCommandTest, ShufflesEachPoolThenDrawsTheSeed) {
 }
 
 TEST_F(BuildCommandTest, RandomTilesGetsOneCodePerHex) {
-    Choose(kMethodList, RandomTiles);
+    Choose(kMethodList, BuildMethod::RandomTiles);
     ChooseLand(kDesertList, 3);
     model.OnSliderMoved(kTileSlider, 22);
     RandomGenerator random(77);
@@ -137,7 +137,7 @@ TEST_F(BuildCommandTest, RandomTilesGetsOneCodePerHex) {
     ASSERT_EQ(job.landPool.Size(), 39);
     int sea = 0;
     for (int i = 0; i < job.landPool.Size(); ++i)
-        sea += job.landPool.At(i) == Sea ? 1 : 0;
+        sea += job.landPool.At(i) == TerrainKind::Sea ? 1 : 0;
     EXPECT_EQ(sea, 17);
     // 23 land + 20 chips + 9 ports, then 39 codes again, then the seed.
     RandomGenerator expected = After(77, 23 + 20 + 9 + 39);
@@ -152,10 +152,10 @@ TEST_F(BuildCommandTest, BoardsTakeTheirSizeTypes) {
     const Case cases[] = {{0, 5}, {5, 5}, {6, 5}, {7, -1}, {10, 5}, {11, -1}, {12, -1}, {13, -1}};
     for (const Case& c : cases) {
         WorldState world;
-        world.mainBoard.SetTerrain(2, 2, Forest);
+        world.mainBoard.SetTerrain(2, 2, TerrainKind::Forest);
         PrepareBoards(world, c.sizeType);
         EXPECT_EQ(world.mainBoard.sizeType, c.sizeType);
-        EXPECT_EQ(world.mainBoard.Terrain(2, 2), Empty);
+        EXPECT_EQ(world.mainBoard.Terrain(2, 2), TerrainKind::Empty);
         EXPECT_EQ(world.islandWorkBoard.sizeType, c.workBoardType) << "size " << c.sizeType;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(BuildCommandTest, SlowerBuildsLeaveTheInterfaceGeneratorAfterTheSeed) {
         ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
         EXPECT_EQ(interfaceRandom.State(), After(2024, 50).State()) << "speed " << speed;
 
-        Choose(kSpeedList, Instant);
+        Choose(kSpeedList, BuildSpeed::Instant);
         RandomGenerator instantRandom(2024);
         WorldState instantWorld;
         BuildWorldNow(model, instantWorld, instantRandom, steps);

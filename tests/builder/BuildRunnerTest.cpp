@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(BuildRunnerTest, InstantOrderFinishesOnTheCallingThreadWithTheInterfaceGenerator) {
-    const BuildOrder order = PlanAt(Instant, 7);
+    const BuildOrder order = PlanAt(BuildSpeed::Instant, 7);
     WorldState world;
     RandomGenerator interfaceRandom(1);
     EXPECT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Finished);
@@ -77,20 +77,21 @@ TEST_F(BuildRunnerTest, InstantOrderFinishesOnTheCallingThreadWithTheInterfaceGe
 }
 
 TEST_F(BuildRunnerTest, WatchedOrderPublishesItsStepsThenTheSameWorldAsABuildNow) {
-    runner.SetSpeed(Fast);
-    const BuildOrder order = PlanAt(Fast, 11);
+    runner.SetSpeed(BuildSpeed::Fast);
+    const BuildOrder order = PlanAt(BuildSpeed::Fast, 11);
     WorldState world;
-    world.mainBoard.SetTerrain(2, 2, Forest);
+    world.mainBoard.SetTerrain(2, 2, TerrainKind::Forest);
     RandomGenerator interfaceRandom(5);
     ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
     EXPECT_TRUE(runner.IsRunning());
-    EXPECT_EQ(world.mainBoard.Terrain(2, 2), Empty) << "the caller shows the cleared board";
+    EXPECT_EQ(world.mainBoard.Terrain(2, 2), TerrainKind::Empty)
+        << "the caller shows the cleared board";
     EXPECT_EQ(interfaceRandom.State(), 5u) << "the worker draws from a generator of its own";
 
     // A few watched steps, then the rest without pauses.
     while (runner.TakeNews().steps.empty())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    runner.SetSpeed(Instant);
+    runner.SetSpeed(BuildSpeed::Instant);
     const BuildNews news = CollectUntilFinished();
     ASSERT_TRUE(news.finished);
     runner.Join();
@@ -100,9 +101,9 @@ TEST_F(BuildRunnerTest, WatchedOrderPublishesItsStepsThenTheSameWorldAsABuildNow
 
 TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
     // Random Tiles changes the main board at every step.
-    model.OnSelectionChanged(ControlPage::MainDialog, kMethodList, RandomTiles);
-    runner.SetSpeed(Fast);
-    const BuildOrder order = PlanAt(Fast, 3);
+    model.OnSelectionChanged(ControlPage::MainDialog, kMethodList, BuildMethod::RandomTiles);
+    runner.SetSpeed(BuildSpeed::Fast);
+    const BuildOrder order = PlanAt(BuildSpeed::Fast, 3);
     WorldState world;
     RandomGenerator interfaceRandom;
     ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
@@ -119,10 +120,11 @@ TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
 }
 
 TEST_F(BuildRunnerTest, StopEndsASlowBuildWithoutWaitingForItsPauses) {
-    runner.SetSpeed(Slow);
+    runner.SetSpeed(BuildSpeed::Slow);
     WorldState world;
     RandomGenerator interfaceRandom;
-    ASSERT_EQ(runner.Start(PlanAt(Slow, 9), world, interfaceRandom), BuildStart::Watched);
+    ASSERT_EQ(runner.Start(PlanAt(BuildSpeed::Slow, 9), world, interfaceRandom),
+              BuildStart::Watched);
     const auto start = Clock::now();
     runner.Stop();
     EXPECT_FALSE(runner.IsRunning());
@@ -134,12 +136,13 @@ TEST_F(BuildRunnerTest, StopEndsASlowBuildWithoutWaitingForItsPauses) {
 TEST_F(BuildRunnerTest, ARunnerBuildsAgainAfterAStopAndAfterAFinishedBuild) {
     WorldState world;
     RandomGenerator interfaceRandom;
-    runner.SetSpeed(Slow);
-    ASSERT_EQ(runner.Start(PlanAt(Slow, 1), world, interfaceRandom), BuildStart::Watched);
+    runner.SetSpeed(BuildSpeed::Slow);
+    ASSERT_EQ(runner.Start(PlanAt(BuildSpeed::Slow, 1), world, interfaceRandom),
+              BuildStart::Watched);
     runner.Stop();
     for (uint32_t seed : {2u, 3u}) {
-        runner.SetSpeed(Instant);
-        const BuildOrder order = PlanAt(Medium, seed);
+        runner.SetSpeed(BuildSpeed::Instant);
+        const BuildOrder order = PlanAt(BuildSpeed::Medium, seed);
         ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
         const BuildNews news = CollectUntilFinished();
         runner.Join();
@@ -150,10 +153,11 @@ TEST_F(BuildRunnerTest, ARunnerBuildsAgainAfterAStopAndAfterAFinishedBuild) {
 
 TEST_F(BuildRunnerTest, DestroyingTheRunnerDuringABuildJoinsTheWorker) {
     auto owned = std::make_unique<CBuildRunner>();
-    owned->SetSpeed(Slow);
+    owned->SetSpeed(BuildSpeed::Slow);
     WorldState world;
     RandomGenerator interfaceRandom;
-    ASSERT_EQ(owned->Start(PlanAt(Slow, 4), world, interfaceRandom), BuildStart::Watched);
+    ASSERT_EQ(owned->Start(PlanAt(BuildSpeed::Slow, 4), world, interfaceRandom),
+              BuildStart::Watched);
     owned.reset();  // a worker left running would end the process
 }
 

@@ -40,7 +40,7 @@ Places MovablePlaces(const CWorldBoard& board) {
             places.chips.push_back({x, y});
     });
     board.ForEachFramePosition([&](int x, int y) {
-        if (board.PortKindAt(x, y) != NoPort)
+        if (board.PortKindAt(x, y) != PortKind::NoPort)
             places.harbours.push_back({x, y});
     });
     return places;
@@ -61,7 +61,7 @@ TEST(ShortfallTrackerTest, EqualsTheWholeBoardsShortfallAfterRandomSwaps) {
         EveryCriterion(3, 12, 3, 12, 1, 8),
     };
     for (const int preset : {1, 4, 7}) {
-        for (const int method : {RandomTiles, Rivers}) {
+        for (const int method : {BuildMethod::RandomTiles, BuildMethod::Rivers}) {
             CSettingsModel model;
             model.ApplySettingsText("");
             model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);

@@ -378,7 +378,8 @@ size_t Count(const std::string& text, const std::string& part) {
 TEST_F(CliBinaryTest, StatsReportsTheFiguresOfAHandMadeWorld) {
     // Two neighbouring red pastures and a sheep harbour facing the 8.
     const std::string code = EncodeWorldCode(
-        test::SeaBoardWith({{4, 2, Pasture, 8}, {6, 2, Pasture, 6}}, {{3, 1, Sheep, SouthEast}}));
+        test::SeaBoardWith({{4, 2, TerrainKind::Pasture, 8}, {6, 2, TerrainKind::Pasture, 6}},
+                           {{3, 1, PortKind::Sheep, HexDirection::SouthEast}}));
     const CliRun json = Cli({"stats", code, "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
     ASSERT_EQ(Lines(json.out).size(), 1u);

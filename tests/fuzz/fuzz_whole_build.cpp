@@ -36,7 +36,7 @@ void CountsStayWithinTheAsk(const CWorldBoard& board, const CBuildJob& job) {
     int sea = 0;
     board.ForEachHex([&](int x, int y) {
         land += IsLand(board.Terrain(x, y)) ? 1 : 0;
-        sea += board.Terrain(x, y) == Sea ? 1 : 0;
+        sea += board.Terrain(x, y) == TerrainKind::Sea ? 1 : 0;
     });
     Require(land <= job.landTiles,
             "land " + std::to_string(land) + " of " + std::to_string(job.landTiles) + " asked");

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int terrain = board.Terrain(x, y);
         if (!TakesChip(terrain))
             return;
-        ++hexes[terrain - Pasture];
+        ++hexes[terrain - TerrainKind::Pasture];
         chipped += board.Number(x, y) != 0 ? 1 : 0;
         pips += ChipPips(board.Number(x, y));
     });
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < statistics.unfairHarbours; ++i) {
         const HexPosition port = statistics.unfairHarbourPositions[i];
         Require(board.IsInFrame(port.x, port.y));
-        Require(board.PortKindAt(port.x, port.y) >= Sheep);
+        Require(board.PortKindAt(port.x, port.y) >= PortKind::Sheep);
     }
     return 0;
 }

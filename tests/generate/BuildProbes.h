@@ -110,10 +110,10 @@ inline bool IsLandTerrain(int terrain) {
     return IsLand(terrain);
 }
 inline bool IsSeaTerrain(int terrain) {
-    return terrain == Sea;
+    return terrain == TerrainKind::Sea;
 }
 inline bool IsEmptyTerrain(int terrain) {
-    return terrain == Empty;
+    return terrain == TerrainKind::Empty;
 }
 
 }  // namespace hexwright::test

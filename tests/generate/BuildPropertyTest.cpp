@@ -59,13 +59,13 @@ TEST_P(BuildPropertyTest, FinishedWorldsKeepTheRules) {
         const int land = CountHexes(board, test::IsLandTerrain);
         const int sea = CountHexes(board, test::IsSeaTerrain);
         EXPECT_EQ(land + sea, hexes) << where;
-        if (method == TerrainGenerator) {
+        if (method == BuildMethod::TerrainGenerator) {
             // Heights equal at the threshold may add land.
             EXPECT_GE(land, request.landTiles) << where;
         } else {
             EXPECT_EQ(land, request.landTiles) << where;
         }
-        EXPECT_EQ(world.viewMode, Board) << where;
+        EXPECT_EQ(world.viewMode, BoardViewMode::Board) << where;
         // The largest pools hold a chip for every hex of every board.
         EXPECT_TRUE(test::ChipsAreWellPlaced(board, true)) << where;
         EXPECT_TRUE(test::PortsAreWellPlaced(board)) << where;
@@ -83,7 +83,8 @@ std::string MethodName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMethods, BuildPropertyTest,
-                         ::testing::Values(RandomTiles, DiceIslands, TerrainGenerator, Rivers),
+                         ::testing::Values(BuildMethod::RandomTiles, BuildMethod::DiceIslands,
+                                           BuildMethod::TerrainGenerator, BuildMethod::Rivers),
                          MethodName);
 
 }  // namespace

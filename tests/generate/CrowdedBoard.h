@@ -14,7 +14,7 @@ inline CWorldBoard CrowdedBoard(int sizeType) {
     board.Clear();
     int counter = 0;
     board.ForEachHex([&](int x, int y) {
-        board.SetTerrain(x, y, Pasture + counter % 6);
+        board.SetTerrain(x, y, TerrainKind::Pasture + counter % 6);
         board.SetNumber(x, y, kChips[counter % 10]);
         ++counter;
     });

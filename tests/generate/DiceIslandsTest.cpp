@@ -38,7 +38,7 @@ protected:
         world.mainBoard.SetSizeType(sizeType);
         world.mainBoard.Clear();
         const bool tallBoard = sizeType == 7 || sizeType == 11 || sizeType == 12 || sizeType == 13;
-        world.islandWorkBoard.SetSizeType(tallBoard ? FullGrid : 5);
+        world.islandWorkBoard.SetSizeType(tallBoard ? BoardSizeType::FullGrid : 5);
         world.islandWorkBoard.Clear();
     }
 
@@ -95,7 +95,7 @@ TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
         EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
         EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
         EXPECT_TRUE(pool.IsEmpty()) << where;
-        EXPECT_EQ(world.viewMode, Board) << where;
+        EXPECT_EQ(world.viewMode, BoardViewMode::Board) << where;
 
         if (seed % 10 != 0)
             return;
@@ -128,13 +128,15 @@ TEST_F(DiceIslandsTest, OneTileWorldCostsOnlyTheSizeRollAndDropsBottomLeft) {
         Build(pool, 1, 18, {1, 6, c.extraDie, 0, 4, 0});
 
         EXPECT_EQ(test::DrawsBetween(before, random.State()), c.draws) << c.extraDie;
-        EXPECT_EQ(world.islandWorkBoard.Terrain(9, 3), Pasture) << "first tile on the centre";
-        EXPECT_EQ(world.mainBoard.Terrain(2, 4), Pasture) << "lowest row, leftmost hex";
+        EXPECT_EQ(world.islandWorkBoard.Terrain(9, 3), TerrainKind::Pasture)
+            << "first tile on the centre";
+        EXPECT_EQ(world.mainBoard.Terrain(2, 4), TerrainKind::Pasture)
+            << "lowest row, leftmost hex";
         // Preview, tile, back to the board, 3 coast hexes, 15 hexes of final sea.
         EXPECT_EQ(steps.count, 21);
-        EXPECT_EQ(world.mainBoard.Terrain(4, 4), Sea);
-        EXPECT_EQ(world.mainBoard.Terrain(1, 3), Sea);
-        EXPECT_EQ(world.mainBoard.Terrain(3, 3), Sea);
+        EXPECT_EQ(world.mainBoard.Terrain(4, 4), TerrainKind::Sea);
+        EXPECT_EQ(world.mainBoard.Terrain(1, 3), TerrainKind::Sea);
+        EXPECT_EQ(world.mainBoard.Terrain(3, 3), TerrainKind::Sea);
     }
 }
 
@@ -175,7 +177,7 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     Build(pool, 30, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 19);
     EXPECT_EQ(pool.Size(), 11);
-    EXPECT_EQ(world.viewMode, Board);
+    EXPECT_EQ(world.viewMode, BoardViewMode::Board);
 }
 
 class IslandDropTest : public ::testing::Test {
@@ -194,47 +196,48 @@ TEST_F(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
         int islandType;
         HexPosition expected;
     };
-    for (const Case c : {Case{13, FullGrid, {4, 8}}, Case{5, 5, {0, 6}}, Case{6, 5, {2, 4}}}) {
+    for (const Case c :
+         {Case{13, BoardSizeType::FullGrid, {4, 8}}, Case{5, 5, {0, 6}}, Case{6, 5, {2, 4}}}) {
         CWorldBoard island = Board(c.islandType);
         const HexPosition centre = island.CentreHex();
-        island.SetTerrain(centre.x, centre.y, Hills);
+        island.SetTerrain(centre.x, centre.y, TerrainKind::Hills);
         CWorldBoard target = Board(c.targetType);
         ASSERT_TRUE(DropIsland(island, target)) << c.targetType;
-        EXPECT_EQ(target.Terrain(c.expected.x, c.expected.y), Hills) << c.targetType;
+        EXPECT_EQ(target.Terrain(c.expected.x, c.expected.y), TerrainKind::Hills) << c.targetType;
         EXPECT_EQ(CountHexes(target, IsLandTerrain), 1);
     }
 }
 
 TEST_F(IslandDropTest, ALineLiesFlatOnTheBottomRow) {
     CWorldBoard island = Board(5);
-    island.SetTerrain(9, 3, Forest);
-    island.SetTerrain(7, 3, Fields);
-    island.SetTerrain(11, 3, Pasture);
+    island.SetTerrain(9, 3, TerrainKind::Forest);
+    island.SetTerrain(7, 3, TerrainKind::Fields);
+    island.SetTerrain(11, 3, TerrainKind::Pasture);
     CWorldBoard target = Board(5);
     ASSERT_TRUE(DropIsland(island, target));
-    EXPECT_EQ(target.Terrain(0, 6), Fields);
-    EXPECT_EQ(target.Terrain(2, 6), Forest);
-    EXPECT_EQ(target.Terrain(4, 6), Pasture);
+    EXPECT_EQ(target.Terrain(0, 6), TerrainKind::Fields);
+    EXPECT_EQ(target.Terrain(2, 6), TerrainKind::Forest);
+    EXPECT_EQ(target.Terrain(4, 6), TerrainKind::Pasture);
 }
 
 TEST_F(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
     // Two single holes far apart: a two-tile island fits nowhere.
-    CWorldBoard target = test::FilledBoard(6, Sea);
-    target.SetTerrain(2, 0, Empty);
-    target.SetTerrain(6, 4, Empty);
+    CWorldBoard target = test::FilledBoard(6, TerrainKind::Sea);
+    target.SetTerrain(2, 0, TerrainKind::Empty);
+    target.SetTerrain(6, 4, TerrainKind::Empty);
     CWorldBoard island = Board(5);
-    island.SetTerrain(9, 3, Forest);
-    island.SetTerrain(10, 2, Hills);
+    island.SetTerrain(9, 3, TerrainKind::Forest);
+    island.SetTerrain(10, 2, TerrainKind::Hills);
     const CWorldBoard before = target;
     EXPECT_FALSE(DropIsland(island, target));
     EXPECT_EQ(target, before);
 
     // A hole of two hexes running down to the right: found by turning the island.
-    target.SetTerrain(7, 1, Empty);
-    target.SetTerrain(8, 2, Empty);
+    target.SetTerrain(7, 1, TerrainKind::Empty);
+    target.SetTerrain(8, 2, TerrainKind::Empty);
     island = Board(5);
-    island.SetTerrain(9, 3, Forest);
-    island.SetTerrain(11, 3, Hills);
+    island.SetTerrain(9, 3, TerrainKind::Forest);
+    island.SetTerrain(11, 3, TerrainKind::Hills);
     ASSERT_TRUE(DropIsland(island, target));
     EXPECT_TRUE(IsLand(target.Terrain(7, 1)));
     EXPECT_TRUE(IsLand(target.Terrain(8, 2)));
@@ -268,7 +271,7 @@ TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
     RandomGenerator random(77);
     int dropped = 0, refused = 0;
     for (int targetType = 0; targetType < kSizeTypeCount; ++targetType) {
-        for (const int islandType : {int{FullGrid}, 5, 0}) {
+        for (const int islandType : {int{BoardSizeType::FullGrid}, 5, 0}) {
             for (int round = 0; round < 12; ++round) {
                 CWorldBoard target = Board(targetType);
                 const int emptyShare = 30 + 6 * round;

@@ -8,7 +8,8 @@ namespace {
 
 bool HoldsTerrain(const CWorldBoard& board) {
     bool found = false;
-    board.ForEachHex([&](int x, int y) { found = found || board.cells[y][x].terrain != Empty; });
+    board.ForEachHex(
+        [&](int x, int y) { found = found || board.cells[y][x].terrain != TerrainKind::Empty; });
     return found;
 }
 

@@ -28,9 +28,9 @@ TilePool PoolOf(std::initializer_list<int> codes) {
 
 class NumberPlacementTest : public ::testing::Test {
 protected:
-    void SetUp() override { world.mainBoard = test::FilledBoard(6, Sea); }
+    void SetUp() override { world.mainBoard = test::FilledBoard(6, TerrainKind::Sea); }
 
-    void SetLand(std::initializer_list<HexPosition> hexes, int terrain = Pasture) {
+    void SetLand(std::initializer_list<HexPosition> hexes, int terrain = TerrainKind::Pasture) {
         for (const HexPosition hex : hexes)
             world.mainBoard.SetTerrain(hex.x, hex.y, terrain);
     }
@@ -67,19 +67,19 @@ protected:
 };
 
 TEST_F(NumberPlacementTest, AnyCombinationLaysThePoolInOrder) {
-    world.mainBoard = test::FilledBoard(6, Fields);
-    SetLand({{4, 2}}, Desert);
+    world.mainBoard = test::FilledBoard(6, TerrainKind::Fields);
+    SetLand({{4, 2}}, TerrainKind::Desert);
     std::vector<int> chips;
     TilePool pool;
     for (int i = 0; i < 18; ++i) {
         chips.push_back(test::kChipValues[i % 10]);
         pool.PushBack(chips.back());
     }
-    Place(pool, AnyCombination);
+    Place(pool, NumberRule::AnyCombination);
 
     std::vector<int> laid;
     world.mainBoard.ForEachHexBottomUp([&](int x, int y) {
-        if (world.mainBoard.Terrain(x, y) != Desert)
+        if (world.mainBoard.Terrain(x, y) != TerrainKind::Desert)
             laid.push_back(Chip(x, y));
     });
     EXPECT_EQ(laid, chips);
@@ -90,10 +90,11 @@ TEST_F(NumberPlacementTest, AnyCombinationLaysThePoolInOrder) {
 }
 
 TEST_F(NumberPlacementTest, OnlyChipTakingLandGetsChips) {
-    for (int rule : {AnyCombination, NoRedNearOtherRed, NoSameOrRedAdjacent}) {
+    for (int rule : {NumberRule::AnyCombination, NumberRule::NoRedNearOtherRed,
+                     NumberRule::NoSameOrRedAdjacent}) {
         for (uint32_t seed = 0; seed < 30; ++seed) {
             TilePool pool = LayRandomBoard(seed, 6, 12);
-            world.mainBoard.SetTerrain(4, 2, Empty);
+            world.mainBoard.SetTerrain(4, 2, TerrainKind::Empty);
             Place(pool, rule, seed);
             int chipTaking = 0;
             world.mainBoard.ForEachHex([&](int x, int y) {
@@ -113,12 +114,12 @@ TEST_F(NumberPlacementTest, RulesHoldWhenThePoolOffersEnough) {
     const auto bothRed = [](int own, int other) { return IsRed(own) && IsRed(other); };
     const auto same = [](int own, int other) { return own == other; };
     for (uint32_t seed = 0; seed < 100; ++seed) {
-        for (int rule : {NoRedNearOtherRed, NoSameOrRedAdjacent}) {
+        for (int rule : {NumberRule::NoRedNearOtherRed, NumberRule::NoSameOrRedAdjacent}) {
             TilePool pool = LayRandomBoard(seed, 6, 19);
             Place(pool, rule, seed);
             world.mainBoard.ForEachHex([&](int x, int y) {
                 EXPECT_FALSE(HasNeighbourWith(x, y, bothRed)) << "seed " << seed;
-                if (rule == NoSameOrRedAdjacent) {
+                if (rule == NumberRule::NoSameOrRedAdjacent) {
                     EXPECT_FALSE(HasNeighbourWith(x, y, same)) << "seed " << seed;
                 }
             });
@@ -131,8 +132,9 @@ TEST_F(NumberPlacementTest, OutOfRangeRulesActAsTheNearestRule) {
         int rule;
         int actsAs;
     };
-    for (const Case c : {Case{3, NoRedNearOtherRed}, Case{7, NoRedNearOtherRed},
-                         Case{-1, AnyCombination}, Case{-5, AnyCombination}}) {
+    for (const Case c :
+         {Case{3, NumberRule::NoRedNearOtherRed}, Case{7, NumberRule::NoRedNearOtherRed},
+          Case{-1, NumberRule::AnyCombination}, Case{-5, NumberRule::AnyCombination}}) {
         for (uint32_t seed = 0; seed < 10; ++seed) {
             TilePool pool = LayRandomBoard(seed, 6, 19);
             TilePool referencePool = pool;
@@ -169,7 +171,7 @@ TEST_F(NumberPlacementTest, RulesChangeTheOutcome) {
 TEST_F(NumberPlacementTest, HopelessRuleGivesUpAfterTenThousandAttempts) {
     SetLand({{4, 4}, {5, 3}});
     TilePool pool = PoolOf({5, 5});
-    Place(pool, NoSameOrRedAdjacent);
+    Place(pool, NumberRule::NoSameOrRedAdjacent);
 
     EXPECT_EQ(Chip(4, 4), 5);
     EXPECT_EQ(Chip(5, 3), 5);
@@ -187,8 +189,8 @@ TEST_F(NumberPlacementTest, SwapGivesThePoolsFrontToAnEarlierHex) {
         int partner, neighbour, current;  // chips in the order they are drawn
         int partnerAfter, currentAfter;
     };
-    for (const Case c :
-         {Case{NoRedNearOtherRed, 5, 6, 8, 8, 5}, Case{NoSameOrRedAdjacent, 3, 5, 5, 5, 3}}) {
+    for (const Case c : {Case{NumberRule::NoRedNearOtherRed, 5, 6, 8, 8, 5},
+                         Case{NumberRule::NoSameOrRedAdjacent, 3, 5, 5, 5, 3}}) {
         SetUp();
         SetLand({{2, 4}, {6, 4}, {7, 3}});
         std::vector<int> partnerShown;
@@ -209,7 +211,7 @@ TEST_F(NumberPlacementTest, SwapGivesThePoolsFrontToAnEarlierHex) {
 TEST_F(NumberPlacementTest, HexesAfterAnEmptyPoolGetNoChip) {
     SetLand({{2, 4}, {6, 4}, {4, 0}});
     TilePool pool = PoolOf({9, 10});
-    Place(pool, NoSameOrRedAdjacent);
+    Place(pool, NumberRule::NoSameOrRedAdjacent);
     EXPECT_EQ(Chip(2, 4), 9);
     EXPECT_EQ(Chip(6, 4), 10);
     EXPECT_EQ(Chip(4, 0), 0);
@@ -226,11 +228,15 @@ TEST_F(NumberPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
         std::vector<int> chips;
         int rule;
     };
-    const Case cases[] = {{{5}, NoSameOrRedAdjacent},         {{6}, NoRedNearOtherRed},
-                          {{8}, NoSameOrRedAdjacent},         {{6, 8}, NoRedNearOtherRed},
-                          {{5, 6}, NoSameOrRedAdjacent},      {{3, 3, 3, 11}, NoSameOrRedAdjacent},
-                          {{5, 9}, NoSameOrRedAdjacent},      {{4, 5, 9}, NoSameOrRedAdjacent},
-                          {{2, 4, 5, 9}, NoSameOrRedAdjacent}};
+    const Case cases[] = {{{5}, NumberRule::NoSameOrRedAdjacent},
+                          {{6}, NumberRule::NoRedNearOtherRed},
+                          {{8}, NumberRule::NoSameOrRedAdjacent},
+                          {{6, 8}, NumberRule::NoRedNearOtherRed},
+                          {{5, 6}, NumberRule::NoSameOrRedAdjacent},
+                          {{3, 3, 3, 11}, NumberRule::NoSameOrRedAdjacent},
+                          {{5, 9}, NumberRule::NoSameOrRedAdjacent},
+                          {{4, 5, 9}, NumberRule::NoSameOrRedAdjacent},
+                          {{2, 4, 5, 9}, NumberRule::NoSameOrRedAdjacent}};
     int hopelessHexes = 0;
     for (const Case& c : cases) {
         for (uint32_t seed = 0; seed < 8; ++seed) {

@@ -57,7 +57,7 @@ TEST_F(PortPlacementTest, NoPortsAskedDrawsNothing) {
 }
 
 TEST_F(PortPlacementTest, WithoutLandEveryPortSpendsAllCandidates) {
-    world.mainBoard = test::FilledBoard(6, Sea);
+    world.mainBoard = test::FilledBoard(6, TerrainKind::Sea);
     TilePool pool = PoolOf({1, 2, 0});
     const TilePool original = pool;
     Place(2, pool);
@@ -96,15 +96,15 @@ TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
         });
         shown = world.mainBoard;
     });
-    TilePool pool = PoolOf({Wood, Sheep, Generic});
+    TilePool pool = PoolOf({PortKind::Wood, PortKind::Sheep, PortKind::Generic});
     Place(2, pool);
-    EXPECT_EQ(placedKinds, (std::vector<int>{Wood, Sheep}));
-    EXPECT_EQ(pool, PoolOf({Generic}));
+    EXPECT_EQ(placedKinds, (std::vector<int>{PortKind::Wood, PortKind::Sheep}));
+    EXPECT_EQ(pool, PoolOf({PortKind::Generic}));
 }
 
 TEST_F(PortPlacementTest, EmptyPoolDropsThePort) {
     TilePool ignored = LayRandomBoard(4, 6, 10);
-    TilePool pool = PoolOf({Ore});
+    TilePool pool = PoolOf({PortKind::Ore});
     Place(3, pool);
     EXPECT_EQ(CountPorts(world.mainBoard), 1);
     EXPECT_EQ(steps.count, 1);
@@ -122,14 +122,14 @@ TEST_F(PortPlacementTest, FrameExceptionsNeverHoldAPort) {
     };
     for (const Case c : {Case{8, {11, 3}, {13, 3}, false}, Case{9, {11, 3}, {13, 3}, true},
                          Case{11, {12, 4}, {14, 4}, false}, Case{12, {12, 4}, {14, 4}, true}}) {
-        world.mainBoard = test::FilledBoard(c.sizeType, Empty);
-        world.mainBoard.SetTerrain(c.land.x, c.land.y, Hills);
-        world.mainBoard.SetTerrain(c.spot.x, c.spot.y, Sea);
-        TilePool pool = PoolOf({Clay});
+        world.mainBoard = test::FilledBoard(c.sizeType, TerrainKind::Empty);
+        world.mainBoard.SetTerrain(c.land.x, c.land.y, TerrainKind::Hills);
+        world.mainBoard.SetTerrain(c.spot.x, c.spot.y, TerrainKind::Sea);
+        TilePool pool = PoolOf({PortKind::Clay});
         Place(1, pool);
         if (c.spotInFrame) {
-            EXPECT_EQ(world.mainBoard.PortKindAt(c.spot.x, c.spot.y), Clay) << c.sizeType;
-            EXPECT_EQ(world.mainBoard.PortDirectionAt(c.spot.x, c.spot.y), West);
+            EXPECT_EQ(world.mainBoard.PortKindAt(c.spot.x, c.spot.y), PortKind::Clay) << c.sizeType;
+            EXPECT_EQ(world.mainBoard.PortDirectionAt(c.spot.x, c.spot.y), HexDirection::West);
         } else {
             EXPECT_EQ(CountPorts(world.mainBoard), 0) << c.sizeType;
             EXPECT_EQ(draws, 10000 * 3);
@@ -147,9 +147,9 @@ TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
         int portCount;
         uint32_t seed;
     };
-    std::vector<Case> cases = {{test::FilledBoard(6, Sea), 3, 9},
-                               {test::FilledBoard(5, Pasture), 46, 11},
-                               {test::FilledBoard(13, Desert), 40, 12}};
+    std::vector<Case> cases = {{test::FilledBoard(6, TerrainKind::Sea), 3, 9},
+                               {test::FilledBoard(5, TerrainKind::Pasture), 46, 11},
+                               {test::FilledBoard(13, TerrainKind::Desert), 40, 12}};
     for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
         for (uint32_t seed = 0; seed < 3; ++seed) {
             const int hexes = HexCountForSize(sizeType);
@@ -158,7 +158,7 @@ TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
         }
     }
     TilePool pool;
-    pool.AppendCopies(60, Wheat);
+    pool.AppendCopies(60, PortKind::Wheat);
     for (const Case& c : cases) {
         const auto [shortCut, literal] =
             test::PlaceBothWays(c.board, pool, c.seed, [&](BuildContext& context, TilePool& ports) {

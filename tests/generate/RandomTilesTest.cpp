@@ -63,7 +63,7 @@ TEST_F(RandomTilesTest, LaysThePoolBottomUpOneStepPerHex) {
 
 TEST_F(RandomTilesTest, DrawsNoRandomNumbers) {
     TilePool pool;
-    pool.AppendCopies(19, Forest);
+    pool.AppendCopies(19, TerrainKind::Forest);
     const uint32_t before = random.State();
     Build(pool);
     EXPECT_EQ(random.State(), before);
@@ -71,7 +71,7 @@ TEST_F(RandomTilesTest, DrawsNoRandomNumbers) {
 
 TEST_F(RandomTilesTest, SurplusStaysInThePoolInOrder) {
     TilePool pool;
-    pool.AppendCopies(19, Sea);
+    pool.AppendCopies(19, TerrainKind::Sea);
     for (int code : {3, 5, 7})
         pool.PushBack(code);
     Build(pool);
@@ -83,19 +83,19 @@ TEST_F(RandomTilesTest, SurplusStaysInThePoolInOrder) {
 
 TEST_F(RandomTilesTest, CodesOutsideTheTerrainRangeLeaveTheHexAlone) {
     TilePool pool;
-    pool.AppendCopies(19, Hills);
+    pool.AppendCopies(19, TerrainKind::Hills);
     pool.SetAt(0, 8);
     pool.SetAt(1, -2);
     Build(pool);
-    EXPECT_EQ(world.mainBoard.Terrain(2, 4), Empty);
-    EXPECT_EQ(world.mainBoard.Terrain(4, 4), Empty);
+    EXPECT_EQ(world.mainBoard.Terrain(2, 4), TerrainKind::Empty);
+    EXPECT_EQ(world.mainBoard.Terrain(4, 4), TerrainKind::Empty);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 17);
     EXPECT_EQ(steps.count, 19);
 }
 
 TEST_F(RandomTilesTest, ShortPoolLeavesTheRemainingHexesAsTheyWere) {
     TilePool pool;
-    pool.AppendCopies(5, Pasture);
+    pool.AppendCopies(5, TerrainKind::Pasture);
     Build(pool);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 5);
     EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), 14);
@@ -109,7 +109,7 @@ TEST_F(RandomTilesTest, PreparedPoolGivesTheAskedSplit) {
             RandomGenerator interface(static_cast<uint32_t>(sizeType * 100 + landTiles));
             const CBuildJob job = test::MakeJob(
                 world, interface,
-                {.sizeType = sizeType, .method = RandomTiles, .landTiles = landTiles});
+                {.sizeType = sizeType, .method = BuildMethod::RandomTiles, .landTiles = landTiles});
             TilePool pool = job.landPool;
             Build(pool);
             EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), landTiles);

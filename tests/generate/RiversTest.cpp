@@ -68,7 +68,7 @@ TEST_F(RiversTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
         EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), land) << where;
         EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), seaTiles) << where;
         EXPECT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), landTiles - land) << where;
-        EXPECT_EQ(world.viewMode, Board) << where;
+        EXPECT_EQ(world.viewMode, BoardViewMode::Board) << where;
 
         if (seed % 10 != 0)
             return;
@@ -121,7 +121,7 @@ TEST_F(RiversTest, ASeaAllowanceOfOneIsASingleEdgeHex) {
         Build(pool, 51, 1, 6, 20);
         std::vector<HexPosition> seas;
         world.mainBoard.ForEachHex([&](int x, int y) {
-            if (world.mainBoard.Terrain(x, y) == Sea)
+            if (world.mainBoard.Terrain(x, y) == TerrainKind::Sea)
                 seas.push_back({x, y});
         });
         ASSERT_EQ(seas.size(), 1u) << seed;
@@ -144,7 +144,7 @@ TEST_F(RiversTest, LandStillGrowsWhenTheOnlySeaIsThePeninsulaTip) {
         Prepare(13);
         TilePool pool = SeededPool(86, seed);
         Build(pool, 52, 1);
-        tipRivers += world.mainBoard.Terrain(16, 4) == Sea ? 1 : 0;
+        tipRivers += world.mainBoard.Terrain(16, 4) == TerrainKind::Sea ? 1 : 0;
         ASSERT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 52) << seed;
         ASSERT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), 1) << seed;
     }
@@ -158,7 +158,7 @@ TEST_F(RiversTest, ARiverWithNoEmptyStartCutsNothingAndDrawsNothing) {
         const bool inner = (y == 1 && (x == 3 || x == 5)) || (y == 2 && x >= 2 && x <= 6) ||
                            (y == 3 && (x == 3 || x == 5));
         if (!inner)
-            world.mainBoard.SetTerrain(x, y, Sea);
+            world.mainBoard.SetTerrain(x, y, TerrainKind::Sea);
     });
     ASSERT_EQ(CountHexes(world.mainBoard, IsEmptyTerrain), 7);
     const CWorldBoard before = world.mainBoard;
@@ -184,20 +184,20 @@ TEST_F(RiversTest, ManyRiversOnASmallBoardEnd) {
 
 TEST_F(RiversTest, BanksTakeTilesInBoardOrderUntilThePoolIsEmpty) {
     Prepare(6);
-    world.mainBoard.SetTerrain(4, 2, Sea);
-    world.mainBoard.SetTerrain(8, 2, Desert);  // land beside (7, 1) is no bank
+    world.mainBoard.SetTerrain(4, 2, TerrainKind::Sea);
+    world.mainBoard.SetTerrain(8, 2, TerrainKind::Desert);  // land beside (7, 1) is no bank
     TilePool pool;
-    for (const int code : {Hills, Forest, Fields})
+    for (const int code : {TerrainKind::Hills, TerrainKind::Forest, TerrainKind::Fields})
         pool.PushBack(code);
     const uint32_t state = random.State();
     BuildContext context = Context();
     LineBanks(context, pool);
 
-    EXPECT_EQ(world.mainBoard.Terrain(3, 1), Hills);
-    EXPECT_EQ(world.mainBoard.Terrain(5, 1), Forest);
-    EXPECT_EQ(world.mainBoard.Terrain(2, 2), Fields);
-    EXPECT_EQ(world.mainBoard.Terrain(6, 2), Empty);
-    EXPECT_EQ(world.mainBoard.Terrain(7, 1), Empty);
+    EXPECT_EQ(world.mainBoard.Terrain(3, 1), TerrainKind::Hills);
+    EXPECT_EQ(world.mainBoard.Terrain(5, 1), TerrainKind::Forest);
+    EXPECT_EQ(world.mainBoard.Terrain(2, 2), TerrainKind::Fields);
+    EXPECT_EQ(world.mainBoard.Terrain(6, 2), TerrainKind::Empty);
+    EXPECT_EQ(world.mainBoard.Terrain(7, 1), TerrainKind::Empty);
     EXPECT_TRUE(pool.IsEmpty());
     EXPECT_EQ(steps.count, 3);
     EXPECT_EQ(random.State(), state);

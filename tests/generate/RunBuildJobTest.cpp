@@ -33,12 +33,12 @@ protected:
 };
 
 TEST_F(RunBuildJobTest, SameJobTwiceGivesTheSameWorld) {
-    for (int method : {RandomTiles, TerrainGenerator}) {
+    for (int method : {BuildMethod::RandomTiles, BuildMethod::TerrainGenerator}) {
         const JobRequest request{.sizeType = 12,
                                  .method = method,
                                  .landTiles = 30,
                                  .portCount = 9,
-                                 .numberRule = NoSameOrRedAdjacent};
+                                 .numberRule = NumberRule::NoSameOrRedAdjacent};
         const CBuildJob job = MakeJob(request);
         Run(job);
         const WorldState first = world;
@@ -87,8 +87,8 @@ TEST_F(RunBuildJobTest, FinishBuildIsCalledOnceWithTheFinishedWorld) {
 }
 
 TEST_F(RunBuildJobTest, StepsCoverMethodChipsAndPorts) {
-    const CBuildJob job =
-        MakeJob({.sizeType = 6, .landTiles = 12, .portCount = 3, .numberRule = AnyCombination});
+    const CBuildJob job = MakeJob(
+        {.sizeType = 6, .landTiles = 12, .portCount = 3, .numberRule = NumberRule::AnyCombination});
     test::RecordingSteps counted;
     RunBuildJob(job, world, random, counted);
     int chips = 0;
@@ -116,7 +116,8 @@ TEST_F(RunBuildJobTest, ShortCutsBuildTheWorldTheRulesBuild) {
                     {}, shortCuts);
         return Built{world.mainBoard, random.State(), counted.count};
     };
-    for (const int method : {RandomTiles, DiceIslands, TerrainGenerator, Rivers}) {
+    for (const int method : {BuildMethod::RandomTiles, BuildMethod::DiceIslands,
+                             BuildMethod::TerrainGenerator, BuildMethod::Rivers}) {
         test::ForEachSizeAndSeed(3, [&](int sizeType, uint32_t seed) {
             const int landTiles = HexCountForSize(sizeType) * int(30 + 25 * seed) / 100;
             const JobRequest request{.sizeType = sizeType,

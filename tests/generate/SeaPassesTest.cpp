@@ -18,13 +18,13 @@ protected:
         world = WorldState();
         world.mainBoard.SetSizeType(5);
         world.mainBoard.Clear();
-        world.mainBoard.SetTerrain(9, 3, Mountains);
+        world.mainBoard.SetTerrain(9, 3, TerrainKind::Mountains);
     }
 
     std::vector<HexPosition> Seas() const {
         std::vector<HexPosition> seas;
         world.mainBoard.ForEachHex([&](int x, int y) {
-            if (world.mainBoard.Terrain(x, y) == Sea)
+            if (world.mainBoard.Terrain(x, y) == TerrainKind::Sea)
                 seas.push_back({x, y});
         });
         return seas;
@@ -71,7 +71,7 @@ TEST_F(SeaPassTest, FinalSeaGoesTopDownAndStopsMidRow) {
     ASSERT_EQ(seas.size(), 11u);
     EXPECT_EQ(seas.front(), (HexPosition{0, 0}));
     EXPECT_EQ(seas.back(), (HexPosition{1, 1}));
-    EXPECT_EQ(world.mainBoard.Terrain(3, 1), Empty);
+    EXPECT_EQ(world.mainBoard.Terrain(3, 1), TerrainKind::Empty);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(TerrainGeneratorTest, HeightMapDrawCountsDependOnlyOnTheBoardSize) {
 
 TEST_F(TerrainGeneratorTest, StepsFollowTheViewPhases) {
     Prepare(6);
-    std::vector<int> modes;
+    std::vector<BoardViewMode> modes;
     std::vector<int> landAndSea;
     steps = RecordingSteps([&] {
         modes.push_back(world.viewMode);
@@ -92,15 +92,15 @@ TEST_F(TerrainGeneratorTest, StepsFollowTheViewPhases) {
 
     ASSERT_EQ(steps.count, 2 + 41 + 1 + 19);
     for (int i = 0; i < 43; ++i)
-        EXPECT_EQ(modes[i], HeightMap) << "step " << i;
+        EXPECT_EQ(modes[i], BoardViewMode::HeightMap) << "step " << i;
     for (int i = 43; i < steps.count; ++i)
-        EXPECT_EQ(modes[i], LandMask) << "step " << i;
+        EXPECT_EQ(modes[i], BoardViewMode::LandMask) << "step " << i;
     // Nothing is laid before the mask is shown; then one hex per step.
     for (int i = 0; i <= 43; ++i)
         EXPECT_EQ(landAndSea[i], 0) << "step " << i;
     for (int i = 44; i < steps.count; ++i)
         EXPECT_EQ(landAndSea[i], i - 43) << "step " << i;
-    EXPECT_EQ(world.viewMode, Board);
+    EXPECT_EQ(world.viewMode, BoardViewMode::Board);
 }
 
 TEST_F(TerrainGeneratorTest, LaysTheAskedLandFromTheFrontOfThePool) {
@@ -199,7 +199,7 @@ TEST_F(TerrainGeneratorTest, PinnedLandMasks) {
     for (const Case& c : cases) {
         Prepare(5);
         TilePool pool;
-        pool.AppendCopies(67, Pasture);
+        pool.AppendCopies(67, TerrainKind::Pasture);
         Build(c.seed, pool, 30, 0.7);
         for (int y = 0; y < 7; ++y) {
             std::string row;
@@ -207,7 +207,7 @@ TEST_F(TerrainGeneratorTest, PinnedLandMasks) {
                 if (!world.mainBoard.IsOnBoard(x, y)) {
                     row += ' ';
                 } else {
-                    row += world.mainBoard.Terrain(x, y) == Sea ? '.' : '#';
+                    row += world.mainBoard.Terrain(x, y) == TerrainKind::Sea ? '.' : '#';
                 }
             }
             EXPECT_EQ(row, c.rows[y]) << "seed " << c.seed << ", row " << y;
@@ -260,13 +260,14 @@ TEST_F(TerrainTieTest, ShortPoolLeavesTheTopmostMaskLandAsSea) {
     bool poolRanOut = false;
     board.ForEachHexBottomUp([&](int x, int y) {
         if (world.HeightGrid[y][x] != 1.0) {
-            EXPECT_EQ(board.Terrain(x, y), Sea);
+            EXPECT_EQ(board.Terrain(x, y), TerrainKind::Sea);
             return;
         }
         ++maskLand;
         if (maskLand > tie.landTiles)
             poolRanOut = true;
-        EXPECT_EQ(board.Terrain(x, y), poolRanOut ? Sea : Pasture + (maskLand - 1) % 7)
+        EXPECT_EQ(board.Terrain(x, y),
+                  poolRanOut ? TerrainKind::Sea : TerrainKind::Pasture + (maskLand - 1) % 7)
             << x << "," << y;
     });
     EXPECT_EQ(maskLand, tie.maskLand);

@@ -26,14 +26,16 @@ inline constexpr PoolCounts kLargestPools = {
 };
 
 inline constexpr std::array<int, 10> kChipValues = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-inline constexpr std::array<int, 6> kPortCodes = {Sheep, Ore, Wood, Clay, Wheat, Generic};
+inline constexpr std::array<int, 6> kPortCodes = {PortKind::Sheep, PortKind::Ore,
+                                                  PortKind::Wood,  PortKind::Clay,
+                                                  PortKind::Wheat, PortKind::Generic};
 
 struct JobRequest {
     int sizeType = 6;
-    int method = RandomTiles;
+    int method = BuildMethod::RandomTiles;
     int landTiles = 12;
     int portCount = 0;
-    int numberRule = AnyCombination;
+    int numberRule = NumberRule::AnyCombination;
     double hillFactor = 0.5;
     int islandCount = 3;
     int minIslandArea = 3;
@@ -75,8 +77,9 @@ inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRe
 inline CBuildJob LayRandomTilesBoard(WorldState& world, uint32_t seed, int sizeType,
                                      int landTiles) {
     RandomGenerator random(seed);
-    CBuildJob job = MakeJob(world, random,
-                            {.sizeType = sizeType, .method = RandomTiles, .landTiles = landTiles});
+    CBuildJob job =
+        MakeJob(world, random,
+                {.sizeType = sizeType, .method = BuildMethod::RandomTiles, .landTiles = landTiles});
     SilentBuildSteps steps;
     BuildContext context{world, random, steps};
     BuildRandomTiles(context, job.landPool);

@@ -10,7 +10,8 @@ namespace hexwright::test {
 
 inline int CountPorts(const CWorldBoard& board) {
     int count = 0;
-    board.ForEachFramePosition([&](int x, int y) { count += board.PortKindAt(x, y) != NoPort; });
+    board.ForEachFramePosition(
+        [&](int x, int y) { count += board.PortKindAt(x, y) != PortKind::NoPort; });
     return count;
 }
 
@@ -26,12 +27,12 @@ inline std::string PortRuleBroken(const CWorldBoard& board) {
             return;
         const int kind = board.PortKindAt(x, y);
         const int d = board.PortDirectionAt(x, y);
-        if (kind == NoPort) {
+        if (kind == PortKind::NoPort) {
             if (d != 0)
                 broken = "direction without port";
             return;
         }
-        if (board.IsOnBoard(x, y) && board.Terrain(x, y) != Sea)
+        if (board.IsOnBoard(x, y) && board.Terrain(x, y) != TerrainKind::Sea)
             broken = "port on a non-sea hex";
         int tx = x, ty = y;
         StepInDirection(tx, ty, d);
@@ -40,7 +41,7 @@ inline std::string PortRuleBroken(const CWorldBoard& board) {
         for (const int side : {-1, 1}) {
             int nx = x, ny = y;
             StepInDirection(nx, ny, TurnDirection(d, side));
-            if (board.IsInFrame(nx, ny) && board.PortKindAt(nx, ny) != NoPort &&
+            if (board.IsInFrame(nx, ny) && board.PortKindAt(nx, ny) != PortKind::NoPort &&
                 board.PortDirectionAt(nx, ny) == TurnDirection(d, -side)) {
                 broken = "ports sharing a corner";
             }

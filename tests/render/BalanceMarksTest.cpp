@@ -19,9 +19,9 @@ QPoint HexCentre(const CWorldBoard& board, int x, int y) {
 TEST(BalanceMarksTest, BestCornerIsMarkedWhereItsThreeHexesMeet) {
     // The only chips: one corner of 5 + 4 + 3 pips.
     const CWorldBoard board = test::SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Forest, 9},
-        {6, 2, Hills, 10},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Forest, 9},
+        {6, 2, TerrainKind::Hills, 10},
     });
     const QImage plain = RenderWorldImage(board, SyntheticSheets());
     const QImage marked = RenderWorldImage(board, SyntheticSheets(), {.shown = true});
@@ -36,14 +36,15 @@ TEST(BalanceMarksTest, BestCornerIsMarkedWhereItsThreeHexesMeet) {
 }
 
 TEST(BalanceMarksTest, UnfairHarbourGetsARedRingAndABoardWithoutLandNoMarks) {
-    const CWorldBoard board = test::SeaBoardWith({{0, 2, Pasture, 8}}, {{-1, 1, Sheep, East}});
+    const CWorldBoard board = test::SeaBoardWith({{0, 2, TerrainKind::Pasture, 8}},
+                                                 {{-1, 1, PortKind::Sheep, HexDirection::East}});
     const QImage marked = RenderWorldImage(board, SyntheticSheets(), {.shown = true});
-    const QRect port(ToQt(PortPoint(board, -1, 1, East)), ToQt(kPortSize));
+    const QRect port(ToQt(PortPoint(board, -1, 1, HexDirection::East)), ToQt(kPortSize));
     const QColor ring = marked.pixelColor(port.left() - 4, port.center().y());
     EXPECT_GT(ring.red(), 150);
     EXPECT_LT(ring.green(), 100);
 
-    const CWorldBoard sea = test::SeaBoardWith({}, {{-1, 1, Sheep, East}});
+    const CWorldBoard sea = test::SeaBoardWith({}, {{-1, 1, PortKind::Sheep, HexDirection::East}});
     EXPECT_EQ(RenderWorldImage(sea, SyntheticSheets(), {.shown = true}),
               RenderWorldImage(sea, SyntheticSheets()));
 }

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BoardViewTest, BoardModeShowsTheMainBoardWithItsFrame) {
     world.mainBoard = SizedBoard(9);
-    world.mainBoard.SetTerrain(6, 2, Pasture);
+    world.mainBoard.SetTerrain(6, 2, TerrainKind::Pasture);
     const QImage view = PaintAtCanvasSize();
     const QImage expected = DrawOnMarker(world.mainBoard);
     // Identical wherever the board reaches; the button face elsewhere.
@@ -61,7 +61,7 @@ int Grey(const QImage& image, QPoint point) {
 }
 
 TEST_F(BoardViewTest, HeightMapShowsHeightsAsGreysUnderTheTiles) {
-    world.viewMode = HeightMap;
+    world.viewMode = BoardViewMode::HeightMap;
     world.mainBoard = SizedBoard(-1);
     struct Case {
         int x, y;
@@ -75,7 +75,7 @@ TEST_F(BoardViewTest, HeightMapShowsHeightsAsGreysUnderTheTiles) {
     };
     for (const Case& c : cases)
         world.HeightGrid[c.y][c.x] = c.height;
-    world.mainBoard.SetTerrain(4, 4, Forest);
+    world.mainBoard.SetTerrain(4, 4, TerrainKind::Forest);
     world.HeightGrid[4][4] = 1.0;
 
     const QImage view = PaintAtCanvasSize();
@@ -87,11 +87,11 @@ TEST_F(BoardViewTest, HeightMapShowsHeightsAsGreysUnderTheTiles) {
 }
 
 TEST_F(BoardViewTest, LandMaskShowsSeaBlueAndLandGreenUnderTheTiles) {
-    world.viewMode = LandMask;
+    world.viewMode = BoardViewMode::LandMask;
     world.mainBoard = SizedBoard(-1);
     world.HeightGrid[2][4] = -0.01;
     world.HeightGrid[2][6] = 0.0;
-    world.mainBoard.SetTerrain(3, 3, Hills);
+    world.mainBoard.SetTerrain(3, 3, TerrainKind::Hills);
     world.HeightGrid[3][3] = -1;
     const QImage view = PaintAtCanvasSize();
     const auto maskCentre = [](int x, int y) {
@@ -103,10 +103,10 @@ TEST_F(BoardViewTest, LandMaskShowsSeaBlueAndLandGreenUnderTheTiles) {
 }
 
 TEST_F(BoardViewTest, IslandPreviewFadesTheIslandOverTheMainBoardInTheLowerLeftQuarter) {
-    world.viewMode = IslandPreview;
+    world.viewMode = BoardViewMode::IslandPreview;
     world.mainBoard = SizedBoard(9);
     world.islandWorkBoard = SizedBoard(-1);
-    world.islandWorkBoard.SetTerrain(14, 0, Desert);
+    world.islandWorkBoard.SetTerrain(14, 0, TerrainKind::Desert);
     const QSize canvas = ToQt(CanvasSize(world.islandWorkBoard));
     const QImage view = Paint(canvas);
     ASSERT_EQ(view.size(), QSize(831, 681));
@@ -127,10 +127,10 @@ TEST_F(BoardViewTest, IslandPreviewFadesTheIslandOverTheMainBoardInTheLowerLeftQ
 }
 
 TEST_F(BoardViewTest, IslandPreviewCanvasFollowsTheIslandBoard) {
-    world.viewMode = IslandPreview;
+    world.viewMode = BoardViewMode::IslandPreview;
     world.mainBoard = SizedBoard(13);  // 757 x 681: drawn from its own canvas, it would shrink
     world.islandWorkBoard = SizedBoard(5);
-    world.islandWorkBoard.SetTerrain(18, 6, Desert);
+    world.islandWorkBoard.SetTerrain(18, 6, TerrainKind::Desert);
     const QPoint tileCentre = ToQt(HexBoxPoint(world.islandWorkBoard, 18, 6)) + QPoint(37, 43);
     const QColor desert = DrawOnMarker(world.islandWorkBoard, false).pixelColor(tileCentre);
 
@@ -142,7 +142,7 @@ TEST_F(BoardViewTest, IslandPreviewCanvasFollowsTheIslandBoard) {
 
 TEST_F(BoardViewTest, UnknownModesShowOnlyTheBackground) {
     world.mainBoard = SizedBoard(0);
-    world.mainBoard.SetTerrain(2, 2, Fields);
+    world.mainBoard.SetTerrain(2, 2, TerrainKind::Fields);
     for (int mode : {-1, 4, 99}) {
         world.viewMode = static_cast<BoardViewMode>(mode);
         QImage expected(300, 200, QImage::Format_RGB32);

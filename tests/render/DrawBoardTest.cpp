@@ -35,7 +35,7 @@ void ExpectSprite(const QImage& canvas, QPoint to, int sheet, QRect from) {
 TEST(DrawBoardTest, EachTerrainIsCopiedToItsHexBox) {
     // Size types 6 and 7 have their own origins.
     for (int sizeType : {-1, 6, 7}) {
-        for (int terrain = Sea; terrain <= Desert; ++terrain) {
+        for (int terrain = TerrainKind::Sea; terrain <= TerrainKind::Desert; ++terrain) {
             SCOPED_TRACE(::testing::Message()
                          << "size type " << sizeType << ", terrain " << terrain);
             CWorldBoard board = SizedBoard(sizeType);
@@ -52,7 +52,7 @@ TEST(DrawBoardTest, ChipsUseTheSheetWithoutASeven) {
     for (int number : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
         SCOPED_TRACE(::testing::Message() << "number " << number);
         CWorldBoard board = SizedBoard(0);
-        board.SetTerrain(3, 1, Fields);
+        board.SetTerrain(3, 1, TerrainKind::Fields);
         board.SetNumber(3, 1, number);
         const QImage canvas = DrawOnMarker(board, false);
         const QRect picture(QPoint(24 * pictureOfNumber[number], 0), ToQt(kChipSize));
@@ -67,7 +67,7 @@ TEST(DrawBoardTest, ChipsUseTheSheetWithoutASeven) {
 
 TEST(DrawBoardTest, EachPortKindAndDirectionLandsAtItsPoint) {
     const QPoint offsets[6] = {{25, 4}, {25, 17}, {25, 30}, {3, 30}, {3, 17}, {3, 4}};
-    for (int kind = Generic; kind <= Wheat; ++kind) {
+    for (int kind = PortKind::Generic; kind <= PortKind::Wheat; ++kind) {
         for (int direction = 0; direction < 6; ++direction) {
             SCOPED_TRACE(::testing::Message() << "kind " << kind << ", direction " << direction);
             CWorldBoard board = SizedBoard(-1);
@@ -83,28 +83,29 @@ TEST(DrawBoardTest, EachPortKindAndDirectionLandsAtItsPoint) {
 TEST(DrawBoardTest, PortsAreDrawnOnTheWholeFrameRing) {
     CWorldBoard board = SizedBoard(-1);
     // The first row above the board and the last position of the row below it.
-    board.SetPortKind(1, -1, Ore);
-    board.SetPortDirection(1, -1, SouthEast);
-    board.SetPortKind(19, 9, Wood);
-    board.SetPortDirection(19, 9, West);
+    board.SetPortKind(1, -1, PortKind::Ore);
+    board.SetPortDirection(1, -1, HexDirection::SouthEast);
+    board.SetPortKind(19, 9, PortKind::Wood);
+    board.SetPortDirection(19, 9, HexDirection::West);
     const QImage canvas = DrawOnMarker(board, false);
-    EXPECT_EQ(At(canvas, {45 + 37 + 25, 42 - 64 + 30}), (SheetPixel{Ports, 282 * Ore + 47 * 2, 0}));
+    EXPECT_EQ(At(canvas, {45 + 37 + 25, 42 - 64 + 30}),
+              (SheetPixel{Ports, 282 * PortKind::Ore + 47 * 2, 0}));
     EXPECT_EQ(At(canvas, {45 + 19 * 37 + 3, 42 + 9 * 64 + 17}),
-              (SheetPixel{Ports, 282 * Wood + 47 * 4, 0}));
+              (SheetPixel{Ports, 282 * PortKind::Wood + 47 * 4, 0}));
 }
 
 TEST(DrawBoardTest, LaterLayersAndLowerRowsAreDrawnOnTop) {
     CWorldBoard board = SizedBoard(-1);
-    board.SetTerrain(2, 0, Forest);
-    board.SetTerrain(1, 1, Hills);
-    board.SetPortKind(3, 1, Generic);
-    board.SetPortDirection(3, 1, West);
-    board.SetTerrain(3, 1, Desert);
+    board.SetTerrain(2, 0, TerrainKind::Forest);
+    board.SetTerrain(1, 1, TerrainKind::Hills);
+    board.SetPortKind(3, 1, PortKind::Generic);
+    board.SetPortDirection(3, 1, HexDirection::West);
+    board.SetTerrain(3, 1, TerrainKind::Desert);
     const QImage canvas = DrawOnMarker(board, false);
     // Rows overlap by 22 pixels: the bottom of (2, 0) is covered by (1, 1).
     const QPoint overlap = ToQt(HexBoxPoint(board, 2, 0)) + QPoint(0, 85);
     EXPECT_EQ(At(canvas, overlap).sheet, Tiles);
-    EXPECT_EQ(At(canvas, overlap).x / 75, int(Hills));
+    EXPECT_EQ(At(canvas, overlap).x / 75, int(TerrainKind::Hills));
     EXPECT_EQ(At(canvas, ToQt(HexBoxPoint(board, 3, 1)) + QPoint(3, 17)).sheet, Ports);
 }
 
@@ -121,11 +122,11 @@ TEST(DrawBoardTest, CellsHoldingImpossibleValuesDrawNothing) {
     CWorldBoard board = SizedBoard(-1);
     // Raw writes past the guards, as a damaged board could hold them.
     board.cells[2][4].terrain = 8;
-    board.cells[2][6].terrain = Empty;
+    board.cells[2][6].terrain = TerrainKind::Empty;
     board.cells[2][6].number = 7;
     board.cells[2][8].number = 1;
     board.cells[3][2].portKind = 6;
-    board.cells[3][4].portKind = Generic;
+    board.cells[3][4].portKind = PortKind::Generic;
     board.cells[3][4].portDirection = 6;
     QImage empty(ToQt(CanvasSize(board)), QImage::Format_RGB32);
     empty.fill(testing::kMarker);

@@ -42,8 +42,8 @@ TEST(TerrainColourTest, EveryTwoLandKindsDifferUnderColourBlindnessAndInGreyscal
                            "hills", "fields",  "goldmine",  "desert"};
     for (Vision vision :
          {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia, Vision::Greyscale}) {
-        for (int a = Pasture; a <= Desert; ++a) {
-            for (int b = a + 1; b <= Desert; ++b) {
+        for (int a = TerrainKind::Pasture; a <= TerrainKind::Desert; ++a) {
+            for (int b = a + 1; b <= TerrainKind::Desert; ++b) {
                 const double difference = DeltaE2000(Simulate(AverageTileColour(tiles, a), vision),
                                                      Simulate(AverageTileColour(tiles, b), vision));
                 EXPECT_GE(difference, 10.0)

@@ -41,7 +41,7 @@ TEST(WorldImageTest, CornersBesideTheHexagonFramesAreWhite) {
 
 TEST(WorldImageTest, ImageShowsTheBoardOnePixelPerCanvasPixel) {
     CWorldBoard board = SizedBoard(0);
-    board.SetTerrain(4, 2, Goldmine);
+    board.SetTerrain(4, 2, TerrainKind::Goldmine);
     const QImage image = RenderWorldImage(board, SyntheticSheets());
     const QPoint box = ToQt(HexBoxPoint(board, 4, 2));
     EXPECT_EQ(SheetPixelAt(image, box.x(), box.y()), (testing::SheetPixel{testing::Tiles, 450, 0}));

@@ -24,13 +24,13 @@ bool IsFramePiece(const SpriteDraw& sprite) {
 
 TEST(BoardSceneTest, TilesThenChipsThenPortsEachInBoardOrder) {
     CWorldBoard board = SizedBoard(-1);
-    board.SetTerrain(2, 0, Forest);
+    board.SetTerrain(2, 0, TerrainKind::Forest);
     board.SetNumber(2, 0, 8);
-    board.SetTerrain(1, 1, Hills);
+    board.SetTerrain(1, 1, TerrainKind::Hills);
     board.SetNumber(1, 1, 6);
-    board.SetTerrain(3, 1, Desert);
-    board.SetPortKind(3, 1, Wood);
-    board.SetPortDirection(3, 1, West);
+    board.SetTerrain(3, 1, TerrainKind::Desert);
+    board.SetPortKind(3, 1, PortKind::Wood);
+    board.SetPortDirection(3, 1, HexDirection::West);
     const BoardScene scene = PlanBoardScene(board, {.seaFrame = true, .balanceMarks = false});
     // The full grid has no frame; its origin is the frame grid's.
     const std::vector<SpriteDraw> expected = {
@@ -40,7 +40,9 @@ TEST(BoardSceneTest, TilesThenChipsThenPortsEachInBoardOrder) {
         // No chip picture for 7: 8 is the sixth, 6 the fifth.
         {SceneSheet::Numbers, {5 * 24, 0, 24, 24}, {45 + 2 * 37 + 25, 42 + 31}},
         {SceneSheet::Numbers, {4 * 24, 0, 24, 24}, {45 + 37 + 25, 42 + 64 + 31}},
-        {SceneSheet::Ports, {(6 * Wood + West) * 47, 0, 47, 52}, {45 + 3 * 37 + 3, 42 + 64 + 17}},
+        {SceneSheet::Ports,
+         {(6 * PortKind::Wood + HexDirection::West) * 47, 0, 47, 52},
+         {45 + 3 * 37 + 3, 42 + 64 + 17}},
     };
     EXPECT_EQ(scene.sprites, expected);
     EXPECT_TRUE(scene.marks.empty());
@@ -55,7 +57,7 @@ TEST(BoardSceneTest, ImpossibleCellValuesPlanNothing) {
     board.cells[2][8].number = 1;
     board.cells[2][10].number = 13;
     board.cells[3][2].portKind = 6;
-    board.cells[3][4].portKind = Generic;
+    board.cells[3][4].portKind = PortKind::Generic;
     board.cells[3][4].portDirection = 6;
     EXPECT_TRUE(PlanBoardScene(board).sprites.empty());
 }
@@ -65,7 +67,7 @@ TEST(BoardSceneTest, FramePiecesComeFirstAndStayInsideCanvasAndSheets) {
         SCOPED_TRACE(::testing::Message() << "size type " << sizeType);
         CWorldBoard board = SizedBoard(sizeType);
         board.ForEachHex([&](int x, int y) {
-            board.SetTerrain(x, y, Fields);
+            board.SetTerrain(x, y, TerrainKind::Fields);
             board.SetNumber(x, y, 12);
         });
         const BoardScene framed = PlanBoardScene(board);
@@ -93,9 +95,9 @@ TEST(BoardSceneTest, FramePiecesComeFirstAndStayInsideCanvasAndSheets) {
 TEST(BoardSceneTest, BestCornerMarkLiesOnTopWhereItsHexesMeet) {
     // The only chips: one corner of 5 + 4 + 3 pips.
     const CWorldBoard board = test::SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Forest, 9},
-        {6, 2, Hills, 10},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Forest, 9},
+        {6, 2, TerrainKind::Hills, 10},
     });
     EXPECT_TRUE(PlanBoardScene(board).marks.empty());
     const BoardScene scene = PlanBoardScene(board, {.balanceMarks = true});
@@ -130,9 +132,9 @@ TEST(BoardSceneTest, BestCornerMarkLiesOnTopWhereItsHexesMeet) {
 
 TEST(BoardSceneTest, EachSeatNumbersItsCornersBesideTheirValueRings) {
     const CWorldBoard board = test::SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Forest, 9},
-        {6, 2, Hills, 10},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Forest, 9},
+        {6, 2, TerrainKind::Hills, 10},
     });
     const WorldStatistics statistics = ComputeWorldStatistics(board);
     const std::vector<MarkShape> marks = PlanBalanceMarks(board, statistics);
@@ -157,14 +159,14 @@ TEST(BoardSceneTest, EachSeatNumbersItsCornersBesideTheirValueRings) {
 // The picture numbers the seats the user chose, not only the board's own four.
 TEST(BoardSceneTest, SeatBadgesFollowTheChosenSeatCount) {
     const CWorldBoard board = test::SeaBoardWith({
-        {4, 2, Pasture, 6},
-        {5, 1, Forest, 9},
-        {6, 2, Hills, 10},
-        {3, 3, Fields, 5},
-        {5, 3, Mountains, 8},
-        {7, 3, Pasture, 4},
-        {4, 4, Forest, 11},
-        {6, 4, Hills, 3},
+        {4, 2, TerrainKind::Pasture, 6},
+        {5, 1, TerrainKind::Forest, 9},
+        {6, 2, TerrainKind::Hills, 10},
+        {3, 3, TerrainKind::Fields, 5},
+        {5, 3, TerrainKind::Mountains, 8},
+        {7, 3, TerrainKind::Pasture, 4},
+        {4, 4, TerrainKind::Forest, 11},
+        {6, 4, TerrainKind::Hills, 3},
     });
     for (const int seats : {2, 3, 5}) {
         int badges = 0;
@@ -182,17 +184,18 @@ TEST(BoardSceneTest, SeatBadgesFollowTheChosenSeatCount) {
 }
 
 TEST(BoardSceneTest, UnfairHarbourGetsAnOpenRingRoundItsPicture) {
-    const CWorldBoard board = test::SeaBoardWith({{0, 2, Pasture, 8}}, {{-1, 1, Sheep, East}});
+    const CWorldBoard board = test::SeaBoardWith({{0, 2, TerrainKind::Pasture, 8}},
+                                                 {{-1, 1, PortKind::Sheep, HexDirection::East}});
     const BoardScene scene = PlanBoardScene(board, {.balanceMarks = true});
     const auto ring = std::find_if(scene.marks.begin(), scene.marks.end(),
                                    [](const MarkShape& mark) { return !mark.filled; });
     ASSERT_NE(ring, scene.marks.end());
-    const ScenePoint port = PortPoint(board, -1, 1, East);
+    const ScenePoint port = PortPoint(board, -1, 1, HexDirection::East);
     EXPECT_EQ(ring->box, (SceneRectF{port.x - 4.0, port.y - 4.0, 47 + 8.0, 52 + 8.0}));
     EXPECT_EQ(ring->outline, (SceneColour{220, 20, 20}));
     EXPECT_TRUE(ring->label.empty());
 
-    const CWorldBoard sea = test::SeaBoardWith({}, {{-1, 1, Sheep, East}});
+    const CWorldBoard sea = test::SeaBoardWith({}, {{-1, 1, PortKind::Sheep, HexDirection::East}});
     EXPECT_TRUE(PlanBoardScene(sea, {.balanceMarks = true}).marks.empty());
 }
 

@@ -43,8 +43,8 @@ TEST(SceneGeometryTest, ChipsAndPortsArePlacedWithinTheHexBox) {
     const ScenePoint offsets[6] = {{25, 4}, {25, 17}, {25, 30}, {3, 30}, {3, 17}, {3, 4}};
     for (int d = 0; d < 6; ++d)
         EXPECT_EQ(PortPoint(board, -1, -1, d), (ScenePoint{45 - 37, 42 - 64} + offsets[d])) << d;
-    EXPECT_EQ(PortPoint(board, 0, 0, 9), PortPoint(board, 0, 0, NorthEast));
-    EXPECT_EQ(PortPoint(board, 0, 0, -1), PortPoint(board, 0, 0, NorthEast));
+    EXPECT_EQ(PortPoint(board, 0, 0, 9), PortPoint(board, 0, 0, HexDirection::NorthEast));
+    EXPECT_EQ(PortPoint(board, 0, 0, -1), PortPoint(board, 0, 0, HexDirection::NorthEast));
 }
 
 }  // namespace

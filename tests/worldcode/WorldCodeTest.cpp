@@ -29,7 +29,7 @@ CWorldBoard AllSeaHexagon() {
     CWorldBoard board;
     board.SetSizeType(6);
     board.Clear();
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, Sea); });
+    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, TerrainKind::Sea); });
     return board;
 }
 
@@ -37,10 +37,10 @@ TEST(WorldCodeTest, EncodesTheKnownExamples) {
     CWorldBoard board = AllSeaHexagon();
     EXPECT_EQ(EncodeWorldCode(board), "GEQABEQABEQABEQABEQABEQABEAA");
 
-    board.SetTerrain(4, 2, Forest);
+    board.SetTerrain(4, 2, TerrainKind::Forest);
     board.SetNumber(4, 2, 8);
-    board.SetPortKind(-1, 1, Generic);
-    board.SetPortDirection(-1, 1, East);
+    board.SetPortKind(-1, 1, PortKind::Generic);
+    board.SetPortDirection(-1, 1, HexDirection::East);
     EXPECT_EQ(EncodeWorldCode(board), "GEQABEQABEQABQYABEQABEQABEQAgAB");
 }
 
@@ -48,10 +48,10 @@ TEST(WorldCodeTest, DecodesTheKnownExamplesBack) {
     CWorldBoard decoded;
     DecodeWorldCode("GEQABEQABEQABQYABEQABEQABEQAgAB", decoded);
     CWorldBoard expected = AllSeaHexagon();
-    expected.SetTerrain(4, 2, Forest);
+    expected.SetTerrain(4, 2, TerrainKind::Forest);
     expected.SetNumber(4, 2, 8);
-    expected.SetPortKind(-1, 1, Generic);
-    expected.SetPortDirection(-1, 1, East);
+    expected.SetPortKind(-1, 1, PortKind::Generic);
+    expected.SetPortDirection(-1, 1, HexDirection::East);
     EXPECT_EQ(decoded, expected);
 }
 
@@ -59,10 +59,11 @@ TEST(WorldCodeTest, ShortCodeLeavesTheRestCleared) {
     CWorldBoard board;
     DecodeWorldCode("GEA", board);
     EXPECT_EQ(board.sizeType, 6);
-    EXPECT_EQ(board.Terrain(2, 0), Sea);
-    EXPECT_EQ(board.Terrain(4, 0), Empty);
+    EXPECT_EQ(board.Terrain(2, 0), TerrainKind::Sea);
+    EXPECT_EQ(board.Terrain(4, 0), TerrainKind::Empty);
     int filled = 0;
-    board.ForEachHex([&](int x, int y) { filled += board.Terrain(x, y) != Empty ? 1 : 0; });
+    board.ForEachHex(
+        [&](int x, int y) { filled += board.Terrain(x, y) != TerrainKind::Empty ? 1 : 0; });
     EXPECT_EQ(filled, 1);
 }
 
@@ -91,11 +92,11 @@ TEST(WorldCodeTest, OutOfRangeValuesAreMapped) {
         CWorldBoard board;
         DecodeWorldCode(CodeFromBytes({sizeByte, 0x70, 0xDF, 0x38}), board);
         EXPECT_EQ(board.sizeType, 5);
-        EXPECT_EQ(board.Terrain(0, 0), Empty);
+        EXPECT_EQ(board.Terrain(0, 0), TerrainKind::Empty);
         EXPECT_EQ(board.Number(0, 0), 0);
-        EXPECT_EQ(board.Terrain(2, 0), Empty);
+        EXPECT_EQ(board.Terrain(2, 0), TerrainKind::Empty);
         EXPECT_EQ(board.Number(2, 0), 0);
-        EXPECT_EQ(board.Terrain(4, 0), Desert);
+        EXPECT_EQ(board.Terrain(4, 0), TerrainKind::Desert);
         EXPECT_EQ(board.Number(4, 0), 3);
     }
 }
@@ -108,10 +109,10 @@ TEST(WorldCodeTest, PortEntriesMapOddPiecesAndSkipPositionsOutsideTheFrame) {
     bytes.insert(bytes.end(), {3, 0x20, 0x79, 0xF9, 0x45, 0x36, 0x45});
     CWorldBoard board;
     DecodeWorldCode(CodeFromBytes(bytes), board);
-    EXPECT_EQ(board.PortKindAt(-1, 1), Generic);
-    EXPECT_EQ(board.PortDirectionAt(-1, 1), NorthEast);
-    EXPECT_EQ(board.PortKindAt(10, 2), Wheat);
-    EXPECT_EQ(board.PortDirectionAt(10, 2), West);
+    EXPECT_EQ(board.PortKindAt(-1, 1), PortKind::Generic);
+    EXPECT_EQ(board.PortDirectionAt(-1, 1), HexDirection::NorthEast);
+    EXPECT_EQ(board.PortKindAt(10, 2), PortKind::Wheat);
+    EXPECT_EQ(board.PortDirectionAt(10, 2), HexDirection::West);
 }
 
 TEST(WorldCodeTest, TruncatedPortListStopsCleanly) {
@@ -122,19 +123,19 @@ TEST(WorldCodeTest, TruncatedPortListStopsCleanly) {
     bytes.insert(bytes.end(), {5, 0x20, 0x10, 0x22});
     CWorldBoard board;
     DecodeWorldCode(CodeFromBytes(bytes), board);
-    EXPECT_EQ(board.PortKindAt(-1, 1), Generic);
-    EXPECT_EQ(board.PortDirectionAt(-1, 1), East);
-    EXPECT_EQ(board.PortKindAt(3, 1), NoPort);
-    EXPECT_EQ(board.Terrain(6, 4), Sea);
+    EXPECT_EQ(board.PortKindAt(-1, 1), PortKind::Generic);
+    EXPECT_EQ(board.PortDirectionAt(-1, 1), HexDirection::East);
+    EXPECT_EQ(board.PortKindAt(3, 1), PortKind::NoPort);
+    EXPECT_EQ(board.Terrain(6, 4), TerrainKind::Sea);
 }
 
 TEST(WorldCodeTest, PortsOutsideTheFrameAndOddPiecesAreTolerated) {
     CWorldBoard board;
     board.SetSizeType(8);
     board.Clear();
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, Pasture); });
-    board.SetPortKind(-2, 0, Sheep);
-    board.SetPortDirection(-2, 0, East);
+    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, TerrainKind::Pasture); });
+    board.SetPortKind(-2, 0, PortKind::Sheep);
+    board.SetPortDirection(-2, 0, HexDirection::East);
     std::string code = EncodeWorldCode(board);
     CWorldBoard decoded;
     DecodeWorldCode(code, decoded);

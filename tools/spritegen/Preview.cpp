@@ -106,7 +106,7 @@ void FillSampleBoard(CWorldBoard& board) {
     auto next = [&hash] { return (hash = hash * 1103515245u + 12345u) >> 16; };
     int chip = 0;
     board.ForEachHex([&](int x, int y) {
-        const int terrain = next() % 9 == 0 ? Sea : 1 + static_cast<int>(next() % 7);
+        const int terrain = next() % 9 == 0 ? TerrainKind::Sea : 1 + static_cast<int>(next() % 7);
         board.SetTerrain(x, y, terrain);
         if (TakesChip(terrain))
             board.SetNumber(x, y, chips[chip++ % 10]);
@@ -114,12 +114,13 @@ void FillSampleBoard(CWorldBoard& board) {
     int kind = 0;
     for (int y = -1; y <= board.height; ++y) {
         for (int x = (y & 1) - 2; x < board.width + 2; x += 2) {
-            if (!board.IsInFrame(x, y) || (board.IsOnBoard(x, y) && board.Terrain(x, y) != Sea))
+            if (!board.IsInFrame(x, y) ||
+                (board.IsOnBoard(x, y) && board.Terrain(x, y) != TerrainKind::Sea))
                 continue;
             bool crowded = false;
             for (int d = 0; d < 6; ++d) {
                 const int nx = x + kDirectionDx[d], ny = y + kDirectionDy[d];
-                crowded |= board.IsInFrame(nx, ny) && board.PortKindAt(nx, ny) > NoPort;
+                crowded |= board.IsInFrame(nx, ny) && board.PortKindAt(nx, ny) > PortKind::NoPort;
             }
             if (crowded || next() % 2 != 0)
                 continue;

@@ -16,14 +16,12 @@ struct SheetSet {
 };
 
 // Which sheets to draw, as bits; a sheet left out stays null.
-enum SheetPart : unsigned {
-    kTileSheet = 1u << 0,
-    kNumberSheet = 1u << 1,
-    kPortSheet = 1u << 2,
-    kRectangleFrameSheets = 1u << 3,  // frame and strips
-    kLargeFrameSheet = 1u << 4,
-    kFrameExtensionSheet = 1u << 5,
-};
+inline constexpr unsigned kTileSheet = 1u << 0;
+inline constexpr unsigned kNumberSheet = 1u << 1;
+inline constexpr unsigned kPortSheet = 1u << 2;
+inline constexpr unsigned kRectangleFrameSheets = 1u << 3;  // frame and strips
+inline constexpr unsigned kLargeFrameSheet = 1u << 4;
+inline constexpr unsigned kFrameExtensionSheet = 1u << 5;
 constexpr unsigned kAllSheets = (1u << 6) - 1;
 
 // scale draws every picture that many times larger: the same art, more pixels.
