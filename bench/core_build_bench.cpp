@@ -70,17 +70,16 @@ void BuildArguments(benchmark::internal::Benchmark* bench) {
 }
 BENCHMARK(BM_InstantBuild)->Apply(BuildArguments)->Unit(benchmark::kMicrosecond);
 
-// One Instant build per iteration of the defaults (preset 0) or a preset with
-// the given method, a new seed each time, so the time is that of an average
-// world of those settings rather than of one world.
+// One Instant build per iteration of a preset with the given method. The
+// seeds go round a fixed set of worlds, so the time is that of an average
+// world of those settings, the same worlds whatever the iteration count.
 void BM_PresetBuild(benchmark::State& state) {
     const int preset = static_cast<int>(state.range(0));
     const int method = static_cast<int>(state.range(1));
     const ShortCuts shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
 
     CSettingsModel model;
-    if (preset > 0)
-        model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
     RandomGenerator interface(2024);
     const BuildPlan plan = PlanBuild(model, interface);
@@ -92,18 +91,22 @@ void BM_PresetBuild(benchmark::State& state) {
     PrepareBoards(world, plan.order->sizeType);
     const WorldState prepared = world;
     CBuildJob job = plan.order->job;
+    const auto firstSeed = static_cast<uint32_t>(job.seed);
+    constexpr uint32_t kWorlds = 512;
+    uint32_t worldIndex = 0;
     RandomGenerator random;
     SilentBuildSteps steps;
     for (auto _ : state) {
         world = prepared;
-        ++job.seed;
+        job.seed = static_cast<int32_t>(firstSeed + worldIndex);
+        worldIndex = (worldIndex + 1) % kWorlds;
         RunBuildJob(job, world, random, steps, {}, shortCuts);
         benchmark::DoNotOptimize(world.mainBoard);
     }
 }
 BENCHMARK(BM_PresetBuild)
     ->ArgNames({"preset", "method", "shortcuts"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 7, 1),
                    {BuildMethod::RandomTiles, BuildMethod::DiceIslands,
                     BuildMethod::TerrainGenerator, BuildMethod::Rivers},
                    {1, 0}})

@@ -1,7 +1,6 @@
 #include "generate/NumberPlacement.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -81,56 +80,6 @@ uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
     return rule == NumberRule::NoSameOrRedAdjacent ? reds | neighbourChips : reds;
 }
 
-// The six orders of three codes, each as the place each code came from.
-using OrderOfThree = std::array<uint8_t, 3>;
-constexpr OrderOfThree kOrdersOfThree[6] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                            {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-constexpr int kUnmovedThree = 0;
-
-constexpr uint8_t IndexOfOrder(const OrderOfThree& order) {
-    uint8_t index = 0;
-    while (kOrdersOfThree[index] != order)
-        ++index;
-    return index;
-}
-
-// The three draws of a shuffle of three codes as one of 27 outcomes.
-int OutcomeOfThree(int first, int second, int third) {
-    return 9 * RandomGenerator::Scale(first, 3) + 3 * RandomGenerator::Scale(second, 3) +
-           RandomGenerator::Scale(third, 3);
-}
-
-// The order each outcome of a shuffle of three codes leaves them in; with
-// returnsFront, the front code then goes back behind the other two.
-constexpr std::array<uint8_t, 27> OrdersAfterShuffleOfThree(bool returnsFront) {
-    std::array<uint8_t, 27> orders{};
-    for (int outcome = 0; outcome < 27; ++outcome) {
-        OrderOfThree from = {0, 1, 2};
-        const int picks[3] = {outcome / 9, outcome / 3 % 3, outcome % 3};
-        for (int i = 0; i < 3; ++i)
-            std::swap(from[i], from[picks[i]]);
-        orders[outcome] =
-            IndexOfOrder(returnsFront ? OrderOfThree{from[1], from[2], from[0]} : from);
-    }
-    return orders;
-}
-constexpr std::array<uint8_t, 27> kShuffleOfThree = OrdersAfterShuffleOfThree(false);
-constexpr std::array<uint8_t, 27> kRedrawOfThree = OrdersAfterShuffleOfThree(true);
-
-// [p][q]: the order q applied to codes already in order p.
-constexpr auto kOrderOfThreeAfter = [] {
-    std::array<std::array<uint8_t, 6>, 6> after{};
-    for (int p = 0; p < 6; ++p) {
-        for (int q = 0; q < 6; ++q) {
-            OrderOfThree both{};
-            for (int i = 0; i < 3; ++i)
-                both[i] = kOrdersOfThree[p][kOrdersOfThree[q][i]];
-            after[p][q] = IndexOfOrder(both);
-        }
-    }
-    return after;
-}();
-
 // The number pool with a count of its codes by value, so that whether the pool
 // holds anything but one value is known without reading the pool.
 class TalliedPool {
@@ -174,10 +123,6 @@ public:
             return RedrawPairWithoutSwaps(random, conflictingChips, attempts);
         if (n > kQuickPoolSize)
             return TilePool::kNoCode;
-        if (n == 3 && NoneFits(conflictingChips)) {
-            RedrawThreeToTheLimit(random, attempts);
-            return TakeFront();
-        }
         // The pool runs along the buffer: putting the front chip back behind
         // the rest moves the pool's start on by one instead of every code.
         int32_t buffer[2 * kQuickPoolSize];
@@ -223,25 +168,6 @@ private:
                 return false;
         }
         return true;
-    }
-
-    // The same for three codes, none of which fits: every redraw left fails,
-    // so no chip needs reading until the last, and the codes end in whichever
-    // of their six orders the redraws' draws lead to.
-    void RedrawThreeToTheLimit(RandomGenerator& random, int& attempts) {
-        RandomGenerator local = random;
-        int order = kUnmovedThree;
-        for (; attempts + 1 < kAttemptLimit; ++attempts) {
-            const auto [first, second, third] = local.RandomValues<3>();
-            order = kOrderOfThreeAfter[order][kRedrawOfThree[OutcomeOfThree(first, second, third)]];
-        }
-        const auto [first, second, third] = local.RandomValues<3>();
-        order = kOrderOfThreeAfter[order][kShuffleOfThree[OutcomeOfThree(first, second, third)]];
-        ++attempts;
-        random = local;
-        const int32_t codes[3] = {pool_.At(0), pool_.At(1), pool_.At(2)};
-        for (int i = 0; i < 3; ++i)
-            pool_.SetAt(i, codes[kOrdersOfThree[order][i]]);
     }
 
     // The same for a pool of two codes, the most common case by far: a
