@@ -104,10 +104,12 @@ uint32_t StartingSeed(const CliOptions& options) {
 void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::optional<bool> rearranged,
                 std::ostream& out, bool completeCode = true) {
     const std::string code = EncodeWorldCode(board);
-    const WorldStatistics statistics = ComputeWorldStatistics(board, options.criteria.seats);
+    // Worked out only when shown: a plain list of codes is most of the time
+    // of a long build run.
+    const auto statistics = [&] { return ComputeWorldStatistics(board, options.criteria.seats); };
     if (options.json) {
         out << "{\"code\":\"" << code << "\","
-            << StatisticsJsonMembers(statistics, options.criteria, completeCode);
+            << StatisticsJsonMembers(statistics(), options.criteria, completeCode);
         if (rearranged)
             out << ",\"rearranged\":" << (*rearranged ? "true" : "false");
         out << "}\n";
@@ -115,7 +117,7 @@ void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::option
     }
     out << code << '\n';
     if (options.stats) {
-        out << StatisticsText(statistics, options.criteria, completeCode);
+        out << StatisticsText(statistics(), options.criteria, completeCode);
         if (rearranged)
             out << "rearranged: " << (*rearranged ? "yes" : "no") << "\n";
         out << '\n';
