@@ -3,15 +3,19 @@
 // less than that.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 
 #include "CrowdedBoard.h"
 #include "board/WorldState.h"
 #include "render/BoardViewPicture.h"
 #include "render/DrawBoard.h"
+#include "render/PngInBands.h"
 #include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
+#include "render/WorldImage.h"
 #include "render/art/ArtSheets.h"
 
 namespace hexwright {
@@ -118,6 +122,29 @@ BENCHMARK(BM_DrawOneSheetAtScale)
                    {2, 4, 8}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Encoding a large board's picture as PNG: Qt's writer on one core against
+// the bands on all cores (wall time).
+void BM_EncodeBoardPng(benchmark::State& state) {
+    const CWorldBoard board = test::CrowdedBoard(5);
+    const QImage picture = RenderWorldImage(board, SpriteSheetsAtScale(int(state.range(1))));
+    const bool inBands = state.range(0) != 0;
+    for (auto _ : state) {
+        if (inBands) {
+            benchmark::DoNotOptimize(EncodePngInBands(picture));
+        } else {
+            QBuffer encoded;
+            encoded.open(QIODevice::WriteOnly);
+            QImageWriter(&encoded, "png").write(picture);
+            benchmark::DoNotOptimize(encoded.data());
+        }
+    }
+}
+BENCHMARK(BM_EncodeBoardPng)
+    ->ArgNames({"bands", "scale"})
+    ->ArgsProduct({{0, 1}, {2, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace hexwright
