@@ -67,9 +67,13 @@ int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::
             return kExitUsage;
         link = ShareLink(*base, EncodeWorldCode(board));
     }
-    const std::string error =
-        WriteWorldImage(board, *options.imageFile, options.imageFormat, options.imageScale,
-                        {options.balanceMarks, options.criteria.seats}, link);
+    const std::string error = WriteWorldImage({board,
+                                               *options.imageFile,
+                                               IsPdfImage(*options.imageFile, options.imageFormat),
+                                               options.imageFormat,
+                                               options.imageScale,
+                                               {options.balanceMarks, options.criteria.seats},
+                                               link});
     if (error.empty())
         return kExitSuccess;
     err << "Could not save the image " << *options.imageFile << ": " << error << "\n";

@@ -8,13 +8,28 @@
 
 namespace hexwright {
 
-// Writes the finished board as an image: in the named format ("jpeg", "jpg",
-// "png", "bmp", "pdf"), else in the format of the file's extension, else as
-// PNG; drawn scale times larger (a PDF at 4 when no scale is given), with the
-// balance marks when asked for, and a PDF with the share link as a QR code
-// when one is given. Returns an error text for the user, empty on success.
-std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
-                            const std::optional<std::string>& formatName, std::optional<int> scale,
-                            MarkOptions marks, const std::string& shareLink = {});
+// An image of a finished board: a PDF, or a picture in the named format
+// ("jpeg", "jpg", "png", "bmp"), else in the format of the file's extension,
+// else as PNG; drawn scale times larger (a PDF at 4 when no scale is given),
+// with the balance marks when asked for, and a PDF with the share link as a
+// QR code when one is given.
+struct WorldImageRequest {
+    const CWorldBoard& board;
+    std::string path;
+    bool pdf = false;
+    std::optional<std::string> formatName;
+    std::optional<int> scale;
+    MarkOptions marks;
+    std::string shareLink;
+};
+
+// Writes the image. Returns an error text for the user, empty on success.
+std::string WriteWorldImage(const WorldImageRequest& request);
+
+// The drawing lives in a module of its own, opened only when an image is
+// asked for: the toolkit's graphics libraries take longer to load than a
+// world takes to build. The module exports this C function.
+inline constexpr char kImageModuleEntry[] = "hexwright_write_world_image";
+using ImageModuleEntry = void (*)(const WorldImageRequest& request, std::string& error);
 
 }  // namespace hexwright

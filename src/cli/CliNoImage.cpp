@@ -2,9 +2,7 @@
 
 namespace hexwright {
 
-std::string WriteWorldImage(const CWorldBoard&, const std::string&,
-                            const std::optional<std::string>&, std::optional<int>, MarkOptions,
-                            const std::string&) {
+std::string WriteWorldImage(const WorldImageRequest&) {
     return "this build of hexwright-cli draws no images";
 }
 

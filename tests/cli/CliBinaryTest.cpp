@@ -65,7 +65,11 @@ protected:
 
     // Standard output goes to a file read back into out, or to outputTarget.
     CliRun Cli(const std::vector<std::string>& arguments, const std::string& outputTarget = {}) {
-        std::string command = Quote(HEXWRIGHT_CLI_PATH);
+        return Run(HEXWRIGHT_CLI_PATH, arguments, outputTarget);
+    }
+    CliRun Run(const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& outputTarget = {}) {
+        std::string command = Quote(program);
         for (const std::string& argument : arguments)
             command += " " + Quote(argument);
         const fs::path out = folder_ / "out.txt";
@@ -366,6 +370,23 @@ TEST_F(CliBinaryTest, ImageErrors) {
     const CliRun run = Cli({"render", "GEA", "--image", Path("missing/x.png").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Could not save the image"), std::string::npos);
+}
+
+// The drawing is a module of its own, beside the tool or installed with it.
+// A tool found alone still makes worlds, and says why it draws no image.
+TEST_F(CliBinaryTest, WithoutItsDrawingModuleTheToolMakesWorldsButNoImages) {
+    const fs::path alone = Path("alone/hexwright-cli");
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(HEXWRIGHT_CLI_PATH, alone);
+    const CliRun build = Run(alone.string(), {"build", "--seed", "7"});
+    EXPECT_EQ(build.status, 0);
+    EXPECT_EQ(build.out, Cli({"build", "--seed", "7"}).out);
+    const CliRun image = Run(alone.string(), {"render", "GEA", "--image", Path("x.png").string()});
+    EXPECT_EQ(image.status, 1);
+    EXPECT_NE(image.err.find("the drawing module hexwright-cli-images.so is not installed"),
+              std::string::npos)
+        << image.err;
+    EXPECT_FALSE(fs::exists(Path("x.png")));
 }
 
 size_t Count(const std::string& text, const std::string& part) {

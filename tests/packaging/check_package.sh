@@ -14,6 +14,7 @@ shown=${version%.*}  # major.minor
 expected=(
   usr/games/hexwright
   usr/games/hexwright-cli
+  "usr/lib/$(gcc -print-multiarch)/hexwright/hexwright-cli-images.so"
   usr/share/applications/hexwright.desktop
   usr/share/mime/packages/hexwright.xml
   usr/share/metainfo/io.github.hexwright.Hexwright.metainfo.xml
@@ -54,6 +55,9 @@ for page in hexwright hexwright-cli; do
   fi
 done
 "$root/usr/games/hexwright-cli" --version | grep -qx "hexwright-cli $shown"
+# The installed tool finds its drawing module.
+"$root/usr/games/hexwright-cli" build --seed 1 --image "$scratch/world.png" >/dev/null
+[ -s "$scratch/world.png" ] || { echo "the installed hexwright-cli draws no image"; exit 1; }
 if command -v dpkg-parsechangelog >/dev/null; then
   gzip -dc "$root/usr/share/doc/hexwright/changelog.gz" >"$scratch/changelog"
   newest=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)

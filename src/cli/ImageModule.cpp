@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
+#include <type_traits>
 
-#include "cli/CliOptions.h"
 #include "render/ImageExport.h"
 #include "render/SpriteSheets.h"
 
@@ -31,30 +31,37 @@ void EnsureFontSystem() {
     static QGuiApplication application(count, arguments);
 }
 
-}  // namespace
-
-std::string WriteWorldImage(const CWorldBoard& board, const std::string& path,
-                            const std::optional<std::string>& formatName, std::optional<int> scale,
-                            MarkOptions marks, const std::string& shareLink) {
-    const QString file = QString::fromStdString(path);
-    const bool pdf = IsPdfImage(path, formatName);
-    if (pdf || scale.value_or(1) > 1 || marks.shown)
+std::string DrawWorldImage(const WorldImageRequest& request) {
+    const QString file = QString::fromStdString(request.path);
+    if (request.pdf || request.scale.value_or(1) > 1 || request.marks.shown)
         EnsureFontSystem();
-    if (pdf) {
+    const CWorldBoard& board = request.board;
+    if (request.pdf) {
         const ImageSaveResult result = SaveWorldPdf(
-            board, SpriteSheetsAtScale(scale.value_or(kDefaultPdfScale), SheetPartsFor(board)),
-            file, marks, QString::fromStdString(shareLink));
+            board,
+            SpriteSheetsAtScale(request.scale.value_or(kDefaultPdfScale), SheetPartsFor(board)),
+            file, request.marks, QString::fromStdString(request.shareLink));
         return result.saved ? std::string() : result.error.toStdString();
     }
     std::optional<ImageFormat> format;
-    if (formatName)
-        format = ImageFormatFromName(QString::fromStdString(*formatName));
+    if (request.formatName)
+        format = ImageFormatFromName(QString::fromStdString(*request.formatName));
     if (!format)
         format = ImageFormatFromName(QFileInfo(file).suffix());
     const ImageSaveResult result =
-        SaveWorldImage(board, SpriteSheetsAtScale(scale.value_or(1), SheetPartsFor(board)), file,
-                       format.value_or(ImageFormat::Png), marks);
+        SaveWorldImage(board, SpriteSheetsAtScale(request.scale.value_or(1), SheetPartsFor(board)),
+                       file, format.value_or(ImageFormat::Png), request.marks);
     return result.saved ? std::string() : result.error.toStdString();
 }
 
+}  // namespace
+
 }  // namespace hexwright
+
+// The one symbol the module exports; the tool finds it by name.
+extern "C" __attribute__((visibility("default"))) void hexwright_write_world_image(
+    const hexwright::WorldImageRequest& request, std::string& error) {
+    static_assert(
+        std::is_same_v<decltype(&hexwright_write_world_image), hexwright::ImageModuleEntry>);
+    error = hexwright::DrawWorldImage(request);
+}
