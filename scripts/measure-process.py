@@ -51,8 +51,10 @@ def main():
 
     cases = []
     for preset in arguments.presets.split(","):
-        settings = subprocess.run([cli, "settings", "--preset", preset], capture_output=True,
-                                  text=True, check=True).stdout.strip()
+        # Preset 0 is the window's own defaults, which take no option.
+        choice = ["--preset", preset] if preset != "0" else []
+        settings = subprocess.run([cli, "settings"] + choice, capture_output=True, text=True,
+                                  check=True).stdout.strip()
         for name, extra in CRITERIA.items():
             cases.append((f"preset {preset}, {name}",
                           [cli, "build", "--settings", settings, "--balanced"] + extra))
