@@ -149,9 +149,6 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
 int CWorldBoard::EmptyRegionCount() const {
     return MeasureEmptyRegions().count;
 }
-int CWorldBoard::SmallestEmptyRegion() const {
-    return MeasureEmptyRegions().smallest;
-}
 int CWorldBoard::LargestEmptyRegion() const {
     return MeasureEmptyRegions().largest;
 }

@@ -258,25 +258,10 @@ public:
         for (int y = height - 1; y >= 0; --y)
             VisitRow(y, visit);
     }
-    // Calls visit(nx, ny) for each neighbour of (x, y) that lies on the board
-    // and returns how many of the six lie off it. The guarded reads give 0
+    // Whether holds(nx, ny) for some neighbour of (x, y) on the board; asks
+    // in direction order and stops at the first. The guarded reads give 0
     // (Sea) off the board, so a walk over all six directions would see sea
     // around every edge hex.
-    template <typename Visit>
-    int ForEachNeighbourOnBoard(int x, int y, Visit&& visit) const {
-        int offBoard = 0;
-        for (int d = 0; d < 6; ++d) {
-            const int nx = x + kDirectionDx[d];
-            const int ny = y + kDirectionDy[d];
-            if (IsOnBoard(nx, ny))
-                visit(nx, ny);
-            else
-                ++offBoard;
-        }
-        return offBoard;
-    }
-    // Whether holds(nx, ny) for some neighbour of (x, y) on the board; asks
-    // in direction order and stops at the first.
     template <typename Test>
     bool AnyNeighbourOnBoard(int x, int y, Test&& holds) const {
         for (int d = 0; d < 6; ++d) {
@@ -299,8 +284,7 @@ public:
 
     // Empty-region analysis: connected components of on-board Empty hexes.
     int EmptyRegionCount() const;
-    int SmallestEmptyRegion() const;  // -1 when there is no empty hex
-    int LargestEmptyRegion() const;   // 0 when there is no empty hex
+    int LargestEmptyRegion() const;  // 0 when there is no empty hex
 
     struct RegionSizes {
         int count = 0;

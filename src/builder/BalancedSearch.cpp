@@ -10,6 +10,9 @@ namespace hexwright {
 
 namespace {
 
+// The candidate of one interface generator state, exactly as an ordinary
+// Instant build makes it; nullopt with the refusal when the settings allow
+// no build.
 std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t generatorState,
                                           std::string* refusal) {
     RandomGenerator interfaceRandom(generatorState);
@@ -25,11 +28,6 @@ std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t genera
 }
 
 }  // namespace
-
-std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t generatorState,
-                                          std::string* refusal) {
-    return BuildCandidate(ReadBuild(model), generatorState, refusal);
-}
 
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
                                        CandidateStates& states, int tries,

@@ -94,10 +94,4 @@ BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing = {});
 
-// Builds the candidate of one interface generator state, exactly as an
-// ordinary Instant build would; nullopt with the refusal when the settings
-// allow no build.
-std::optional<CWorldBoard> BuildCandidate(const CSettingsModel& model, uint32_t generatorState,
-                                          std::string* refusal = nullptr);
-
 }  // namespace hexwright

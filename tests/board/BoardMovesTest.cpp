@@ -40,12 +40,12 @@ TEST(BoardMovesTest, CentreHexKeepsTheParityOfAHex) {
 TEST(BoardMovesTest, EmptyRegionsOfClearedFullAndSplitBoards) {
     const CWorldBoard cleared = EmptyBoard(6);
     EXPECT_EQ(cleared.EmptyRegionCount(), 1);
-    EXPECT_EQ(cleared.SmallestEmptyRegion(), 19);
+    EXPECT_EQ(cleared.MeasureEmptyRegions().smallest, 19);
     EXPECT_EQ(cleared.LargestEmptyRegion(), 19);
 
     const CWorldBoard full = FullBoard(6, TerrainKind::Sea);
     EXPECT_EQ(full.EmptyRegionCount(), 0);
-    EXPECT_EQ(full.SmallestEmptyRegion(), -1);
+    EXPECT_EQ(full.MeasureEmptyRegions().smallest, -1);
     EXPECT_EQ(full.LargestEmptyRegion(), 0);
 
     // A wall of sea and land down the middle, and hills on the right that
@@ -58,7 +58,7 @@ TEST(BoardMovesTest, EmptyRegionsOfClearedFullAndSplitBoards) {
         split.SetTerrain(ring.x, ring.y, TerrainKind::Hills);
     }
     EXPECT_EQ(split.EmptyRegionCount(), 3);
-    EXPECT_EQ(split.SmallestEmptyRegion(), 1);
+    EXPECT_EQ(split.MeasureEmptyRegions().smallest, 1);
     EXPECT_EQ(split.LargestEmptyRegion(), 6);
 }
 
@@ -76,9 +76,10 @@ CWorldBoard::RegionSizes RegionsByJoining(const CWorldBoard& board) {
     board.ForEachHex([&](int x, int y) {
         if (board.Terrain(x, y) != TerrainKind::Empty)
             return;
-        board.ForEachNeighbourOnBoard(x, y, [&](int nx, int ny) {
+        board.AnyNeighbourOnBoard(x, y, [&](int nx, int ny) {
             if (board.Terrain(nx, ny) == TerrainKind::Empty)
                 parent[root(index(nx, ny))] = root(index(x, y));
+            return false;
         });
     });
     std::map<int, int> sizeOfRoot;

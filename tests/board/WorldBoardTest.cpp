@@ -184,8 +184,8 @@ struct NeighbourCase {
     std::vector<HexPosition> onBoard;  // in direction order
 };
 
-// The guarded reads give Sea off the board; the walks must never see it.
-TEST(WorldBoardTest, NeighbourWalksSkipAndCountOffBoardNeighbours) {
+// The guarded reads give Sea off the board; the walk must never see it.
+TEST(WorldBoardTest, NeighbourWalkSkipsOffBoardNeighbours) {
     const NeighbourCase cases[] = {
         {0, {0, 0}, {{2, 0}, {1, 1}}},
         {0, {4, 2}, {{5, 1}, {6, 2}, {5, 3}, {3, 3}, {2, 2}, {3, 1}}},
@@ -195,11 +195,11 @@ TEST(WorldBoardTest, NeighbourWalksSkipAndCountOffBoardNeighbours) {
     for (const NeighbourCase& c : cases) {
         const CWorldBoard board = SizedBoard(c.sizeType);
         std::vector<HexPosition> visited;
-        const int offBoard = board.ForEachNeighbourOnBoard(c.hex.x, c.hex.y, [&](int nx, int ny) {
+        EXPECT_FALSE(board.AnyNeighbourOnBoard(c.hex.x, c.hex.y, [&](int nx, int ny) {
             visited.push_back({nx, ny});
-        });
+            return false;
+        }));
         EXPECT_EQ(visited, c.onBoard) << "size " << c.sizeType << " hex " << c.hex.x;
-        EXPECT_EQ(offBoard, 6 - static_cast<int>(c.onBoard.size()));
         const auto isSea = [&](int nx, int ny) {
             return board.cells[ny][nx].terrain == TerrainKind::Sea;
         };

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "OrdinaryBuild.h"
 #include "balance/CriteriaReach.h"
 #include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
@@ -23,11 +24,9 @@ protected:
 
     // The world an ordinary build makes from this interface generator state.
     CWorldBoard OrdinaryBuild(uint32_t state) {
-        RandomGenerator interfaceRandom(state);
-        WorldState world;
-        SilentBuildSteps steps;
-        EXPECT_EQ(BuildWorldNow(model, world, interfaceRandom, steps), "");
-        return world.mainBoard;
+        const std::optional<CWorldBoard> board = test::OrdinaryBuild(model, state);
+        EXPECT_TRUE(board) << "state " << state;
+        return board.value_or(CWorldBoard{});
     }
 
     CSettingsModel model;
@@ -44,8 +43,6 @@ TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) 
         Choose(kSpeedList, speed);
         EXPECT_EQ(OrdinaryBuild(world.generatorState), world.board) << "speed " << speed;
     }
-    // The first candidate is the world an ordinary build would have made.
-    EXPECT_EQ(BuildCandidate(model, 1234), OrdinaryBuild(1234));
 }
 
 TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
@@ -75,7 +72,7 @@ TEST_F(BalancedSearchTest, CandidatesDoNotRepeat) {
     std::set<std::string> codes;
     constexpr int kCandidates = 10000;
     for (int i = 0; i < kCandidates; ++i)
-        codes.insert(EncodeWorldCode(*BuildCandidate(model, states.Take())));
+        codes.insert(EncodeWorldCode(OrdinaryBuild(states.Take())));
     EXPECT_GE(codes.size(), kCandidates * 99 / 100);
 }
 
@@ -97,7 +94,7 @@ TEST_F(BalancedSearchTest, WithoutAPassingWorldKeepsTheEarliestOfTheFewestFailur
     for (int i = 0; i < kTries; ++i) {
         const uint32_t state = again.Take();
         const CriterionSet failed =
-            FailedCriteria(ComputeWorldStatistics(*BuildCandidate(model, state)), strict);
+            FailedCriteria(ComputeWorldStatistics(OrdinaryBuild(state)), strict);
         if (CountCriteria(failed) < fewest) {
             fewest = CountCriteria(failed);
             earliest = state;

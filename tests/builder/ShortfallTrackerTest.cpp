@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "OrdinaryBuild.h"
 #include "builder/BalancedSearch.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
@@ -66,7 +67,7 @@ TEST(ShortfallTrackerTest, EqualsTheWholeBoardsShortfallAfterRandomSwaps) {
             model.ApplySettingsText("");
             model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
             model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
-            const std::optional<CWorldBoard> board = BuildCandidate(model, 4242u + preset);
+            const std::optional<CWorldBoard> board = test::OrdinaryBuild(model, 4242u + preset);
             ASSERT_TRUE(board) << "preset " << preset;
             const Places places = MovablePlaces(*board);
             ASSERT_GE(places.harbours.size(), 2u);
