@@ -13,7 +13,7 @@
 
 namespace hexwright {
 
-// The board view (control 1000): paints the world it is pointed at, in that
+// The board view: paints the world it is pointed at, in that
 // world's BoardViewMode, fitted into the control. It never erases: every paint
 // covers the whole control, so the old picture stays until the new one lands.
 // On top of the picture, and on screen only, it may carry a verdict badge in

@@ -7,8 +7,9 @@
 
 namespace hexwright {
 
-// The tab control (1036) with its four pages, Sets, Land Pool, Number Pool and
-// Port Pool; only the selected page is visible.
+// The tab control with its four pages, Sets, Land Pool, Number Pool and Port
+// Pool; only the selected page is visible. A QTabWidget ("TabCtrl" is the tab
+// control's name on other platforms).
 class CConfigTabCtrl : public QTabWidget {
     Q_OBJECT
 

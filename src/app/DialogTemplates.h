@@ -27,22 +27,22 @@ struct DialogItem {
     TextAlign align = TextAlign::Left;
 };
 
-// Main dialog (template 102), in template order, which is also the tab order.
+// Main dialog, in template order, which is also the tab order.
 inline constexpr int kMainDialogWidthDlu = 564;
 inline constexpr int kMainDialogHeightDlu = 485;
 std::span<const DialogItem> MainDialogTemplate();
 
-// The four configuration pages (templates 141, 138, 139, 140), 148 x 84 units.
+// The four configuration pages, 148 x 84 units.
 std::span<const DialogItem> SetsPageTemplate();
 std::span<const DialogItem> LandPoolPageTemplate();
 std::span<const DialogItem> NumberPoolPageTemplate();
 std::span<const DialogItem> PortPoolPageTemplate();
 
-// Menu 144: a command, or a separator where id is 0.
+// A menu entry: a command, or a separator where id is 0.
 struct MenuItem {
     int id;
     const char* text;
-    const char* shortcut;  // accelerator 145, or nullptr
+    const char* shortcut;  // its keyboard shortcut, or nullptr
     bool checkable = false;
 };
 

@@ -63,7 +63,7 @@ bool IsSwallowedKey(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
-// Icon 128, in the sizes the window system picks from.
+// The program's icon, in the sizes the window system picks from.
 QIcon ApplicationIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {

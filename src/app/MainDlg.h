@@ -33,9 +33,9 @@ class CStatisticsDlg;
 class CUserDialogs;
 struct FileDialogRequest;
 
-// The main dialog (template 102): the configuration area, the world code line
-// and the board view, with menu 144 and its accelerators. It shows the
-// configuration model, routes the user's commands and runs watched builds.
+// The main dialog: the configuration area, the world code line and the board
+// view, with the menu and its keyboard shortcuts. It shows the configuration
+// model, routes the user's commands and runs watched builds. A QDialog ("Dlg").
 class CMainDlg : public QDialog {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ public:
     // command line names or builds a first world.
     void Initialize(const QString& commandLine);
 
-    // Build command (button 1033, command 32781); ignored while a build runs.
+    // The Build button and menu command; ignored while a build runs.
     void BuildWorld();
     // Whether a watched build is running.
     bool IsBuilding() const { return runner_.IsRunning(); }

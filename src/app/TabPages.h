@@ -32,28 +32,28 @@ private:
     QList<QComboBox*> lists_;
 };
 
-// Template 141: how many sets of each edition are at hand.
+// The Sets page: how many sets of each edition are at hand.
 class CSetsTab : public CTabPage {
     Q_OBJECT
 public:
     explicit CSetsTab(const DialogUnits& units);
 };
 
-// Template 138: the seven land tile counts.
+// The Land Pool page: the seven land tile counts.
 class CLandPoolTab : public CTabPage {
     Q_OBJECT
 public:
     explicit CLandPoolTab(const DialogUnits& units);
 };
 
-// Template 139: the ten number chip counts.
+// The Number Pool page: the ten number chip counts.
 class CNumberPoolTab : public CTabPage {
     Q_OBJECT
 public:
     explicit CNumberPoolTab(const DialogUnits& units);
 };
 
-// Template 140: the six port counts.
+// The Port Pool page: the six port counts.
 class CPortPoolTab : public CTabPage {
     Q_OBJECT
 public:

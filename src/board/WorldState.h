@@ -17,6 +17,8 @@ enum class BoardViewMode : int {
 struct WorldState {
     CWorldBoard mainBoard;
     CWorldBoard islandWorkBoard;
+    // The Terrain Generator's height of each hex, [y][x]; the height map and
+    // land mask views draw it. A plain array, not a Qt container.
     double HeightGrid[kMaxBoardHeight][kMaxBoardWidth] = {};
     BoardViewMode viewMode = BoardViewMode::Board;
 

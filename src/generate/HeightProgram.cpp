@@ -26,7 +26,7 @@ constexpr int kMaxValues = 1024;
 
 // Refills the rectangle from its four corners by bilinear interpolation. The
 // arithmetic, to the last rounding, decides the world: keep it exactly as it is.
-void FillBilinear(HeightGrid& grid, int x0, int x1, int y0, int y1) {
+void FillBilinear(HeightField& grid, int x0, int x1, int y0, int y1) {
     const double topLeft = grid[y0][x0];
     const double topRight = grid[y0][x1];
     const double bottomLeft = grid[y1][x0];
@@ -363,7 +363,7 @@ void HeightProgram::OrderSums(const Drafts& drafts, const std::vector<bool>& nee
     assert(next <= kMaxValues);
 }
 
-void HeightProgram::Run(HeightGrid& grid, BuildContext& context, double hillFactor,
+void HeightProgram::Run(HeightField& grid, BuildContext& context, double hillFactor,
                         Refills refills) const {
     if (refills == Refills::Whole)
         RunSteps(grid, context, hillFactor);
@@ -371,7 +371,7 @@ void HeightProgram::Run(HeightGrid& grid, BuildContext& context, double hillFact
         RunSums(grid, context.random, hillFactor);
 }
 
-void HeightProgram::RunSteps(HeightGrid& grid, BuildContext& context, double hillFactor) const {
+void HeightProgram::RunSteps(HeightField& grid, BuildContext& context, double hillFactor) const {
     const std::array<int, kMaxLevels> reach = DrawReaches(levels_, hillFactor);
     // One draw per midpoint even when the amplitude truncates to 0, so the
     // draws never depend on the hill factor.
@@ -418,7 +418,7 @@ void HeightProgram::RunSteps(HeightGrid& grid, BuildContext& context, double hil
 // numbers, exact as doubles; a multiplication by one and an addition of -0.0
 // change nothing; and a power-of-two divisor has an exact inverse, so
 // multiplying by it rounds the same real number the division would.
-void HeightProgram::RunSums(HeightGrid& grid, RandomGenerator& random, double hillFactor) const {
+void HeightProgram::RunSums(HeightField& grid, RandomGenerator& random, double hillFactor) const {
     static constexpr std::array<double, 256> kWhole = [] {
         std::array<double, 256> whole{};
         for (int i = 0; i < 256; ++i)

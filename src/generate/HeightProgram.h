@@ -8,7 +8,8 @@
 
 namespace hexwright {
 
-using HeightGrid = double[kMaxBoardHeight][kMaxBoardWidth];
+// A height for every hex, [y][x]: what a height program fills.
+using HeightField = double[kMaxBoardHeight][kMaxBoardWidth];
 
 // The midpoint displacement of a width x height grid as a fixed list of steps.
 // Which cells a step reads and writes depends only on the grid's size, never
@@ -30,7 +31,7 @@ public:
     // same; only a zero may come out with the other sign, which no comparison
     // of heights can tell.
     enum class Refills { Whole, ReadOnly };
-    void Run(HeightGrid& grid, BuildContext& context, double hillFactor, Refills refills) const;
+    void Run(HeightField& grid, BuildContext& context, double hillFactor, Refills refills) const;
 
 private:
     enum class Kind : uint8_t {
@@ -66,8 +67,8 @@ private:
     std::vector<bool> NeededValues(const Drafts& drafts) const;
     std::vector<int> NumberInputs(const Drafts& drafts, const std::vector<bool>& needed);
     void OrderSums(const Drafts& drafts, const std::vector<bool>& needed, std::vector<int>& number);
-    void RunSteps(HeightGrid& grid, BuildContext& context, double hillFactor) const;
-    void RunSums(HeightGrid& grid, RandomGenerator& random, double hillFactor) const;
+    void RunSteps(HeightField& grid, BuildContext& context, double hillFactor) const;
+    void RunSums(HeightField& grid, RandomGenerator& random, double hillFactor) const;
 
     int width_;
     int height_;

@@ -51,7 +51,7 @@ double KthSmallest(double* values, int count, int k) {
 
 // The height of the landTiles-th highest hex; hexes at least this high become
 // land. Returns false when no hex is to be land.
-bool LandThreshold(const CWorldBoard& board, const HeightGrid& grid, int landTiles,
+bool LandThreshold(const CWorldBoard& board, const HeightField& grid, int landTiles,
                    ShortCuts shortCuts, double& threshold) {
     if (landTiles <= 0)
         return false;
@@ -76,7 +76,7 @@ bool LandThreshold(const CWorldBoard& board, const HeightGrid& grid, int landTil
 void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, double hillFactor) {
     WorldState& world = context.world;
     CWorldBoard& board = context.board();
-    HeightGrid& grid = world.HeightGrid;
+    HeightField& grid = world.HeightGrid;
     const int w = board.width;
     const int h = board.height;
 

@@ -10,7 +10,9 @@ namespace hexwright {
 // onto the same rectangle of the target with a constant opacity (0..255)
 // when it goes out of scope. What is not drawn on the layer leaves the target
 // as it was. At a scale above 1 the layer has that many pixels per unit of
-// the target's coordinates.
+// the target's coordinates. In Qt terms: a QImage layer with its own
+// QPainter, painted onto the target QPainter at an opacity ("MemDC" is a
+// memory device context on other platforms).
 class CFadeMemDC {
 public:
     CFadeMemDC(QPainter& target, QRect rect, int opacity, int scale = 1);

@@ -19,7 +19,9 @@ QSize FittedCanvasSize(QSize canvas, QSize destination);
 // directly, so a thin or flat destination never needs a huge canvas. An
 // empty destination, or a canvas that cannot be allocated, draws nothing.
 // At a scale above 1 the canvas has that many pixels per canvas unit while
-// its painter still draws in canvas units.
+// its painter still draws in canvas units. In Qt terms: a QImage with its
+// own QPainter, stretched onto the target QPainter ("MemDC" is a memory
+// device context on other platforms).
 class CScaledMemDC {
 public:
     CScaledMemDC(QPainter& target, QSize canvas, QRect destination, QColor background,

@@ -11,8 +11,8 @@ using test::RecordingSteps;
 
 // Runs the program for one grid size both ways from the same seed and grid.
 struct BothRuns {
-    HeightGrid whole;
-    HeightGrid readOnly;
+    HeightField whole;
+    HeightField readOnly;
     uint32_t wholeState;
     uint32_t readOnlyState;
 };
