@@ -259,6 +259,16 @@ int GrowthRank(const CWorldBoard& board, int x, int y) {
     return land >= 1 ? 2 : 1;
 }
 
+// One random position of the board's grid for a land tile: an x and a y
+// drawn in that order, an odd pair moved one column left onto the hex grid.
+void DrawGrowthPosition(BuildContext& context, int& x, int& y) {
+    const CWorldBoard& board = context.board();
+    x = context.random.RandomBelow(board.width);
+    y = context.random.RandomBelow(board.height);
+    if (((x ^ y) & 1) != 0)
+        --x;
+}
+
 // The growth as the rules tell it: each land tile goes to a random empty hex
 // of the strictest rank any empty hex has.
 void GrowLandLiterally(BuildContext& context, TilePool& landPool) {
@@ -271,12 +281,9 @@ void GrowLandLiterally(BuildContext& context, TilePool& landPool) {
             return;
         int x = 0;
         int y = 0;
-        do {
-            x = context.random.RandomBelow(board.width);
-            y = context.random.RandomBelow(board.height);
-            if (((x ^ y) & 1) != 0)
-                --x;
-        } while (GrowthRank(board, x, y) != strictest);
+        do
+            DrawGrowthPosition(context, x, y);
+        while (GrowthRank(board, x, y) != strictest);
         ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
         context.Step();
     }
@@ -294,12 +301,9 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
             return;
         int x = 0;
         int y = 0;
-        do {
-            x = context.random.RandomBelow(board.width);
-            y = context.random.RandomBelow(board.height);
-            if (((x ^ y) & 1) != 0)
-                --x;
-        } while (!growth.IsSite(x, y));
+        do
+            DrawGrowthPosition(context, x, y);
+        while (!growth.IsSite(x, y));
         ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
         growth.Lay(x, y, board.cells[y][x].terrain);
         context.Step();
