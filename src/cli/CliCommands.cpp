@@ -195,14 +195,16 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
     WorldMaker maker(options, *model);
     const int count = options.count.value_or(1);
     ProgressLine progress(err, showProgress, count);
+    // Warnings wait until the progress line is out of their way. One stream
+    // for the whole run: making a stream costs more than a plain world.
+    std::ostringstream warnings;
     // A failed output stops the run: the caller reports it.
     for (int build = 0; build < count && out; ++build) {
-        // Warnings wait until the progress line is out of their way.
-        std::ostringstream warnings;
         const std::string refusal = maker.Make(build, warnings);
-        if (!warnings.str().empty()) {
+        if (warnings.tellp() > 0) {
             progress.Clear();
             err << warnings.str();
+            warnings.str({});
         }
         if (!refusal.empty()) {
             progress.Clear();

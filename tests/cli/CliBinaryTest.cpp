@@ -464,6 +464,12 @@ TEST_F(CliBinaryTest, HopelessCriteriaWarnButStillPrintTheClosestWorld) {
     EXPECT_EQ(run.err.substr(0, warning.size()), warning);
     EXPECT_NE(run.err.find(code + " misses: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("corner value at most 5"), std::string::npos) << run.err;
+    // Each world of a longer run warns once, of itself.
+    const CliRun two = Cli({"build", "--seed", "3", "--count", "2", "--balanced", "--tries", "25",
+                            "--max-corner", "5", "--max-group", "1"});
+    EXPECT_EQ(Count(two.err, "warning: none of 25 worlds"), 2u) << two.err;
+    for (const std::string& world : Lines(two.out))
+        EXPECT_EQ(Count(two.err, world + " misses: "), 1u) << two.err;
 }
 
 TEST_F(CliBinaryTest, StrictBalancedBuildsAreRearrangedAndSayWhichWere) {
