@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -77,6 +78,23 @@ std::pair<PlacementOutcome, PlacementOutcome> PlaceBothWays(const CWorldBoard& b
         outcome.steps = counted.count;
     }
     return outcomes;
+}
+
+// A pool of these codes, front first.
+inline TilePool PoolOf(std::initializer_list<int> codes) {
+    TilePool pool;
+    for (int code : codes)
+        pool.PushBack(code);
+    return pool;
+}
+
+// A pool of size land tiles that cycles through the seven land kinds,
+// Pasture first.
+inline TilePool CyclingLandPool(int size) {
+    TilePool pool;
+    for (int i = 0; i < size; ++i)
+        pool.PushBack(1 + i % 7);
+    return pool;
 }
 
 // A board of the given size type with every hex set to one terrain.

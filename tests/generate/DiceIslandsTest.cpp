@@ -11,11 +11,13 @@
 #include "IslandDropByBoardShifts.h"
 #include "SizeSeedSweep.h"
 #include "TestJobs.h"
+#include "builder/BuildOrder.h"
 
 namespace hexwright {
 namespace {
 
 using test::CountHexes;
+using test::CyclingLandPool;
 using test::IsEmptyTerrain;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
@@ -35,18 +37,8 @@ protected:
     // Sizes both boards the way the build command does.
     void Prepare(int sizeType) {
         world = WorldState();
-        world.mainBoard.SetSizeType(sizeType);
-        world.mainBoard.Clear();
-        const bool tallBoard = sizeType == 7 || sizeType == 11 || sizeType == 12 || sizeType == 13;
-        world.islandWorkBoard.SetSizeType(tallBoard ? BoardSizeType::FullGrid : 5);
+        PrepareBoards(world, sizeType);
         world.islandWorkBoard.Clear();
-    }
-
-    static TilePool LandPool(int size) {
-        TilePool pool;
-        for (int i = 0; i < size; ++i)
-            pool.PushBack(1 + i % 7);
-        return pool;
     }
 
     void Build(TilePool& pool, int landTiles, int seaTiles, const IslandDice& dice = {}) {
@@ -84,7 +76,7 @@ TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
         const std::string where = test::RunName(sizeType, seed, landTiles);
 
         Prepare(sizeType);
-        TilePool pool = LandPool(poolSize);
+        TilePool pool = CyclingLandPool(poolSize);
         random.Seed(seed);
         pool.Shuffle(random);
         steps.count = 0;
@@ -103,7 +95,7 @@ TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
         const int firstSteps = steps.count;
         const uint32_t firstState = random.State();
         Prepare(sizeType);
-        pool = LandPool(poolSize);
+        pool = CyclingLandPool(poolSize);
         random.Seed(seed);
         pool.Shuffle(random);
         steps.count = 0;
@@ -123,7 +115,7 @@ TEST_F(DiceIslandsTest, OneTileWorldCostsOnlyTheSizeRollAndDropsBottomLeft) {
     for (const Case c : {Case{0, 1}, Case{4, 2}}) {
         Prepare(6);
         steps.count = 0;
-        TilePool pool = LandPool(5);
+        TilePool pool = CyclingLandPool(5);
         const uint32_t before = random.State();
         Build(pool, 1, 18, {1, 6, c.extraDie, 0, 4, 0});
 
@@ -150,7 +142,7 @@ TEST_F(DiceIslandsTest, NoLandMakesEveryHexSeaTopRowFirstWithoutDrawing) {
         }
         shown = world.mainBoard;
     });
-    TilePool pool = LandPool(20);
+    TilePool pool = CyclingLandPool(20);
     const uint32_t before = random.State();
     Build(pool, 0, 19);
 
@@ -163,7 +155,7 @@ TEST_F(DiceIslandsTest, NoLandMakesEveryHexSeaTopRowFirstWithoutDrawing) {
 
 TEST_F(DiceIslandsTest, NoSeaFillsTheBoardWithIslands) {
     Prepare(13);
-    TilePool pool = LandPool(86);
+    TilePool pool = CyclingLandPool(86);
     Build(pool, 53, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 53);
     EXPECT_EQ(pool.Size(), 0);
@@ -173,7 +165,7 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     // Inconsistent counts leave tiles that fit nowhere; the build must give up
     // on them instead of retrying one-tile islands for ever.
     Prepare(6);
-    TilePool pool = LandPool(40);
+    TilePool pool = CyclingLandPool(40);
     Build(pool, 30, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 19);
     EXPECT_EQ(pool.Size(), 11);

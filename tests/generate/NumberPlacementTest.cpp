@@ -5,28 +5,19 @@
 #include <initializer_list>
 #include <vector>
 
-#include "BuildProbes.h"
-#include "TestJobs.h"
-#include "generate/RandomTiles.h"
+#include "PlacementTest.h"
 
 namespace hexwright {
 namespace {
 
-using test::DrawsBetween;
+using test::PoolOf;
 using test::RecordingSteps;
 
 bool IsRed(int chip) {
     return chip == 6 || chip == 8;
 }
 
-TilePool PoolOf(std::initializer_list<int> codes) {
-    TilePool pool;
-    for (int code : codes)
-        pool.PushBack(code);
-    return pool;
-}
-
-class NumberPlacementTest : public ::testing::Test {
+class NumberPlacementTest : public test::PlacementTest {
 protected:
     void SetUp() override { world.mainBoard = test::FilledBoard(6, TerrainKind::Sea); }
 
@@ -36,16 +27,7 @@ protected:
     }
 
     void Place(TilePool& pool, int rule, uint32_t seed = 5) {
-        random.Seed(seed);
-        BuildContext context{world, random, steps};
-        PlaceNumbers(context, pool, rule);
-        draws = DrawsBetween(seed, random.State());
-    }
-
-    // A board laid by Random Tiles from a prepared job, with its number pool.
-    TilePool LayRandomBoard(uint32_t seed, int sizeType, int landTiles) {
-        steps.count = 0;
-        return test::LayRandomTilesBoard(world, seed, sizeType, landTiles).numberPool;
+        PlaceFrom(seed, [&](BuildContext& context) { PlaceNumbers(context, pool, rule); });
     }
 
     int Chip(int x, int y) const { return world.mainBoard.Number(x, y); }
@@ -59,11 +41,6 @@ protected:
         }
         return false;
     }
-
-    WorldState world;
-    RandomGenerator random;
-    RecordingSteps steps;
-    int draws = -1;
 };
 
 TEST_F(NumberPlacementTest, AnyCombinationLaysThePoolInOrder) {
@@ -93,7 +70,7 @@ TEST_F(NumberPlacementTest, OnlyChipTakingLandGetsChips) {
     for (int rule : {NumberRule::AnyCombination, NumberRule::NoRedNearOtherRed,
                      NumberRule::NoSameOrRedAdjacent}) {
         for (uint32_t seed = 0; seed < 30; ++seed) {
-            TilePool pool = LayRandomBoard(seed, 6, 12);
+            TilePool pool = LayRandomBoard(seed, 6, 12).numberPool;
             world.mainBoard.SetTerrain(4, 2, TerrainKind::Empty);
             Place(pool, rule, seed);
             int chipTaking = 0;
@@ -115,7 +92,7 @@ TEST_F(NumberPlacementTest, RulesHoldWhenThePoolOffersEnough) {
     const auto same = [](int own, int other) { return own == other; };
     for (uint32_t seed = 0; seed < 100; ++seed) {
         for (int rule : {NumberRule::NoRedNearOtherRed, NumberRule::NoSameOrRedAdjacent}) {
-            TilePool pool = LayRandomBoard(seed, 6, 19);
+            TilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
             Place(pool, rule, seed);
             world.mainBoard.ForEachHex([&](int x, int y) {
                 EXPECT_FALSE(HasNeighbourWith(x, y, bothRed)) << "seed " << seed;
@@ -136,7 +113,7 @@ TEST_F(NumberPlacementTest, OutOfRangeRulesActAsTheNearestRule) {
          {Case{3, NumberRule::NoRedNearOtherRed}, Case{7, NumberRule::NoRedNearOtherRed},
           Case{-1, NumberRule::AnyCombination}, Case{-5, NumberRule::AnyCombination}}) {
         for (uint32_t seed = 0; seed < 10; ++seed) {
-            TilePool pool = LayRandomBoard(seed, 6, 19);
+            TilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
             TilePool referencePool = pool;
             Place(referencePool, c.actsAs, seed);
             const CWorldBoard reference = world.mainBoard;
@@ -157,7 +134,7 @@ TEST_F(NumberPlacementTest, RulesChangeTheOutcome) {
     for (uint32_t seed = 0; seed < 10; ++seed) {
         CWorldBoard boards[3];
         for (int rule = 0; rule < 3; ++rule) {
-            TilePool pool = LayRandomBoard(seed, 6, 19);
+            TilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
             Place(pool, rule, seed);
             boards[rule] = world.mainBoard;
         }

@@ -2,52 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
-#include "BuildProbes.h"
-#include "TestJobs.h"
+#include "PlacementTest.h"
 #include "WorldChecks.h"
-#include "generate/RandomTiles.h"
 
 namespace hexwright {
 namespace {
 
 using test::CountPorts;
-using test::DrawsBetween;
+using test::PoolOf;
 using test::RecordingSteps;
 
-TilePool PoolOf(std::initializer_list<int> codes) {
-    TilePool pool;
-    for (int code : codes)
-        pool.PushBack(code);
-    return pool;
-}
-
-class PortPlacementTest : public ::testing::Test {
+class PortPlacementTest : public test::PlacementTest {
 protected:
     void Place(int portCount, TilePool& pool, uint32_t seed = 9) {
-        random.Seed(seed);
-        BuildContext context{world, random, steps};
-        PlacePorts(context, portCount, pool);
-        draws = DrawsBetween(seed, random.State());
+        PlaceFrom(seed, [&](BuildContext& context) { PlacePorts(context, portCount, pool); });
     }
-
-    // A board laid by Random Tiles from a prepared job, with its port pool.
-    TilePool LayRandomBoard(uint32_t seed, int sizeType, int landTiles) {
-        steps.count = 0;
-        return test::LayRandomTilesBoard(world, seed, sizeType, landTiles).portPool;
-    }
-
-    WorldState world;
-    RandomGenerator random;
-    RecordingSteps steps;
-    int draws = -1;
 };
 
 TEST_F(PortPlacementTest, NoPortsAskedDrawsNothing) {
     for (int portCount : {0, -3}) {
-        TilePool pool = LayRandomBoard(1, 6, 10);
+        TilePool pool = LayRandomBoard(1, 6, 10).portPool;
         const CWorldBoard before = world.mainBoard;
         Place(portCount, pool);
         EXPECT_EQ(draws, 0);
@@ -71,7 +47,7 @@ TEST_F(PortPlacementTest, PlacedPortsKeepTheirRules) {
     for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
         for (uint32_t seed = 0; seed < 40; ++seed) {
             const int hexes = HexCountForSize(sizeType);
-            TilePool pool = LayRandomBoard(seed, sizeType, hexes * (25 + seed) / 100);
+            TilePool pool = LayRandomBoard(seed, sizeType, hexes * (25 + seed) / 100).portPool;
             const int poolSize = pool.Size();
             Place(30, pool, seed);
             const int placed = CountPorts(world.mainBoard);
@@ -85,7 +61,7 @@ TEST_F(PortPlacementTest, PlacedPortsKeepTheirRules) {
 }
 
 TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
-    TilePool ignored = LayRandomBoard(3, 6, 10);
+    LayRandomBoard(3, 6, 10);
     std::vector<int> placedKinds;
     CWorldBoard shown = world.mainBoard;
     steps = RecordingSteps([&] {
@@ -103,7 +79,7 @@ TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
 }
 
 TEST_F(PortPlacementTest, EmptyPoolDropsThePort) {
-    TilePool ignored = LayRandomBoard(4, 6, 10);
+    LayRandomBoard(4, 6, 10);
     TilePool pool = PoolOf({PortKind::Ore});
     Place(3, pool);
     EXPECT_EQ(CountPorts(world.mainBoard), 1);

@@ -44,9 +44,7 @@ TEST_F(RandomTilesTest, LaysThePoolBottomUpOneStepPerHex) {
         }
         shown = world.mainBoard;
     });
-    TilePool pool;
-    for (int i = 0; i < 19; ++i)
-        pool.PushBack(1 + i % 7);
+    TilePool pool = test::CyclingLandPool(19);
     Build(pool);
 
     EXPECT_EQ(steps.count, 19);

@@ -30,9 +30,7 @@ protected:
 
     // A shuffled pool of the given size, drawn from the run's own seed.
     TilePool SeededPool(int size, uint32_t seed) {
-        TilePool pool;
-        for (int i = 0; i < size; ++i)
-            pool.PushBack(1 + i % 7);
+        TilePool pool = test::CyclingLandPool(size);
         random.Seed(seed);
         pool.Shuffle(random);
         return pool;

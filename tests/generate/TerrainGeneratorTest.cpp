@@ -11,19 +11,13 @@ namespace hexwright {
 namespace {
 
 using test::CountHexes;
+using test::CyclingLandPool;
 using test::DrawsBetween;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
 using test::RecordingSteps;
 
 constexpr double kUntouched = 7.0;
-
-TilePool LandPool(int size) {
-    TilePool pool;
-    for (int i = 0; i < size; ++i)
-        pool.PushBack(1 + i % 7);
-    return pool;
-}
 
 class TerrainGeneratorTest : public ::testing::Test {
 protected:
@@ -69,7 +63,7 @@ TEST_F(TerrainGeneratorTest, HeightMapDrawCountsDependOnlyOnTheBoardSize) {
         for (double hillFactor : {0.0, 0.37, 1.0}) {
             for (uint32_t seed : {0u, 1u, 4242u}) {
                 Prepare(c.sizeType);
-                TilePool pool = LandPool(HexCount());
+                TilePool pool = CyclingLandPool(HexCount());
                 Build(seed, pool, HexCount() / 2, hillFactor);
                 EXPECT_EQ(DrawsBetween(seed, random.State()), c.draws)
                     << "size type " << c.sizeType << ", hill factor " << hillFactor;
@@ -87,7 +81,7 @@ TEST_F(TerrainGeneratorTest, StepsFollowTheViewPhases) {
         landAndSea.push_back(CountHexes(world.mainBoard, IsLandTerrain) +
                              CountHexes(world.mainBoard, IsSeaTerrain));
     });
-    TilePool pool = LandPool(19);
+    TilePool pool = CyclingLandPool(19);
     Build(11, pool, 9);
 
     ASSERT_EQ(steps.count, 2 + 41 + 1 + 19);
@@ -108,7 +102,7 @@ TEST_F(TerrainGeneratorTest, LaysTheAskedLandFromTheFrontOfThePool) {
         for (uint32_t seed = 0; seed < 20; ++seed) {
             Prepare(sizeType);
             const int landTiles = HexCount() * (20 + seed * 3) / 100;
-            TilePool pool = LandPool(HexCount() + 5);
+            TilePool pool = CyclingLandPool(HexCount() + 5);
             const TilePool original = pool;
             Build(seed, pool, landTiles);
 
@@ -126,7 +120,7 @@ TEST_F(TerrainGeneratorTest, LaysTheAskedLandFromTheFrontOfThePool) {
 
 TEST_F(TerrainGeneratorTest, NoLandAsked) {
     Prepare(5);
-    TilePool pool = LandPool(67);
+    TilePool pool = CyclingLandPool(67);
     Build(5, pool, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), 67);
     EXPECT_EQ(pool.Size(), 67);
@@ -135,7 +129,7 @@ TEST_F(TerrainGeneratorTest, NoLandAsked) {
 TEST_F(TerrainGeneratorTest, EveryHexLandWhenAllAsked) {
     for (int sizeType : {6, 13}) {
         Prepare(sizeType);
-        TilePool pool = LandPool(HexCount());
+        TilePool pool = CyclingLandPool(HexCount());
         Build(17, pool, HexCount(), 1.0);
         EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), HexCount());
         EXPECT_TRUE(pool.IsEmpty());
@@ -145,7 +139,7 @@ TEST_F(TerrainGeneratorTest, EveryHexLandWhenAllAsked) {
 TEST_F(TerrainGeneratorTest, HeightGridHoldsTheLandMaskAfterwards) {
     for (int landTiles : {0, 10, 19}) {
         Prepare(6);
-        TilePool pool = LandPool(19);
+        TilePool pool = CyclingLandPool(19);
         Build(23, pool, landTiles);
         const CWorldBoard& board = world.mainBoard;
         for (int r = 0; r < kMaxBoardHeight; ++r) {
@@ -165,11 +159,11 @@ TEST_F(TerrainGeneratorTest, HeightGridHoldsTheLandMaskAfterwards) {
 
 TEST_F(TerrainGeneratorTest, SameSeedSameHeights) {
     Prepare(12);
-    TilePool first = LandPool(52);
+    TilePool first = CyclingLandPool(52);
     Build(321, first, 30, 0.8);
     const WorldState firstWorld = world;
     Prepare(12);
-    TilePool second = LandPool(52);
+    TilePool second = CyclingLandPool(52);
     Build(321, second, 30, 0.8);
     EXPECT_EQ(world.mainBoard, firstWorld.mainBoard);
     for (int r = 0; r < kMaxBoardHeight; ++r) {
@@ -232,7 +226,7 @@ protected:
         for (uint32_t seed = 0; seed < 5000; ++seed) {
             for (int landTiles = 1; landTiles < 32; ++landTiles) {
                 Prepare(kSizeType);
-                TilePool pool = LandPool(32);
+                TilePool pool = CyclingLandPool(32);
                 Build(seed, pool, landTiles, 0.0);
                 const int land = CountHexes(world.mainBoard, IsLandTerrain);
                 if (land > landTiles)
@@ -248,7 +242,7 @@ TEST_F(TerrainTieTest, ShortPoolLeavesTheTopmostMaskLandAsSea) {
     ASSERT_GT(tie.maskLand, 0) << "no tie found";
 
     Prepare(kSizeType);
-    TilePool pool = LandPool(tie.landTiles);
+    TilePool pool = CyclingLandPool(tie.landTiles);
     Build(tie.seed, pool, tie.landTiles, 0.0);
     const CWorldBoard& board = world.mainBoard;
     EXPECT_EQ(CountHexes(board, IsLandTerrain), tie.landTiles);

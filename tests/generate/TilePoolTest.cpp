@@ -4,15 +4,12 @@
 
 #include <vector>
 
+#include "BuildProbes.h"
+
 namespace hexwright {
 namespace {
 
-TilePool PoolOf(const std::vector<int>& codes) {
-    TilePool pool;
-    for (int code : codes)
-        pool.PushBack(code);
-    return pool;
-}
+using test::PoolOf;
 
 std::vector<int> CodesOf(const TilePool& pool) {
     std::vector<int> codes;

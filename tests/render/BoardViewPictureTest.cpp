@@ -99,7 +99,7 @@ TEST_F(BoardViewTest, LandMaskShowsSeaBlueAndLandGreenUnderTheTiles) {
     };
     EXPECT_EQ(view.pixelColor(maskCentre(4, 2)), QColor(Qt::blue));
     EXPECT_EQ(view.pixelColor(maskCentre(6, 2)), QColor(Qt::green));
-    EXPECT_EQ(SheetPixelAt(view, maskCentre(3, 3).x(), maskCentre(3, 3).y()).sheet, Tiles);
+    EXPECT_EQ(SheetPixelAt(view, maskCentre(3, 3)).sheet, Tiles);
 }
 
 TEST_F(BoardViewTest, IslandPreviewFadesTheIslandOverTheMainBoardInTheLowerLeftQuarter) {

@@ -16,20 +16,16 @@ using testing::SheetPixelAt;
 using testing::SizedBoard;
 using testing::Tiles;
 
-SheetPixel At(const QImage& canvas, QPoint point) {
-    return SheetPixelAt(canvas, point.x(), point.y());
-}
-
 // Checks the corners of a sprite copied to `to` from `from`, and that the
 // pixels just beyond its top left and bottom right corners hold something else.
 void ExpectSprite(const QImage& canvas, QPoint to, int sheet, QRect from) {
     const QPoint end = to + QPoint(from.width() - 1, from.height() - 1);
-    EXPECT_EQ(At(canvas, to), (SheetPixel{sheet, from.left(), from.top()}));
-    EXPECT_EQ(At(canvas, end), (SheetPixel{sheet, from.right(), from.bottom()}));
-    EXPECT_NE(At(canvas, to - QPoint(1, 0)).sheet, sheet);
-    EXPECT_NE(At(canvas, to - QPoint(0, 1)).sheet, sheet);
-    EXPECT_NE(At(canvas, end + QPoint(1, 0)).sheet, sheet);
-    EXPECT_NE(At(canvas, end + QPoint(0, 1)).sheet, sheet);
+    EXPECT_EQ(SheetPixelAt(canvas, to), (SheetPixel{sheet, from.left(), from.top()}));
+    EXPECT_EQ(SheetPixelAt(canvas, end), (SheetPixel{sheet, from.right(), from.bottom()}));
+    EXPECT_NE(SheetPixelAt(canvas, to - QPoint(1, 0)).sheet, sheet);
+    EXPECT_NE(SheetPixelAt(canvas, to - QPoint(0, 1)).sheet, sheet);
+    EXPECT_NE(SheetPixelAt(canvas, end + QPoint(1, 0)).sheet, sheet);
+    EXPECT_NE(SheetPixelAt(canvas, end + QPoint(0, 1)).sheet, sheet);
 }
 
 TEST(DrawBoardTest, EachTerrainIsCopiedToItsHexBox) {
@@ -57,11 +53,12 @@ TEST(DrawBoardTest, ChipsUseTheSheetWithoutASeven) {
         const QImage canvas = DrawOnMarker(board, false);
         const QRect picture(QPoint(24 * pictureOfNumber[number], 0), ToQt(kChipSize));
         const QPoint to = ToQt(HexBoxPoint(board, 3, 1)) + QPoint(25, 31);
-        EXPECT_EQ(At(canvas, to), (SheetPixel{Numbers, picture.left(), 0}));
-        EXPECT_EQ(At(canvas, to + QPoint(23, 23)), (SheetPixel{Numbers, picture.right(), 23}));
+        EXPECT_EQ(SheetPixelAt(canvas, to), (SheetPixel{Numbers, picture.left(), 0}));
+        EXPECT_EQ(SheetPixelAt(canvas, to + QPoint(23, 23)),
+                  (SheetPixel{Numbers, picture.right(), 23}));
         // The tile shows around the chip.
-        EXPECT_EQ(At(canvas, to - QPoint(1, 0)).sheet, Tiles);
-        EXPECT_EQ(At(canvas, to + QPoint(24, 23)).sheet, Tiles);
+        EXPECT_EQ(SheetPixelAt(canvas, to - QPoint(1, 0)).sheet, Tiles);
+        EXPECT_EQ(SheetPixelAt(canvas, to + QPoint(24, 23)).sheet, Tiles);
     }
 }
 
@@ -88,9 +85,9 @@ TEST(DrawBoardTest, PortsAreDrawnOnTheWholeFrameRing) {
     board.SetPortKind(19, 9, PortKind::Wood);
     board.SetPortDirection(19, 9, HexDirection::West);
     const QImage canvas = DrawOnMarker(board, false);
-    EXPECT_EQ(At(canvas, {45 + 37 + 25, 42 - 64 + 30}),
+    EXPECT_EQ(SheetPixelAt(canvas, {45 + 37 + 25, 42 - 64 + 30}),
               (SheetPixel{Ports, 282 * PortKind::Ore + 47 * 2, 0}));
-    EXPECT_EQ(At(canvas, {45 + 19 * 37 + 3, 42 + 9 * 64 + 17}),
+    EXPECT_EQ(SheetPixelAt(canvas, {45 + 19 * 37 + 3, 42 + 9 * 64 + 17}),
               (SheetPixel{Ports, 282 * PortKind::Wood + 47 * 4, 0}));
 }
 
@@ -104,9 +101,9 @@ TEST(DrawBoardTest, LaterLayersAndLowerRowsAreDrawnOnTop) {
     const QImage canvas = DrawOnMarker(board, false);
     // Rows overlap by 22 pixels: the bottom of (2, 0) is covered by (1, 1).
     const QPoint overlap = ToQt(HexBoxPoint(board, 2, 0)) + QPoint(0, 85);
-    EXPECT_EQ(At(canvas, overlap).sheet, Tiles);
-    EXPECT_EQ(At(canvas, overlap).x / 75, int(TerrainKind::Hills));
-    EXPECT_EQ(At(canvas, ToQt(HexBoxPoint(board, 3, 1)) + QPoint(3, 17)).sheet, Ports);
+    EXPECT_EQ(SheetPixelAt(canvas, overlap).sheet, Tiles);
+    EXPECT_EQ(SheetPixelAt(canvas, overlap).x / 75, int(TerrainKind::Hills));
+    EXPECT_EQ(SheetPixelAt(canvas, ToQt(HexBoxPoint(board, 3, 1)) + QPoint(3, 17)).sheet, Ports);
 }
 
 TEST(DrawBoardTest, ClearedBoardDrawsNothing) {

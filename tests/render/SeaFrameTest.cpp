@@ -18,10 +18,6 @@ using testing::SheetPixelAt;
 using testing::SizedBoard;
 using testing::Tiles;
 
-SheetPixel At(const QImage& canvas, QPoint point) {
-    return SheetPixelAt(canvas, point.x(), point.y());
-}
-
 struct Piece {
     int canvasX;
     SheetPixel topLeft;  // the piece's source at canvas row 0
@@ -58,31 +54,36 @@ TEST(SeaFrameTest, RectangleFramesGrowWithStripsToTheCanvasWidth) {
         const QImage canvas = DrawOnMarker(SizedBoard(c.sizeType));
         ASSERT_EQ(canvas.width(), c.canvasWidth);
         for (const Piece& piece : c.pieces) {
-            EXPECT_EQ(At(canvas, {piece.canvasX, 0}), piece.topLeft) << "at " << piece.canvasX;
+            EXPECT_EQ(SheetPixelAt(canvas, {piece.canvasX, 0}), piece.topLeft)
+                << "at " << piece.canvasX;
             // Bottom strips come from the lower half of the strip sheet.
-            const SheetPixel bottom = At(canvas, {piece.canvasX, 489});
+            const SheetPixel bottom = SheetPixelAt(canvas, {piece.canvasX, 489});
             EXPECT_EQ(bottom.sheet, piece.topLeft.sheet);
             EXPECT_EQ(bottom.y, piece.topLeft.sheet == testing::Frame ? 489 : 64);
         }
         // The frame's right part ends exactly at the canvas's right edge.
-        EXPECT_EQ(At(canvas, {c.canvasWidth - 1, 0}), (SheetPixel{testing::Frame, 460, 0}));
-        EXPECT_EQ(At(canvas, {c.canvasWidth - 1, 552}), (SheetPixel{testing::Frame, 460, 552}));
+        EXPECT_EQ(SheetPixelAt(canvas, {c.canvasWidth - 1, 0}),
+                  (SheetPixel{testing::Frame, 460, 0}));
+        EXPECT_EQ(SheetPixelAt(canvas, {c.canvasWidth - 1, 552}),
+                  (SheetPixel{testing::Frame, 460, 552}));
     }
 }
 
 TEST(SeaFrameTest, SizeType7UsesTheStretchedFrame) {
     const QImage canvas = DrawOnMarker(SizedBoard(7));
-    EXPECT_EQ(At(canvas, {37, 15}), (SheetPixel{LargeFrame, 0, 0}));
-    EXPECT_EQ(At(canvas, {0, 277}), (SheetPixel{FrameExtensions, 0, 0}));
-    EXPECT_EQ(At(canvas, {563, 95}), (SheetPixel{FrameExtensions, 84, 0}));
-    EXPECT_EQ(At(canvas, {562 + 119, 427 + 159}), (SheetPixel{FrameExtensions, 323, 159}));
+    EXPECT_EQ(SheetPixelAt(canvas, {37, 15}), (SheetPixel{LargeFrame, 0, 0}));
+    EXPECT_EQ(SheetPixelAt(canvas, {0, 277}), (SheetPixel{FrameExtensions, 0, 0}));
+    EXPECT_EQ(SheetPixelAt(canvas, {563, 95}), (SheetPixel{FrameExtensions, 84, 0}));
+    EXPECT_EQ(SheetPixelAt(canvas, {562 + 119, 427 + 159}),
+              (SheetPixel{FrameExtensions, 323, 159}));
 }
 
 TEST(SeaFrameTest, SevenRowHexagonsUseTheWholeLargeFrame) {
     for (int sizeType : {6, 8, 9, 10}) {
         const QImage canvas = DrawOnMarker(SizedBoard(sizeType));
-        EXPECT_EQ(At(canvas, {37, 15}), (SheetPixel{LargeFrame, 0, 0})) << sizeType;
-        EXPECT_EQ(At(canvas, {37 + 681, 15 + 523}), (SheetPixel{LargeFrame, 681, 523})) << sizeType;
+        EXPECT_EQ(SheetPixelAt(canvas, {37, 15}), (SheetPixel{LargeFrame, 0, 0})) << sizeType;
+        EXPECT_EQ(SheetPixelAt(canvas, {37 + 681, 15 + 523}), (SheetPixel{LargeFrame, 681, 523}))
+            << sizeType;
     }
 }
 
@@ -91,15 +92,16 @@ TEST(SeaFrameTest, NineRowHexagonsStretchTheLargeFrameWithExtensions) {
     for (int sizeType : {11, 12, 13}) {
         SCOPED_TRACE(::testing::Message() << "size type " << sizeType);
         const QImage canvas = DrawOnMarker(SizedBoard(sizeType));
-        EXPECT_EQ(At(canvas, {37, 15}), (SheetPixel{LargeFrame, 0, 0}));
-        EXPECT_EQ(At(canvas, {37 + 525, 405 + 261}), (SheetPixel{LargeFrame, 525, 523}));
-        EXPECT_EQ(At(canvas, {599, 255}), (SheetPixel{LargeFrame, 525, 176}));
-        EXPECT_EQ(At(canvas, {599 + 156, 255 + 171}), (SheetPixel{LargeFrame, 681, 347}));
-        EXPECT_EQ(At(canvas, {0, 277}), (SheetPixel{FrameExtensions, 0, 0}));
-        EXPECT_EQ(At(canvas, {82, 277 + 128}), (SheetPixel{FrameExtensions, 82, 128}));
-        EXPECT_EQ(At(canvas, {563, 95}), (SheetPixel{FrameExtensions, 84, 0}));
-        EXPECT_EQ(At(canvas, {562, 427}), (SheetPixel{FrameExtensions, 204, 0}));
-        EXPECT_EQ(At(canvas, {562 + 119, 427 + 159}), (SheetPixel{FrameExtensions, 323, 159}));
+        EXPECT_EQ(SheetPixelAt(canvas, {37, 15}), (SheetPixel{LargeFrame, 0, 0}));
+        EXPECT_EQ(SheetPixelAt(canvas, {37 + 525, 405 + 261}), (SheetPixel{LargeFrame, 525, 523}));
+        EXPECT_EQ(SheetPixelAt(canvas, {599, 255}), (SheetPixel{LargeFrame, 525, 176}));
+        EXPECT_EQ(SheetPixelAt(canvas, {599 + 156, 255 + 171}), (SheetPixel{LargeFrame, 681, 347}));
+        EXPECT_EQ(SheetPixelAt(canvas, {0, 277}), (SheetPixel{FrameExtensions, 0, 0}));
+        EXPECT_EQ(SheetPixelAt(canvas, {82, 277 + 128}), (SheetPixel{FrameExtensions, 82, 128}));
+        EXPECT_EQ(SheetPixelAt(canvas, {563, 95}), (SheetPixel{FrameExtensions, 84, 0}));
+        EXPECT_EQ(SheetPixelAt(canvas, {562, 427}), (SheetPixel{FrameExtensions, 204, 0}));
+        EXPECT_EQ(SheetPixelAt(canvas, {562 + 119, 427 + 159}),
+                  (SheetPixel{FrameExtensions, 323, 159}));
     }
 }
 
@@ -178,8 +180,8 @@ TEST(SeaFrameTest, HexagonsFillTheSeaBetweenFrameAndBoard) {
         std::sort(found.begin(), found.end(), byRowThenColumn);
         EXPECT_EQ(found, expected);
         for (QPoint patch : c.patches) {
-            EXPECT_EQ(At(canvas, patch), (SheetPixel{Tiles, 600, 0}));
-            EXPECT_EQ(At(canvas, patch + QPoint(149, 85)), (SheetPixel{Tiles, 749, 85}));
+            EXPECT_EQ(SheetPixelAt(canvas, patch), (SheetPixel{Tiles, 600, 0}));
+            EXPECT_EQ(SheetPixelAt(canvas, patch + QPoint(149, 85)), (SheetPixel{Tiles, 749, 85}));
         }
     }
 }

@@ -34,6 +34,9 @@ const SpriteSheets& SyntheticSheets();
 
 // Decodes a pixel; a colour the sheets never use (the background) gives NoSheet.
 SheetPixel SheetPixelAt(const QImage& canvas, int x, int y);
+inline SheetPixel SheetPixelAt(const QImage& canvas, QPoint point) {
+    return SheetPixelAt(canvas, point.x(), point.y());
+}
 
 // The background the tests draw onto: its blue channel decodes as no sheet.
 inline const QColor kMarker(1, 2, 3);
