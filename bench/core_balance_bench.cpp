@@ -72,7 +72,7 @@ void BM_BalancedSearch(benchmark::State& state) {
     int passed = 0;
     for (auto _ : state) {
         for (int search = 0; search < searches; ++search) {
-            CandidateStates states(static_cast<uint32_t>(search) * 7919u + 1u);
+            CCandidateStates states(static_cast<uint32_t>(search) * 7919u + 1u);
             const auto start = std::chrono::steady_clock::now();
             const std::clock_t cpuStart = std::clock();
             const BalancedSearchResult result = FindBalancedWorld(model, criteria, states);
@@ -158,7 +158,7 @@ void BM_BalanceGoals(benchmark::State& state) {
     int outOfReach = 0;
     for (auto _ : state) {
         for (int seed = 1; seed <= seeds; ++seed) {
-            CandidateStates states(static_cast<uint32_t>(seed));
+            CCandidateStates states(static_cast<uint32_t>(seed));
             const auto start = std::chrono::steady_clock::now();
             const BalancedSearchResult result =
                 SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});

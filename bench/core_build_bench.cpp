@@ -39,7 +39,7 @@ void BM_InstantBuild(benchmark::State& state) {
     const ShortCuts shortCuts = state.range(3) != 0 ? ShortCuts::Take : ShortCuts::Literal;
 
     WorldState world;
-    RandomGenerator interface(2024);
+    CRandomGenerator interface(2024);
     const CBuildJob job = test::MakeJob(world, interface,
                                         {.sizeType = setting.sizeType,
                                          .method = method,
@@ -47,8 +47,8 @@ void BM_InstantBuild(benchmark::State& state) {
                                          .portCount = setting.portCount,
                                          .numberRule = rule});
     const WorldState prepared = world;
-    RandomGenerator random;
-    SilentBuildSteps steps;
+    CRandomGenerator random;
+    CSilentBuildSteps steps;
     for (auto _ : state) {
         world = prepared;
         RunBuildJob(job, world, random, steps, {}, shortCuts);
@@ -81,7 +81,7 @@ void BM_PresetBuild(benchmark::State& state) {
     CSettingsModel model;
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
-    RandomGenerator interface(2024);
+    CRandomGenerator interface(2024);
     const BuildPlan plan = PlanBuild(model, interface);
     if (!plan.order) {
         state.SkipWithError(plan.refusal.c_str());
@@ -94,8 +94,8 @@ void BM_PresetBuild(benchmark::State& state) {
     const auto firstSeed = static_cast<uint32_t>(job.seed);
     constexpr uint32_t kWorlds = 512;
     uint32_t worldIndex = 0;
-    RandomGenerator random;
-    SilentBuildSteps steps;
+    CRandomGenerator random;
+    CSilentBuildSteps steps;
     for (auto _ : state) {
         world = prepared;
         job.seed = static_cast<int32_t>(firstSeed + worldIndex);
@@ -124,13 +124,13 @@ void BM_HopelessNumberRule(benchmark::State& state) {
         world.mainBoard.SetTerrain(hex.x, hex.y, TerrainKind::Pasture);
     }
     const CWorldBoard prepared = world.mainBoard;
-    TilePool pool;
+    CTilePool pool;
     pool.AppendCopies(poolSize, chip);
-    RandomGenerator random(7);
-    SilentBuildSteps steps;
+    CRandomGenerator random(7);
+    CSilentBuildSteps steps;
     for (auto _ : state) {
         world.mainBoard = prepared;
-        TilePool numbers = pool;
+        CTilePool numbers = pool;
         BuildContext context{world, random, steps};
         context.shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
         PlaceNumbers(context, numbers, NumberRule::NoSameOrRedAdjacent);

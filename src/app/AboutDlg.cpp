@@ -12,7 +12,7 @@ namespace hexwright {
 
 namespace {
 
-QLabel* AddText(QWidget* parent, const DialogUnits& units, const QString& text, QRect dlu) {
+QLabel* AddText(QWidget* parent, const CDialogUnits& units, const QString& text, QRect dlu) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(units.Rect(dlu.x(), dlu.y(), dlu.width(), dlu.height()));
     return label;
@@ -37,7 +37,7 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent, UrlOpener open) : QDialog(parent) {
-    const DialogUnits units = DialogUnits::ForPrimaryScreen();
+    const CDialogUnits units = CDialogUnits::ForPrimaryScreen();
     setWindowTitle(tr("About Hexwright"));
     setFixedSize(units.Size(240, 68));
 

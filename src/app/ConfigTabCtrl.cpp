@@ -8,7 +8,7 @@ namespace hexwright {
 namespace {
 
 // Tabs as narrow as the platform's, so the four fit the control's width.
-class CompactTabStyle : public QProxyStyle {
+class CCompactTabStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -20,13 +20,13 @@ public:
 
 }  // namespace
 
-CConfigTabCtrl::CConfigTabCtrl(const DialogUnits& units, QWidget* parent)
+CConfigTabCtrl::CConfigTabCtrl(const CDialogUnits& units, QWidget* parent)
     : QTabWidget(parent),
       setsTab_(units),
       landPoolTab_(units),
       numberPoolTab_(units),
       portPoolTab_(units) {
-    auto* style = new CompactTabStyle;
+    auto* style = new CCompactTabStyle;
     style->setParent(this);
     tabBar()->setStyle(style);
 }

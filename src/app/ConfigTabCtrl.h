@@ -14,7 +14,7 @@ class CConfigTabCtrl : public QTabWidget {
     Q_OBJECT
 
 public:
-    explicit CConfigTabCtrl(const DialogUnits& units, QWidget* parent = nullptr);
+    explicit CConfigTabCtrl(const CDialogUnits& units, QWidget* parent = nullptr);
 
     // Puts the four pages under their tabs and shows the first.
     void CreatePages();

@@ -9,7 +9,7 @@ namespace hexwright {
 
 namespace {
 
-void ShowCombo(QComboBox& combo, const ComboModel& list) {
+void ShowCombo(QComboBox& combo, const CComboModel& list) {
     bool sameItems = combo.count() == list.Count();
     for (int i = 0; sameItems && i < list.Count(); ++i) {
         sameItems = combo.itemText(i).toStdString() == list.Text(i) &&
@@ -17,14 +17,14 @@ void ShowCombo(QComboBox& combo, const ComboModel& list) {
     }
     if (!sameItems) {
         combo.clear();
-        for (const ComboModel::Item& item : list.Items()) {
+        for (const CComboModel::Item& item : list.Items()) {
             combo.addItem(QString::fromStdString(item.text), item.data);
         }
     }
     combo.setCurrentIndex(list.Selection());
 }
 
-void ShowSlider(QSlider& slider, const SliderModel& model) {
+void ShowSlider(QSlider& slider, const CSliderModel& model) {
     slider.setRange(model.Minimum(), model.Maximum());
     slider.setValue(model.Position());
     slider.setTickInterval(model.TickFrequency());
@@ -36,7 +36,7 @@ CControlBinder::CControlBinder(CSettingsModel& model, QObject* parent)
     : QObject(parent), model_(model) {}
 
 void CControlBinder::BindCombo(QComboBox* combo, ControlPage page, int id) {
-    const ComboModel& list = model_.Combo(page, id);
+    const CComboModel& list = model_.Combo(page, id);
     bindings_.push_back({combo, &list, list.Revision()});
     Show(bindings_.back());
     // activated comes only from the user, never from the refresh.
@@ -47,7 +47,7 @@ void CControlBinder::BindCombo(QComboBox* combo, ControlPage page, int id) {
 }
 
 void CControlBinder::BindSlider(QSlider* slider, int id) {
-    const SliderModel& model = model_.Slider(id);
+    const CSliderModel& model = model_.Slider(id);
     bindings_.push_back({slider, &model, model.Revision()});
     Show(bindings_.back());
     connect(slider, &QSlider::valueChanged, this, [this, id](int position) {
@@ -57,7 +57,7 @@ void CControlBinder::BindSlider(QSlider* slider, int id) {
 }
 
 void CControlBinder::BindLabel(QLabel* label, int id) {
-    const LabelModel& model = model_.Label(id);
+    const CLabelModel& model = model_.Label(id);
     bindings_.push_back({label, &model, model.Revision()});
     Show(bindings_.back());
 }
@@ -79,12 +79,12 @@ void CControlBinder::SetConfigurationShown(bool shown) {
 void CControlBinder::Show(const Binding& binding) const {
     const QSignalBlocker quiet(binding.widget);
     if (auto* combo = qobject_cast<QComboBox*>(binding.widget)) {
-        ShowCombo(*combo, static_cast<const ComboModel&>(*binding.control));
+        ShowCombo(*combo, static_cast<const CComboModel&>(*binding.control));
     } else if (auto* slider = qobject_cast<QSlider*>(binding.widget)) {
-        ShowSlider(*slider, static_cast<const SliderModel&>(*binding.control));
+        ShowSlider(*slider, static_cast<const CSliderModel&>(*binding.control));
     } else if (auto* label = qobject_cast<QLabel*>(binding.widget)) {
         label->setText(
-            QString::fromStdString(static_cast<const LabelModel&>(*binding.control).Text()));
+            QString::fromStdString(static_cast<const CLabelModel&>(*binding.control).Text()));
     }
     binding.widget->setVisible(configurationShown_ && binding.control->IsVisible());
 }

@@ -41,7 +41,7 @@ signals:
 private:
     struct Binding {
         QWidget* widget;
-        const ControlModel* control;
+        const CControlModel* control;
         uint64_t shownRevision;
     };
 

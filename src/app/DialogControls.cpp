@@ -89,7 +89,7 @@ QRect WidenedToText(QRect geometry, const QWidget& label, TextAlign align) {
 
 }  // namespace
 
-void PlaceDialogControl(QWidget* control, const DialogItem& item, const DialogUnits& units) {
+void PlaceDialogControl(QWidget* control, const DialogItem& item, const CDialogUnits& units) {
     if (item.id >= 0)
         control->setObjectName(QString::number(item.id));
     QRect geometry = units.Rect(item.x, item.y, item.cx, item.cy);
@@ -117,7 +117,7 @@ void WidenComboToItems(QComboBox& combo) {
         combo.resize(combo.width() + missing, combo.height());
 }
 
-QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const DialogUnits& units) {
+QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const CDialogUnits& units) {
     QWidget* control = CreateWidget(item, parent);
     if (control != nullptr)
         PlaceDialogControl(control, item, units);

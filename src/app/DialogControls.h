@@ -12,10 +12,10 @@ namespace hexwright {
 // slider, push button) as a child of parent, named after its identifier and
 // placed at its template position. The dialog creates its special controls
 // (tab control, world code box, board view) itself and only places them here.
-QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const DialogUnits& units);
+QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const CDialogUnits& units);
 
 // Names a control after its identifier and gives it its template geometry.
-void PlaceDialogControl(QWidget* control, const DialogItem& item, const DialogUnits& units);
+void PlaceDialogControl(QWidget* control, const DialogItem& item, const CDialogUnits& units);
 
 // Widens a drop-down list to the right, by as little as needed, until its
 // longest item fits the text area the style leaves beside the arrow.

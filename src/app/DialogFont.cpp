@@ -32,7 +32,7 @@ double ScreenRoomScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return 1.0;
-    const DialogUnits units(screen->logicalDotsPerInchX() / 96.0);
+    const CDialogUnits units(screen->logicalDotsPerInchX() / 96.0);
     const QSize window = units.Size(kMainDialogWidthDlu, kMainDialogHeightDlu) +
                          QSize(0, units.Pixels(kWindowChromePixels));
     const QSize room = screen->availableSize();

@@ -19,22 +19,22 @@ int Scaled(double value, double scale) {
 
 }  // namespace
 
-DialogUnits DialogUnits::ForPrimaryScreen() {
+CDialogUnits CDialogUnits::ForPrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
-        return DialogUnits();
-    return DialogUnits(screen->logicalDotsPerInchX() / 96.0 * DialogFontScale());
+        return CDialogUnits();
+    return CDialogUnits(screen->logicalDotsPerInchX() / 96.0 * DialogFontScale());
 }
 
-int DialogUnits::X(int dlu) const {
+int CDialogUnits::X(int dlu) const {
     return Scaled(dlu * kBaseUnitX / 4.0, scale_);
 }
 
-int DialogUnits::Y(int dlu) const {
+int CDialogUnits::Y(int dlu) const {
     return Scaled(dlu * kBaseUnitY / 8.0, scale_);
 }
 
-int DialogUnits::Pixels(int pixelsAt96Dpi) const {
+int CDialogUnits::Pixels(int pixelsAt96Dpi) const {
     return Scaled(pixelsAt96Dpi, scale_);
 }
 

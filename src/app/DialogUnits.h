@@ -11,12 +11,12 @@ namespace hexwright {
 // layout's pixel rules agree with the template. scale is the screen's logical
 // dpi over 96, times the dialog font's growth over the template's; rounding
 // follows the platform's MulDiv (half away from zero).
-class DialogUnits {
+class CDialogUnits {
 public:
-    explicit DialogUnits(double scale = 1.0) : scale_(scale) {}
+    explicit CDialogUnits(double scale = 1.0) : scale_(scale) {}
 
     // The scale for the screen the program starts on and the dialog font.
-    static DialogUnits ForPrimaryScreen();
+    static CDialogUnits ForPrimaryScreen();
 
     int X(int dlu) const;
     int Y(int dlu) const;

@@ -75,7 +75,10 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 CMainDlg::CMainDlg(CUserDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), units_(DialogUnits::ForPrimaryScreen()), binder_(model_) {
+    : QDialog(parent),
+      dialogs_(dialogs),
+      units_(CDialogUnits::ForPrimaryScreen()),
+      binder_(model_) {
     setWindowTitle(QStringLiteral("Hexwright"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

@@ -145,7 +145,7 @@ private:
     void OpenCommandLineFile(const QString& path);
 
     CUserDialogs& dialogs_;
-    DialogUnits units_;
+    CDialogUnits units_;
     CSettingsModel model_;
     CControlBinder binder_;
     CBuildSession session_;

@@ -6,7 +6,7 @@
 
 namespace hexwright {
 
-CTabPage::CTabPage(ControlPage page, std::span<const DialogItem> items, const DialogUnits& units)
+CTabPage::CTabPage(ControlPage page, std::span<const DialogItem> items, const CDialogUnits& units)
     : page_(page) {
     for (const DialogItem& item : items) {
         QWidget* control = CreateDialogControl(item, this, units);
@@ -15,16 +15,16 @@ CTabPage::CTabPage(ControlPage page, std::span<const DialogItem> items, const Di
     }
 }
 
-CSetsTab::CSetsTab(const DialogUnits& units)
+CSetsTab::CSetsTab(const CDialogUnits& units)
     : CTabPage(ControlPage::Sets, SetsPageTemplate(), units) {}
 
-CLandPoolTab::CLandPoolTab(const DialogUnits& units)
+CLandPoolTab::CLandPoolTab(const CDialogUnits& units)
     : CTabPage(ControlPage::LandPool, LandPoolPageTemplate(), units) {}
 
-CNumberPoolTab::CNumberPoolTab(const DialogUnits& units)
+CNumberPoolTab::CNumberPoolTab(const CDialogUnits& units)
     : CTabPage(ControlPage::NumberPool, NumberPoolPageTemplate(), units) {}
 
-CPortPoolTab::CPortPoolTab(const DialogUnits& units)
+CPortPoolTab::CPortPoolTab(const CDialogUnits& units)
     : CTabPage(ControlPage::PortPool, PortPoolPageTemplate(), units) {}
 
 }  // namespace hexwright

@@ -25,7 +25,7 @@ public:
     const QList<QComboBox*>& Lists() const { return lists_; }
 
 protected:
-    CTabPage(ControlPage page, std::span<const DialogItem> items, const DialogUnits& units);
+    CTabPage(ControlPage page, std::span<const DialogItem> items, const CDialogUnits& units);
 
 private:
     ControlPage page_;
@@ -36,28 +36,28 @@ private:
 class CSetsTab : public CTabPage {
     Q_OBJECT
 public:
-    explicit CSetsTab(const DialogUnits& units);
+    explicit CSetsTab(const CDialogUnits& units);
 };
 
 // The Land Pool page: the seven land tile counts.
 class CLandPoolTab : public CTabPage {
     Q_OBJECT
 public:
-    explicit CLandPoolTab(const DialogUnits& units);
+    explicit CLandPoolTab(const CDialogUnits& units);
 };
 
 // The Number Pool page: the ten number chip counts.
 class CNumberPoolTab : public CTabPage {
     Q_OBJECT
 public:
-    explicit CNumberPoolTab(const DialogUnits& units);
+    explicit CNumberPoolTab(const CDialogUnits& units);
 };
 
 // The Port Pool page: the six port counts.
 class CPortPoolTab : public CTabPage {
     Q_OBJECT
 public:
-    explicit CPortPoolTab(const DialogUnits& units);
+    explicit CPortPoolTab(const CDialogUnits& units);
 };
 
 }  // namespace hexwright

@@ -19,7 +19,7 @@ bool ComesBefore(HexPosition a, HexPosition b) {
 
 }  // namespace
 
-ShortfallTracker::ShortfallTracker(const CWorldBoard& board, const BalanceCriteria& criteria)
+CShortfallTracker::CShortfallTracker(const CWorldBoard& board, const BalanceCriteria& criteria)
     : board_(board), criteria_(criteria) {
     for (auto& row : indices_)
         row.fill(kNone);
@@ -76,7 +76,7 @@ ShortfallTracker::ShortfallTracker(const CWorldBoard& board, const BalanceCriter
     MeasureAll();
 }
 
-int ShortfallTracker::IndexAt(HexPosition position) const {
+int CShortfallTracker::IndexAt(HexPosition position) const {
     const int row = position.y + kMarginY;
     const int column = position.x + kMarginX;
     if (row < 0 || column < 0 || row >= static_cast<int>(indices_.size()) ||
@@ -86,7 +86,7 @@ int ShortfallTracker::IndexAt(HexPosition position) const {
     return indices_[row][column];
 }
 
-void ShortfallTracker::MeasureAll() {
+void CShortfallTracker::MeasureAll() {
     for (size_t i = 0; i < hexes_.size(); ++i) {
         const int terrain = hexes_[i].terrain;
         if (TakesChip(terrain))
@@ -106,7 +106,7 @@ void ShortfallTracker::MeasureAll() {
     unfairHarbours_ = UnfairHarbours();
 }
 
-void ShortfallTracker::CountHex(int index, int sign) {
+void CShortfallTracker::CountHex(int index, int sign) {
     const Hex& hex = hexes_[index];
     if (!TakesChip(hex.terrain))
         return;
@@ -121,21 +121,21 @@ void ShortfallTracker::CountHex(int index, int sign) {
         --repeatedNumbers_;
 }
 
-int ShortfallTracker::CornerPips(const Corner& corner) const {
+int CShortfallTracker::CornerPips(const Corner& corner) const {
     int pips = 0;
     for (const int hex : corner.hexes)
         pips += hex == kNone ? 0 : hexes_[hex].pips;
     return pips;
 }
 
-void ShortfallTracker::CountCorner(const Corner& corner, int sign) {
+void CShortfallTracker::CountCorner(const Corner& corner, int sign) {
     const int pips = CornerPips(corner);
     cornerExcess_ += sign * std::max(0, pips - criteria_.maxCornerPips);
     if (corner.inland)
         inlandCornerLack_ += sign * std::max(0, criteria_.minCornerPips - pips);
 }
 
-void ShortfallTracker::CountPair(int first, int second, int sign) {
+void CShortfallTracker::CountPair(int first, int second, int sign) {
     const int a = hexes_[first].number;
     const int b = hexes_[second].number;
     if (a == 0 || b == 0)
@@ -145,7 +145,7 @@ void ShortfallTracker::CountPair(int first, int second, int sign) {
     twoTwelvePairs_ += sign * static_cast<int>(a + b == 14 && (a == 2 || a == 12));
 }
 
-void ShortfallTracker::CountAround(int first, int second, int sign) {
+void CShortfallTracker::CountAround(int first, int second, int sign) {
     CountHex(first, sign);
     CountHex(second, sign);
     const Hex& one = hexes_[first];
@@ -169,7 +169,7 @@ void ShortfallTracker::CountAround(int first, int second, int sign) {
     }
 }
 
-int ShortfallTracker::GroupExcess(int terrain) {
+int CShortfallTracker::GroupExcess(int terrain) {
     ++stamp_;
     int excess = 0;
     std::vector<int> pending;
@@ -197,7 +197,7 @@ int ShortfallTracker::GroupExcess(int terrain) {
     return excess;
 }
 
-bool ShortfallTracker::InTooLargeGroup(int start) const {
+bool CShortfallTracker::InTooLargeGroup(int start) const {
     const int terrain = hexes_[start].terrain;
     if (!TakesChip(terrain))
         return false;
@@ -218,7 +218,7 @@ bool ShortfallTracker::InTooLargeGroup(int start) const {
     return false;
 }
 
-bool ShortfallTracker::BreaksCriterion(HexPosition position) const {
+bool CShortfallTracker::BreaksCriterion(HexPosition position) const {
     const int index = IndexAt(position);
     if (index == kNone)
         return false;
@@ -249,7 +249,7 @@ bool ShortfallTracker::BreaksCriterion(HexPosition position) const {
     return c.limitGroup && InTooLargeGroup(index);
 }
 
-int ShortfallTracker::UnfairHarbours() const {
+int CShortfallTracker::UnfairHarbours() const {
     int unfair = 0;
     for (const Harbour& harbour : harbours_) {
         if (harbour.kind < PortKind::Sheep || harbour.kind > PortKind::Wheat)
@@ -263,7 +263,7 @@ int ShortfallTracker::UnfairHarbours() const {
     return unfair;
 }
 
-int ShortfallTracker::Shortfall() const {
+int CShortfallTracker::Shortfall() const {
     int total = 0;
     const BalanceCriteria& c = criteria_;
     if (c.redApart)
@@ -304,7 +304,7 @@ int ShortfallTracker::Shortfall() const {
     return total;
 }
 
-void ShortfallTracker::Swap(SwapKind kind, HexPosition a, HexPosition b) {
+void CShortfallTracker::Swap(SwapKind kind, HexPosition a, HexPosition b) {
     if (kind == SwapKind::Harbours) {
         const int kindA = board_.PortKindAt(a.x, a.y);
         board_.SetPortKind(a.x, a.y, board_.PortKindAt(b.x, b.y));

@@ -19,9 +19,9 @@ enum class SwapKind { Chips, Tiles, Harbours };
 // does not measure the whole board after each one (the seat draft alone is
 // drawn afresh, as it reads every corner). Tiles must be swapped between land
 // hexes, so that land and sea keep their shape.
-class ShortfallTracker {
+class CShortfallTracker {
 public:
-    ShortfallTracker(const CWorldBoard& board, const BalanceCriteria& criteria);
+    CShortfallTracker(const CWorldBoard& board, const BalanceCriteria& criteria);
 
     const CWorldBoard& Board() const { return board_; }
     // Always CriteriaShortfall(JudgedStatistics(Board(), criteria), criteria).

@@ -18,9 +18,9 @@ HexPosition Neighbour(HexPosition hex, int direction) {
 // The land layer copied once into a grid with a margin of empty hexes round
 // it, so that every neighbour read below, from a hex or from a frame
 // position, is a plain array read with no guard.
-class LandGrid {
+class CLandGrid {
 public:
-    explicit LandGrid(const CWorldBoard& board) {
+    explicit CLandGrid(const CWorldBoard& board) {
         for (auto& row : cells_) {
             for (Cell& cell : row)
                 cell = Cell{};
@@ -66,11 +66,11 @@ bool ComesBefore(HexPosition a, HexPosition b) {
     return a.y < b.y || (a.y == b.y && a.x < b.x);
 }
 
-void CountResources(const LandGrid& grid, WorldStatistics& statistics) {
+void CountResources(const CLandGrid& grid, WorldStatistics& statistics) {
     // Chips of each number on each resource's hexes.
     std::array<std::array<int, 13>, kResourceCount> numbers{};
     for (const HexPosition hex : grid) {
-        const LandGrid::Cell& cell = grid.At(hex);
+        const CLandGrid::Cell& cell = grid.At(hex);
         if (!TakesChip(cell.terrain))
             continue;
         ResourceFigures& figures = statistics.resources[cell.terrain - TerrainKind::Pasture];
@@ -132,12 +132,12 @@ struct DraftCorner {
 // Every land hex has six corners.
 using CornerList = std::array<DraftCorner, kMaxBoardHeight * kMaxBoardWidth * 6>;
 
-DraftCorner MakeDraftCorner(const LandGrid& grid, const BoardCorner& corner) {
+DraftCorner MakeDraftCorner(const CLandGrid& grid, const BoardCorner& corner) {
     DraftCorner draft{corner, corner.hexes};
     std::sort(draft.sorted.begin(), draft.sorted.end(), ComesBefore);
     int seen[3] = {};
     for (const HexPosition hex : corner.hexes) {
-        const LandGrid::Cell& cell = grid.At(hex);
+        const CLandGrid::Cell& cell = grid.At(hex);
         if (!TakesChip(cell.terrain) || cell.number == 0 ||
             std::find(seen, seen + draft.resources, cell.terrain) != seen + draft.resources) {
             continue;
@@ -149,7 +149,7 @@ DraftCorner MakeDraftCorner(const LandGrid& grid, const BoardCorner& corner) {
 
 // Every corner touching land, each counted once: from the first of its land
 // hexes in board order.
-int MeasureCorners(const LandGrid& grid, WorldStatistics& statistics, CornerList& corners) {
+int MeasureCorners(const CLandGrid& grid, WorldStatistics& statistics, CornerList& corners) {
     int count = 0;
     for (const HexPosition hex : grid) {
         if (!grid.IsLandAt(hex))
@@ -199,7 +199,7 @@ int SharedHexes(const DraftCorner& a, const DraftCorner& b) {
 // The opening in snake order: seats 1 to N, then N to 1, each taking the best
 // free corner; a taken corner and the corners sharing an edge with it (two
 // hexes) are no longer free.
-void DraftSeats(const LandGrid& grid, CornerList& corners, int cornerCount,
+void DraftSeats(const CLandGrid& grid, CornerList& corners, int cornerCount,
                 WorldStatistics& statistics) {
     for (int i = 0; i < cornerCount; ++i)
         corners[i] = MakeDraftCorner(grid, corners[i].corner);
@@ -230,7 +230,7 @@ void DraftSeats(const LandGrid& grid, CornerList& corners, int cornerCount,
 }
 
 // Each unordered pair once: every hex looks East, SouthEast and SouthWest.
-void CountNeighbourPairs(const LandGrid& grid, NeighbourPairs& pairs) {
+void CountNeighbourPairs(const CLandGrid& grid, NeighbourPairs& pairs) {
     for (const HexPosition hex : grid) {
         const int number = grid.At(hex).number;
         if (number == 0)
@@ -250,7 +250,7 @@ void CountNeighbourPairs(const LandGrid& grid, NeighbourPairs& pairs) {
     }
 }
 
-void MeasureGroups(LandGrid& grid, WorldStatistics& statistics) {
+void MeasureGroups(CLandGrid& grid, WorldStatistics& statistics) {
     HexPosition pending[kMaxBoardHeight * kMaxBoardWidth];
     for (const HexPosition start : grid) {
         const int terrain = grid.At(start).terrain;
@@ -264,7 +264,7 @@ void MeasureGroups(LandGrid& grid, WorldStatistics& statistics) {
             const HexPosition hex = pending[--waiting];
             ++size;
             for (int direction = 0; direction < 6; ++direction) {
-                LandGrid::Cell& next = grid.At(Neighbour(hex, direction));
+                CLandGrid::Cell& next = grid.At(Neighbour(hex, direction));
                 if (next.seen || next.terrain != terrain)
                     continue;
                 next.seen = true;
@@ -277,20 +277,20 @@ void MeasureGroups(LandGrid& grid, WorldStatistics& statistics) {
     }
 }
 
-bool IsUnfairHarbour(const CWorldBoard& board, const LandGrid& grid, HexPosition port) {
+bool IsUnfairHarbour(const CWorldBoard& board, const CLandGrid& grid, HexPosition port) {
     const int kind = board.PortKindAt(port.x, port.y);
     if (kind < PortKind::Sheep || kind > PortKind::Wheat)
         return false;
     const int facing = board.PortDirectionAt(port.x, port.y);
     for (const int turn : {0, -1, 1}) {
-        const LandGrid::Cell& land = grid.At(Neighbour(port, TurnDirection(facing, turn)));
+        const CLandGrid::Cell& land = grid.At(Neighbour(port, TurnDirection(facing, turn)));
         if (land.terrain == kind && IsRedChip(land.number))
             return true;
     }
     return false;
 }
 
-void FindUnfairHarbours(const CWorldBoard& board, const LandGrid& grid,
+void FindUnfairHarbours(const CWorldBoard& board, const CLandGrid& grid,
                         WorldStatistics& statistics) {
     board.ForEachFramePosition([&](int x, int y) {
         if (IsUnfairHarbour(board, grid, {x, y}))
@@ -319,7 +319,7 @@ WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats, bool
     WorldStatistics statistics;
     statistics.seatCount =
         seats == 0 ? DefaultSeatCount(board.sizeType) : std::clamp(seats, kFewestSeats, kMostSeats);
-    LandGrid grid(board);
+    CLandGrid grid(board);
     CountResources(grid, statistics);
     statistics.pipSpread = PipSpread(statistics);
     CornerList corners;

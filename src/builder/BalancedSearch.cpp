@@ -15,9 +15,9 @@ namespace {
 // no build.
 std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t generatorState,
                                           std::string* refusal) {
-    RandomGenerator interfaceRandom(generatorState);
+    CRandomGenerator interfaceRandom(generatorState);
     WorldState world;
-    SilentBuildSteps steps;
+    CSilentBuildSteps steps;
     std::string reason = BuildWorldNow(read, world, interfaceRandom, steps);
     if (!reason.empty()) {
         if (refusal != nullptr)
@@ -30,7 +30,7 @@ std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t genera
 }  // namespace
 
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
-                                       CandidateStates& states, int tries,
+                                       CCandidateStates& states, int tries,
                                        const std::function<bool(int tried)>& keepGoing) {
     tries = std::max(tries, 1);
     std::optional<BalancedWorld> best;
@@ -55,7 +55,7 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
 }
 
 BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
-                                         const BalanceCriteria& criteria, CandidateStates& states,
+                                         const BalanceCriteria& criteria, CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing) {
     if (!budget.rearrange)
@@ -69,7 +69,7 @@ BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
     if (!result.world || result.world->Passes() || stopped)
         return result;
     BalancedWorld& world = *result.world;
-    RandomGenerator random(world.generatorState);
+    CRandomGenerator random(world.generatorState);
     // A criterion no rearranging can meet on this board is left out of the
     // aim, so that the search ends once the others are met rather than
     // running through all its moves.

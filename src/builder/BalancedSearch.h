@@ -17,9 +17,9 @@ namespace hexwright {
 // world an ordinary Instant build makes when the interface generator holds
 // state i of this walk. The walk never cycles within 2^32 steps, unlike the
 // states an Instant build leaves behind (each reseeds from a 15-bit seed).
-class CandidateStates {
+class CCandidateStates {
 public:
-    explicit CandidateStates(uint32_t start) : next_(start) {}
+    explicit CCandidateStates(uint32_t start) : next_(start) {}
 
     // The state to try next; each call moves on.
     uint32_t Take() {
@@ -67,7 +67,7 @@ struct BalancedSearchResult {
 // After each candidate that is not chosen, keepGoing (when given) hears how
 // many were tried; returning false ends the search early with the best so far.
 BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
-                                       CandidateStates& states, int tries = kDefaultBalancedTries,
+                                       CCandidateStates& states, int tries = kDefaultBalancedTries,
                                        const std::function<bool(int tried)>& keepGoing = {});
 
 // Whole candidates a rearranging search tries before it rearranges the
@@ -90,7 +90,7 @@ struct BalancedSearchBudget {
 // left out of the rearranging's aim, and reported missed.
 // keepGoing hears the candidates tried, during rearranging too.
 BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
-                                         const BalanceCriteria& criteria, CandidateStates& states,
+                                         const BalanceCriteria& criteria, CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing = {});
 

@@ -44,9 +44,9 @@ struct Move {
     HexPosition b{};
 };
 
-class MoveMaker {
+class CMoveMaker {
 public:
-    MoveMaker(const CWorldBoard& board, const BalanceCriteria& criteria)
+    CMoveMaker(const CWorldBoard& board, const BalanceCriteria& criteria)
         : places_(board), harbourMoves_(criteria.fairHarbours && places_.harbours.size() >= 2) {}
 
     bool CanMove() const { return places_.chips.size() >= 2 || places_.land.size() >= 2; }
@@ -64,7 +64,7 @@ public:
         }
     }
 
-    Move Draw(const ShortfallTracker& board, RandomGenerator& random) const {
+    Move Draw(const CShortfallTracker& board, CRandomGenerator& random) const {
         // Harbours matter to one criterion only: one move in eight.
         if (harbourMoves_ && random.RandomBelow(8) == 0)
             return Pick(SwapKind::Harbours, places_.harbours, random);
@@ -77,8 +77,8 @@ private:
     // The first place is, when a few draws find one, a hex that breaks a
     // criterion: on a large board nearly all hexes are fine, and moving
     // those seldom helps.
-    static Move Pick(SwapKind kind, const std::vector<HexPosition>& places, RandomGenerator& random,
-                     const ShortfallTracker* board = nullptr) {
+    static Move Pick(SwapKind kind, const std::vector<HexPosition>& places,
+                     CRandomGenerator& random, const CShortfallTracker* board = nullptr) {
         const int count = static_cast<int>(places.size());
         int first = random.RandomBelow(count);
         for (int draw = 1; board != nullptr && draw < kDrawsForABreakingPlace &&
@@ -99,7 +99,7 @@ private:
 // criteria: one in 8 for a step of 1, halving with every further step, so the
 // search leaves shallow dead ends but seldom climbs far. Integers only, so
 // every platform draws the same.
-bool AcceptWorse(int worse, RandomGenerator& random) {
+bool AcceptWorse(int worse, CRandomGenerator& random) {
     const int shift = std::min(worse + 2, 15);
     return random.RandomValue() < (32768 >> shift);
 }
@@ -107,14 +107,14 @@ bool AcceptWorse(int worse, RandomGenerator& random) {
 }  // namespace
 
 Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& criteria,
-                             RandomGenerator& random, int moves,
+                             CRandomGenerator& random, int moves,
                              const std::function<bool()>& keepGoing) {
     Rearrangement nearest{board, {}, 0};
     // Each move is judged by the tracker's shortfall, the same figure the
     // full statistics give, at a fraction of the cost on large boards.
-    ShortfallTracker current(board, criteria);
+    CShortfallTracker current(board, criteria);
     int nearestShortfall = current.Shortfall();
-    MoveMaker maker(board, criteria);
+    CMoveMaker maker(board, criteria);
     int shortfall = nearestShortfall;
     int sinceNearest = 0;
     for (int move = 1; move <= moves && nearestShortfall > 0 && maker.CanMove(); ++move) {
@@ -135,8 +135,8 @@ Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& cr
             nearest.board = current.Board();
             sinceNearest = 0;
         } else if (++sinceNearest >= kMovesBeforeReturning) {
-            current = ShortfallTracker(nearest.board, criteria);
-            maker = MoveMaker(nearest.board, criteria);
+            current = CShortfallTracker(nearest.board, criteria);
+            maker = CMoveMaker(nearest.board, criteria);
             shortfall = nearestShortfall;
             sinceNearest = 0;
         }

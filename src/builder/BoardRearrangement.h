@@ -30,7 +30,7 @@ struct Rearrangement {
 // with the nearest board it saw. The same board, criteria and generator
 // state give the same result.
 Rearrangement RearrangeBoard(const CWorldBoard& board, const BalanceCriteria& criteria,
-                             RandomGenerator& random, int moves = kRearrangeMoves,
+                             CRandomGenerator& random, int moves = kRearrangeMoves,
                              const std::function<bool()>& keepGoing = {});
 
 }  // namespace hexwright

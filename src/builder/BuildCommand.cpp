@@ -16,8 +16,8 @@ int SelectedIndex(const CSettingsModel& model, ControlPage page, int id) {
 }
 
 // Pool lists list the counts 0, 1, 2, ... so the selected index is the count.
-TilePool ReadPool(const CSettingsModel& model, ControlPage page, std::span<const PoolList> lists) {
-    TilePool pool;
+CTilePool ReadPool(const CSettingsModel& model, ControlPage page, std::span<const PoolList> lists) {
+    CTilePool pool;
     for (const PoolList& list : lists)
         pool.AppendCopies(SelectedIndex(model, page, list.id), list.piece);
     return pool;
@@ -25,7 +25,7 @@ TilePool ReadPool(const CSettingsModel& model, ControlPage page, std::span<const
 
 }  // namespace
 
-BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom) {
+BuildPlan PlanBuild(const CSettingsModel& model, CRandomGenerator& interfaceRandom) {
     BuildPlan plan = ReadBuild(model);
     if (!plan.IsRefused())
         plan.order = DrawBuild(std::move(*plan.order), interfaceRandom);
@@ -35,15 +35,15 @@ BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRando
 BuildPlan ReadBuild(const CSettingsModel& model) {
     // The deserts come last: the land before them takes the chips.
     static_assert(kLandPoolLists[6].piece == TerrainKind::Desert);
-    TilePool landPool =
+    CTilePool landPool =
         ReadPool(model, ControlPage::LandPool, std::span(kLandPoolLists).first<6>());
     const int chipTakingLand = landPool.Size();
     landPool.AppendCopies(SelectedIndex(model, ControlPage::LandPool, kDesertList),
                           TerrainKind::Desert);
-    TilePool numberPool = ReadPool(model, ControlPage::NumberPool, kNumberPoolLists);
-    TilePool portPool = ReadPool(model, ControlPage::PortPool, kPortPoolLists);
+    CTilePool numberPool = ReadPool(model, ControlPage::NumberPool, kNumberPoolLists);
+    CTilePool portPool = ReadPool(model, ControlPage::PortPool, kPortPoolLists);
 
-    const SliderModel& tiles = model.Slider(kTileSlider);
+    const CSliderModel& tiles = model.Slider(kTileSlider);
     const int landTiles = tiles.Position();
     const int seaTiles = tiles.Maximum() - landTiles;
     const int portCount = SelectedIndex(model, ControlPage::MainDialog, kPortsList);
@@ -91,7 +91,7 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     return {std::move(order), {}, std::nullopt};
 }
 
-BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {
+BuildOrder DrawBuild(BuildOrder order, CRandomGenerator& interfaceRandom) {
     CBuildJob& job = order.job;
     job.landPool.Shuffle(interfaceRandom);
     job.numberPool.Shuffle(interfaceRandom);
@@ -106,13 +106,13 @@ BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom) {
 }
 
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
-                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          CRandomGenerator& interfaceRandom, CBuildStepListener& steps,
                           const std::function<void()>& finishBuild) {
     return BuildWorldNow(ReadBuild(model), world, interfaceRandom, steps, finishBuild);
 }
 
 std::string BuildWorldNow(const BuildPlan& read, WorldState& world,
-                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          CRandomGenerator& interfaceRandom, CBuildStepListener& steps,
                           const std::function<void()>& finishBuild) {
     if (read.IsRefused())
         return read.refusal;

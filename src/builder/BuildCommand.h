@@ -27,24 +27,24 @@ struct BuildPlan {
 // model, checks them, and on success shuffles the pools and draws the seed
 // from the interface generator. A refused build draws nothing and changes
 // nothing.
-BuildPlan PlanBuild(const CSettingsModel& model, RandomGenerator& interfaceRandom);
+BuildPlan PlanBuild(const CSettingsModel& model, CRandomGenerator& interfaceRandom);
 
 // PlanBuild in its two halves, for callers that build many worlds from the
 // same settings. ReadBuild reads and checks, and draws nothing: its order has
 // the pools in list order and no seed yet. DrawBuild makes a copy of that
 // order ready, with the draws of PlanBuild.
 BuildPlan ReadBuild(const CSettingsModel& model);
-BuildOrder DrawBuild(BuildOrder order, RandomGenerator& interfaceRandom);
+BuildOrder DrawBuild(BuildOrder order, CRandomGenerator& interfaceRandom);
 
 // The whole command at once, for callers without a window: plans, then runs
 // the order on this thread with RunOrderNow. Returns the refusal, or the empty text
 // after a build; a refused build leaves the world untouched.
 std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
-                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          CRandomGenerator& interfaceRandom, CBuildStepListener& steps,
                           const std::function<void()>& finishBuild = {});
 // The same from a plan ReadBuild has read.
 std::string BuildWorldNow(const BuildPlan& read, WorldState& world,
-                          RandomGenerator& interfaceRandom, BuildStepListener& steps,
+                          CRandomGenerator& interfaceRandom, CBuildStepListener& steps,
                           const std::function<void()>& finishBuild = {});
 
 }  // namespace hexwright

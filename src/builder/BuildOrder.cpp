@@ -12,13 +12,13 @@ void PrepareBoards(WorldState& world, int32_t sizeType) {
     world.islandWorkBoard.SetSizeType(IslandWorkSizeType(sizeType));
 }
 
-void RunOrderNow(BuildOrder order, WorldState& world, RandomGenerator& interfaceRandom,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild) {
+void RunOrderNow(BuildOrder order, WorldState& world, CRandomGenerator& interfaceRandom,
+                 CBuildStepListener& steps, const std::function<void()>& finishBuild) {
     PrepareBoards(world, order.sizeType);
     if (order.runsInstantly) {
         RunBuildJob(std::move(order.job), world, interfaceRandom, steps, finishBuild);
     } else {
-        RandomGenerator workerRandom;
+        CRandomGenerator workerRandom;
         RunBuildJob(std::move(order.job), world, workerRandom, steps, finishBuild);
     }
 }

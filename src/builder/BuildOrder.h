@@ -39,7 +39,7 @@ void PrepareBoards(WorldState& world, int32_t sizeType);
 // generator for an instant order, which the job reseeds; a fresh one
 // otherwise, so the interface generator just continues), reports every step
 // to `steps`, then calls finishBuild.
-void RunOrderNow(BuildOrder order, WorldState& world, RandomGenerator& interfaceRandom,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild = {});
+void RunOrderNow(BuildOrder order, WorldState& world, CRandomGenerator& interfaceRandom,
+                 CBuildStepListener& steps, const std::function<void()>& finishBuild = {});
 
 }  // namespace hexwright

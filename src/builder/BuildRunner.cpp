@@ -23,9 +23,9 @@ CBuildRunner::~CBuildRunner() {
 }
 
 BuildStart CBuildRunner::Start(BuildOrder order, WorldState& world,
-                               RandomGenerator& interfaceRandom) {
+                               CRandomGenerator& interfaceRandom) {
     if (order.runsInstantly) {
-        SilentBuildSteps unseen;
+        CSilentBuildSteps unseen;
         RunOrderNow(std::move(order), world, interfaceRandom, unseen);
         return BuildStart::Finished;
     }

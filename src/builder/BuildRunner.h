@@ -38,7 +38,7 @@ enum class BuildStart {
 // the seed first) starts it the same way.
 //
 // All members but SetSpeed belong to the owner's thread.
-class CBuildRunner final : private BuildStepListener {
+class CBuildRunner final : private CBuildStepListener {
 public:
     CBuildRunner() = default;
     // Stops a running build.
@@ -52,7 +52,7 @@ public:
     // prepared world; `world` then holds the cleared board, the first step to
     // show, and the worker first makes that step's pause. A build still
     // running is stopped first.
-    BuildStart Start(BuildOrder order, WorldState& world, RandomGenerator& interfaceRandom);
+    BuildStart Start(BuildOrder order, WorldState& world, CRandomGenerator& interfaceRandom);
     // Whether a watched build was started and not yet joined.
     bool IsRunning() const { return thread_.joinable(); }
     // Takes what was published so far.
@@ -77,7 +77,7 @@ private:
     BuildNews news_;         // guarded by mutex_
     // Worker thread only, between Start and Join.
     WorldState world_;
-    RandomGenerator random_;
+    CRandomGenerator random_;
     std::thread thread_;
 };
 

@@ -13,7 +13,7 @@ void CBuildSession::StartOver(uint32_t seed) {
     candidates_.reset();
 }
 
-CandidateStates& CBuildSession::BalancedCandidates() {
+CCandidateStates& CBuildSession::BalancedCandidates() {
     if (!candidates_)
         candidates_.emplace(interfaceRandom_.State());
     return *candidates_;

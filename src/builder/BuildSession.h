@@ -21,21 +21,21 @@ class CBuildSession {
 public:
     explicit CBuildSession(uint32_t seed = 0) : interfaceRandom_(seed) {}
 
-    RandomGenerator& InterfaceRandom() { return interfaceRandom_; }
+    CRandomGenerator& InterfaceRandom() { return interfaceRandom_; }
 
     // Starts over from `seed`, as if the session had just begun with it.
     void StartOver(uint32_t seed);
 
     // The candidates the next balanced search takes.
-    CandidateStates& BalancedCandidates();
+    CCandidateStates& BalancedCandidates();
 
     // Makes the world a balanced search chose the start of the next
     // ordinary build.
     void ChooseBalanced(const BalancedWorld& world) { interfaceRandom_.Seed(world.generatorState); }
 
 private:
-    RandomGenerator interfaceRandom_;
-    std::optional<CandidateStates> candidates_;
+    CRandomGenerator interfaceRandom_;
+    std::optional<CCandidateStates> candidates_;
 };
 
 }  // namespace hexwright

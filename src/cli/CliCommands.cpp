@@ -131,9 +131,9 @@ void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::option
 // Builds one world as the options ask: the next ordinary build, the first of
 // its own seed, or the result of a balanced search. Returns the refusal, or
 // the empty text.
-class WorldMaker {
+class CWorldMaker {
 public:
-    WorldMaker(const CliOptions& options, const CSettingsModel& model)
+    CWorldMaker(const CliOptions& options, const CSettingsModel& model)
         : options_(options),
           model_(model),
           read_(ReadBuild(model)),
@@ -145,7 +145,7 @@ public:
         if (options_.eachSeed)
             session_.StartOver(firstSeed_ + static_cast<uint32_t>(index));
         if (!options_.balanced) {
-            SilentBuildSteps steps;
+            CSilentBuildSteps steps;
             std::string refusal = BuildWorldNow(read_, world_, session_.InterfaceRandom(), steps);
             shown_ = &world_.mainBoard;
             return refusal;
@@ -192,9 +192,9 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
     const std::optional<CSettingsModel> model = ConfiguredModel(options, err);
     if (!model)
         return kExitCannotOpen;
-    WorldMaker maker(options, *model);
+    CWorldMaker maker(options, *model);
     const int count = options.count.value_or(1);
-    ProgressLine progress(err, showProgress, count);
+    CProgressLine progress(err, showProgress, count);
     // Warnings wait until the progress line is out of their way. One stream
     // for the whole run: making a stream costs more than a plain world.
     std::ostringstream warnings;
@@ -239,10 +239,10 @@ int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err, b
         return kExitCannotOpen;
     CliOptions eachSeed = options;
     eachSeed.eachSeed = true;
-    WorldMaker maker(eachSeed, *model);
+    CWorldMaker maker(eachSeed, *model);
     BalanceSurvey survey;
     const int count = options.count.value_or(kDefaultSurveyWorlds);
-    ProgressLine progress(err, showProgress, count);
+    CProgressLine progress(err, showProgress, count);
     for (int build = 0; build < count; ++build) {
         const std::string refusal = maker.Make(build, err);
         if (!refusal.empty()) {
@@ -251,7 +251,7 @@ int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err, b
             return kExitBuildRefused;
         }
         const WorldStatistics built = ComputeWorldStatistics(maker.Board(), options.criteria.seats);
-        RandomGenerator random(StartingSeed(options) + static_cast<uint32_t>(build));
+        CRandomGenerator random(StartingSeed(options) + static_cast<uint32_t>(build));
         survey.Add(built, RearrangeBoard(maker.Board(), options.criteria, random).statistics,
                    options.criteria);
         progress.Done(build + 1);

@@ -118,9 +118,9 @@ constexpr CommandName kCommands[] = {
     {"link", CliCommand::Link, kLink},
 };
 
-class Parser {
+class CParser {
 public:
-    explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    explicit CParser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
     CliParse Parse() {
         for (const std::string& argument : arguments_) {
@@ -358,7 +358,7 @@ bool IsPdfImage(const std::string& file, const std::optional<std::string>& forma
 }
 
 CliParse ParseCliArguments(const std::vector<std::string>& arguments) {
-    return Parser(arguments).Parse();
+    return CParser(arguments).Parse();
 }
 
 std::string CliUsage() {

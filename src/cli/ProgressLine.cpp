@@ -30,7 +30,7 @@ std::string TimeText(long long totalSeconds) {
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::ostream& terminal, bool enabled, long long total, Clock clock)
+CProgressLine::CProgressLine(std::ostream& terminal, bool enabled, long long total, Clock clock)
     : terminal_(terminal),
       enabled_(enabled && total > 0),
       total_(total),
@@ -38,11 +38,11 @@ ProgressLine::ProgressLine(std::ostream& terminal, bool enabled, long long total
       start_(clock_()),
       lastDrawn_(start_) {}
 
-ProgressLine::~ProgressLine() {
+CProgressLine::~CProgressLine() {
     Clear();
 }
 
-void ProgressLine::Done(long long finished) {
+void CProgressLine::Done(long long finished) {
     if (!enabled_)
         return;
     const auto now = clock_();
@@ -64,7 +64,7 @@ void ProgressLine::Done(long long finished) {
     terminal_ << line << "    " << std::flush;
 }
 
-void ProgressLine::Clear() {
+void CProgressLine::Clear() {
     if (!shown_)
         return;
     shown_ = false;

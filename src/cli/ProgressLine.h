@@ -10,15 +10,15 @@ namespace hexwright {
 // the time left, redrawn in place a few times a second and wiped at the end.
 // Shown only when enabled (the caller knows whether the stream is a
 // terminal), so pipes and files never see it.
-class ProgressLine {
+class CProgressLine {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    ProgressLine(std::ostream& terminal, bool enabled, long long total,
-                 Clock clock = std::chrono::steady_clock::now);
-    ~ProgressLine();
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
+    CProgressLine(std::ostream& terminal, bool enabled, long long total,
+                  Clock clock = std::chrono::steady_clock::now);
+    ~CProgressLine();
+    CProgressLine(const CProgressLine&) = delete;
+    CProgressLine& operator=(const CProgressLine&) = delete;
 
     void Done(long long finished);
     // Wipes the line, so that a message can be written in its place.

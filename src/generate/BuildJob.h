@@ -39,9 +39,9 @@ enum class ShortCuts {
 
 // One build request: the pools and every setting a method reads.
 struct CBuildJob {
-    TilePool landPool;
-    TilePool numberPool;
-    TilePool portPool;
+    CTilePool landPool;
+    CTilePool numberPool;
+    CTilePool portPool;
     int32_t method = BuildMethod::RandomTiles;
     int32_t landTiles = 0;
     int32_t seaTiles = 0;
@@ -61,16 +61,16 @@ struct CBuildJob {
 
 // Told after every single change a build makes to a board, so a watcher can
 // show the step and pace the build.
-class BuildStepListener {
+class CBuildStepListener {
 public:
-    virtual ~BuildStepListener() = default;
+    virtual ~CBuildStepListener() = default;
     virtual void ShowBuildStep() = 0;
     // Whether anyone looks at the world between steps; when nobody does, a
     // build may skip work whose only trace is in the steps.
     virtual bool ShowsSteps() const { return true; }
 };
 
-class SilentBuildSteps final : public BuildStepListener {
+class CSilentBuildSteps final : public CBuildStepListener {
 public:
     void ShowBuildStep() override {}
     bool ShowsSteps() const override { return false; }
@@ -80,8 +80,8 @@ public:
 // draws from and the listener it reports each step to.
 struct BuildContext {
     WorldState& world;
-    RandomGenerator& random;
-    BuildStepListener& steps;
+    CRandomGenerator& random;
+    CBuildStepListener& steps;
     // Asked once: an unwatched build takes thousands of steps a second.
     bool watched = steps.ShowsSteps();
     ShortCuts shortCuts = ShortCuts::Take;

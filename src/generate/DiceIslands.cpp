@@ -20,10 +20,10 @@ bool HasEmptyHex(const CWorldBoard& board) {
     return found;
 }
 
-class IslandRoller {
+class CIslandRoller {
 public:
-    IslandRoller(int initialCount, int initialDie, int initialExtraDie, int initialBonus,
-                 int remainingDie, int remainingBonus)
+    CIslandRoller(int initialCount, int initialDie, int initialExtraDie, int initialBonus,
+                  int remainingDie, int remainingBonus)
         : initialLeft_(initialCount),
           initialDie_(initialDie),
           initialExtraDie_(initialExtraDie),
@@ -31,7 +31,7 @@ public:
           remainingDie_(remainingDie),
           remainingBonus_(remainingBonus) {}
 
-    int RollSize(RandomGenerator& random) {
+    int RollSize(CRandomGenerator& random) {
         if (initialLeft_ > 0) {
             --initialLeft_;
             int size = initialBonus_ + random.RandomInRange(1, initialDie_);
@@ -61,7 +61,8 @@ private:
 
 // Walks from the centre through the island's own tiles until it steps onto an
 // empty hex; stepping off the board starts the walk again at the centre.
-HexPosition WalkToEmptyHex(RandomGenerator& random, const CWorldBoard& island, HexPosition centre) {
+HexPosition WalkToEmptyHex(CRandomGenerator& random, const CWorldBoard& island,
+                           HexPosition centre) {
     HexPosition at = centre;
     while (island.Terrain(at.x, at.y) != TerrainKind::Empty) {
         StepInDirection(at.x, at.y, random.RandomBelow(6));
@@ -71,7 +72,7 @@ HexPosition WalkToEmptyHex(RandomGenerator& random, const CWorldBoard& island, H
     return at;
 }
 
-void GrowIsland(BuildContext& context, TilePool& landPool, int size) {
+void GrowIsland(BuildContext& context, CTilePool& landPool, int size) {
     CWorldBoard& island = context.world.islandWorkBoard;
     const HexPosition centre = island.CentreHex();
     ExpectWritten(island.SetTerrain(centre.x, centre.y, landPool.TakeFront()));
@@ -86,13 +87,13 @@ void GrowIsland(BuildContext& context, TilePool& landPool, int size) {
 
 }  // namespace
 
-void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, int seaTiles,
+void BuildDiceIslands(BuildContext& context, CTilePool& landPool, int landTiles, int seaTiles,
                       int initialIslandCount, int initialIslandDie, int initialIslandExtraDie,
                       int initialIslandBonus, int remainingIslandDie, int remainingIslandBonus) {
     WorldState& world = context.world;
     landPool.Truncate(landTiles);
-    IslandRoller roller(initialIslandCount, initialIslandDie, initialIslandExtraDie,
-                        initialIslandBonus, remainingIslandDie, remainingIslandBonus);
+    CIslandRoller roller(initialIslandCount, initialIslandDie, initialIslandExtraDie,
+                         initialIslandBonus, remainingIslandDie, remainingIslandBonus);
     int seaAllowance = seaTiles;
     while (!landPool.IsEmpty()) {
         const bool singleTile = roller.OnlySingleTilesLeft();
@@ -101,7 +102,7 @@ void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, 
         if (size > room)
             size = room;
 
-        const TilePool poolBefore = landPool;
+        const CTilePool poolBefore = landPool;
         world.islandWorkBoard.Clear();
         world.viewMode = BoardViewMode::IslandPreview;
         context.Step();

@@ -6,7 +6,7 @@ namespace hexwright {
 
 // Rolls island sizes with dice, grows each island on the island work board
 // and drops it into the main board where it packs the lowest rows fullest.
-void BuildDiceIslands(BuildContext& context, TilePool& landPool, int landTiles, int seaTiles,
+void BuildDiceIslands(BuildContext& context, CTilePool& landPool, int landTiles, int seaTiles,
                       int initialIslandCount, int initialIslandDie, int initialIslandExtraDie,
                       int initialIslandBonus, int remainingIslandDie, int remainingIslandBonus);
 

@@ -64,7 +64,7 @@ std::array<int, kMaxLevels> DrawReaches(int levels, double hillFactor) {
 
 }  // namespace
 
-HeightProgram::HeightProgram(int width, int height) : width_(width), height_(height) {
+CHeightProgram::CHeightProgram(int width, int height) : width_(width), height_(height) {
     assert(width >= 1 && width <= kMaxBoardWidth && height >= 1 && height <= kMaxBoardHeight);
     const auto corner = [&](int x, int y) {
         Add({.kind = Kind::Corner, .x0 = uint8_t(x), .y0 = uint8_t(y)});
@@ -80,21 +80,21 @@ HeightProgram::HeightProgram(int width, int height) : width_(width), height_(hei
     Compile();
 }
 
-const HeightProgram& HeightProgram::For(int width, int height) {
+const CHeightProgram& CHeightProgram::For(int width, int height) {
     static std::mutex mutex;
-    static std::unique_ptr<HeightProgram> programs[kMaxBoardHeight][kMaxBoardWidth];
+    static std::unique_ptr<CHeightProgram> programs[kMaxBoardHeight][kMaxBoardWidth];
     const std::lock_guard lock(mutex);
-    std::unique_ptr<HeightProgram>& program = programs[height - 1][width - 1];
+    std::unique_ptr<CHeightProgram>& program = programs[height - 1][width - 1];
     if (!program)
-        program = std::make_unique<HeightProgram>(width, height);
+        program = std::make_unique<CHeightProgram>(width, height);
     return *program;
 }
 
 // Midpoint displacement of one rectangle; leftDone and topDone say that a
 // neighbouring rectangle already set the midpoint of that edge. Each midpoint
 // refills the rectangles it is a corner of.
-void HeightProgram::Subdivide(int x0, int x1, int y0, int y1, int level, bool leftDone,
-                              bool topDone) {
+void CHeightProgram::Subdivide(int x0, int x1, int y0, int y1, int level, bool leftDone,
+                               bool topDone) {
     const auto refill = [&](int left, int right, int top, int bottom) {
         Add({.kind = Kind::Refill,
              .x0 = uint8_t(left),
@@ -172,7 +172,7 @@ void HeightProgram::Subdivide(int x0, int x1, int y0, int y1, int level, bool le
 // Compile's working state: every step's arithmetic as a list of sums over
 // numbered values. Value 0 is -0.0, then one value per grid cell as it stands
 // before the run, then the draws, then the sums.
-struct HeightProgram::Drafts {
+struct CHeightProgram::Drafts {
     struct Draft {
         int x, y, add;
         int a, b, divisor;
@@ -192,7 +192,7 @@ struct HeightProgram::Drafts {
 
 // Turns the steps into sums over numbered values, then keeps only the sums
 // the finished grid depends on, numbered in the order they are worked out.
-void HeightProgram::Compile() {
+void CHeightProgram::Compile() {
     const Drafts drafts = DraftSums();
     const std::vector<bool> needed = NeededValues(drafts);
     std::vector<int> number = NumberInputs(drafts, needed);
@@ -205,7 +205,7 @@ void HeightProgram::Compile() {
 
 // Replays the steps on value numbers instead of heights; records the level of
 // every draw in drawLevels_.
-HeightProgram::Drafts HeightProgram::DraftSums() {
+CHeightProgram::Drafts CHeightProgram::DraftSums() {
     constexpr int kNothing = Drafts::kNothing;
     Drafts drafts;
     for (const Step& step : steps_)
@@ -294,7 +294,7 @@ HeightProgram::Drafts HeightProgram::DraftSums() {
 }
 
 // What the finished grid reads, following each sum back to its parts.
-std::vector<bool> HeightProgram::NeededValues(const Drafts& drafts) const {
+std::vector<bool> CHeightProgram::NeededValues(const Drafts& drafts) const {
     std::vector<bool> needed(drafts.ValueCount());
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x)
@@ -312,8 +312,8 @@ std::vector<bool> HeightProgram::NeededValues(const Drafts& drafts) const {
 // Numbers the values a run starts from: -0.0, every draw, then the grid cells
 // read before anything writes them, which are listed in gridReads_. Sums stay
 // unnumbered (-1).
-std::vector<int> HeightProgram::NumberInputs(const Drafts& drafts,
-                                             const std::vector<bool>& needed) {
+std::vector<int> CHeightProgram::NumberInputs(const Drafts& drafts,
+                                              const std::vector<bool>& needed) {
     std::vector<int> number(needed.size(), -1);
     int next = 0;
     number[Drafts::kNothing] = next++;
@@ -331,8 +331,8 @@ std::vector<int> HeightProgram::NumberInputs(const Drafts& drafts,
 // Lists the needed sums in sums_ by depth, the longest chain of sums behind
 // each, so that neighbouring sums never wait for each other; within a depth
 // the divisions come together. Numbers each sum as it is listed.
-void HeightProgram::OrderSums(const Drafts& drafts, const std::vector<bool>& needed,
-                              std::vector<int>& number) {
+void CHeightProgram::OrderSums(const Drafts& drafts, const std::vector<bool>& needed,
+                               std::vector<int>& number) {
     const int firstSum = drafts.firstSum;
     std::vector<int> depth(needed.size(), 0);
     std::vector<int> order;
@@ -363,15 +363,15 @@ void HeightProgram::OrderSums(const Drafts& drafts, const std::vector<bool>& nee
     assert(next <= kMaxValues);
 }
 
-void HeightProgram::Run(HeightField& grid, BuildContext& context, double hillFactor,
-                        Refills refills) const {
+void CHeightProgram::Run(HeightField& grid, BuildContext& context, double hillFactor,
+                         Refills refills) const {
     if (refills == Refills::Whole)
         RunSteps(grid, context, hillFactor);
     else
         RunSums(grid, context.random, hillFactor);
 }
 
-void HeightProgram::RunSteps(HeightField& grid, BuildContext& context, double hillFactor) const {
+void CHeightProgram::RunSteps(HeightField& grid, BuildContext& context, double hillFactor) const {
     const std::array<int, kMaxLevels> reach = DrawReaches(levels_, hillFactor);
     // One draw per midpoint even when the amplitude truncates to 0, so the
     // draws never depend on the hill factor.
@@ -418,7 +418,7 @@ void HeightProgram::RunSteps(HeightField& grid, BuildContext& context, double hi
 // numbers, exact as doubles; a multiplication by one and an addition of -0.0
 // change nothing; and a power-of-two divisor has an exact inverse, so
 // multiplying by it rounds the same real number the division would.
-void HeightProgram::RunSums(HeightField& grid, RandomGenerator& random, double hillFactor) const {
+void CHeightProgram::RunSums(HeightField& grid, CRandomGenerator& random, double hillFactor) const {
     static constexpr std::array<double, 256> kWhole = [] {
         std::array<double, 256> whole{};
         for (int i = 0; i < 256; ++i)

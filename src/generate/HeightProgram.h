@@ -15,12 +15,12 @@ using HeightField = double[kMaxBoardHeight][kMaxBoardWidth];
 // Which cells a step reads and writes depends only on the grid's size, never
 // on the draws, so the list is made once per size and replayed for every
 // build.
-class HeightProgram {
+class CHeightProgram {
 public:
-    HeightProgram(int width, int height);
+    CHeightProgram(int width, int height);
 
     // The list for a grid of this size, made on first use.
-    static const HeightProgram& For(int width, int height);
+    static const CHeightProgram& For(int width, int height);
 
     // Draws the corner heights and displaces every midpoint, drawing exactly
     // as the build does. Watched, every refill writes its whole rectangle and
@@ -68,7 +68,7 @@ private:
     std::vector<int> NumberInputs(const Drafts& drafts, const std::vector<bool>& needed);
     void OrderSums(const Drafts& drafts, const std::vector<bool>& needed, std::vector<int>& number);
     void RunSteps(HeightField& grid, BuildContext& context, double hillFactor) const;
-    void RunSums(HeightField& grid, RandomGenerator& random, double hillFactor) const;
+    void RunSums(HeightField& grid, CRandomGenerator& random, double hillFactor) const;
 
     int width_;
     int height_;

@@ -18,9 +18,9 @@ struct Tile {
 
 // An island in one orientation, at a translation on its rectangle. Shifts
 // only move the translation, checked against the tiles' bounding box.
-class Piece {
+class CPiece {
 public:
-    Piece(int width, int height) : width_(width), height_(height) {}
+    CPiece(int width, int height) : width_(width), height_(height) {}
 
     void Add(Tile tile) {
         tiles_[count_++] = tile;
@@ -114,7 +114,7 @@ HexPosition Turned(HexPosition offset, int sixths) {
 
 // The island's tiles turned about its centre hex; false when one would leave
 // the board, as a failing turn.
-bool TurnedPiece(const CWorldBoard& island, int sixths, Piece& piece) {
+bool TurnedPiece(const CWorldBoard& island, int sixths, CPiece& piece) {
     const HexPosition centre = island.CentreHex();
     bool fits = true;
     island.ForEachHex([&](int x, int y) {
@@ -161,9 +161,9 @@ bool DropIslandByMasks(const CWorldBoard& island, CWorldBoard& target) {
 
     bool found = false;
     int bestFill[kMaxBoardHeight] = {};
-    Piece best(island.width, island.height);
+    CPiece best(island.width, island.height);
     for (const int turn : kIslandDropTurns) {
-        Piece piece(island.width, island.height);
+        CPiece piece(island.width, island.height);
         if (!TurnedPiece(island, turn, piece))
             continue;
         for (int rows = 0;; ++rows) {

@@ -30,7 +30,7 @@ bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
 // The board's chips with a margin round them, kept in step with the board
 // while the numbers are placed, so the six neighbours of a hex are read
 // without asking each whether it lies on the board.
-class ChipGrid {
+class CChipGrid {
 public:
     // Takes the chip the board holds at (x, y).
     void Mirror(const CWorldBoard& board, int x, int y) {
@@ -82,9 +82,9 @@ uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
 
 // The number pool with a count of its codes by value, so that whether the pool
 // holds anything but one value is known without reading the pool.
-class TalliedPool {
+class CTalliedPool {
 public:
-    explicit TalliedPool(TilePool& pool) : pool_(pool) {
+    explicit CTalliedPool(CTilePool& pool) : pool_(pool) {
         for (int i = 0; i < pool.Size(); ++i)
             Count(pool.At(i), 1);
     }
@@ -94,7 +94,7 @@ public:
     int Front() const { return pool_.Front(); }
     int TakeFront() {
         if (pool_.IsEmpty())
-            return TilePool::kNoCode;
+            return CTilePool::kNoCode;
         Count(pool_.Front(), -1);
         return pool_.TakeFront();
     }
@@ -109,7 +109,7 @@ public:
         pool_.SetAt(0, code);
         Count(code, 1);
     }
-    void Shuffle(RandomGenerator& random) { pool_.Shuffle(random); }
+    void Shuffle(CRandomGenerator& random) { pool_.Shuffle(random); }
 
     // Redraws until the chip drawn fits or the attempts run out, for a pool
     // (the hand already pushed back) that can never offer a swap: its values
@@ -117,19 +117,19 @@ public:
     // a draw from the front, which a small copy of the pool does without
     // touching the pool in between. Returns the chip drawn last, or kNoCode
     // for a pool too large for the copy, which is left as it was.
-    int RedrawWithoutSwaps(RandomGenerator& random, uint32_t conflictingChips, int& attempts) {
+    int RedrawWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips, int& attempts) {
         const int n = Size();
         if (n == 2)
             return RedrawPairWithoutSwaps(random, conflictingChips, attempts);
         if (n > kQuickPoolSize)
-            return TilePool::kNoCode;
+            return CTilePool::kNoCode;
         // The pool runs along the buffer: putting the front chip back behind
         // the rest moves the pool's start on by one instead of every code.
         int32_t buffer[2 * kQuickPoolSize];
         int32_t* codes = buffer;
         for (int i = 0; i < n; ++i)
             codes[i] = pool_.At(i);
-        RandomGenerator local = random;
+        CRandomGenerator local = random;
         for (;;) {
             for (int i = 0; i < n; ++i)
                 std::swap(codes[i], codes[local.RandomBelow(n)]);
@@ -174,7 +174,7 @@ private:
     // shuffle of two codes only decides whether they trade places, so the
     // redraws keep no array, which they would spend most of their time
     // waiting on.
-    int RedrawPairWithoutSwaps(RandomGenerator& random, uint32_t conflictingChips, int& attempts) {
+    int RedrawPairWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips, int& attempts) {
         const int32_t codes[2] = {pool_.At(0), pool_.At(1)};
         int traded = 0;
         if (NoneFits(conflictingChips)) {
@@ -187,12 +187,12 @@ private:
             traded = 1 ^ random.UpperHalfParity(2 * redraws);
             attempts = kAttemptLimit;
         } else {
-            RandomGenerator local = random;
+            CRandomGenerator local = random;
             for (;;) {
                 // Position 0 trades when its draw picks 1, position 1 when its draw picks 0.
                 const auto [first, second] = local.RandomValues<2>();
-                traded ^= int{RandomGenerator::Scale(first, 2) == 1} ^
-                          int { RandomGenerator::Scale(second, 2) == 0 };
+                traded ^= int{CRandomGenerator::Scale(first, 2) == 1} ^
+                          int { CRandomGenerator::Scale(second, 2) == 0 };
                 ++attempts;
                 if (attempts >= kAttemptLimit || !Holds(conflictingChips, codes[traded]))
                     break;
@@ -215,7 +215,7 @@ private:
             counts_[code] += change;
     }
 
-    TilePool& pool_;
+    CTilePool& pool_;
     int counts_[kTalliedValues] = {};
 };
 
@@ -228,7 +228,7 @@ bool CanBeSwapPartner(const CWorldBoard& board, int x, int y, int chip, bool red
 // Gives the pool's front chip to a random earlier hex and puts that hex's chip
 // at the pool's front instead, when the partner hex can take the front chip.
 // Returns whether the chips were swapped.
-bool TrySwap(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int chip, bool redTest) {
+bool TrySwap(BuildContext& context, CChipGrid& grid, CTalliedPool& pool, int chip, bool redTest) {
     CWorldBoard& board = context.board();
     const int y = context.random.RandomBelow(board.height);
     const int x = (y & 1) + 2 * context.random.RandomBelow(board.width / 2 - (y & 1) + 1);
@@ -254,7 +254,7 @@ bool NoSwapCanSucceed(const CWorldBoard& board, int chip, bool redTest) {
 
 // One redraw that ends in a swap attempt when the pool offers nothing else.
 // Returns whether the chips were swapped.
-bool RedrawOnce(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int chip) {
+bool RedrawOnce(BuildContext& context, CChipGrid& grid, CTalliedPool& pool, int chip) {
     pool.Shuffle(context.random);
     if (IsRed(chip))
         return !pool.HoldsOtherThanRed() && TrySwap(context, grid, pool, chip, true);
@@ -265,9 +265,9 @@ bool RedrawOnce(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int ch
 // such a pool, so until a swap succeeds each redraw only spends its draws and
 // tries a swap; the last redraw, or the one that swapped, is left to the
 // caller to count. Returns whether the chips were swapped.
-bool RedrawFromOneValue(BuildContext& context, ChipGrid& grid, TalliedPool& pool, int chip,
+bool RedrawFromOneValue(BuildContext& context, CChipGrid& grid, CTalliedPool& pool, int chip,
                         int& attempts) {
-    const RandomGenerator::Skip shuffle = RandomGenerator::SkipOf(uint64_t(pool.Size()));
+    const CRandomGenerator::Skip shuffle = CRandomGenerator::SkipOf(uint64_t(pool.Size()));
     for (;;) {
         context.random.Apply(shuffle);
         if (TrySwap(context, grid, pool, chip, IsRed(chip)))
@@ -289,7 +289,7 @@ bool BreaksRuleOnBoard(const CWorldBoard& board, int x, int y, int chip, int rul
 }
 
 // Whether every chip of the pool is the chip's value, or for a red chip red.
-bool OffersNothingElse(const TilePool& pool, int chip) {
+bool OffersNothingElse(const CTilePool& pool, int chip) {
     for (int i = 0; i < pool.Size(); ++i) {
         const int code = pool.At(i);
         if (IsRed(chip) ? !IsRed(code) : code != chip)
@@ -304,7 +304,7 @@ bool OffersNothingElse(const TilePool& pool, int chip) {
 // shuffled, and a pool that offers nothing else (only that value; for a red
 // chip, only red) tries a swap with a random hex's chip; the front chip is
 // then taken again.
-void PlaceNumbersLiterally(BuildContext& context, TilePool& pool, int rule) {
+void PlaceNumbersLiterally(BuildContext& context, CTilePool& pool, int rule) {
     CWorldBoard& board = context.board();
     board.ForEachHexBottomUp([&](int x, int y) {
         if (!TakesChip(board.cells[y][x].terrain) || pool.IsEmpty())
@@ -338,19 +338,19 @@ void PlaceNumbersLiterally(BuildContext& context, TilePool& pool, int rule) {
 
 }  // namespace
 
-void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule) {
+void PlaceNumbers(BuildContext& context, CTilePool& numberPool, int numberRule) {
     const int rule = EffectiveRule(numberRule);
     if (context.shortCuts == ShortCuts::Literal) {
         PlaceNumbersLiterally(context, numberPool, rule);
         return;
     }
     CWorldBoard& board = context.board();
-    TalliedPool pool(numberPool);
+    CTalliedPool pool(numberPool);
     // The hexes that take chips, bottom-up, gathered first: which hexes are
     // land is as random as the world, so a branch on it in the walk below
     // would be mispredicted at nearly every other hex. The same pass copies
     // the board's chips into the grid.
-    ChipGrid grid;
+    CChipGrid grid;
     HexPosition chipHexes[kMaxBoardWidth * kMaxBoardHeight];
     int chipHexCount = 0;
     board.ForEachHexBottomUp([&](int x, int y) {
@@ -384,7 +384,7 @@ void PlaceNumbers(BuildContext& context, TilePool& numberPool, int numberRule) {
             }
             if (pool.HoldsOtherThan(chip) && pool.HoldsOtherThanRed()) {
                 const int drawn = pool.RedrawWithoutSwaps(context.random, conflicting, attempts);
-                if (drawn != TilePool::kNoCode) {
+                if (drawn != CTilePool::kNoCode) {
                     chip = drawn;
                     break;
                 }

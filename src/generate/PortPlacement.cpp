@@ -49,9 +49,9 @@ bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
 // it is off the board or sea, faces a land hex, holds no port and shares no
 // corner with a port facing the same hex. Placing a port changes no tile, so
 // only the port and the two candidates whose corner it takes need clearing.
-class PortPlaces {
+class CPortPlaces {
 public:
-    explicit PortPlaces(const CWorldBoard& board) {
+    explicit CPortPlaces(const CWorldBoard& board) {
         // Land of hex row y in land[y + 2]: a row of nothing lies beyond
         // either end of the frame rows.
         uint32_t land[kBoardRows + 2] = {};
@@ -126,7 +126,7 @@ private:
 // The placement as the rules tell it: each port draws candidates (a frame
 // row, a position along it, a direction) until one is acceptable, for at most
 // 10000 candidates; a port without a place is left out.
-void PlacePortsLiterally(BuildContext& context, int portCount, TilePool& portPool) {
+void PlacePortsLiterally(BuildContext& context, int portCount, CTilePool& portPool) {
     CWorldBoard& board = context.board();
     const int rows = board.height + 2;
     const int halfWidth = board.width / 2;
@@ -149,7 +149,7 @@ void PlacePortsLiterally(BuildContext& context, int portCount, TilePool& portPoo
 
 }  // namespace
 
-void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
+void PlacePorts(BuildContext& context, int portCount, CTilePool& portPool) {
     if (context.shortCuts == ShortCuts::Literal) {
         PlacePortsLiterally(context, portCount, portPool);
         return;
@@ -157,10 +157,10 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
     CWorldBoard& board = context.board();
     // Drawn on a copy, kept in a register through the candidate loop, and
     // handed back whenever anyone else could look at it.
-    RandomGenerator random = context.random;
+    CRandomGenerator random = context.random;
     const int rows = board.height + 2;
     const int halfWidth = board.width / 2;
-    PortPlaces places(board);
+    CPortPlaces places(board);
     for (int port = 0; port < portCount; ++port) {
         for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
             // Acceptance reads only the board and the ports placed, which no
@@ -175,9 +175,10 @@ void PlacePorts(BuildContext& context, int portCount, TilePool& portPool) {
                 return;
             }
             const auto [row, column, direction] = random.RandomValues<3>();
-            const int y = RandomGenerator::Scale(row, rows) - 1;
-            const int x = (y & 1) + 2 * RandomGenerator::Scale(column, halfWidth - (y & 1) + 3) - 2;
-            const int d = RandomGenerator::Scale(direction, 6);
+            const int y = CRandomGenerator::Scale(row, rows) - 1;
+            const int x =
+                (y & 1) + 2 * CRandomGenerator::Scale(column, halfWidth - (y & 1) + 3) - 2;
+            const int d = CRandomGenerator::Scale(direction, 6);
             if (!places.IsAcceptable(x, y, d))
                 continue;
             // The build command's pool check rules this out; without a piece

@@ -9,9 +9,9 @@ namespace hexwright {
 // The linear congruential generator every world is drawn from. Its exact
 // sequence is part of the world code contract: the same seed must give the
 // same world in any faithful implementation.
-class RandomGenerator {
+class CRandomGenerator {
 public:
-    explicit RandomGenerator(uint32_t seed = 0) : state_(seed) {}
+    explicit CRandomGenerator(uint32_t seed = 0) : state_(seed) {}
 
     void Seed(uint32_t seed) { state_ = seed; }
     uint32_t State() const { return state_; }
@@ -94,7 +94,7 @@ private:
 };
 
 // Out of the class: it reads the tables of skips, which need the whole class.
-inline int RandomGenerator::UpperHalfParity(uint64_t draws) {
+inline int CRandomGenerator::UpperHalfParity(uint64_t draws) {
     constexpr int kLanes = 16;
     const auto& firstStates = kSkips<kLanes>;
     const Skip& block = firstStates[kLanes - 1];

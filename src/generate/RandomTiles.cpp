@@ -2,7 +2,7 @@
 
 namespace hexwright {
 
-void BuildRandomTiles(BuildContext& context, TilePool& landPool) {
+void BuildRandomTiles(BuildContext& context, CTilePool& landPool) {
     CWorldBoard& board = context.board();
     board.ForEachHexBottomUp([&](int x, int y) {
         // A pool that runs short leaves the remaining hexes as they are.

@@ -41,7 +41,7 @@ int BottomRowParity(const CWorldBoard& board) {
     return (board.height - 1) & 1;
 }
 
-RiverStart DrawRiverStart(RandomGenerator& random, const CWorldBoard& board) {
+RiverStart DrawRiverStart(CRandomGenerator& random, const CWorldBoard& board) {
     const int w = board.width;
     const int h = board.height;
     switch (random.RandomBelow(4)) {
@@ -181,9 +181,9 @@ NeighbourCounts CountNeighbours(const HexRows& hexes, int y) {
 // hex among land (two land neighbours, or at most one neighbour on the board
 // at all) is where it grows; next to land, or anywhere empty, only when no
 // empty hex meets a stricter rule, so that the growth can always go on.
-class GrowthSites {
+class CGrowthSites {
 public:
-    explicit GrowthSites(const CWorldBoard& board)
+    explicit CGrowthSites(const CWorldBoard& board)
         : rowCount_(RowsOnBoard(board)),
           empty_(HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Empty; })),
           land_(HexesWhere(board, IsLand)) {
@@ -271,7 +271,7 @@ void DrawGrowthPosition(BuildContext& context, int& x, int& y) {
 
 // The growth as the rules tell it: each land tile goes to a random empty hex
 // of the strictest rank any empty hex has.
-void GrowLandLiterally(BuildContext& context, TilePool& landPool) {
+void GrowLandLiterally(BuildContext& context, CTilePool& landPool) {
     CWorldBoard& board = context.board();
     while (!landPool.IsEmpty()) {
         int strictest = 0;
@@ -289,13 +289,13 @@ void GrowLandLiterally(BuildContext& context, TilePool& landPool) {
     }
 }
 
-void GrowLand(BuildContext& context, TilePool& landPool) {
+void GrowLand(BuildContext& context, CTilePool& landPool) {
     if (context.shortCuts == ShortCuts::Literal) {
         GrowLandLiterally(context, landPool);
         return;
     }
     CWorldBoard& board = context.board();
-    GrowthSites growth(board);
+    CGrowthSites growth(board);
     while (!landPool.IsEmpty()) {
         if (!growth.FindSites())
             return;
@@ -312,7 +312,7 @@ void GrowLand(BuildContext& context, TilePool& landPool) {
 
 // The banks as the rules tell them: every empty hex next to sea, in board
 // order, takes land from the pool while it lasts.
-void LineBanksLiterally(BuildContext& context, TilePool& landPool) {
+void LineBanksLiterally(BuildContext& context, CTilePool& landPool) {
     CWorldBoard& board = context.board();
     const auto isSea = [&](int x, int y) { return board.cells[y][x].terrain == TerrainKind::Sea; };
     board.ForEachHex([&](int x, int y) {
@@ -326,7 +326,7 @@ void LineBanksLiterally(BuildContext& context, TilePool& landPool) {
 
 }  // namespace
 
-void BuildRivers(BuildContext& context, TilePool& landPool, int landTiles, int seaTiles,
+void BuildRivers(BuildContext& context, CTilePool& landPool, int landTiles, int seaTiles,
                  int islandCount, int minIslandArea) {
     if (seaTiles <= 0) {
         BuildRandomTiles(context, landPool);
@@ -373,7 +373,7 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     }
 }
 
-void LineBanks(BuildContext& context, TilePool& landPool) {
+void LineBanks(BuildContext& context, CTilePool& landPool) {
     if (context.shortCuts == ShortCuts::Literal) {
         LineBanksLiterally(context, landPool);
         return;

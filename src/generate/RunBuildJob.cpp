@@ -9,8 +9,8 @@
 
 namespace hexwright {
 
-void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild,
+void RunBuildJob(CBuildJob job, WorldState& world, CRandomGenerator& random,
+                 CBuildStepListener& steps, const std::function<void()>& finishBuild,
                  ShortCuts shortCuts) {
     random.Seed(static_cast<uint32_t>(job.seed));
     BuildContext context{world, random, steps};

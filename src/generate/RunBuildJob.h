@@ -10,8 +10,8 @@ namespace hexwright {
 // number chips and the ports, then calls finishBuild. The board must have been
 // sized and cleared by the caller. The world is the same whether the build
 // takes its short cuts or not.
-void RunBuildJob(CBuildJob job, WorldState& world, RandomGenerator& random,
-                 BuildStepListener& steps, const std::function<void()>& finishBuild = {},
+void RunBuildJob(CBuildJob job, WorldState& world, CRandomGenerator& random,
+                 CBuildStepListener& steps, const std::function<void()>& finishBuild = {},
                  ShortCuts shortCuts = ShortCuts::Take);
 
 }  // namespace hexwright

@@ -73,7 +73,7 @@ bool LandThreshold(const CWorldBoard& board, const HeightField& grid, int landTi
 
 }  // namespace
 
-void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, double hillFactor) {
+void BuildTerrain(BuildContext& context, CTilePool& landPool, int landTiles, double hillFactor) {
     WorldState& world = context.world;
     CWorldBoard& board = context.board();
     HeightField& grid = world.HeightGrid;
@@ -91,8 +91,8 @@ void BuildTerrain(BuildContext& context, TilePool& landPool, int landTiles, doub
     // them, so only the refilled heights that feed later ones are worked out.
     const bool everyHeight = context.watched || context.shortCuts == ShortCuts::Literal;
     const auto refills =
-        everyHeight ? HeightProgram::Refills::Whole : HeightProgram::Refills::ReadOnly;
-    HeightProgram::For(w, h).Run(grid, context, hillFactor, refills);
+        everyHeight ? CHeightProgram::Refills::Whole : CHeightProgram::Refills::ReadOnly;
+    CHeightProgram::For(w, h).Run(grid, context, hillFactor, refills);
 
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c + 1 <= w - 1; c += 2) {

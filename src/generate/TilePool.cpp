@@ -7,12 +7,12 @@
 
 namespace hexwright {
 
-void TilePool::AppendCopies(int count, int32_t code) {
+void CTilePool::AppendCopies(int count, int32_t code) {
     if (count > 0)
         codes_.insert(codes_.end(), static_cast<std::size_t>(count), code);
 }
 
-void TilePool::ReclaimDrawnSlots() {
+void CTilePool::ReclaimDrawnSlots() {
     if (IsEmpty()) {
         codes_.clear();
         head_ = 0;
@@ -22,7 +22,7 @@ void TilePool::ReclaimDrawnSlots() {
     }
 }
 
-void TilePool::Truncate(int n) {
+void CTilePool::Truncate(int n) {
     if (n < 0)
         n = 0;
     if (n < Size())
@@ -33,12 +33,12 @@ void TilePool::Truncate(int n) {
     }
 }
 
-void TilePool::Shuffle(RandomGenerator& random) {
+void CTilePool::Shuffle(CRandomGenerator& random) {
     const int n = Size();
     int32_t* const codes = codes_.data() + head_;
     // A local generator: the codes could alias the caller's state, which
     // would force the state through memory on every draw.
-    RandomGenerator local = random;
+    CRandomGenerator local = random;
     for (int i = 0; i < n; ++i) {
         const int j = local.RandomBelow(n);
         std::swap(codes[i], codes[j]);
@@ -46,7 +46,7 @@ void TilePool::Shuffle(RandomGenerator& random) {
     random = local;
 }
 
-bool operator==(const TilePool& a, const TilePool& b) {
+bool operator==(const CTilePool& a, const CTilePool& b) {
     return std::equal(a.codes_.begin() + static_cast<std::ptrdiff_t>(a.head_), a.codes_.end(),
                       b.codes_.begin() + static_cast<std::ptrdiff_t>(b.head_), b.codes_.end());
 }

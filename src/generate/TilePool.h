@@ -6,10 +6,10 @@
 
 namespace hexwright {
 
-class RandomGenerator;
+class CRandomGenerator;
 
 // A double-ended queue of tile, chip or port codes.
-class TilePool {
+class CTilePool {
 public:
     // What Front yields on an empty pool: a code that every board write guard
     // rejects, so a draw from an empty pool can never reach a board.
@@ -39,9 +39,9 @@ public:
     }
     void Truncate(int n);
     // Swaps every position i with a position drawn over the whole pool.
-    void Shuffle(RandomGenerator& random);
+    void Shuffle(CRandomGenerator& random);
 
-    friend bool operator==(const TilePool& a, const TilePool& b);
+    friend bool operator==(const CTilePool& a, const CTilePool& b);
 
 private:
     bool InRange(int i) const { return i >= 0 && i < Size(); }

@@ -14,9 +14,9 @@ constexpr int kBottomStripY = kFrameHeight - kStripHeight;
 constexpr int kOneHexStrip = 74;
 constexpr int kTwoHexStrip = 148;
 
-class FramePlanner {
+class CFramePlanner {
 public:
-    explicit FramePlanner(std::vector<SpriteDraw>& sprites) : sprites_(sprites) {}
+    explicit CFramePlanner(std::vector<SpriteDraw>& sprites) : sprites_(sprites) {}
 
     void Copy(ScenePoint to, SceneSheet sheet, SceneRect from) {
         sprites_.push_back({sheet, from, to});
@@ -51,7 +51,7 @@ private:
     std::vector<SpriteDraw>& sprites_;
 };
 
-void PlanRectangleFrame(const CWorldBoard& board, FramePlanner& plan) {
+void PlanRectangleFrame(const CWorldBoard& board, CFramePlanner& plan) {
     plan.Copy({0, 0}, SceneSheet::Frame, {0, 0, kFrameLeftWidth, kFrameHeight});
     int x = kFrameLeftWidth;
     if (board.width >= 13)
@@ -63,7 +63,7 @@ void PlanRectangleFrame(const CWorldBoard& board, FramePlanner& plan) {
     plan.Copy({x, 0}, SceneSheet::Frame, {kFrameLeftWidth, 0, kFrameRightWidth, kFrameHeight});
 }
 
-void PlanNineRowHexagonFrame(FramePlanner& plan) {
+void PlanNineRowHexagonFrame(CFramePlanner& plan) {
     plan.Copy({37, 15}, SceneSheet::LargeFrame, {0, 0, 526, 262});
     plan.Copy({37, 405}, SceneSheet::LargeFrame, {0, 262, 526, 262});
     plan.Copy({599, 255}, SceneSheet::LargeFrame, {525, 176, 157, 172});
@@ -80,7 +80,7 @@ constexpr ScenePoint kSizeType7SeaPoints[] = {{4, 0},  {6, 0},  {8, 0},  {10, 0}
                                               {16, 4}, {1, 5},  {13, 5}, {2, 6},  {12, 6}, {3, 7},
                                               {11, 7}, {4, 8},  {6, 8},  {8, 8},  {10, 8}};
 
-void PlanHexagonFrame(const CWorldBoard& board, FramePlanner& plan) {
+void PlanHexagonFrame(const CWorldBoard& board, CFramePlanner& plan) {
     const int type = board.sizeType;
     if (HasNineRowFrame(type)) {
         PlanNineRowHexagonFrame(plan);
@@ -114,7 +114,7 @@ void PlanHexagonFrame(const CWorldBoard& board, FramePlanner& plan) {
 }  // namespace
 
 void PlanSeaFrame(const CWorldBoard& board, std::vector<SpriteDraw>& sprites) {
-    FramePlanner plan(sprites);
+    CFramePlanner plan(sprites);
     if (IsRectangleSize(board.sizeType)) {
         PlanRectangleFrame(board, plan);
     } else if (IsHexagonSize(board.sizeType)) {

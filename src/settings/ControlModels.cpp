@@ -4,22 +4,22 @@
 
 namespace hexwright {
 
-void ControlModel::SetVisible(bool visible) {
+void CControlModel::SetVisible(bool visible) {
     if (visible_ == visible)
         return;
     visible_ = visible;
     Touch();
 }
 
-std::string ComboModel::Text(int index) const {
+std::string CComboModel::Text(int index) const {
     return InRange(index) ? items_[index].text : std::string();
 }
 
-int32_t ComboModel::ItemData(int index) const {
+int32_t CComboModel::ItemData(int index) const {
     return InRange(index) ? items_[index].data : kNoItemData;
 }
 
-void ComboModel::Select(int index) {
+void CComboModel::Select(int index) {
     const int selection = InRange(index) ? index : -1;
     if (selection == selection_)
         return;
@@ -27,7 +27,7 @@ void ComboModel::Select(int index) {
     Touch();
 }
 
-void ComboModel::Reset(std::vector<Item> items, int selection) {
+void CComboModel::Reset(std::vector<Item> items, int selection) {
     if (selection < 0 || selection >= static_cast<int>(items.size()))
         selection = -1;
     if (items == items_ && selection == selection_)
@@ -37,7 +37,7 @@ void ComboModel::Reset(std::vector<Item> items, int selection) {
     Touch();
 }
 
-void ComboModel::SetTexts(const std::vector<std::string>& texts) {
+void CComboModel::SetTexts(const std::vector<std::string>& texts) {
     std::vector<Item> items;
     items.reserve(texts.size());
     for (const std::string& text : texts)
@@ -45,14 +45,14 @@ void ComboModel::SetTexts(const std::vector<std::string>& texts) {
     Reset(std::move(items), -1);
 }
 
-SliderModel::SliderModel(ControlPage page, int id, int minimum, int maximum, int tickFrequency)
-    : ControlModel(page, id),
+CSliderModel::CSliderModel(ControlPage page, int id, int minimum, int maximum, int tickFrequency)
+    : CControlModel(page, id),
       minimum_(minimum),
       maximum_(std::max(minimum, maximum)),
       position_(minimum),
       tickFrequency_(tickFrequency) {}
 
-void SliderModel::SetRange(int minimum, int maximum) {
+void CSliderModel::SetRange(int minimum, int maximum) {
     maximum = std::max(minimum, maximum);
     const int position = std::clamp(position_, minimum, maximum);
     if (minimum == minimum_ && maximum == maximum_ && position == position_)
@@ -63,7 +63,7 @@ void SliderModel::SetRange(int minimum, int maximum) {
     Touch();
 }
 
-void SliderModel::SetPosition(int position) {
+void CSliderModel::SetPosition(int position) {
     position = std::clamp(position, minimum_, maximum_);
     if (position == position_)
         return;
@@ -71,22 +71,22 @@ void SliderModel::SetPosition(int position) {
     Touch();
 }
 
-void SliderModel::SetTickFrequency(int frequency) {
+void CSliderModel::SetTickFrequency(int frequency) {
     if (frequency == tickFrequency_)
         return;
     tickFrequency_ = frequency;
     Touch();
 }
 
-void LabelModel::SetText(std::string text) {
+void CLabelModel::SetText(std::string text) {
     if (text == text_)
         return;
     text_ = std::move(text);
     Touch();
 }
 
-void FillCountList(ComboModel& list, int max) {
-    std::vector<ComboModel::Item> items;
+void FillCountList(CComboModel& list, int max) {
+    std::vector<CComboModel::Item> items;
     for (int count = 0; count <= max; ++count)
         items.push_back({std::to_string(count), 0});
     int selection = list.Selection();
@@ -95,7 +95,7 @@ void FillCountList(ComboModel& list, int max) {
     list.Reset(std::move(items), selection);
 }
 
-void SelectIndexOrFallback(ComboModel& list, int requested, int fallback) {
+void SelectIndexOrFallback(CComboModel& list, int requested, int fallback) {
     const int count = list.Count();
     if (count <= fallback)
         fallback = count - 1;

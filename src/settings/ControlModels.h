@@ -20,9 +20,9 @@ enum class ControlPage {
 // What every configuration control has: its address, whether it is shown,
 // and a revision that grows with every change of its state, so a view can
 // refresh only the widgets whose revision moved since it last looked.
-class ControlModel {
+class CControlModel {
 public:
-    ControlModel(ControlPage page, int id) : page_(page), id_(id) {}
+    CControlModel(ControlPage page, int id) : page_(page), id_(id) {}
 
     ControlPage Page() const { return page_; }
     int Id() const { return id_; }
@@ -41,7 +41,7 @@ private:
 };
 
 // A drop-down list: items with their item data, and a selection (-1 for none).
-class ComboModel : public ControlModel {
+class CComboModel : public CControlModel {
 public:
     struct Item {
         std::string text;
@@ -52,7 +52,7 @@ public:
     // What a read of the item data of no entry gives.
     static constexpr int32_t kNoItemData = -1;
 
-    using ControlModel::ControlModel;
+    using CControlModel::CControlModel;
 
     int Count() const { return static_cast<int>(items_.size()); }
     const std::vector<Item>& Items() const { return items_; }
@@ -79,9 +79,9 @@ private:
 // A slider with tick marks: a range, a position that always lies within it
 // (setting a range or a position clamps, as the real control does) and a
 // tick frequency.
-class SliderModel : public ControlModel {
+class CSliderModel : public CControlModel {
 public:
-    SliderModel(ControlPage page, int id, int minimum, int maximum, int tickFrequency);
+    CSliderModel(ControlPage page, int id, int minimum, int maximum, int tickFrequency);
 
     int Minimum() const { return minimum_; }
     int Maximum() const { return maximum_; }
@@ -100,10 +100,10 @@ private:
 };
 
 // A static text.
-class LabelModel : public ControlModel {
+class CLabelModel : public CControlModel {
 public:
-    LabelModel(ControlPage page, int id, std::string text)
-        : ControlModel(page, id), text_(std::move(text)) {}
+    CLabelModel(ControlPage page, int id, std::string text)
+        : CControlModel(page, id), text_(std::move(text)) {}
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -114,11 +114,11 @@ private:
 
 // Refills a list with the numbers 0 to max and keeps its selection, or moves
 // it to the last item when it lies beyond; no selection stays none.
-void FillCountList(ComboModel& list, int max);
+void FillCountList(CComboModel& list, int max);
 
 // Selects requested when it is an index of the list, else the fallback; a
 // fallback beyond the list becomes its last index. An empty list selects
 // nothing.
-void SelectIndexOrFallback(ComboModel& list, int requested, int fallback);
+void SelectIndexOrFallback(CComboModel& list, int requested, int fallback);
 
 }  // namespace hexwright

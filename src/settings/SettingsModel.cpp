@@ -29,8 +29,8 @@ std::vector<std::string> WithEmptyFirst(std::vector<std::string> texts) {
 
 // The entries of a die list, named after their dice ("d6", with the prefix)
 // and carrying the number of faces as item data; 0 faces is the empty entry.
-std::vector<ComboModel::Item> DieItems(std::string_view prefix, std::vector<int32_t> faces) {
-    std::vector<ComboModel::Item> items;
+std::vector<CComboModel::Item> DieItems(std::string_view prefix, std::vector<int32_t> faces) {
+    std::vector<CComboModel::Item> items;
     for (int32_t face : faces) {
         const std::string text = face == 0 ? "" : std::string(prefix) + "d" + std::to_string(face);
         items.push_back({text, face});
@@ -106,7 +106,7 @@ CSettingsModel::CSettingsModel() {
         combos_.back().SetTexts(entry.items);
     }
     // The die lists carry their dice as item data, which the build reads.
-    const std::pair<int, std::vector<ComboModel::Item>> dieLists[] = {
+    const std::pair<int, std::vector<CComboModel::Item>> dieLists[] = {
         {kInitialIslandDieList, DieItems("", {2, 4, 6, 8, 10, 12, 20})},
         {kInitialIslandExtraDieList, DieItems("+", {0, 2, 4, 6, 8, 10, 12, 20})},
         {kRemainingIslandDieList, DieItems("", {2, 4, 6, 8})},
@@ -133,57 +133,57 @@ CSettingsModel::CSettingsModel() {
     labels_.emplace_back(ControlPage::MainDialog, kMinIslandAreaLabel, "Minimum Island Area:");
 }
 
-ComboModel* CSettingsModel::FindCombo(ControlPage page, int id) {
+CComboModel* CSettingsModel::FindCombo(ControlPage page, int id) {
     return FindById(combos_, page, id);
 }
-const ComboModel* CSettingsModel::FindCombo(ControlPage page, int id) const {
+const CComboModel* CSettingsModel::FindCombo(ControlPage page, int id) const {
     return const_cast<CSettingsModel*>(this)->FindCombo(page, id);
 }
-SliderModel* CSettingsModel::FindSlider(int id) {
+CSliderModel* CSettingsModel::FindSlider(int id) {
     return FindById(sliders_, ControlPage::MainDialog, id);
 }
-const SliderModel* CSettingsModel::FindSlider(int id) const {
+const CSliderModel* CSettingsModel::FindSlider(int id) const {
     return const_cast<CSettingsModel*>(this)->FindSlider(id);
 }
-LabelModel* CSettingsModel::FindLabel(int id) {
+CLabelModel* CSettingsModel::FindLabel(int id) {
     return FindById(labels_, ControlPage::MainDialog, id);
 }
-const LabelModel* CSettingsModel::FindLabel(int id) const {
+const CLabelModel* CSettingsModel::FindLabel(int id) const {
     return const_cast<CSettingsModel*>(this)->FindLabel(id);
 }
 
-ComboModel& CSettingsModel::Combo(ControlPage page, int id) {
+CComboModel& CSettingsModel::Combo(ControlPage page, int id) {
     return Existing(FindCombo(page, id));
 }
-const ComboModel& CSettingsModel::Combo(ControlPage page, int id) const {
+const CComboModel& CSettingsModel::Combo(ControlPage page, int id) const {
     return Existing(FindCombo(page, id));
 }
-SliderModel& CSettingsModel::Slider(int id) {
+CSliderModel& CSettingsModel::Slider(int id) {
     return Existing(FindSlider(id));
 }
-const SliderModel& CSettingsModel::Slider(int id) const {
+const CSliderModel& CSettingsModel::Slider(int id) const {
     return Existing(FindSlider(id));
 }
-LabelModel& CSettingsModel::Label(int id) {
+CLabelModel& CSettingsModel::Label(int id) {
     return Existing(FindLabel(id));
 }
-const LabelModel& CSettingsModel::Label(int id) const {
+const CLabelModel& CSettingsModel::Label(int id) const {
     return Existing(FindLabel(id));
 }
 
 uint64_t CSettingsModel::Revision() const {
     uint64_t sum = 0;
-    for (const ComboModel& combo : combos_)
+    for (const CComboModel& combo : combos_)
         sum += combo.Revision();
-    for (const SliderModel& slider : sliders_)
+    for (const CSliderModel& slider : sliders_)
         sum += slider.Revision();
-    for (const LabelModel& label : labels_)
+    for (const CLabelModel& label : labels_)
         sum += label.Revision();
     return sum;
 }
 
 void CSettingsModel::OnSelectionChanged(ControlPage page, int id, int index) {
-    ComboModel* list = FindCombo(page, id);
+    CComboModel* list = FindCombo(page, id);
     if (list == nullptr)
         return;
     list->Select(index);
@@ -212,7 +212,7 @@ void CSettingsModel::OnSelectionChanged(ControlPage page, int id, int index) {
 }
 
 void CSettingsModel::OnSliderMoved(int id, int position) {
-    SliderModel* slider = FindSlider(id);
+    CSliderModel* slider = FindSlider(id);
     if (slider == nullptr)
         return;
     slider->SetPosition(position);
@@ -242,8 +242,8 @@ void CSettingsModel::RefreshSetDependentLists() {
     }
     FillCountList(MainCombo(kPortsList), PortCountForSets(sets, -1));
 
-    ComboModel& sizeList = MainCombo(kSizeList);
-    std::vector<ComboModel::Item> sizes;
+    CComboModel& sizeList = MainCombo(kSizeList);
+    std::vector<CComboModel::Item> sizes;
     for (int type : kSizeListOrder) {
         if (IsSizeOffered(sets, type))
             sizes.push_back({std::string(SizeListText(type)), type});
@@ -262,7 +262,7 @@ void CSettingsModel::ApplySizeRange() {
 }
 
 void CSettingsModel::UpdateTileLabels() {
-    const SliderModel& slider = Slider(kTileSlider);
+    const CSliderModel& slider = Slider(kTileSlider);
     const int land = slider.Position();
     const int hexes = slider.Maximum();
     Label(kSeaLabel).SetText(Format("Sea Tiles: %d/%d", hexes - land, hexes));
@@ -279,11 +279,11 @@ void CSettingsModel::ShowMethodControls() {
     const int method = MainCombo(kMethodList).Selection();
     auto show = [this](const auto& ids, bool visible) {
         for (int id : ids) {
-            if (ComboModel* list = FindCombo(ControlPage::MainDialog, id))
+            if (CComboModel* list = FindCombo(ControlPage::MainDialog, id))
                 list->SetVisible(visible);
-            if (SliderModel* slider = FindSlider(id))
+            if (CSliderModel* slider = FindSlider(id))
                 slider->SetVisible(visible);
-            if (LabelModel* label = FindLabel(id))
+            if (CLabelModel* label = FindLabel(id))
                 label->SetVisible(visible);
         }
     };

@@ -23,27 +23,27 @@ public:
 
     // Lookup by address, for a view that binds widgets generically; nullptr
     // when no such control exists.
-    ComboModel* FindCombo(ControlPage page, int id);
-    const ComboModel* FindCombo(ControlPage page, int id) const;
-    SliderModel* FindSlider(int id);
-    const SliderModel* FindSlider(int id) const;
-    LabelModel* FindLabel(int id);
-    const LabelModel* FindLabel(int id) const;
+    CComboModel* FindCombo(ControlPage page, int id);
+    const CComboModel* FindCombo(ControlPage page, int id) const;
+    CSliderModel* FindSlider(int id);
+    const CSliderModel* FindSlider(int id) const;
+    CLabelModel* FindLabel(int id);
+    const CLabelModel* FindLabel(int id) const;
 
     // Lookup of a control that must exist.
-    ComboModel& Combo(ControlPage page, int id);
-    const ComboModel& Combo(ControlPage page, int id) const;
-    ComboModel& MainCombo(int id) { return Combo(ControlPage::MainDialog, id); }
-    const ComboModel& MainCombo(int id) const { return Combo(ControlPage::MainDialog, id); }
-    SliderModel& Slider(int id);
-    const SliderModel& Slider(int id) const;
-    LabelModel& Label(int id);
-    const LabelModel& Label(int id) const;
+    CComboModel& Combo(ControlPage page, int id);
+    const CComboModel& Combo(ControlPage page, int id) const;
+    CComboModel& MainCombo(int id) { return Combo(ControlPage::MainDialog, id); }
+    const CComboModel& MainCombo(int id) const { return Combo(ControlPage::MainDialog, id); }
+    CSliderModel& Slider(int id);
+    const CSliderModel& Slider(int id) const;
+    CLabelModel& Label(int id);
+    const CLabelModel& Label(int id) const;
 
     // Every control, in a fixed order, for views that walk them all.
-    const std::vector<ComboModel>& Combos() const { return combos_; }
-    const std::vector<SliderModel>& Sliders() const { return sliders_; }
-    const std::vector<LabelModel>& Labels() const { return labels_; }
+    const std::vector<CComboModel>& Combos() const { return combos_; }
+    const std::vector<CSliderModel>& Sliders() const { return sliders_; }
+    const std::vector<CLabelModel>& Labels() const { return labels_; }
     // Whether any control's state, visibility included, changed since the
     // view last saw this value.
     uint64_t Revision() const;
@@ -69,9 +69,9 @@ public:
     void ApplySettingsText(std::string_view text);
 
 private:
-    std::vector<ComboModel> combos_;
-    std::vector<SliderModel> sliders_;
-    std::vector<LabelModel> labels_;
+    std::vector<CComboModel> combos_;
+    std::vector<CSliderModel> sliders_;
+    std::vector<CLabelModel> labels_;
 };
 
 }  // namespace hexwright

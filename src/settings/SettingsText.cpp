@@ -183,7 +183,7 @@ std::string CSettingsModel::BuildSettingsText() const {
         int64_t value = 0;
         switch (field.kind) {
             case FieldKind::List: {
-                const ComboModel& list = Combo(field.page, field.id);
+                const CComboModel& list = Combo(field.page, field.id);
                 if (!WritesItemData(field.conversion))
                     value = WrittenValue(field.conversion, list.Selection());
                 else if (list.Selection() >= 0)
@@ -220,7 +220,7 @@ void CSettingsModel::ApplySettingsText(std::string_view text) {
                                       field.fallback);
                 break;
             case FieldKind::SizeList: {
-                ComboModel& sizes = MainCombo(field.id);
+                CComboModel& sizes = MainCombo(field.id);
                 int entry = field.fallback;
                 for (int e = 0; e < sizes.Count(); ++e) {
                     if (sizes.ItemData(e) == value) {
@@ -234,7 +234,7 @@ void CSettingsModel::ApplySettingsText(std::string_view text) {
             }
             case FieldKind::TileSlider:
             case FieldKind::HillSlider: {
-                SliderModel& slider = Slider(field.id);
+                CSliderModel& slider = Slider(field.id);
                 slider.SetPosition(value < 0 || value > slider.Maximum() ? field.fallback : value);
                 if (field.kind == FieldKind::TileSlider) {
                     UpdateTileLabels();

@@ -37,7 +37,7 @@ CSettingsModel ModelOf(const char* settingsText) {
     return model;
 }
 
-std::string ItemTexts(const ComboModel& list) {
+std::string ItemTexts(const CComboModel& list) {
     std::string json = "[";
     for (int i = 0; i < list.Count(); ++i)
         json += (i == 0 ? "" : ",") + JsonString(list.Text(i));
@@ -83,8 +83,8 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
     const CSettingsModel model = ModelOf(settingsText);
     if (!balanced) {
         WorldState world;
-        RandomGenerator interfaceRandom(seed);
-        SilentBuildSteps steps;
+        CRandomGenerator interfaceRandom(seed);
+        CSilentBuildSteps steps;
         const std::string refusal = BuildWorldNow(model, world, interfaceRandom, steps);
         if (!refusal.empty())
             return Answer("{\"refusal\":" + JsonString(refusal) + "}");
@@ -99,7 +99,7 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
                                  std::to_string(kMostBalancedTries)) +
                       "}");
     }
-    CandidateStates states(seed);
+    CCandidateStates states(seed);
     const BalancedSearchResult result =
         SearchBalancedWorld(model, criteria.criteria, states, {tries, criteria.rearrange});
     if (!result.world)

@@ -80,9 +80,9 @@ CodeBytes TextToBytes(std::string_view text) {
     return code;
 }
 
-class ByteReader {
+class CByteReader {
 public:
-    explicit ByteReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    explicit CByteReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
     bool AtEnd() const { return next_ >= bytes_.size(); }
     int Take() { return bytes_[next_++]; }
     size_t Taken() const { return next_; }
@@ -92,7 +92,7 @@ private:
     size_t next_ = 0;
 };
 
-void DecodeBytes(ByteReader& reader, CWorldBoard& board, WorldCodeDecodeReport& report) {
+void DecodeBytes(CByteReader& reader, CWorldBoard& board, WorldCodeDecodeReport& report) {
     if (reader.AtEnd()) {
         report.endedEarly = true;
         return;
@@ -186,7 +186,7 @@ WorldCodeDecodeReport DecodeWorldCode(std::string_view text, CWorldBoard& board)
     const CodeBytes code = TextToBytes(text);
     WorldCodeDecodeReport report;
     board.Clear();
-    ByteReader reader(code.bytes);
+    CByteReader reader(code.bytes);
     DecodeBytes(reader, board, report);
     // The letters that carry the bytes read; any after them were not needed.
     const int lettersRead = static_cast<int>((reader.Taken() * 8 + 5) / 6);

@@ -109,7 +109,7 @@ bool IsCompleteWorld(const CWorldBoard& board) {
     return hexes > 0 && FilledHexCount(board) == hexes;
 }
 
-bool FakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) {
+bool CFakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) {
     if (realPrintDialog)
         return CQtUserDialogs().ChoosePrinter(parent, printer, withQrCode);
     if (printToPdf.isEmpty())

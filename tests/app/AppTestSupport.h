@@ -18,7 +18,7 @@
 namespace hexwright {
 
 // Answers every box and file dialog at once and remembers what was asked.
-class FakeUserDialogs final : public CUserDialogs {
+class CFakeUserDialogs final : public CUserDialogs {
 public:
     void ShowWarning(QWidget*, const QString& text) override { warnings.append(text); }
     bool AskYesNo(QWidget*, const QString& text) override {
@@ -94,7 +94,7 @@ protected:
     // Starts the dialog with a settings text, via its Load Settings command.
     void LoadSettingsText(const QByteArray& text);
 
-    FakeUserDialogs dialogs_;
+    CFakeUserDialogs dialogs_;
     std::unique_ptr<CMainDlg> dialog_;
     QTemporaryDir files_;
 };

@@ -126,7 +126,7 @@ TEST_F(OutputCommandsTest, AFullDiskKeepsEveryOldFileAndSaysWhy) {
         dialogs_.chosenPaths.push_back(path);
         dialogs_.printToPdf = path;
         {
-            const testing::FileSizeLimit full(4);
+            const testing::CFileSizeLimit full(4);
             Run(c.command);
         }
         EXPECT_EQ(ReadFile(path), QByteArray("the old content"));

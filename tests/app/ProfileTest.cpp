@@ -47,7 +47,7 @@ TEST(ProfileTest, AWriteThatFailsLeavesTheProfileAsItWas) {
     const QByteArray before = ReadProfileFile();
     ASSERT_TRUE(before.contains("1,0,1"));
     {
-        const testing::FileSizeLimit full(0);
+        const testing::CFileSizeLimit full(0);
         WriteProfileSettingsText(QStringLiteral("2,2,2"));
     }
     EXPECT_EQ(ReadProfileFile(), before);

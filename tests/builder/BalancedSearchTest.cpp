@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) {
-    CandidateStates states(1234);
+    CCandidateStates states(1234);
     const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
     ASSERT_TRUE(result.world);
     const BalancedWorld& world = *result.world;
@@ -46,8 +46,8 @@ TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) 
 }
 
 TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
-    CandidateStates first(77);
-    CandidateStates second(77);
+    CCandidateStates first(77);
+    CCandidateStates second(77);
     const BalancedSearchResult a = FindBalancedWorld(model, BalanceCriteria{}, first);
     const BalancedSearchResult b = FindBalancedWorld(model, BalanceCriteria{}, second);
     ASSERT_TRUE(a.world && b.world);
@@ -55,7 +55,7 @@ TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
     EXPECT_EQ(a.world->board, b.world->board);
     EXPECT_EQ(first.Next(), second.Next());
 
-    CandidateStates replay(77);
+    CCandidateStates replay(77);
     for (int i = 0; i < a.world->candidatesTried; ++i)
         replay.Take();
     EXPECT_EQ(replay.Next(), first.Next());
@@ -68,7 +68,7 @@ TEST_F(BalancedSearchTest, CandidatesDoNotRepeat) {
     // The ordinary sequence of builds comes back to earlier worlds within a
     // few hundred; the candidates must stay distinct.
     Choose(kMethodList, BuildMethod::RandomTiles);
-    CandidateStates states(2024);
+    CCandidateStates states(2024);
     std::set<std::string> codes;
     constexpr int kCandidates = 10000;
     for (int i = 0; i < kCandidates; ++i)
@@ -82,13 +82,13 @@ TEST_F(BalancedSearchTest, WithoutAPassingWorldKeepsTheEarliestOfTheFewestFailur
     strict.maxGroup = 1;
     strict.maxPipSpread = 0;
     constexpr int kTries = 40;
-    CandidateStates states(5);
+    CCandidateStates states(5);
     const BalancedSearchResult result = FindBalancedWorld(model, strict, states, kTries);
     ASSERT_TRUE(result.world);
     EXPECT_FALSE(result.world->Passes());
     EXPECT_EQ(result.world->candidatesTried, kTries);
 
-    CandidateStates again(5);
+    CCandidateStates again(5);
     int fewest = kCriterionCount + 1;
     uint32_t earliest = 0;
     for (int i = 0; i < kTries; ++i) {
@@ -109,7 +109,7 @@ TEST_F(BalancedSearchTest, BudgetBelowOneStillTriesOneCandidate) {
     BalanceCriteria impossible;
     impossible.maxCornerPips = 5;
     impossible.maxGroup = 1;
-    CandidateStates states(9);
+    CCandidateStates states(9);
     const BalancedSearchResult result = FindBalancedWorld(model, impossible, states, 0);
     ASSERT_TRUE(result.world);
     EXPECT_EQ(result.world->candidatesTried, 1);
@@ -120,7 +120,7 @@ TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
     BalanceCriteria impossible;
     impossible.maxCornerPips = 5;
     impossible.maxGroup = 1;
-    CandidateStates states(9);
+    CCandidateStates states(9);
     int heard = 0;
     const BalancedSearchResult result =
         FindBalancedWorld(model, impossible, states, 100, [&heard](int tried) {
@@ -134,7 +134,7 @@ TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
 
 TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
     model.Combo(ControlPage::LandPool, kPastureList).Select(0);
-    CandidateStates states(3);
+    CCandidateStates states(3);
     const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
     EXPECT_FALSE(result.world);
     EXPECT_EQ(result.refusal.substr(0, 30), "The land pool is too small by ");
@@ -179,7 +179,7 @@ TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) 
     fairSeats.distinctNumbers = true;
     for (const BalanceCriteria& criteria : {noTouching, fairCorners, fairSeats}) {
         for (const uint32_t seed : {1u, 2u, 3u}) {
-            CandidateStates states(seed);
+            CCandidateStates states(seed);
             const BalancedSearchResult result =
                 SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
             ASSERT_TRUE(result.world);
@@ -194,7 +194,7 @@ TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) 
                 EXPECT_NE(built, world.board);
                 EXPECT_EQ(Inventory(built), Inventory(world.board)) << seed;
             }
-            CandidateStates again(seed);
+            CCandidateStates again(seed);
             EXPECT_EQ(
                 SearchBalancedWorld(model, criteria, again, BalancedSearchBudget{}).world->board,
                 world.board)
@@ -214,7 +214,7 @@ TEST_F(BalancedSearchTest, ChipsStayOnChipTakingTilesThroughAWholeSearch) {
     for (const int preset : {1, 7}) {
         Choose(kPresetList, preset);
         const CWorldBoard built = OrdinaryBuild(99);
-        RandomGenerator random(5);
+        CRandomGenerator random(5);
         const Rearrangement result = RearrangeBoard(built, hopeless, random, 4000);
         EXPECT_NE(result.failed, 0u);
         EXPECT_EQ(StrayChipCount(result.board), 0) << "preset " << preset;
@@ -229,7 +229,7 @@ TEST_F(BalancedSearchTest, ACriterionOutOfReachIsMissedAndTheOthersMet) {
     BalanceCriteria criteria;
     criteria.distinctNumbers = true;
     criteria.maxGroup = 1;
-    CandidateStates states(3);
+    CCandidateStates states(3);
     const BalancedSearchResult result =
         SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
     ASSERT_TRUE(result.world);
@@ -246,14 +246,14 @@ TEST_F(BalancedSearchTest, FirstStageWorldsAndPureSearchesAreTodaysSearch) {
     int firstStage = 0;
     int later = 0;
     for (const uint32_t seed : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u}) {
-        CandidateStates pure(seed);
+        CCandidateStates pure(seed);
         const BalancedSearchResult today = FindBalancedWorld(model, strict, pure);
-        CandidateStates withoutRearranging(seed);
+        CCandidateStates withoutRearranging(seed);
         const BalancedSearchResult kept =
             SearchBalancedWorld(model, strict, withoutRearranging, {kDefaultBalancedTries, false});
         EXPECT_EQ(kept.world->board, today.world->board);
         EXPECT_FALSE(kept.world->rearranged);
-        CandidateStates rearranging(seed);
+        CCandidateStates rearranging(seed);
         const BalancedSearchResult found =
             SearchBalancedWorld(model, strict, rearranging, BalancedSearchBudget{});
         if (today.world->candidatesTried <= kFirstStageTries) {

@@ -17,20 +17,20 @@ protected:
     void ChooseLand(int id, int count) { model.Combo(ControlPage::LandPool, id).Select(count); }
 
     // A generator that has made `draws` draws after seeding.
-    static RandomGenerator After(uint32_t seed, int draws) {
-        RandomGenerator random(seed);
+    static CRandomGenerator After(uint32_t seed, int draws) {
+        CRandomGenerator random(seed);
         for (int i = 0; i < draws; ++i)
             random.RandomValue();
         return random;
     }
 
     CSettingsModel model;
-    SilentBuildSteps steps;
+    CSilentBuildSteps steps;
 };
 
 TEST_F(BuildCommandTest, RefusedBuildChangesNothingAndDrawsNothing) {
     WorldState world;
-    RandomGenerator interfaceRandom(99);
+    CRandomGenerator interfaceRandom(99);
     ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
     ChooseLand(kPastureList, 0);  // 16 land tiles for 20
     const WorldState before = world;
@@ -77,7 +77,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
     model.OnSliderMoved(kHillSlider, 37);
     model.OnSliderMoved(kTileSlider, 18);
 
-    RandomGenerator random(5);
+    CRandomGenerator random(5);
     const BuildPlan plan = PlanBuild(model, random);
     ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
     const CBuildJob& job = plan.order->job;
@@ -107,7 +107,7 @@ TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
         Choose(kInitialIslandDieList, index % 7);
         Choose(kInitialIslandExtraDieList, index);
         Choose(kRemainingIslandDieList, index % 4);
-        RandomGenerator random(1);
+        CRandomGenerator random(1);
         const CBuildJob job = PlanBuild(model, random).order->job;
         EXPECT_EQ(job.initialIslandDie, initial[index % 7]);
         EXPECT_EQ(job.initialIslandExtraDie, extra[index]);
@@ -117,13 +117,13 @@ TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
 
 TEST_F(BuildCommandTest, ShufflesEachPoolThenDrawsTheSeed) {
     // Default pools: 20 land tiles, 20 chips, 9 ports; Dice Islands gets the whole land pool.
-    RandomGenerator random(1234);
+    CRandomGenerator random(1234);
     const BuildPlan plan = PlanBuild(model, random);
     const CBuildJob& job = plan.order->job;
     EXPECT_EQ(job.landPool.Size(), 20);
     EXPECT_EQ(job.numberPool.Size(), 20);
     EXPECT_EQ(job.portPool.Size(), 9);
-    RandomGenerator expected = After(1234, 49);
+    CRandomGenerator expected = After(1234, 49);
     EXPECT_EQ(job.seed, expected.RandomValue());
     EXPECT_EQ(random.State(), expected.State());
 }
@@ -132,7 +132,7 @@ TEST_F(BuildCommandTest, RandomTilesGetsOneCodePerHex) {
     Choose(kMethodList, BuildMethod::RandomTiles);
     ChooseLand(kDesertList, 3);
     model.OnSliderMoved(kTileSlider, 22);
-    RandomGenerator random(77);
+    CRandomGenerator random(77);
     const CBuildJob job = PlanBuild(model, random).order->job;
     ASSERT_EQ(job.landPool.Size(), 39);
     int sea = 0;
@@ -140,7 +140,7 @@ TEST_F(BuildCommandTest, RandomTilesGetsOneCodePerHex) {
         sea += job.landPool.At(i) == TerrainKind::Sea ? 1 : 0;
     EXPECT_EQ(sea, 17);
     // 23 land + 20 chips + 9 ports, then 39 codes again, then the seed.
-    RandomGenerator expected = After(77, 23 + 20 + 9 + 39);
+    CRandomGenerator expected = After(77, 23 + 20 + 9 + 39);
     EXPECT_EQ(job.seed, expected.RandomValue());
 }
 
@@ -161,15 +161,15 @@ TEST_F(BuildCommandTest, BoardsTakeTheirSizeTypes) {
 }
 
 TEST_F(BuildCommandTest, InstantBuildLeavesTheInterfaceGeneratorWhereTheJobEnded) {
-    RandomGenerator interfaceRandom(2024);
+    CRandomGenerator interfaceRandom(2024);
     WorldState world;
     ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
 
-    RandomGenerator planner(2024);
+    CRandomGenerator planner(2024);
     BuildPlan plan = PlanBuild(model, planner);
     WorldState replay;
     PrepareBoards(replay, plan.order->sizeType);
-    RandomGenerator jobRandom;
+    CRandomGenerator jobRandom;
     RunBuildJob(plan.order->job, replay, jobRandom, steps);
     EXPECT_EQ(interfaceRandom.State(), jobRandom.State());
     EXPECT_NE(interfaceRandom.State(), planner.State());
@@ -179,13 +179,13 @@ TEST_F(BuildCommandTest, InstantBuildLeavesTheInterfaceGeneratorWhereTheJobEnded
 TEST_F(BuildCommandTest, SlowerBuildsLeaveTheInterfaceGeneratorAfterTheSeed) {
     for (int speed = 0; speed < 3; ++speed) {
         Choose(kSpeedList, speed);
-        RandomGenerator interfaceRandom(2024);
+        CRandomGenerator interfaceRandom(2024);
         WorldState world;
         ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
         EXPECT_EQ(interfaceRandom.State(), After(2024, 50).State()) << "speed " << speed;
 
         Choose(kSpeedList, BuildSpeed::Instant);
-        RandomGenerator instantRandom(2024);
+        CRandomGenerator instantRandom(2024);
         WorldState instantWorld;
         BuildWorldNow(model, instantWorld, instantRandom, steps);
         EXPECT_EQ(world.mainBoard, instantWorld.mainBoard) << "speed " << speed;
@@ -195,7 +195,7 @@ TEST_F(BuildCommandTest, SlowerBuildsLeaveTheInterfaceGeneratorAfterTheSeed) {
 TEST_F(BuildCommandTest, FinishBuildRunsOnceAfterTheBuild) {
     int finished = 0;
     WorldState world;
-    RandomGenerator random(3);
+    CRandomGenerator random(3);
     BuildWorldNow(model, world, random, steps, [&] { ++finished; });
     EXPECT_EQ(finished, 1);
     ChooseLand(kPastureList, 0);
@@ -210,7 +210,7 @@ TEST_F(BuildCommandTest, EveryPresetBuildsWithEveryMethod) {
             Choose(kPresetList, preset);
             Choose(kMethodList, method);
             WorldState world;
-            RandomGenerator random(preset * 10 + method);
+            CRandomGenerator random(preset * 10 + method);
             EXPECT_EQ(BuildWorldNow(model, world, random, steps), "")
                 << "preset " << preset << " method " << method;
         }

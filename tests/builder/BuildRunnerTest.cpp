@@ -27,7 +27,7 @@ protected:
 
     BuildOrder PlanAt(int speed, uint32_t seed) {
         model.OnSelectionChanged(ControlPage::MainDialog, kSpeedList, speed);
-        RandomGenerator planner(seed);
+        CRandomGenerator planner(seed);
         BuildPlan plan = PlanBuild(model, planner);
         EXPECT_FALSE(plan.IsRefused()) << plan.refusal;
         return std::move(*plan.order);
@@ -36,8 +36,8 @@ protected:
     // The world the same order gives when run to its end on this thread.
     static WorldState BuiltNow(const BuildOrder& order) {
         WorldState world;
-        RandomGenerator random;
-        SilentBuildSteps steps;
+        CRandomGenerator random;
+        CSilentBuildSteps steps;
         RunOrderNow(order, world, random, steps);
         return world;
     }
@@ -63,13 +63,13 @@ protected:
 TEST_F(BuildRunnerTest, InstantOrderFinishesOnTheCallingThreadWithTheInterfaceGenerator) {
     const BuildOrder order = PlanAt(BuildSpeed::Instant, 7);
     WorldState world;
-    RandomGenerator interfaceRandom(1);
+    CRandomGenerator interfaceRandom(1);
     EXPECT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Finished);
     EXPECT_FALSE(runner.IsRunning());
 
     WorldState replay;
-    RandomGenerator replayRandom(1);
-    SilentBuildSteps steps;
+    CRandomGenerator replayRandom(1);
+    CSilentBuildSteps steps;
     RunOrderNow(order, replay, replayRandom, steps);
     EXPECT_EQ(world.mainBoard, replay.mainBoard);
     EXPECT_EQ(interfaceRandom.State(), replayRandom.State()) << "the job reseeded and drew from it";
@@ -81,7 +81,7 @@ TEST_F(BuildRunnerTest, WatchedOrderPublishesItsStepsThenTheSameWorldAsABuildNow
     const BuildOrder order = PlanAt(BuildSpeed::Fast, 11);
     WorldState world;
     world.mainBoard.SetTerrain(2, 2, TerrainKind::Forest);
-    RandomGenerator interfaceRandom(5);
+    CRandomGenerator interfaceRandom(5);
     ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
     EXPECT_TRUE(runner.IsRunning());
     EXPECT_EQ(world.mainBoard.Terrain(2, 2), TerrainKind::Empty)
@@ -105,7 +105,7 @@ TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
     runner.SetSpeed(BuildSpeed::Fast);
     const BuildOrder order = PlanAt(BuildSpeed::Fast, 3);
     WorldState world;
-    RandomGenerator interfaceRandom;
+    CRandomGenerator interfaceRandom;
     ASSERT_EQ(runner.Start(order, world, interfaceRandom), BuildStart::Watched);
     const BuildNews news = CollectUntilFinished();
     runner.Join();
@@ -122,7 +122,7 @@ TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
 TEST_F(BuildRunnerTest, StopEndsASlowBuildWithoutWaitingForItsPauses) {
     runner.SetSpeed(BuildSpeed::Slow);
     WorldState world;
-    RandomGenerator interfaceRandom;
+    CRandomGenerator interfaceRandom;
     ASSERT_EQ(runner.Start(PlanAt(BuildSpeed::Slow, 9), world, interfaceRandom),
               BuildStart::Watched);
     const auto start = Clock::now();
@@ -135,7 +135,7 @@ TEST_F(BuildRunnerTest, StopEndsASlowBuildWithoutWaitingForItsPauses) {
 
 TEST_F(BuildRunnerTest, ARunnerBuildsAgainAfterAStopAndAfterAFinishedBuild) {
     WorldState world;
-    RandomGenerator interfaceRandom;
+    CRandomGenerator interfaceRandom;
     runner.SetSpeed(BuildSpeed::Slow);
     ASSERT_EQ(runner.Start(PlanAt(BuildSpeed::Slow, 1), world, interfaceRandom),
               BuildStart::Watched);
@@ -155,7 +155,7 @@ TEST_F(BuildRunnerTest, DestroyingTheRunnerDuringABuildJoinsTheWorker) {
     auto owned = std::make_unique<CBuildRunner>();
     owned->SetSpeed(BuildSpeed::Slow);
     WorldState world;
-    RandomGenerator interfaceRandom;
+    CRandomGenerator interfaceRandom;
     ASSERT_EQ(owned->Start(PlanAt(BuildSpeed::Slow, 4), world, interfaceRandom),
               BuildStart::Watched);
     owned.reset();  // a worker left running would end the process

@@ -13,7 +13,7 @@ protected:
 
     CWorldBoard OrdinaryBuild() {
         WorldState world;
-        SilentBuildSteps steps;
+        CSilentBuildSteps steps;
         EXPECT_EQ(BuildWorldNow(model, world, session.InterfaceRandom(), steps), "");
         return world.mainBoard;
     }

@@ -13,9 +13,9 @@ namespace hexwright::test {
 // The world an ordinary build makes from these settings and this interface
 // generator state; nullopt when the settings allow no build.
 inline std::optional<CWorldBoard> OrdinaryBuild(const CSettingsModel& model, uint32_t state) {
-    RandomGenerator interfaceRandom(state);
+    CRandomGenerator interfaceRandom(state);
     WorldState world;
-    SilentBuildSteps steps;
+    CSilentBuildSteps steps;
     if (!BuildWorldNow(model, world, interfaceRandom, steps).empty())
         return std::nullopt;
     return world.mainBoard;

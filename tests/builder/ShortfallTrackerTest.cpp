@@ -47,7 +47,7 @@ Places MovablePlaces(const CWorldBoard& board) {
     return places;
 }
 
-HexPosition Draw(const std::vector<HexPosition>& places, RandomGenerator& random) {
+HexPosition Draw(const std::vector<HexPosition>& places, CRandomGenerator& random) {
     return places[static_cast<size_t>(random.RandomBelow(static_cast<int>(places.size())))];
 }
 
@@ -72,8 +72,8 @@ TEST(ShortfallTrackerTest, EqualsTheWholeBoardsShortfallAfterRandomSwaps) {
             const Places places = MovablePlaces(*board);
             ASSERT_GE(places.harbours.size(), 2u);
             for (const BalanceCriteria& criteria : criteriaSets) {
-                ShortfallTracker tracker(*board, criteria);
-                RandomGenerator random(static_cast<uint32_t>(preset * 10 + method));
+                CShortfallTracker tracker(*board, criteria);
+                CRandomGenerator random(static_cast<uint32_t>(preset * 10 + method));
                 for (int swap = 0; swap < 300; ++swap) {
                     const int which = random.RandomBelow(3);
                     const SwapKind kind = which == 0   ? SwapKind::Chips

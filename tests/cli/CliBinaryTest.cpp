@@ -554,15 +554,15 @@ TEST_F(CliBinaryTest, RefusedBalancedBuildExitsWith2) {
 
 // A small tmpfs mounted for one test (it needs the right to mount, which CI
 // has as root), filled up to the last byte on request; unmounted at the end.
-class SmallDisk {
+class CSmallDisk {
 public:
-    explicit SmallDisk(fs::path folder) : folder_(std::move(folder)) {
+    explicit CSmallDisk(fs::path folder) : folder_(std::move(folder)) {
         fs::create_directories(folder_);
         const std::string command =
             "mount -t tmpfs -o size=1m tmpfs " + Quote(folder_.string()) + " 2>/dev/null";
         mounted_ = std::system(command.c_str()) == 0;
     }
-    ~SmallDisk() {
+    ~CSmallDisk() {
         if (mounted_)
             std::system(("umount " + Quote(folder_.string())).c_str());
     }
@@ -594,7 +594,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 }
 
 TEST_F(CliBinaryTest, AFullDiskFailsTheSaveAndKeepsTheOldImage) {
-    const SmallDisk disk(Path("small"));
+    const CSmallDisk disk(Path("small"));
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
     const std::string code = Lines(Cli({"build", "--seed", "42"}).out).at(0);

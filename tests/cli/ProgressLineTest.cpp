@@ -12,7 +12,7 @@ using std::chrono::seconds;
 
 class ProgressLineTest : public ::testing::Test {
 protected:
-    ProgressLine::Clock Clock() {
+    CProgressLine::Clock Clock() {
         return [this] { return now_; };
     }
     void Advance(milliseconds step) { now_ += step; }
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ProgressLineTest, ShowsCountAndTimeLeftThenWipesItself) {
     {
-        ProgressLine progress(terminal_, true, 10, Clock());
+        CProgressLine progress(terminal_, true, 10, Clock());
         Advance(milliseconds(100));
         progress.Done(1);
         EXPECT_EQ(terminal_.str(), "") << "a short run shows nothing";
@@ -44,7 +44,7 @@ TEST_F(ProgressLineTest, ShowsCountAndTimeLeftThenWipesItself) {
 
 TEST_F(ProgressLineTest, NothingAtAllWhenNotOnATerminal) {
     {
-        ProgressLine progress(terminal_, false, 1000, Clock());
+        CProgressLine progress(terminal_, false, 1000, Clock());
         for (int done = 1; done <= 1000; ++done) {
             Advance(seconds(1));
             progress.Done(done);

@@ -14,7 +14,7 @@ namespace {
 using namespace hexwright;
 
 bool IsConsistent(const CSettingsModel& model) {
-    for (const ComboModel& list : model.Combos()) {
+    for (const CComboModel& list : model.Combos()) {
         if (list.Selection() < -1 || list.Selection() >= list.Count())
             return false;
         // Every list that settings apply to ends up with a selection; only
@@ -22,7 +22,7 @@ bool IsConsistent(const CSettingsModel& model) {
         if (list.Count() > 0 && list.Selection() == -1)
             return false;
     }
-    for (const SliderModel& slider : model.Sliders()) {
+    for (const CSliderModel& slider : model.Sliders()) {
         if (slider.Position() < slider.Minimum() || slider.Position() > slider.Maximum()) {
             return false;
         }

@@ -59,14 +59,14 @@ struct Outcome {
 // The build command's steps again, on the generator the speed calls for,
 // with or without the short cuts.
 Outcome BuildAgain(const CSettingsModel& model, uint32_t seed, ShortCuts shortCuts) {
-    RandomGenerator interfaceRandom(seed);
+    CRandomGenerator interfaceRandom(seed);
     BuildPlan plan = PlanBuild(model, interfaceRandom);
     BuildOrder& order = *plan.order;
     WorldState world;
     PrepareBoards(world, order.sizeType);
-    SilentBuildSteps steps;
-    RandomGenerator workerRandom;
-    RandomGenerator& random = order.runsInstantly ? interfaceRandom : workerRandom;
+    CSilentBuildSteps steps;
+    CRandomGenerator workerRandom;
+    CRandomGenerator& random = order.runsInstantly ? interfaceRandom : workerRandom;
     RunBuildJob(std::move(order.job), world, random, steps, {}, shortCuts);
     return {world.mainBoard, random.State()};
 }
@@ -92,14 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CSettingsModel model;
     model.ApplySettingsText(text);
 
-    RandomGenerator planRandom(seed);
+    CRandomGenerator planRandom(seed);
     BuildPlan plan = PlanBuild(model, planRandom);
     if (plan.IsRefused())
         return 0;
 
     WorldState world;
-    RandomGenerator interfaceRandom(seed);
-    SilentBuildSteps steps;
+    CRandomGenerator interfaceRandom(seed);
+    CSilentBuildSteps steps;
     Require(BuildWorldNow(model, world, interfaceRandom, steps).empty(), "build refused");
 
     const CWorldBoard& board = world.mainBoard;

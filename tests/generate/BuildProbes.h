@@ -16,10 +16,10 @@
 namespace hexwright::test {
 
 // Counts step notifications and runs an optional check at each one.
-class RecordingSteps final : public BuildStepListener {
+class CRecordingSteps final : public CBuildStepListener {
 public:
-    RecordingSteps() = default;
-    explicit RecordingSteps(std::function<void()> onStep) : onStep_(std::move(onStep)) {}
+    CRecordingSteps() = default;
+    explicit CRecordingSteps(std::function<void()> onStep) : onStep_(std::move(onStep)) {}
 
     void ShowBuildStep() override {
         ++count;
@@ -36,7 +36,7 @@ private:
 // The number of draws that took a generator from one state to another, found
 // by replaying the sequence; -1 if the end state is not reached within limit.
 inline int DrawsBetween(uint32_t from, uint32_t to, int limit = 2'000'000) {
-    RandomGenerator replay(from);
+    CRandomGenerator replay(from);
     for (int draws = 0; draws <= limit; ++draws) {
         if (replay.State() == to)
             return draws;
@@ -49,7 +49,7 @@ inline int DrawsBetween(uint32_t from, uint32_t to, int limit = 2'000'000) {
 // followed literally.
 struct PlacementOutcome {
     CWorldBoard board;
-    TilePool pool;
+    CTilePool pool;
     uint32_t state = 0;
     int steps = 0;
 
@@ -60,7 +60,7 @@ struct PlacementOutcome {
 // from the same seed; returns what each left.
 template <typename Place>
 std::pair<PlacementOutcome, PlacementOutcome> PlaceBothWays(const CWorldBoard& board,
-                                                            const TilePool& pool, uint32_t seed,
+                                                            const CTilePool& pool, uint32_t seed,
                                                             Place place) {
     std::pair<PlacementOutcome, PlacementOutcome> outcomes;
     for (const ShortCuts shortCuts : {ShortCuts::Take, ShortCuts::Literal}) {
@@ -68,8 +68,8 @@ std::pair<PlacementOutcome, PlacementOutcome> PlaceBothWays(const CWorldBoard& b
         WorldState world;
         world.mainBoard = board;
         outcome.pool = pool;
-        RandomGenerator random(seed);
-        RecordingSteps counted;
+        CRandomGenerator random(seed);
+        CRecordingSteps counted;
         BuildContext context{world, random, counted};
         context.shortCuts = shortCuts;
         place(context, outcome.pool);
@@ -81,8 +81,8 @@ std::pair<PlacementOutcome, PlacementOutcome> PlaceBothWays(const CWorldBoard& b
 }
 
 // A pool of these codes, front first.
-inline TilePool PoolOf(std::initializer_list<int> codes) {
-    TilePool pool;
+inline CTilePool PoolOf(std::initializer_list<int> codes) {
+    CTilePool pool;
     for (int code : codes)
         pool.PushBack(code);
     return pool;
@@ -90,8 +90,8 @@ inline TilePool PoolOf(std::initializer_list<int> codes) {
 
 // A pool of size land tiles that cycles through the seven land kinds,
 // Pasture first.
-inline TilePool CyclingLandPool(int size) {
-    TilePool pool;
+inline CTilePool CyclingLandPool(int size) {
+    CTilePool pool;
     for (int i = 0; i < size; ++i)
         pool.PushBack(1 + i % 7);
     return pool;
@@ -139,7 +139,7 @@ inline bool IsEmptyTerrain(int terrain) {
 namespace hexwright {
 
 // Lets test failures show a pool's codes.
-inline void PrintTo(const TilePool& pool, std::ostream* out) {
+inline void PrintTo(const CTilePool& pool, std::ostream* out) {
     *out << "{";
     for (int i = 0; i < pool.Size(); ++i)
         *out << (i > 0 ? ", " : "") << pool.At(i);

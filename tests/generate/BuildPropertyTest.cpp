@@ -36,15 +36,15 @@ JobRequest RequestFor(int method, int sizeType, uint32_t seed) {
 class BuildPropertyTest : public ::testing::TestWithParam<int> {
 protected:
     void Build(const JobRequest& request, uint32_t seed) {
-        RandomGenerator interface(seed);
+        CRandomGenerator interface(seed);
         job = test::MakeJob(world, interface, request);
         RunBuildJob(job, world, random, steps);
     }
 
     CBuildJob job;
     WorldState world;
-    RandomGenerator random;
-    SilentBuildSteps steps;
+    CRandomGenerator random;
+    CSilentBuildSteps steps;
 };
 
 TEST_P(BuildPropertyTest, FinishedWorldsKeepTheRules) {

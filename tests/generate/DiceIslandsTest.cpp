@@ -17,11 +17,11 @@ namespace hexwright {
 namespace {
 
 using test::CountHexes;
+using test::CRecordingSteps;
 using test::CyclingLandPool;
 using test::IsEmptyTerrain;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
-using test::RecordingSteps;
 
 struct IslandDice {
     int initialCount = 2;
@@ -41,7 +41,7 @@ protected:
         world.islandWorkBoard.Clear();
     }
 
-    void Build(TilePool& pool, int landTiles, int seaTiles, const IslandDice& dice = {}) {
+    void Build(CTilePool& pool, int landTiles, int seaTiles, const IslandDice& dice = {}) {
         BuildContext context{world, random, steps};
         BuildDiceIslands(context, pool, landTiles, seaTiles, dice.initialCount, dice.initialDie,
                          dice.initialExtraDie, dice.initialBonus, dice.remainingDie,
@@ -49,8 +49,8 @@ protected:
     }
 
     WorldState world;
-    RandomGenerator random{4242};
-    RecordingSteps steps;
+    CRandomGenerator random{4242};
+    CRecordingSteps steps;
 };
 
 // Dice settings that vary with the seed over every combo entry.
@@ -76,7 +76,7 @@ TEST_F(DiceIslandsTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
         const std::string where = test::RunName(sizeType, seed, landTiles);
 
         Prepare(sizeType);
-        TilePool pool = CyclingLandPool(poolSize);
+        CTilePool pool = CyclingLandPool(poolSize);
         random.Seed(seed);
         pool.Shuffle(random);
         steps.count = 0;
@@ -115,7 +115,7 @@ TEST_F(DiceIslandsTest, OneTileWorldCostsOnlyTheSizeRollAndDropsBottomLeft) {
     for (const Case c : {Case{0, 1}, Case{4, 2}}) {
         Prepare(6);
         steps.count = 0;
-        TilePool pool = CyclingLandPool(5);
+        CTilePool pool = CyclingLandPool(5);
         const uint32_t before = random.State();
         Build(pool, 1, 18, {1, 6, c.extraDie, 0, 4, 0});
 
@@ -136,13 +136,13 @@ TEST_F(DiceIslandsTest, NoLandMakesEveryHexSeaTopRowFirstWithoutDrawing) {
     Prepare(6);
     std::vector<HexPosition> order;
     CWorldBoard shown = world.mainBoard;
-    steps = RecordingSteps([&] {
+    steps = CRecordingSteps([&] {
         for (const HexPosition hex : test::ChangedHexes(shown, world.mainBoard)) {
             order.push_back(hex);
         }
         shown = world.mainBoard;
     });
-    TilePool pool = CyclingLandPool(20);
+    CTilePool pool = CyclingLandPool(20);
     const uint32_t before = random.State();
     Build(pool, 0, 19);
 
@@ -155,7 +155,7 @@ TEST_F(DiceIslandsTest, NoLandMakesEveryHexSeaTopRowFirstWithoutDrawing) {
 
 TEST_F(DiceIslandsTest, NoSeaFillsTheBoardWithIslands) {
     Prepare(13);
-    TilePool pool = CyclingLandPool(86);
+    CTilePool pool = CyclingLandPool(86);
     Build(pool, 53, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 53);
     EXPECT_EQ(pool.Size(), 0);
@@ -165,7 +165,7 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     // Inconsistent counts leave tiles that fit nowhere; the build must give up
     // on them instead of retrying one-tile islands for ever.
     Prepare(6);
-    TilePool pool = CyclingLandPool(40);
+    CTilePool pool = CyclingLandPool(40);
     Build(pool, 30, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 19);
     EXPECT_EQ(pool.Size(), 11);
@@ -260,7 +260,7 @@ TEST_F(IslandDropTest, TheIslandWorkBoardOfEverySizeTypeTakesTheMaskSearch) {
 // Random islands dropped onto random part-filled boards of every size: the row
 // mask search must pick what the board-by-board search picks.
 TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
-    RandomGenerator random(77);
+    CRandomGenerator random(77);
     int dropped = 0, refused = 0;
     for (int targetType = 0; targetType < kSizeTypeCount; ++targetType) {
         for (const int islandType : {int{BoardSizeType::FullGrid}, 5, 0}) {

@@ -7,7 +7,7 @@
 namespace hexwright {
 namespace {
 
-using test::RecordingSteps;
+using test::CRecordingSteps;
 
 // Runs the program for one grid size both ways from the same seed and grid.
 struct BothRuns {
@@ -19,17 +19,17 @@ struct BothRuns {
 
 BothRuns RunBothWays(int width, int height, uint32_t seed, double hillFactor) {
     BothRuns runs{};
-    const HeightProgram& program = HeightProgram::For(width, height);
+    const CHeightProgram& program = CHeightProgram::For(width, height);
     WorldState world;
-    RecordingSteps steps;
+    CRecordingSteps steps;
     for (auto [grid, refills, state] :
-         {std::tuple{&runs.whole, HeightProgram::Refills::Whole, &runs.wholeState},
-          std::tuple{&runs.readOnly, HeightProgram::Refills::ReadOnly, &runs.readOnlyState}}) {
+         {std::tuple{&runs.whole, CHeightProgram::Refills::Whole, &runs.wholeState},
+          std::tuple{&runs.readOnly, CHeightProgram::Refills::ReadOnly, &runs.readOnlyState}}) {
         for (auto& row : *grid) {
             for (double& value : row)
                 value = 0.5;
         }
-        RandomGenerator random(seed);
+        CRandomGenerator random(seed);
         BuildContext context{world, random, steps};
         program.Run(*grid, context, hillFactor, refills);
         *state = random.State();
@@ -65,13 +65,13 @@ TEST(HeightProgramTest, UnwatchedRunLeavesTheWatchedHeights) {
 
 TEST(HeightProgramTest, OnlyTheWatchedRunShowsItsSteps) {
     WorldState world;
-    RandomGenerator random(5);
-    RecordingSteps steps;
+    CRandomGenerator random(5);
+    CRecordingSteps steps;
     BuildContext context{world, random, steps};
-    const HeightProgram& program = HeightProgram::For(9, 5);
-    program.Run(world.HeightGrid, context, 0.5, HeightProgram::Refills::ReadOnly);
+    const CHeightProgram& program = CHeightProgram::For(9, 5);
+    program.Run(world.HeightGrid, context, 0.5, CHeightProgram::Refills::ReadOnly);
     EXPECT_EQ(steps.count, 0);
-    program.Run(world.HeightGrid, context, 0.5, HeightProgram::Refills::Whole);
+    program.Run(world.HeightGrid, context, 0.5, CHeightProgram::Refills::Whole);
     EXPECT_EQ(steps.count, 42);
 }
 

@@ -10,8 +10,8 @@
 namespace hexwright {
 namespace {
 
+using test::CRecordingSteps;
 using test::PoolOf;
-using test::RecordingSteps;
 
 bool IsRed(int chip) {
     return chip == 6 || chip == 8;
@@ -26,7 +26,7 @@ protected:
             world.mainBoard.SetTerrain(hex.x, hex.y, terrain);
     }
 
-    void Place(TilePool& pool, int rule, uint32_t seed = 5) {
+    void Place(CTilePool& pool, int rule, uint32_t seed = 5) {
         PlaceFrom(seed, [&](BuildContext& context) { PlaceNumbers(context, pool, rule); });
     }
 
@@ -47,7 +47,7 @@ TEST_F(NumberPlacementTest, AnyCombinationLaysThePoolInOrder) {
     world.mainBoard = test::FilledBoard(6, TerrainKind::Fields);
     SetLand({{4, 2}}, TerrainKind::Desert);
     std::vector<int> chips;
-    TilePool pool;
+    CTilePool pool;
     for (int i = 0; i < 18; ++i) {
         chips.push_back(test::kChipValues[i % 10]);
         pool.PushBack(chips.back());
@@ -70,7 +70,7 @@ TEST_F(NumberPlacementTest, OnlyChipTakingLandGetsChips) {
     for (int rule : {NumberRule::AnyCombination, NumberRule::NoRedNearOtherRed,
                      NumberRule::NoSameOrRedAdjacent}) {
         for (uint32_t seed = 0; seed < 30; ++seed) {
-            TilePool pool = LayRandomBoard(seed, 6, 12).numberPool;
+            CTilePool pool = LayRandomBoard(seed, 6, 12).numberPool;
             world.mainBoard.SetTerrain(4, 2, TerrainKind::Empty);
             Place(pool, rule, seed);
             int chipTaking = 0;
@@ -92,7 +92,7 @@ TEST_F(NumberPlacementTest, RulesHoldWhenThePoolOffersEnough) {
     const auto same = [](int own, int other) { return own == other; };
     for (uint32_t seed = 0; seed < 100; ++seed) {
         for (int rule : {NumberRule::NoRedNearOtherRed, NumberRule::NoSameOrRedAdjacent}) {
-            TilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
+            CTilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
             Place(pool, rule, seed);
             world.mainBoard.ForEachHex([&](int x, int y) {
                 EXPECT_FALSE(HasNeighbourWith(x, y, bothRed)) << "seed " << seed;
@@ -113,8 +113,8 @@ TEST_F(NumberPlacementTest, OutOfRangeRulesActAsTheNearestRule) {
          {Case{3, NumberRule::NoRedNearOtherRed}, Case{7, NumberRule::NoRedNearOtherRed},
           Case{-1, NumberRule::AnyCombination}, Case{-5, NumberRule::AnyCombination}}) {
         for (uint32_t seed = 0; seed < 10; ++seed) {
-            TilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
-            TilePool referencePool = pool;
+            CTilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
+            CTilePool referencePool = pool;
             Place(referencePool, c.actsAs, seed);
             const CWorldBoard reference = world.mainBoard;
             const uint32_t referenceState = random.State();
@@ -134,7 +134,7 @@ TEST_F(NumberPlacementTest, RulesChangeTheOutcome) {
     for (uint32_t seed = 0; seed < 10; ++seed) {
         CWorldBoard boards[3];
         for (int rule = 0; rule < 3; ++rule) {
-            TilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
+            CTilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
             Place(pool, rule, seed);
             boards[rule] = world.mainBoard;
         }
@@ -147,7 +147,7 @@ TEST_F(NumberPlacementTest, RulesChangeTheOutcome) {
 
 TEST_F(NumberPlacementTest, HopelessRuleGivesUpAfterTenThousandAttempts) {
     SetLand({{4, 4}, {5, 3}});
-    TilePool pool = PoolOf({5, 5});
+    CTilePool pool = PoolOf({5, 5});
     Place(pool, NumberRule::NoSameOrRedAdjacent);
 
     EXPECT_EQ(Chip(4, 4), 5);
@@ -171,8 +171,8 @@ TEST_F(NumberPlacementTest, SwapGivesThePoolsFrontToAnEarlierHex) {
         SetUp();
         SetLand({{2, 4}, {6, 4}, {7, 3}});
         std::vector<int> partnerShown;
-        steps = RecordingSteps([&] { partnerShown.push_back(Chip(2, 4)); });
-        TilePool pool = PoolOf({c.partner, c.neighbour, c.current});
+        steps = CRecordingSteps([&] { partnerShown.push_back(Chip(2, 4)); });
+        CTilePool pool = PoolOf({c.partner, c.neighbour, c.current});
         Place(pool, c.rule);
 
         EXPECT_EQ(Chip(2, 4), c.partnerAfter);
@@ -187,7 +187,7 @@ TEST_F(NumberPlacementTest, SwapGivesThePoolsFrontToAnEarlierHex) {
 
 TEST_F(NumberPlacementTest, HexesAfterAnEmptyPoolGetNoChip) {
     SetLand({{2, 4}, {6, 4}, {4, 0}});
-    TilePool pool = PoolOf({9, 10});
+    CTilePool pool = PoolOf({9, 10});
     Place(pool, NumberRule::NoSameOrRedAdjacent);
     EXPECT_EQ(Chip(2, 4), 9);
     EXPECT_EQ(Chip(6, 4), 10);
@@ -220,13 +220,13 @@ TEST_F(NumberPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
             LayRandomBoard(seed, 6, 10 + seed);
             // One chip for each hex, so that the last hexes draw from the
             // smallest pools.
-            TilePool pool;
+            CTilePool pool;
             world.mainBoard.ForEachHex([&](int x, int y) {
                 if (TakesChip(world.mainBoard.Terrain(x, y)))
                     pool.PushBack(c.chips[pool.Size() % c.chips.size()]);
             });
             const auto [shortCut, literal] = test::PlaceBothWays(
-                world.mainBoard, pool, seed, [&](BuildContext& context, TilePool& chips) {
+                world.mainBoard, pool, seed, [&](BuildContext& context, CTilePool& chips) {
                     PlaceNumbers(context, chips, c.rule);
                 });
             EXPECT_TRUE(shortCut == literal) << "rule " << c.rule << ", seed " << seed;

@@ -30,8 +30,8 @@ protected:
     }
 
     WorldState world;
-    RandomGenerator random;
-    RecordingSteps steps;
+    CRandomGenerator random;
+    CRecordingSteps steps;
     int draws = -1;
 };
 

@@ -11,19 +11,19 @@ namespace hexwright {
 namespace {
 
 using test::CountPorts;
+using test::CRecordingSteps;
 using test::PoolOf;
-using test::RecordingSteps;
 
 class PortPlacementTest : public test::PlacementTest {
 protected:
-    void Place(int portCount, TilePool& pool, uint32_t seed = 9) {
+    void Place(int portCount, CTilePool& pool, uint32_t seed = 9) {
         PlaceFrom(seed, [&](BuildContext& context) { PlacePorts(context, portCount, pool); });
     }
 };
 
 TEST_F(PortPlacementTest, NoPortsAskedDrawsNothing) {
     for (int portCount : {0, -3}) {
-        TilePool pool = LayRandomBoard(1, 6, 10).portPool;
+        CTilePool pool = LayRandomBoard(1, 6, 10).portPool;
         const CWorldBoard before = world.mainBoard;
         Place(portCount, pool);
         EXPECT_EQ(draws, 0);
@@ -34,8 +34,8 @@ TEST_F(PortPlacementTest, NoPortsAskedDrawsNothing) {
 
 TEST_F(PortPlacementTest, WithoutLandEveryPortSpendsAllCandidates) {
     world.mainBoard = test::FilledBoard(6, TerrainKind::Sea);
-    TilePool pool = PoolOf({1, 2, 0});
-    const TilePool original = pool;
+    CTilePool pool = PoolOf({1, 2, 0});
+    const CTilePool original = pool;
     Place(2, pool);
     EXPECT_EQ(draws, 2 * 10000 * 3);
     EXPECT_EQ(CountPorts(world.mainBoard), 0);
@@ -47,7 +47,7 @@ TEST_F(PortPlacementTest, PlacedPortsKeepTheirRules) {
     for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
         for (uint32_t seed = 0; seed < 40; ++seed) {
             const int hexes = HexCountForSize(sizeType);
-            TilePool pool = LayRandomBoard(seed, sizeType, hexes * (25 + seed) / 100).portPool;
+            CTilePool pool = LayRandomBoard(seed, sizeType, hexes * (25 + seed) / 100).portPool;
             const int poolSize = pool.Size();
             Place(30, pool, seed);
             const int placed = CountPorts(world.mainBoard);
@@ -64,7 +64,7 @@ TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
     LayRandomBoard(3, 6, 10);
     std::vector<int> placedKinds;
     CWorldBoard shown = world.mainBoard;
-    steps = RecordingSteps([&] {
+    steps = CRecordingSteps([&] {
         world.mainBoard.ForEachFramePosition([&](int x, int y) {
             if (world.mainBoard.PortKindAt(x, y) != shown.PortKindAt(x, y)) {
                 placedKinds.push_back(world.mainBoard.PortKindAt(x, y));
@@ -72,7 +72,7 @@ TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
         });
         shown = world.mainBoard;
     });
-    TilePool pool = PoolOf({PortKind::Wood, PortKind::Sheep, PortKind::Generic});
+    CTilePool pool = PoolOf({PortKind::Wood, PortKind::Sheep, PortKind::Generic});
     Place(2, pool);
     EXPECT_EQ(placedKinds, (std::vector<int>{PortKind::Wood, PortKind::Sheep}));
     EXPECT_EQ(pool, PoolOf({PortKind::Generic}));
@@ -80,7 +80,7 @@ TEST_F(PortPlacementTest, PortsComeFromTheFrontOfThePool) {
 
 TEST_F(PortPlacementTest, EmptyPoolDropsThePort) {
     LayRandomBoard(4, 6, 10);
-    TilePool pool = PoolOf({PortKind::Ore});
+    CTilePool pool = PoolOf({PortKind::Ore});
     Place(3, pool);
     EXPECT_EQ(CountPorts(world.mainBoard), 1);
     EXPECT_EQ(steps.count, 1);
@@ -101,7 +101,7 @@ TEST_F(PortPlacementTest, FrameExceptionsNeverHoldAPort) {
         world.mainBoard = test::FilledBoard(c.sizeType, TerrainKind::Empty);
         world.mainBoard.SetTerrain(c.land.x, c.land.y, TerrainKind::Hills);
         world.mainBoard.SetTerrain(c.spot.x, c.spot.y, TerrainKind::Sea);
-        TilePool pool = PoolOf({PortKind::Clay});
+        CTilePool pool = PoolOf({PortKind::Clay});
         Place(1, pool);
         if (c.spotInFrame) {
             EXPECT_EQ(world.mainBoard.PortKindAt(c.spot.x, c.spot.y), PortKind::Clay) << c.sizeType;
@@ -133,11 +133,11 @@ TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
             cases.push_back({world.mainBoard, 60, seed});
         }
     }
-    TilePool pool;
+    CTilePool pool;
     pool.AppendCopies(60, PortKind::Wheat);
     for (const Case& c : cases) {
-        const auto [shortCut, literal] =
-            test::PlaceBothWays(c.board, pool, c.seed, [&](BuildContext& context, TilePool& ports) {
+        const auto [shortCut, literal] = test::PlaceBothWays(
+            c.board, pool, c.seed, [&](BuildContext& context, CTilePool& ports) {
                 PlacePorts(context, c.portCount, ports);
             });
         EXPECT_TRUE(shortCut == literal) << "size type " << c.board.sizeType << ", seed " << c.seed;

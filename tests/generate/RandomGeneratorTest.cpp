@@ -20,13 +20,13 @@ uint32_t StateBeforeLargestDraw() {
 }
 
 TEST(RandomGeneratorTest, FirstDrawAfterSeedingZero) {
-    RandomGenerator random(0);
+    CRandomGenerator random(0);
     EXPECT_EQ(random.RandomValue(), 38);
     EXPECT_EQ(random.State(), 2531011u);
 }
 
 TEST(RandomGeneratorTest, FirstDiceAfterSeedingZero) {
-    RandomGenerator random;
+    CRandomGenerator random;
     random.Seed(0);
     EXPECT_EQ(random.RandomBelow(6), 0);
     EXPECT_EQ(random.RandomBelow(6), 1);
@@ -34,7 +34,7 @@ TEST(RandomGeneratorTest, FirstDiceAfterSeedingZero) {
 }
 
 TEST(RandomGeneratorTest, SeedingRestartsTheSequence) {
-    RandomGenerator random(1234);
+    CRandomGenerator random(1234);
     const int first = random.RandomValue();
     random.RandomValue();
     random.Seed(1234);
@@ -43,15 +43,15 @@ TEST(RandomGeneratorTest, SeedingRestartsTheSequence) {
 
 TEST(RandomGeneratorTest, LargestDrawStaysBelowTheBound) {
     for (int n : {1, 2, 6, 7, 86, 32768}) {
-        RandomGenerator random(StateBeforeLargestDraw());
+        CRandomGenerator random(StateBeforeLargestDraw());
         EXPECT_EQ(random.RandomBelow(n), n - 1) << "n = " << n;
     }
-    RandomGenerator random(StateBeforeLargestDraw());
+    CRandomGenerator random(StateBeforeLargestDraw());
     EXPECT_EQ(random.RandomValue(), 32767);
 }
 
 TEST(RandomGeneratorTest, RandomBelowCoversExactlyZeroToNMinusOne) {
-    RandomGenerator random(99);
+    CRandomGenerator random(99);
     int seen[6] = {};
     for (int i = 0; i < 6000; ++i) {
         const int value = random.RandomBelow(6);
@@ -70,8 +70,8 @@ TEST(RandomGeneratorTest, RandomInRangeCostsOneDraw) {
     };
     for (const Case c : {Case{1, 6}, Case{0, 0}, Case{-5000, 5000}, Case{-3, 3}}) {
         for (uint32_t seed = 0; seed < 50; ++seed) {
-            RandomGenerator random(seed);
-            RandomGenerator reference(seed);
+            CRandomGenerator random(seed);
+            CRandomGenerator reference(seed);
             const int value = random.RandomInRange(c.lo, c.hi);
             reference.RandomValue();
             EXPECT_EQ(random.State(), reference.State());
@@ -83,10 +83,10 @@ TEST(RandomGeneratorTest, RandomInRangeCostsOneDraw) {
 
 TEST(RandomGeneratorTest, ShuffleDrawsOnceForEveryCode) {
     for (int size : {0, 1, 2, 19}) {
-        TilePool pool;
+        CTilePool pool;
         pool.AppendCopies(size, 4);
-        RandomGenerator random(7);
-        RandomGenerator reference(7);
+        CRandomGenerator random(7);
+        CRandomGenerator reference(7);
         pool.Shuffle(random);
         for (int i = 0; i < size; ++i)
             reference.RandomValue();
@@ -95,9 +95,9 @@ TEST(RandomGeneratorTest, ShuffleDrawsOnceForEveryCode) {
 }
 
 TEST(RandomGeneratorTest, ShuffleOfOneCodeKeepsIt) {
-    TilePool pool;
+    CTilePool pool;
     pool.PushBack(5);
-    RandomGenerator random(3);
+    CRandomGenerator random(3);
     pool.Shuffle(random);
     ASSERT_EQ(pool.Size(), 1);
     EXPECT_EQ(pool.Front(), 5);
@@ -107,10 +107,10 @@ TEST(RandomGeneratorTest, ShuffleSwapsEveryPositionWithOneDrawnOverTheWholePool)
     // After seeding 0, RandomBelow(3) gives 0, 0, 1: position 0 stays, 1 swaps
     // with 0, then 2 swaps with 1. A shuffle drawing only from i to n - 1
     // could never move the last code to position 1.
-    TilePool pool;
+    CTilePool pool;
     for (int code : {10, 11, 12})
         pool.PushBack(code);
-    RandomGenerator random(0);
+    CRandomGenerator random(0);
     pool.Shuffle(random);
     EXPECT_EQ(pool.At(0), 11);
     EXPECT_EQ(pool.At(1), 12);
@@ -120,8 +120,8 @@ TEST(RandomGeneratorTest, ShuffleSwapsEveryPositionWithOneDrawnOverTheWholePool)
 TEST(RandomGeneratorTest, DiscardEndsWhereTheDrawsWouldEnd) {
     for (const uint64_t draws : {0ull, 1ull, 2ull, 3ull, 7ull, 64ull, 30000ull, 123457ull}) {
         for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
-            RandomGenerator jumped(seed);
-            RandomGenerator drawn(seed);
+            CRandomGenerator jumped(seed);
+            CRandomGenerator drawn(seed);
             jumped.Discard(draws);
             for (uint64_t i = 0; i < draws; ++i)
                 drawn.RandomValue();
@@ -132,14 +132,14 @@ TEST(RandomGeneratorTest, DiscardEndsWhereTheDrawsWouldEnd) {
 
 TEST(RandomGeneratorTest, DrawsTakenTogetherAreTheDrawsOneByOne) {
     for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
-        RandomGenerator together(seed);
-        RandomGenerator oneByOne(seed);
+        CRandomGenerator together(seed);
+        CRandomGenerator oneByOne(seed);
         const std::array<int, 3> values = together.RandomValues<3>();
         for (const int value : values)
             EXPECT_EQ(value, oneByOne.RandomValue()) << seed;
         EXPECT_EQ(together.State(), oneByOne.State()) << seed;
-        EXPECT_EQ(RandomGenerator::Scale(32767, 6), 5);
-        EXPECT_EQ(RandomGenerator::Scale(16384, 2), 1);
+        EXPECT_EQ(CRandomGenerator::Scale(32767, 6), 5);
+        EXPECT_EQ(CRandomGenerator::Scale(16384, 2), 1);
     }
 }
 
@@ -147,8 +147,8 @@ TEST(RandomGeneratorTest, UpperHalfParityCountsTheUpperHalfDrawsOneByOne) {
     // Counts below, at and past the lanes' block, and a hopeless pair's worth.
     for (const uint64_t draws : {0ull, 1ull, 15ull, 16ull, 17ull, 33ull, 20000ull}) {
         for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
-            RandomGenerator counted(seed);
-            RandomGenerator drawn(seed);
+            CRandomGenerator counted(seed);
+            CRandomGenerator drawn(seed);
             int upperHalves = 0;
             for (uint64_t i = 0; i < draws; ++i)
                 upperHalves += drawn.RandomValue() >= 16384 ? 1 : 0;

@@ -11,10 +11,10 @@ namespace hexwright {
 namespace {
 
 using test::CountHexes;
+using test::CRecordingSteps;
 using test::IsEmptyTerrain;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
-using test::RecordingSteps;
 
 class RandomTilesTest : public ::testing::Test {
 protected:
@@ -25,26 +25,26 @@ protected:
         world.mainBoard.Clear();
     }
 
-    void Build(TilePool& pool) {
+    void Build(CTilePool& pool) {
         BuildContext context{world, random, steps};
         BuildRandomTiles(context, pool);
     }
 
     WorldState world;
-    RandomGenerator random{77};
-    RecordingSteps steps;
+    CRandomGenerator random{77};
+    CRecordingSteps steps;
 };
 
 TEST_F(RandomTilesTest, LaysThePoolBottomUpOneStepPerHex) {
     std::vector<HexPosition> order;
     CWorldBoard shown = world.mainBoard;
-    steps = RecordingSteps([&] {
+    steps = CRecordingSteps([&] {
         for (const HexPosition hex : test::ChangedHexes(shown, world.mainBoard)) {
             order.push_back(hex);
         }
         shown = world.mainBoard;
     });
-    TilePool pool = test::CyclingLandPool(19);
+    CTilePool pool = test::CyclingLandPool(19);
     Build(pool);
 
     EXPECT_EQ(steps.count, 19);
@@ -60,7 +60,7 @@ TEST_F(RandomTilesTest, LaysThePoolBottomUpOneStepPerHex) {
 }
 
 TEST_F(RandomTilesTest, DrawsNoRandomNumbers) {
-    TilePool pool;
+    CTilePool pool;
     pool.AppendCopies(19, TerrainKind::Forest);
     const uint32_t before = random.State();
     Build(pool);
@@ -68,7 +68,7 @@ TEST_F(RandomTilesTest, DrawsNoRandomNumbers) {
 }
 
 TEST_F(RandomTilesTest, SurplusStaysInThePoolInOrder) {
-    TilePool pool;
+    CTilePool pool;
     pool.AppendCopies(19, TerrainKind::Sea);
     for (int code : {3, 5, 7})
         pool.PushBack(code);
@@ -80,7 +80,7 @@ TEST_F(RandomTilesTest, SurplusStaysInThePoolInOrder) {
 }
 
 TEST_F(RandomTilesTest, CodesOutsideTheTerrainRangeLeaveTheHexAlone) {
-    TilePool pool;
+    CTilePool pool;
     pool.AppendCopies(19, TerrainKind::Hills);
     pool.SetAt(0, 8);
     pool.SetAt(1, -2);
@@ -92,7 +92,7 @@ TEST_F(RandomTilesTest, CodesOutsideTheTerrainRangeLeaveTheHexAlone) {
 }
 
 TEST_F(RandomTilesTest, ShortPoolLeavesTheRemainingHexesAsTheyWere) {
-    TilePool pool;
+    CTilePool pool;
     pool.AppendCopies(5, TerrainKind::Pasture);
     Build(pool);
     EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 5);
@@ -104,11 +104,11 @@ TEST_F(RandomTilesTest, PreparedPoolGivesTheAskedSplit) {
     for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
         const int hexes = HexCountForSize(sizeType);
         for (int landTiles : {0, hexes / 3, hexes}) {
-            RandomGenerator interface(static_cast<uint32_t>(sizeType * 100 + landTiles));
+            CRandomGenerator interface(static_cast<uint32_t>(sizeType * 100 + landTiles));
             const CBuildJob job = test::MakeJob(
                 world, interface,
                 {.sizeType = sizeType, .method = BuildMethod::RandomTiles, .landTiles = landTiles});
-            TilePool pool = job.landPool;
+            CTilePool pool = job.landPool;
             Build(pool);
             EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), landTiles);
             EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), hexes - landTiles);

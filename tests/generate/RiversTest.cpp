@@ -14,10 +14,10 @@ namespace hexwright {
 namespace {
 
 using test::CountHexes;
+using test::CRecordingSteps;
 using test::IsEmptyTerrain;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
-using test::RecordingSteps;
 
 class RiversTest : public ::testing::Test {
 protected:
@@ -29,14 +29,14 @@ protected:
     }
 
     // A shuffled pool of the given size, drawn from the run's own seed.
-    TilePool SeededPool(int size, uint32_t seed) {
-        TilePool pool = test::CyclingLandPool(size);
+    CTilePool SeededPool(int size, uint32_t seed) {
+        CTilePool pool = test::CyclingLandPool(size);
         random.Seed(seed);
         pool.Shuffle(random);
         return pool;
     }
 
-    void Build(TilePool& pool, int landTiles, int seaTiles, int islandCount = 3,
+    void Build(CTilePool& pool, int landTiles, int seaTiles, int islandCount = 3,
                int minIslandArea = 3) {
         BuildContext context{world, random, steps};
         BuildRivers(context, pool, landTiles, seaTiles, islandCount, minIslandArea);
@@ -45,8 +45,8 @@ protected:
     BuildContext Context() { return BuildContext{world, random, steps}; }
 
     WorldState world;
-    RandomGenerator random{99};
-    RecordingSteps steps;
+    CRandomGenerator random{99};
+    CRecordingSteps steps;
 };
 
 TEST_F(RiversTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
@@ -59,7 +59,7 @@ TEST_F(RiversTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
         const std::string where = test::RunName(sizeType, seed, landTiles);
 
         Prepare(sizeType);
-        TilePool pool = SeededPool(poolSize, seed);
+        CTilePool pool = SeededPool(poolSize, seed);
         Build(pool, landTiles, seaTiles, islandCount, minIslandArea);
 
         const int land = std::min(poolSize, landTiles);
@@ -84,15 +84,15 @@ TEST_F(RiversTest, EverySizeLaysTheAskedLandAndSeaAndIsReproducible) {
 
 TEST_F(RiversTest, NoSeaIsExactlyRandomTilesWithTheWholePool) {
     Prepare(6);
-    TilePool pool = SeededPool(30, 5);
-    TilePool expectedPool = pool;
+    CTilePool pool = SeededPool(30, 5);
+    CTilePool expectedPool = pool;
     const uint32_t before = random.State();
     Build(pool, 19, 0, 6, 20);
 
     WorldState expected;
     expected.mainBoard.SetSizeType(6);
     expected.mainBoard.Clear();
-    RecordingSteps expectedSteps;
+    CRecordingSteps expectedSteps;
     BuildContext context{expected, random, expectedSteps};
     BuildRandomTiles(context, expectedPool);
 
@@ -105,7 +105,7 @@ TEST_F(RiversTest, NoSeaIsExactlyRandomTilesWithTheWholePool) {
 
 TEST_F(RiversTest, NoLandStillCutsRiversAndEndsAllSea) {
     Prepare(5);
-    TilePool pool = SeededPool(86, 3);
+    CTilePool pool = SeededPool(86, 3);
     const uint32_t before = random.State();
     Build(pool, 0, 67, 4, 2);
     EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), 67);
@@ -115,7 +115,7 @@ TEST_F(RiversTest, NoLandStillCutsRiversAndEndsAllSea) {
 TEST_F(RiversTest, ASeaAllowanceOfOneIsASingleEdgeHex) {
     for (uint32_t seed = 0; seed < 50; ++seed) {
         Prepare(12);
-        TilePool pool = SeededPool(86, seed);
+        CTilePool pool = SeededPool(86, seed);
         Build(pool, 51, 1, 6, 20);
         std::vector<HexPosition> seas;
         world.mainBoard.ForEachHex([&](int x, int y) {
@@ -140,7 +140,7 @@ TEST_F(RiversTest, LandStillGrowsWhenTheOnlySeaIsThePeninsulaTip) {
     int tipRivers = 0;
     for (uint32_t seed = 0; seed < 400; ++seed) {
         Prepare(13);
-        TilePool pool = SeededPool(86, seed);
+        CTilePool pool = SeededPool(86, seed);
         Build(pool, 52, 1);
         tipRivers += world.mainBoard.Terrain(16, 4) == TerrainKind::Sea ? 1 : 0;
         ASSERT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 52) << seed;
@@ -173,7 +173,7 @@ TEST_F(RiversTest, ARiverWithNoEmptyStartCutsNothingAndDrawsNothing) {
 TEST_F(RiversTest, ManyRiversOnASmallBoardEnd) {
     for (uint32_t seed = 0; seed < 200; ++seed) {
         Prepare(6);
-        TilePool pool = SeededPool(86, seed);
+        CTilePool pool = SeededPool(86, seed);
         Build(pool, 1, 18, 6, 20);
         ASSERT_EQ(CountHexes(world.mainBoard, IsLandTerrain), 1) << seed;
         ASSERT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), 18) << seed;
@@ -184,7 +184,7 @@ TEST_F(RiversTest, BanksTakeTilesInBoardOrderUntilThePoolIsEmpty) {
     Prepare(6);
     world.mainBoard.SetTerrain(4, 2, TerrainKind::Sea);
     world.mainBoard.SetTerrain(8, 2, TerrainKind::Desert);  // land beside (7, 1) is no bank
-    TilePool pool;
+    CTilePool pool;
     for (const int code : {TerrainKind::Hills, TerrainKind::Forest, TerrainKind::Fields})
         pool.PushBack(code);
     const uint32_t state = random.State();

@@ -17,7 +17,7 @@ using test::JobRequest;
 class RunBuildJobTest : public ::testing::Test {
 protected:
     CBuildJob MakeJob(const JobRequest& request, uint32_t interfaceSeed = 31) {
-        RandomGenerator interface(interfaceSeed);
+        CRandomGenerator interface(interfaceSeed);
         return test::MakeJob(world, interface, request);
     }
 
@@ -28,8 +28,8 @@ protected:
     }
 
     WorldState world;
-    RandomGenerator random;
-    SilentBuildSteps steps;
+    CRandomGenerator random;
+    CSilentBuildSteps steps;
 };
 
 TEST_F(RunBuildJobTest, SameJobTwiceGivesTheSameWorld) {
@@ -89,7 +89,7 @@ TEST_F(RunBuildJobTest, FinishBuildIsCalledOnceWithTheFinishedWorld) {
 TEST_F(RunBuildJobTest, StepsCoverMethodChipsAndPorts) {
     const CBuildJob job = MakeJob(
         {.sizeType = 6, .landTiles = 12, .portCount = 3, .numberRule = NumberRule::AnyCombination});
-    test::RecordingSteps counted;
+    test::CRecordingSteps counted;
     RunBuildJob(job, world, random, counted);
     int chips = 0;
     world.mainBoard.ForEachHex([&](int x, int y) { chips += world.mainBoard.Number(x, y) > 0; });
@@ -109,11 +109,11 @@ TEST_F(RunBuildJobTest, ShortCutsBuildTheWorldTheRulesBuild) {
     WorldState prepared;
     const auto build = [&](const CBuildJob& job, ShortCuts shortCuts, bool watched) {
         world = prepared;
-        test::RecordingSteps counted;
-        SilentBuildSteps silent;
+        test::CRecordingSteps counted;
+        CSilentBuildSteps silent;
         random.Seed(7);
-        RunBuildJob(job, world, random, watched ? static_cast<BuildStepListener&>(counted) : silent,
-                    {}, shortCuts);
+        RunBuildJob(job, world, random,
+                    watched ? static_cast<CBuildStepListener&>(counted) : silent, {}, shortCuts);
         return Built{world.mainBoard, random.State(), counted.count};
     };
     for (const int method : {BuildMethod::RandomTiles, BuildMethod::DiceIslands,

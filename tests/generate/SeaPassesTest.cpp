@@ -9,7 +9,7 @@
 namespace hexwright {
 namespace {
 
-using test::RecordingSteps;
+using test::CRecordingSteps;
 
 // One mountain in the middle of a cleared size 5 board.
 class SeaPassTest : public ::testing::Test {
@@ -31,8 +31,8 @@ protected:
     }
 
     WorldState world;
-    RandomGenerator random{4242};
-    RecordingSteps steps;
+    CRandomGenerator random{4242};
+    CRecordingSteps steps;
 };
 
 TEST_F(SeaPassTest, CoastGoesBottomUpAndStopsWhenTheAllowanceIsSpent) {

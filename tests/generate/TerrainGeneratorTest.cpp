@@ -11,11 +11,11 @@ namespace hexwright {
 namespace {
 
 using test::CountHexes;
+using test::CRecordingSteps;
 using test::CyclingLandPool;
 using test::DrawsBetween;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
-using test::RecordingSteps;
 
 constexpr double kUntouched = 7.0;
 
@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    void Build(uint32_t seed, TilePool& pool, int landTiles, double hillFactor = 0.5) {
+    void Build(uint32_t seed, CTilePool& pool, int landTiles, double hillFactor = 0.5) {
         random.Seed(seed);
         BuildContext context{world, random, steps};
         BuildTerrain(context, pool, landTiles, hillFactor);
@@ -50,8 +50,8 @@ protected:
     }
 
     WorldState world;
-    RandomGenerator random;
-    RecordingSteps steps;
+    CRandomGenerator random;
+    CRecordingSteps steps;
 };
 
 TEST_F(TerrainGeneratorTest, HeightMapDrawCountsDependOnlyOnTheBoardSize) {
@@ -63,7 +63,7 @@ TEST_F(TerrainGeneratorTest, HeightMapDrawCountsDependOnlyOnTheBoardSize) {
         for (double hillFactor : {0.0, 0.37, 1.0}) {
             for (uint32_t seed : {0u, 1u, 4242u}) {
                 Prepare(c.sizeType);
-                TilePool pool = CyclingLandPool(HexCount());
+                CTilePool pool = CyclingLandPool(HexCount());
                 Build(seed, pool, HexCount() / 2, hillFactor);
                 EXPECT_EQ(DrawsBetween(seed, random.State()), c.draws)
                     << "size type " << c.sizeType << ", hill factor " << hillFactor;
@@ -76,12 +76,12 @@ TEST_F(TerrainGeneratorTest, StepsFollowTheViewPhases) {
     Prepare(6);
     std::vector<BoardViewMode> modes;
     std::vector<int> landAndSea;
-    steps = RecordingSteps([&] {
+    steps = CRecordingSteps([&] {
         modes.push_back(world.viewMode);
         landAndSea.push_back(CountHexes(world.mainBoard, IsLandTerrain) +
                              CountHexes(world.mainBoard, IsSeaTerrain));
     });
-    TilePool pool = CyclingLandPool(19);
+    CTilePool pool = CyclingLandPool(19);
     Build(11, pool, 9);
 
     ASSERT_EQ(steps.count, 2 + 41 + 1 + 19);
@@ -102,8 +102,8 @@ TEST_F(TerrainGeneratorTest, LaysTheAskedLandFromTheFrontOfThePool) {
         for (uint32_t seed = 0; seed < 20; ++seed) {
             Prepare(sizeType);
             const int landTiles = HexCount() * (20 + seed * 3) / 100;
-            TilePool pool = CyclingLandPool(HexCount() + 5);
-            const TilePool original = pool;
+            CTilePool pool = CyclingLandPool(HexCount() + 5);
+            const CTilePool original = pool;
             Build(seed, pool, landTiles);
 
             const int land = CountHexes(world.mainBoard, IsLandTerrain);
@@ -120,7 +120,7 @@ TEST_F(TerrainGeneratorTest, LaysTheAskedLandFromTheFrontOfThePool) {
 
 TEST_F(TerrainGeneratorTest, NoLandAsked) {
     Prepare(5);
-    TilePool pool = CyclingLandPool(67);
+    CTilePool pool = CyclingLandPool(67);
     Build(5, pool, 0);
     EXPECT_EQ(CountHexes(world.mainBoard, IsSeaTerrain), 67);
     EXPECT_EQ(pool.Size(), 67);
@@ -129,7 +129,7 @@ TEST_F(TerrainGeneratorTest, NoLandAsked) {
 TEST_F(TerrainGeneratorTest, EveryHexLandWhenAllAsked) {
     for (int sizeType : {6, 13}) {
         Prepare(sizeType);
-        TilePool pool = CyclingLandPool(HexCount());
+        CTilePool pool = CyclingLandPool(HexCount());
         Build(17, pool, HexCount(), 1.0);
         EXPECT_EQ(CountHexes(world.mainBoard, IsLandTerrain), HexCount());
         EXPECT_TRUE(pool.IsEmpty());
@@ -139,7 +139,7 @@ TEST_F(TerrainGeneratorTest, EveryHexLandWhenAllAsked) {
 TEST_F(TerrainGeneratorTest, HeightGridHoldsTheLandMaskAfterwards) {
     for (int landTiles : {0, 10, 19}) {
         Prepare(6);
-        TilePool pool = CyclingLandPool(19);
+        CTilePool pool = CyclingLandPool(19);
         Build(23, pool, landTiles);
         const CWorldBoard& board = world.mainBoard;
         for (int r = 0; r < kMaxBoardHeight; ++r) {
@@ -159,11 +159,11 @@ TEST_F(TerrainGeneratorTest, HeightGridHoldsTheLandMaskAfterwards) {
 
 TEST_F(TerrainGeneratorTest, SameSeedSameHeights) {
     Prepare(12);
-    TilePool first = CyclingLandPool(52);
+    CTilePool first = CyclingLandPool(52);
     Build(321, first, 30, 0.8);
     const WorldState firstWorld = world;
     Prepare(12);
-    TilePool second = CyclingLandPool(52);
+    CTilePool second = CyclingLandPool(52);
     Build(321, second, 30, 0.8);
     EXPECT_EQ(world.mainBoard, firstWorld.mainBoard);
     for (int r = 0; r < kMaxBoardHeight; ++r) {
@@ -192,7 +192,7 @@ TEST_F(TerrainGeneratorTest, PinnedLandMasks) {
     };
     for (const Case& c : cases) {
         Prepare(5);
-        TilePool pool;
+        CTilePool pool;
         pool.AppendCopies(67, TerrainKind::Pasture);
         Build(c.seed, pool, 30, 0.7);
         for (int y = 0; y < 7; ++y) {
@@ -226,7 +226,7 @@ protected:
         for (uint32_t seed = 0; seed < 5000; ++seed) {
             for (int landTiles = 1; landTiles < 32; ++landTiles) {
                 Prepare(kSizeType);
-                TilePool pool = CyclingLandPool(32);
+                CTilePool pool = CyclingLandPool(32);
                 Build(seed, pool, landTiles, 0.0);
                 const int land = CountHexes(world.mainBoard, IsLandTerrain);
                 if (land > landTiles)
@@ -242,7 +242,7 @@ TEST_F(TerrainTieTest, ShortPoolLeavesTheTopmostMaskLandAsSea) {
     ASSERT_GT(tie.maskLand, 0) << "no tie found";
 
     Prepare(kSizeType);
-    TilePool pool = CyclingLandPool(tie.landTiles);
+    CTilePool pool = CyclingLandPool(tie.landTiles);
     Build(tie.seed, pool, tie.landTiles, 0.0);
     const CWorldBoard& board = world.mainBoard;
     EXPECT_EQ(CountHexes(board, IsLandTerrain), tie.landTiles);

@@ -44,7 +44,7 @@ struct JobRequest {
 // Fills a job the way the build command does: the pools are filled, then the
 // build command's own draws shuffle them and give the seed, and its own
 // preparation sizes the boards.
-inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRequest& request,
+inline CBuildJob MakeJob(WorldState& world, CRandomGenerator& random, const JobRequest& request,
                          const PoolCounts& pools = kLargestPools) {
     BuildOrder order;
     CBuildJob& job = order.job;
@@ -76,11 +76,11 @@ inline CBuildJob MakeJob(WorldState& world, RandomGenerator& random, const JobRe
 // seeded with seed; the job's number and port pools are still whole.
 inline CBuildJob LayRandomTilesBoard(WorldState& world, uint32_t seed, int sizeType,
                                      int landTiles) {
-    RandomGenerator random(seed);
+    CRandomGenerator random(seed);
     CBuildJob job =
         MakeJob(world, random,
                 {.sizeType = sizeType, .method = BuildMethod::RandomTiles, .landTiles = landTiles});
-    SilentBuildSteps steps;
+    CSilentBuildSteps steps;
     BuildContext context{world, random, steps};
     BuildRandomTiles(context, job.landPool);
     return job;

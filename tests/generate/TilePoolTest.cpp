@@ -11,7 +11,7 @@ namespace {
 
 using test::PoolOf;
 
-std::vector<int> CodesOf(const TilePool& pool) {
+std::vector<int> CodesOf(const CTilePool& pool) {
     std::vector<int> codes;
     for (int i = 0; i < pool.Size(); ++i)
         codes.push_back(pool.At(i));
@@ -19,7 +19,7 @@ std::vector<int> CodesOf(const TilePool& pool) {
 }
 
 TEST(TilePoolTest, AppendCopiesAddsAtTheBack) {
-    TilePool pool = PoolOf({7});
+    CTilePool pool = PoolOf({7});
     pool.AppendCopies(3, 2);
     pool.AppendCopies(0, 9);
     pool.AppendCopies(-2, 9);
@@ -27,7 +27,7 @@ TEST(TilePoolTest, AppendCopiesAddsAtTheBack) {
 }
 
 TEST(TilePoolTest, TakeFrontDrawsInOrder) {
-    TilePool pool = PoolOf({3, 1, 4});
+    CTilePool pool = PoolOf({3, 1, 4});
     EXPECT_EQ(pool.TakeFront(), 3);
     EXPECT_EQ(pool.TakeFront(), 1);
     EXPECT_EQ(pool.Front(), 4);
@@ -35,17 +35,17 @@ TEST(TilePoolTest, TakeFrontDrawsInOrder) {
 }
 
 TEST(TilePoolTest, EmptyPoolYieldsACodeNoBoardAccepts) {
-    TilePool pool;
+    CTilePool pool;
     EXPECT_TRUE(pool.IsEmpty());
-    EXPECT_EQ(pool.Front(), TilePool::kNoCode);
-    EXPECT_EQ(pool.TakeFront(), TilePool::kNoCode);
+    EXPECT_EQ(pool.Front(), CTilePool::kNoCode);
+    EXPECT_EQ(pool.TakeFront(), CTilePool::kNoCode);
     pool.PopFront();
     EXPECT_EQ(pool.Size(), 0);
-    EXPECT_EQ(pool.At(0), TilePool::kNoCode);
+    EXPECT_EQ(pool.At(0), CTilePool::kNoCode);
 }
 
 TEST(TilePoolTest, PushBackAfterDrawsKeepsOrder) {
-    TilePool pool = PoolOf({1, 2, 3});
+    CTilePool pool = PoolOf({1, 2, 3});
     pool.TakeFront();
     pool.PushBack(4);
     pool.TakeFront();
@@ -54,7 +54,7 @@ TEST(TilePoolTest, PushBackAfterDrawsKeepsOrder) {
 }
 
 TEST(TilePoolTest, LongRedrawLoopsKeepTheOrder) {
-    TilePool pool = PoolOf({1, 2, 3, 4, 5});
+    CTilePool pool = PoolOf({1, 2, 3, 4, 5});
     for (int i = 0; i < 1003; ++i)
         pool.PushBack(pool.TakeFront());
     EXPECT_EQ(CodesOf(pool), (std::vector<int>{4, 5, 1, 2, 3}));
@@ -66,14 +66,14 @@ TEST(TilePoolTest, LongRedrawLoopsKeepTheOrder) {
 }
 
 TEST(TilePoolTest, SetAtReplacesOnlyPositionsInside) {
-    TilePool pool = PoolOf({1, 2, 3});
+    CTilePool pool = PoolOf({1, 2, 3});
     pool.TakeFront();
     pool.SetAt(0, 8);
     pool.SetAt(2, 9);
     pool.SetAt(-1, 9);
     EXPECT_EQ(CodesOf(pool), (std::vector<int>{8, 3}));
-    EXPECT_EQ(pool.At(2), TilePool::kNoCode);
-    EXPECT_EQ(pool.At(-1), TilePool::kNoCode);
+    EXPECT_EQ(pool.At(2), CTilePool::kNoCode);
+    EXPECT_EQ(pool.At(-1), CTilePool::kNoCode);
 }
 
 TEST(TilePoolTest, TruncateKeepsTheFront) {
@@ -83,14 +83,14 @@ TEST(TilePoolTest, TruncateKeepsTheFront) {
     };
     for (const Case& c :
          {Case{2, {5, 6}}, Case{0, {}}, Case{-1, {}}, Case{3, {5, 6, 7}}, Case{10, {5, 6, 7}}}) {
-        TilePool pool = PoolOf({5, 6, 7});
+        CTilePool pool = PoolOf({5, 6, 7});
         pool.Truncate(c.n);
         EXPECT_EQ(CodesOf(pool), c.expected) << "n = " << c.n;
     }
 }
 
 TEST(TilePoolTest, PoolsCompareByContentInOrder) {
-    TilePool drawn = PoolOf({0, 1, 2});
+    CTilePool drawn = PoolOf({0, 1, 2});
     drawn.TakeFront();
     EXPECT_EQ(drawn, PoolOf({1, 2}));
     EXPECT_NE(drawn, PoolOf({2, 1}));

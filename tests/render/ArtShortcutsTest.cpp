@@ -48,7 +48,7 @@ TEST(ArtShortcutsTest, Colour16MixesAndShadesAsQColorDoes) {
 TEST(ArtShortcutsTest, DistancesAgreeWithTheirPlainForms) {
     const QPolygonF hex = HexPolygon({40.5, 43});
     const QPolygonF outline({{0, 20}, {30, 0}, {70, 0}, {85.5, 20}, {70, 43}, {30, 43}});
-    const ConvexOutline convex(hex);
+    const CConvexOutline convex(hex);
     // A grid at the pixel centres of scale 8 over both shapes, with the
     // vertices themselves and points on the sides, where ties and zeros are.
     std::vector<QPointF> points;

@@ -9,16 +9,16 @@ namespace hexwright::testing {
 // While it lives, the process may not make a file longer than the limit: the
 // real file system then fails the writes after that many bytes, as a full
 // disk does, without the right to mount a small one.
-class FileSizeLimit {
+class CFileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit CFileSizeLimit(rlim_t bytes) {
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limited = previous_;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit() {
+    ~CFileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &previous_);
         std::signal(SIGXFSZ, previousHandler_);
     }

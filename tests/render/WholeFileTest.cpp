@@ -18,9 +18,9 @@ namespace {
 
 // A device that takes at most `chunk` bytes a call and fails once `capacity`
 // bytes are in, as a disk does when it fills up.
-class FillingDevice : public QIODevice {
+class CFillingDevice : public QIODevice {
 public:
-    FillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk) {
+    CFillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk) {
         open(QIODevice::WriteOnly);
     }
     QByteArray received;
@@ -55,7 +55,7 @@ TEST(WholeFileTest, WriteAllGoesOnAfterShortWritesAndStopsAtTheFirstFailure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "capacity " << c.capacity << ", chunk " << c.chunk);
-        FillingDevice device(c.capacity, c.chunk);
+        CFillingDevice device(c.capacity, c.chunk);
         EXPECT_EQ(WriteAll(device, content), c.written);
         EXPECT_EQ(device.received, content.left(std::min<qint64>(c.capacity, content.size())));
         if (!c.written) {
@@ -103,7 +103,7 @@ TEST_F(WholeFileWriteTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) 
         Write(path, "a good old picture");
         FileWriteResult result;
         {
-            const testing::FileSizeLimit full(limit);
+            const testing::CFileSizeLimit full(limit);
             result = WriteWholeFile(path, content);
         }
         EXPECT_FALSE(result.written);

@@ -13,16 +13,16 @@ namespace {
 
 using namespace ControlId;
 
-std::vector<std::string> Texts(const ComboModel& list) {
+std::vector<std::string> Texts(const CComboModel& list) {
     std::vector<std::string> texts;
-    for (const ComboModel::Item& item : list.Items())
+    for (const CComboModel::Item& item : list.Items())
         texts.push_back(item.text);
     return texts;
 }
 
 std::vector<int> SizeTypes(const CSettingsModel& model) {
     std::vector<int> types;
-    for (const ComboModel::Item& item : model.MainCombo(kSizeList).Items()) {
+    for (const CComboModel::Item& item : model.MainCombo(kSizeList).Items()) {
         types.push_back(item.data);
     }
     return types;
@@ -32,8 +32,8 @@ class SettingsModelTest : public ::testing::Test {
 protected:
     SettingsModelTest() { model.ApplySettingsText(""); }
 
-    ComboModel& SetsList(int id) { return model.Combo(ControlPage::Sets, id); }
-    ComboModel& Main(int id) { return model.MainCombo(id); }
+    CComboModel& SetsList(int id) { return model.Combo(ControlPage::Sets, id); }
+    CComboModel& Main(int id) { return model.MainCombo(id); }
     void ChooseSets(int id, int index) { model.OnSelectionChanged(ControlPage::Sets, id, index); }
 
     CSettingsModel model;
@@ -57,7 +57,7 @@ TEST(FreshSettingsModelTest, HoldsTheTemplatesBeforeAnySettingsApply) {
     EXPECT_EQ(model.MainCombo(kPresetList).Count(), kPresetItemCount);
     EXPECT_EQ(model.MainCombo(kPresetList).Text(3),
               "Halvane Tides - Scenario 8: \"Far Shores\" (III)");
-    for (const ComboModel& list : model.Combos()) {
+    for (const CComboModel& list : model.Combos()) {
         EXPECT_EQ(list.Selection(), -1) << list.Id();
         EXPECT_TRUE(list.IsVisible()) << list.Id();
     }
@@ -72,8 +72,8 @@ TEST(FreshSettingsModelTest, HoldsTheTemplatesBeforeAnySettingsApply) {
 
 TEST(FreshSettingsModelTest, FindsControlsByPageAndIdentifier) {
     CSettingsModel model;
-    ComboModel* numbers = model.FindCombo(ControlPage::MainDialog, 1049);
-    ComboModel* classic = model.FindCombo(ControlPage::Sets, 1049);
+    CComboModel* numbers = model.FindCombo(ControlPage::MainDialog, 1049);
+    CComboModel* classic = model.FindCombo(ControlPage::Sets, 1049);
     ASSERT_NE(numbers, nullptr);
     ASSERT_NE(classic, nullptr);
     EXPECT_NE(numbers, classic);
@@ -97,7 +97,7 @@ TEST(ComboRulesTest, FillCountListKeepsOrClampsTheSelection) {
     const Case cases[] = {{9, 8, 4, 4},   {9, 3, 4, 3},   {5, 4, 8, 4},
                           {5, -1, 8, -1}, {0, -1, 3, -1}, {5, 2, 0, 0}};
     for (const Case& c : cases) {
-        ComboModel list(ControlPage::LandPool, kPastureList);
+        CComboModel list(ControlPage::LandPool, kPastureList);
         FillCountList(list, c.itemsBefore - 1);
         list.Select(c.selected);
         FillCountList(list, c.max);
@@ -119,7 +119,7 @@ TEST(ComboRulesTest, SelectIndexOrFallbackRule) {
         {3, 9, 4, 2}, {3, 9, 3, 2}, {0, 0, 0, -1}, {0, -99, 4, -1},
     };
     for (const Case& c : cases) {
-        ComboModel list(ControlPage::LandPool, kPastureList);
+        CComboModel list(ControlPage::LandPool, kPastureList);
         FillCountList(list, c.count - 1);
         SelectIndexOrFallback(list, c.requested, c.fallback);
         EXPECT_EQ(list.Selection(), c.expected)
@@ -128,7 +128,7 @@ TEST(ComboRulesTest, SelectIndexOrFallbackRule) {
 }
 
 TEST(ComboRulesTest, RevisionsMoveOnlyWithChanges) {
-    ComboModel list(ControlPage::LandPool, kPastureList);
+    CComboModel list(ControlPage::LandPool, kPastureList);
     FillCountList(list, 4);
     list.Select(2);
     const uint64_t revision = list.Revision();
@@ -142,7 +142,7 @@ TEST(ComboRulesTest, RevisionsMoveOnlyWithChanges) {
 }
 
 TEST(SliderModelTest, RangesAndPositionsClamp) {
-    SliderModel slider(ControlPage::MainDialog, kTileSlider, 0, 100, 5);
+    CSliderModel slider(ControlPage::MainDialog, kTileSlider, 0, 100, 5);
     slider.SetPosition(60);
     slider.SetRange(0, 32);
     EXPECT_EQ(slider.Position(), 32);
@@ -207,7 +207,7 @@ TEST_F(SettingsModelTest, DroppingTheLargeRectangleClampsTheTileSlider) {
 
 TEST_F(SettingsModelTest, PoolListsShrinkToTheirNewMaxima) {
     ChooseSets(kClassicExtensionSetsList, 2);
-    ComboModel& pastures = model.Combo(ControlPage::LandPool, kPastureList);
+    CComboModel& pastures = model.Combo(ControlPage::LandPool, kPastureList);
     pastures.Select(8);
     model.Combo(ControlPage::LandPool, kMountainsList).Select(3);
     ChooseSets(kClassicExtensionSetsList, 0);
@@ -252,10 +252,10 @@ TEST_F(SettingsModelTest, MethodShowsOnlyItsOwnControls) {
     const std::vector<int> rivers(std::begin(kRiversControls), std::end(kRiversControls));
     const std::vector<int>* shown[] = {nullptr, &dice, &terrain, &rivers};
     auto visible = [this](int id) {
-        if (const ComboModel* list = model.FindCombo(ControlPage::MainDialog, id)) {
+        if (const CComboModel* list = model.FindCombo(ControlPage::MainDialog, id)) {
             return list->IsVisible();
         }
-        if (const SliderModel* slider = model.FindSlider(id))
+        if (const CSliderModel* slider = model.FindSlider(id))
             return slider->IsVisible();
         return model.Label(id).IsVisible();
     };

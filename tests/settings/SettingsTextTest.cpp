@@ -209,8 +209,8 @@ TEST(SettingsTextTest, ApplyingAWrittenTextRestoresEveryControl) {
             CSettingsModel restored;
             restored.ApplySettingsText(original.BuildSettingsText());
             EXPECT_EQ(restored.BuildSettingsText(), original.BuildSettingsText());
-            for (const ComboModel& list : original.Combos()) {
-                const ComboModel& copy = restored.Combo(list.Page(), list.Id());
+            for (const CComboModel& list : original.Combos()) {
+                const CComboModel& copy = restored.Combo(list.Page(), list.Id());
                 if (list.Id() == kPresetList) {
                     EXPECT_EQ(copy.Selection(), 0);
                     continue;
@@ -219,11 +219,11 @@ TEST(SettingsTextTest, ApplyingAWrittenTextRestoresEveryControl) {
                 EXPECT_EQ(copy.Selection(), list.Selection()) << list.Id();
                 EXPECT_EQ(copy.IsVisible(), list.IsVisible()) << list.Id();
             }
-            for (const SliderModel& slider : original.Sliders()) {
+            for (const CSliderModel& slider : original.Sliders()) {
                 EXPECT_EQ(restored.Slider(slider.Id()).Position(), slider.Position());
                 EXPECT_EQ(restored.Slider(slider.Id()).Maximum(), slider.Maximum());
             }
-            for (const LabelModel& label : original.Labels()) {
+            for (const CLabelModel& label : original.Labels()) {
                 EXPECT_EQ(restored.Label(label.Id()).Text(), label.Text());
             }
         }

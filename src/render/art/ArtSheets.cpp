@@ -58,9 +58,9 @@ QImage FramePiece(const FrameShape& shape, int scale, QRect piece) {
 }
 
 // Copies pieces of a whole frame into a new sheet, replacing what is there.
-class PieceCutter {
+class CPieceCutter {
 public:
-    PieceCutter(QImage& sheet, int scale) : painter_(&sheet), scale_(scale) {
+    CPieceCutter(QImage& sheet, int scale) : painter_(&sheet), scale_(scale) {
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
     }
     void Copy(QPoint to, const QImage& whole, QRect from) {
@@ -80,7 +80,7 @@ void DrawRectangleFrameSheets(SheetSet& sheets, int scale) {
     const QImage top = FramePiece(wide, scale, QRect(kStripSourceX, 0, 148, 64));
     const QImage bottom = FramePiece(wide, scale, QRect(kStripSourceX, kBottomStripY, 148, 64));
     sheets.strips = NewLayer(222 * scale, 128 * scale);
-    PieceCutter cut(sheets.strips, scale);
+    CPieceCutter cut(sheets.strips, scale);
     cut.Copy({0, 0}, top, QRect(0, 0, 74, 64));
     cut.Copy({0, 64}, bottom, QRect(0, 0, 74, 64));
     cut.Copy({74, 0}, top, QRect(0, 0, 148, 64));
@@ -92,7 +92,7 @@ QImage DrawFrameExtensionSheet(int scale) {
     const QRect extensionPieces[] = {{0, 277, 83, 129}, {563, 95, 120, 160}, {562, 427, 120, 160}};
     const QPoint extensionPlaces[] = {{0, 0}, {84, 0}, {204, 0}};
     QImage sheet = NewLayer(324 * scale, 160 * scale);
-    PieceCutter cut(sheet, scale);
+    CPieceCutter cut(sheet, scale);
     for (int i = 0; i < 3; ++i) {
         const QImage piece = FramePiece(nineRows, scale, extensionPieces[i]);
         cut.Copy(extensionPlaces[i], piece, QRect(QPoint(0, 0), extensionPieces[i].size()));

@@ -53,7 +53,7 @@ Stretch MakeStretch(QPointF from, QPointF to, double reach) {
 
 // A board hex whose sides face the sea, and the pixels its coast can reach.
 struct CoastHex {
-    ConvexOutline hex;
+    CConvexOutline hex;
     QRectF bounds;
     std::vector<Stretch> coastSides;
     QRect reach;
@@ -77,7 +77,7 @@ std::vector<CoastHex> CoastHexes(const FrameShape& shape, int scale) {
                              int((centre.y() - kTipHeight - kBoardReach) * scale));
         const QPoint bottomRight(int((centre.x() + kHalfWidth + kBoardReach) * scale),
                                  int((centre.y() + kTipHeight + kBoardReach) * scale));
-        hexes.push_back({ConvexOutline(hex), hex.boundingRect().adjusted(-1, -1, 1, 1),
+        hexes.push_back({CConvexOutline(hex), hex.boundingRect().adjusted(-1, -1, 1, 1),
                          std::move(coastSides), QRect(topLeft, bottomRight)});
     }
     return hexes;

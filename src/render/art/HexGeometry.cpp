@@ -72,7 +72,7 @@ double SegmentDistanceWithin(QPointF p, QPointF a, QPointF b, double limit) {
     return std::min(Length(v), limit);
 }
 
-ConvexOutline::ConvexOutline(const QPolygonF& polygon) : polygon_(polygon) {
+CConvexOutline::CConvexOutline(const QPolygonF& polygon) : polygon_(polygon) {
     const int n = polygon.size();
     for (int i = 0; i < n; ++i) {
         const QPointF a = polygon[i];
@@ -82,14 +82,14 @@ ConvexOutline::ConvexOutline(const QPolygonF& polygon) : polygon_(polygon) {
     }
 }
 
-double ConvexOutline::FarthestSide(QPointF p) const {
+double CConvexOutline::FarthestSide(QPointF p) const {
     double farthest = -std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < normals_.size(); ++i)
         farthest = std::max(farthest, QPointF::dotProduct(p - polygon_[i], normals_[i]));
     return farthest;
 }
 
-double ConvexOutline::NearestSide(QPointF p) const {
+double CConvexOutline::NearestSide(QPointF p) const {
     const int n = polygon_.size();
     double nearest = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i)
@@ -97,12 +97,12 @@ double ConvexOutline::NearestSide(QPointF p) const {
     return nearest;
 }
 
-double ConvexOutline::SignedDistance(QPointF p) const {
+double CConvexOutline::SignedDistance(QPointF p) const {
     const double farthest = FarthestSide(p);
     return farthest > 0 ? NearestSide(p) : farthest;
 }
 
-bool ConvexOutline::Contains(QPointF p) const {
+bool CConvexOutline::Contains(QPointF p) const {
     const double farthest = FarthestSide(p);
     // Outside, the distance is that to the nearest side, which is zero only
     // for a point on the outline, where every side's value is a rounding
@@ -113,7 +113,7 @@ bool ConvexOutline::Contains(QPointF p) const {
 }
 
 double ConvexSignedDistance(const QPolygonF& polygon, QPointF p) {
-    return ConvexOutline(polygon).SignedDistance(p);
+    return CConvexOutline(polygon).SignedDistance(p);
 }
 
 double PolygonInsideDistance(const QPolygonF& polygon, QPointF p, int* nearestEdge) {

@@ -40,9 +40,9 @@ double ConvexSignedDistance(const QPolygonF& polygon, QPointF p);
 // A convex polygon prepared for asking about many points: its sides' normals
 // are worked out once, and distances are measured only where needed. The
 // answers are those of ConvexSignedDistance, bit for bit.
-class ConvexOutline {
+class CConvexOutline {
 public:
-    explicit ConvexOutline(const QPolygonF& polygon);
+    explicit CConvexOutline(const QPolygonF& polygon);
     double SignedDistance(QPointF p) const;
     // SignedDistance(p) <= 0, mostly without measuring any distance.
     bool Contains(QPointF p) const;

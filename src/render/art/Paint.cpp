@@ -9,7 +9,7 @@
 
 namespace hexwright::art {
 
-double ArtRandom::Unit() {
+double CArtRandom::Unit() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;

@@ -9,9 +9,9 @@
 namespace hexwright::art {
 
 // A small fixed generator, so that every run draws the same pictures.
-class ArtRandom {
+class CArtRandom {
 public:
-    explicit ArtRandom(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+    explicit CArtRandom(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
     double Unit();  // 0 <= value < 1
     double Range(double low, double high) { return low + (high - low) * Unit(); }
 

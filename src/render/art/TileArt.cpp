@@ -23,7 +23,7 @@ const QPolygonF& BoxHex() {
 }
 
 // Points well inside the hex, so that details are not cut by its edge.
-std::vector<QPointF> ScatterInside(ArtRandom& random, int count, double margin) {
+std::vector<QPointF> ScatterInside(CArtRandom& random, int count, double margin) {
     std::vector<QPointF> points;
     while (static_cast<int>(points.size()) < count) {
         const QPointF p(random.Range(0, kTileWidth), random.Range(0, kTileHeight));
@@ -40,7 +40,7 @@ void FillBase(QPainter& painter, const QColor& top, const QColor& bottom) {
     painter.fillRect(QRectF(-2, -2, kTileWidth + 4, kTileHeight + 4), gradient);
 }
 
-void Speckle(QPainter& painter, ArtRandom& random, int count, const QColor& colour, double size) {
+void Speckle(QPainter& painter, CArtRandom& random, int count, const QColor& colour, double size) {
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         QColor c = colour;
@@ -52,7 +52,7 @@ void Speckle(QPainter& painter, ArtRandom& random, int count, const QColor& colo
     }
 }
 
-void Blades(QPainter& painter, ArtRandom& random, int count, const QColor& dark,
+void Blades(QPainter& painter, CArtRandom& random, int count, const QColor& dark,
             const QColor& light) {
     for (int i = 0; i < count; ++i) {
         const QPointF at(random.Range(0, kTileWidth), random.Range(0, kTileHeight));
@@ -74,7 +74,7 @@ void WaveMark(QPainter& painter, QPointF at, double width, const QColor& colour,
     painter.drawPath(path);
 }
 
-void PaintSea(QPainter& painter, ArtRandom& random) {
+void PaintSea(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(70, 146, 206), QColor(36, 101, 170));
     QRadialGradient glow(kHexCentreInBox + QPointF(-6, -10), 40);
     glow.setColorAt(0, QColor(150, 210, 240, 90));
@@ -89,7 +89,7 @@ void PaintSea(QPainter& painter, ArtRandom& random) {
     Speckle(painter, random, 14, QColor(255, 255, 255, 150), 0.6);
 }
 
-void PaintPasture(QPainter& painter, ArtRandom& random) {
+void PaintPasture(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(170, 219, 96), QColor(112, 178, 62));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(140, 200, 80, 150));
@@ -150,7 +150,7 @@ void PaintPeak(QPainter& painter, QPointF top, double halfWidth, double height) 
     }
 }
 
-void PaintMountains(QPainter& painter, ArtRandom& random) {
+void PaintMountains(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(150, 150, 146), QColor(104, 102, 98));
     Speckle(painter, random, 80, QColor(60, 58, 56, 120), 1.2);
     Speckle(painter, random, 40, QColor(210, 210, 205, 120), 0.9);
@@ -171,7 +171,7 @@ void PaintMountains(QPainter& painter, ArtRandom& random) {
     }
 }
 
-void PaintForest(QPainter& painter, ArtRandom& random) {
+void PaintForest(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(70, 124, 52), QColor(40, 86, 36));
     Speckle(painter, random, 70, QColor(20, 50, 20, 120), 1.6);
     Blades(painter, random, 25, QColor(30, 70, 28), QColor(110, 160, 70));
@@ -182,7 +182,7 @@ void PaintForest(QPainter& painter, ArtRandom& random) {
     }
 }
 
-void PaintHills(QPainter& painter, ArtRandom& random) {
+void PaintHills(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(214, 140, 78), QColor(170, 92, 44));
     Speckle(painter, random, 80, QColor(120, 60, 24, 110), 1.3);
     const struct {
@@ -211,7 +211,7 @@ void PaintHills(QPainter& painter, ArtRandom& random) {
     PaintBricks(painter, QPointF(20, 43), 1.0);
 }
 
-void PaintFields(QPainter& painter, ArtRandom& random) {
+void PaintFields(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(240, 206, 92), QColor(206, 152, 44));
     // Rows of grain running across the field.
     for (int row = -6; row < 20; ++row) {
@@ -245,7 +245,7 @@ void PaintFields(QPainter& painter, ArtRandom& random) {
     painter.drawLine(tie + QPointF(-4, 1), tie + QPointF(4, 1));
 }
 
-void PaintNugget(QPainter& painter, QPointF at, double r, ArtRandom& random) {
+void PaintNugget(QPainter& painter, QPointF at, double r, CArtRandom& random) {
     QPolygonF shape;
     for (int i = 0; i < 7; ++i) {
         const double angle = i * 6.2832 / 7 + random.Range(-0.3, 0.3);
@@ -264,7 +264,7 @@ void PaintNugget(QPainter& painter, QPointF at, double r, ArtRandom& random) {
     painter.drawEllipse(at + QPointF(-r * 0.35, -r * 0.35), r * 0.22, r * 0.16);
 }
 
-void PaintGoldmine(QPainter& painter, ArtRandom& random) {
+void PaintGoldmine(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(92, 84, 78), QColor(48, 42, 40));
     // Broken rock faces.
     for (int i = 0; i < 14; ++i) {
@@ -315,7 +315,7 @@ void PaintGoldmine(QPainter& painter, ArtRandom& random) {
     Speckle(painter, random, 30, QColor(255, 220, 90, 200), 0.5);
 }
 
-void PaintDesert(QPainter& painter, ArtRandom& random) {
+void PaintDesert(QPainter& painter, CArtRandom& random) {
     FillBase(painter, QColor(244, 224, 160), QColor(218, 180, 104));
     for (int i = 0; i < 4; ++i) {
         const double y = 16 + i * 19;
@@ -360,8 +360,8 @@ void PaintDesert(QPainter& painter, ArtRandom& random) {
 }  // namespace
 
 void PaintTerrain(QPainter& painter, int terrain, int variant) {
-    ArtRandom random(1000u + static_cast<uint32_t>(terrain) * 97u +
-                     static_cast<uint32_t>(variant) * 7919u);
+    CArtRandom random(1000u + static_cast<uint32_t>(terrain) * 97u +
+                      static_cast<uint32_t>(variant) * 7919u);
     switch (terrain) {
         case 0:
             PaintSea(painter, random);

@@ -11,7 +11,7 @@ namespace hexwright::art {
 
 void FinishHexEdge(QImage& image, QPointF centre, int scale) {
     const QPolygonF hex = HexPolygon(centre);
-    const ConvexOutline outline(hex);
+    const CConvexOutline outline(hex);
     QPointF normals[6];
     for (int d = 0; d < 6; ++d)
         normals[d] = SideNormal(d);
