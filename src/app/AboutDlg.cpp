@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "Version.h"
+#include "app/CommandIds.h"
 #include "app/DialogUnits.h"
-#include "settings/ControlIds.h"
 
 namespace hexwright {
 

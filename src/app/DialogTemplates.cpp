@@ -1,5 +1,6 @@
 #include "app/DialogTemplates.h"
 
+#include "app/CommandIds.h"
 #include "settings/ControlIds.h"
 
 namespace hexwright {

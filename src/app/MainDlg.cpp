@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/BoardView.h"
+#include "app/CommandIds.h"
 #include "app/ConfigTabCtrl.h"
 #include "app/ControlTips.h"
 #include "app/DialogControls.h"

@@ -8,6 +8,7 @@
 
 #include "app/BalanceDlg.h"
 #include "app/BoardView.h"
+#include "app/CommandIds.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/BoardView.h"
+#include "app/CommandIds.h"
 #include "app/MainDlg.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"

@@ -1,6 +1,7 @@
 // The way back: the worlds shown in this session, walked with Back and Forward.
 #include <QAction>
 
+#include "app/CommandIds.h"
 #include "app/MainDlg.h"
 #include "worldcode/WorldCode.h"
 

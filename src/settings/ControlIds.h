@@ -1,7 +1,7 @@
 #pragma once
 
-// Identifiers of the main dialog's controls, its pages' controls, its menu
-// commands and its templates. The window names each widget after its
+// Identifiers of the main dialog's controls and its pages' controls. The
+// settings model is keyed by them, and the window names each widget after its
 // identifier ("1003"), so the model, the window and the tests share these.
 //
 // The Numbers list of the main dialog and the first list of the Sets page
@@ -74,28 +74,6 @@ inline constexpr int kTidesSetsList = 1051;
 inline constexpr int kTidesExtensionSetsList = 1052;
 inline constexpr int kKeepsSetsList = 1053;
 inline constexpr int kKeepsExtensionSetsList = 1054;
-
-// About box.
-inline constexpr int kAboutLink = 1055;
-
-// Menu commands and accelerators.
-inline constexpr int kLoadWorldCodeCommand = 32771;
-inline constexpr int kSaveWorldCodeCommand = 32772;
-inline constexpr int kSaveWorldImageCommand = 32773;
-inline constexpr int kPrintWorldImageCommand = 32774;
-inline constexpr int kLoadSettingsCommand = 32775;
-inline constexpr int kSaveSettingsCommand = 32776;
-inline constexpr int kResetSettingsCommand = 32777;
-inline constexpr int kExitCommand = 32778;
-inline constexpr int kAboutCommand = 32779;
-inline constexpr int kToggleConfigurationCommand = 32780;
-inline constexpr int kBuildWorldCommand = 32781;
-inline constexpr int kBalancedBuildsCommand = 32782;
-inline constexpr int kWorldStatisticsCommand = 32783;
-inline constexpr int kBalanceMarksCommand = 32784;
-inline constexpr int kBackCommand = 32785;
-inline constexpr int kForwardCommand = 32786;
-inline constexpr int kCopyShareLinkCommand = 32787;
 
 // The lists of the Sets page in page order (the pool pages: PoolLists.h).
 inline constexpr int kSetsLists[6] = {kClassicSetsList, kClassicExtensionSetsList,

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/CommandIds.h"
 #include "app/Profile.h"
 #include "app/TabPages.h"
 #include "settings/ControlIds.h"

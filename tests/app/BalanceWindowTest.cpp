@@ -7,6 +7,7 @@
 #include "../balance/BalanceBoards.h"
 #include "AppTestSupport.h"
 #include "app/BalanceDlg.h"
+#include "app/CommandIds.h"
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"
 #include "balance/BalanceCriteria.h"

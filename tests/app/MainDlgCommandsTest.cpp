@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 

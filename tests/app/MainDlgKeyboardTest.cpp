@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
 #include "app/DialogTemplates.h"
 #include "app/TabPages.h"
 #include "settings/ControlIds.h"

@@ -18,10 +18,10 @@
 #include "../render/FileSizeLimit.h"
 #include "AppTestSupport.h"
 #include "LinkBase.h"
+#include "app/CommandIds.h"
 #include "app/Profile.h"
 #include "app/WebAddresses.h"
 #include "render/SceneQt.h"
-#include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {

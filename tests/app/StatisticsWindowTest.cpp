@@ -12,6 +12,7 @@
 #include "../balance/BalanceBoards.h"
 #include "AppTestSupport.h"
 #include "app/BoardView.h"
+#include "app/CommandIds.h"
 #include "app/StatisticsDlg.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"

@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "app/BalanceDlg.h"
 #include "app/BoardView.h"
+#include "app/CommandIds.h"
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"
 #include "balance/BalanceCriteria.h"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
 #include "app/WorldHistory.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
