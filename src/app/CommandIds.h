@@ -1,9 +1,17 @@
 #pragma once
 
-// Numbers of the window's own objects, which the core never sees: the menu
-// commands (the window keeps and names each QAction by its number) and the
-// About box's link. They join the control identifiers of settings/ControlIds.h.
+// Numbers of the window's own objects, which the core never sees: the main
+// dialog's controls that hold no setting, the About box's link and the menu
+// commands (the window keeps and names each QAction by its number). They join
+// the control identifiers of settings/ControlIds.h and share their numbering.
 namespace hexwright::ControlId {
+
+// Main dialog controls that hold no setting.
+inline constexpr int kBoardView = 1000;
+inline constexpr int kBuildButton = 1033;
+inline constexpr int kWorldCodeEdit = 1034;
+inline constexpr int kLoadCodeButton = 1035;
+inline constexpr int kConfigTabs = 1036;
 
 // About box.
 inline constexpr int kAboutLink = 1055;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <span>
 
+#include "app/CommandIds.h"
 #include "settings/ControlIds.h"
 
 namespace hexwright {

@@ -9,17 +9,12 @@
 namespace hexwright::ControlId {
 
 // Main dialog.
-inline constexpr int kBoardView = 1000;
 inline constexpr int kSizeList = 1003;
 inline constexpr int kTileSlider = 1027;
 inline constexpr int kPortsList = 1029;
 inline constexpr int kPresetList = 1030;
 inline constexpr int kSeaLabel = 1031;
 inline constexpr int kLandLabel = 1032;
-inline constexpr int kBuildButton = 1033;
-inline constexpr int kWorldCodeEdit = 1034;
-inline constexpr int kLoadCodeButton = 1035;
-inline constexpr int kConfigTabs = 1036;
 inline constexpr int kMethodList = 1037;
 inline constexpr int kInitialIslandCountList = 1038;
 inline constexpr int kInitialIslandDieList = 1039;

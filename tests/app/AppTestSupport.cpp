@@ -10,7 +10,6 @@
 #include "app/CommandIds.h"
 #include "app/Profile.h"
 #include "app/TabPages.h"
-#include "settings/ControlIds.h"
 
 namespace hexwright {
 

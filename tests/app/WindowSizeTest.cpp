@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
 #include "app/WindowPlacement.h"
-#include "settings/ControlIds.h"
 
 namespace hexwright {
 namespace {
