@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "DefaultSettingsTest.h"
 #include "OrdinaryBuild.h"
 #include "balance/CriteriaReach.h"
 #include "builder/BoardRearrangement.h"
@@ -16,20 +17,14 @@ namespace {
 
 using namespace ControlId;
 
-class BalancedSearchTest : public ::testing::Test {
+class BalancedSearchTest : public test::DefaultSettingsTest {
 protected:
-    BalancedSearchTest() { model.ApplySettingsText(""); }
-
-    void Choose(int id, int index) { model.OnSelectionChanged(ControlPage::MainDialog, id, index); }
-
     // The world an ordinary build makes from this interface generator state.
     CWorldBoard OrdinaryBuild(uint32_t state) {
         const std::optional<CWorldBoard> board = test::OrdinaryBuild(model, state);
         EXPECT_TRUE(board) << "state " << state;
         return board.value_or(CWorldBoard{});
     }
-
-    CSettingsModel model;
 };
 
 TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) {

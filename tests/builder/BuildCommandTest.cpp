@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DefaultSettingsTest.h"
 #include "generate/RunBuildJob.h"
 
 namespace hexwright {
@@ -9,11 +10,8 @@ namespace {
 
 using namespace ControlId;
 
-class BuildCommandTest : public ::testing::Test {
+class BuildCommandTest : public test::DefaultSettingsTest {
 protected:
-    BuildCommandTest() { model.ApplySettingsText(""); }
-
-    void Choose(int id, int index) { model.OnSelectionChanged(ControlPage::MainDialog, id, index); }
     void ChooseLand(int id, int count) { model.Combo(ControlPage::LandPool, id).Select(count); }
 
     // A generator that has made `draws` draws after seeding.
@@ -24,7 +22,6 @@ protected:
         return random;
     }
 
-    CSettingsModel model;
     CSilentBuildSteps steps;
 };
 

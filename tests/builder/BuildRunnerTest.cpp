@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "DefaultSettingsTest.h"
 #include "builder/BuildCommand.h"
 
 namespace hexwright {
@@ -21,12 +22,10 @@ TEST(StepPauseTest, PauseFollowsTheSpeedIndex) {
 
 // The runner's worker and the test thread share only what the runner guards,
 // so these tests also run under ThreadSanitizer.
-class BuildRunnerTest : public ::testing::Test {
+class BuildRunnerTest : public test::DefaultSettingsTest {
 protected:
-    BuildRunnerTest() { model.ApplySettingsText(""); }
-
     BuildOrder PlanAt(int speed, uint32_t seed) {
-        model.OnSelectionChanged(ControlPage::MainDialog, kSpeedList, speed);
+        Choose(kSpeedList, speed);
         CRandomGenerator planner(seed);
         BuildPlan plan = PlanBuild(model, planner);
         EXPECT_FALSE(plan.IsRefused()) << plan.refusal;
@@ -56,7 +55,6 @@ protected:
         return all;
     }
 
-    CSettingsModel model;
     CBuildRunner runner;
 };
 
@@ -101,7 +99,7 @@ TEST_F(BuildRunnerTest, WatchedOrderPublishesItsStepsThenTheSameWorldAsABuildNow
 
 TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
     // Random Tiles changes the main board at every step.
-    model.OnSelectionChanged(ControlPage::MainDialog, kMethodList, BuildMethod::RandomTiles);
+    Choose(kMethodList, BuildMethod::RandomTiles);
     runner.SetSpeed(BuildSpeed::Fast);
     const BuildOrder order = PlanAt(BuildSpeed::Fast, 3);
     WorldState world;

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "DefaultSettingsTest.h"
 #include "builder/BuildCommand.h"
 
 namespace hexwright {
 namespace {
 
-class BuildSessionTest : public ::testing::Test {
+class BuildSessionTest : public test::DefaultSettingsTest {
 protected:
-    BuildSessionTest() { model.ApplySettingsText(""); }
-
     CWorldBoard OrdinaryBuild() {
         WorldState world;
         CSilentBuildSteps steps;
@@ -25,7 +24,6 @@ protected:
         return result.world.value_or(BalancedWorld{});
     }
 
-    CSettingsModel model;
     CBuildSession session{2024};
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -116,6 +117,18 @@ inline std::vector<HexPosition> ChangedHexes(const CWorldBoard& before, const CW
         }
     });
     return changed;
+}
+
+// Steps that append, at each step, the hexes of board whose terrain or chip
+// changed since the step before (the first: since these steps were made).
+inline CRecordingSteps RecordingChangedHexes(const CWorldBoard& board,
+                                             std::vector<HexPosition>& changed) {
+    auto shown = std::make_shared<CWorldBoard>(board);
+    return CRecordingSteps([&board, &changed, shown] {
+        for (const HexPosition hex : ChangedHexes(*shown, board))
+            changed.push_back(hex);
+        *shown = board;
+    });
 }
 
 inline int CountHexes(const CWorldBoard& board, bool (*matches)(int terrain)) {

@@ -135,13 +135,7 @@ TEST_F(DiceIslandsTest, OneTileWorldCostsOnlyTheSizeRollAndDropsBottomLeft) {
 TEST_F(DiceIslandsTest, NoLandMakesEveryHexSeaTopRowFirstWithoutDrawing) {
     Prepare(6);
     std::vector<HexPosition> order;
-    CWorldBoard shown = world.mainBoard;
-    steps = CRecordingSteps([&] {
-        for (const HexPosition hex : test::ChangedHexes(shown, world.mainBoard)) {
-            order.push_back(hex);
-        }
-        shown = world.mainBoard;
-    });
+    steps = test::RecordingChangedHexes(world.mainBoard, order);
     CTilePool pool = CyclingLandPool(20);
     const uint32_t before = random.State();
     Build(pool, 0, 19);

@@ -37,13 +37,7 @@ protected:
 
 TEST_F(RandomTilesTest, LaysThePoolBottomUpOneStepPerHex) {
     std::vector<HexPosition> order;
-    CWorldBoard shown = world.mainBoard;
-    steps = CRecordingSteps([&] {
-        for (const HexPosition hex : test::ChangedHexes(shown, world.mainBoard)) {
-            order.push_back(hex);
-        }
-        shown = world.mainBoard;
-    });
+    steps = test::RecordingChangedHexes(world.mainBoard, order);
     CTilePool pool = test::CyclingLandPool(19);
     Build(pool);
 
