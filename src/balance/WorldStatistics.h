@@ -33,10 +33,6 @@ inline constexpr int ChipPips(int number) {
     return 6 - (number > 7 ? number - 7 : 7 - number);
 }
 
-inline constexpr bool IsRedChip(int number) {
-    return number == 6 || number == 8;
-}
-
 struct ResourceFigures {
     int hexes = 0;
     int chips = 0;  // hexes that carry a chip

@@ -132,6 +132,10 @@ inline constexpr bool TakesChip(int terrain) {
 inline constexpr bool IsValidChip(int number) {
     return number >= 0 && number <= 12 && number != 1 && number != 7;
 }
+// The likeliest rolls after 7: their chips are printed red and kept apart.
+inline constexpr bool IsRedChip(int number) {
+    return number == 6 || number == 8;
+}
 
 namespace detail {
 

@@ -11,9 +11,13 @@ namespace {
 
 constexpr int kAttemptLimit = 10000;
 
-bool IsRed(int chip) {
-    return chip == 6 || chip == 8;
-}
+// The red chips as bits: bit v for chip v.
+constexpr uint32_t kRedChips = [] {
+    uint32_t bits = 0;
+    for (int chip = 0; chip < 32; ++chip)
+        bits |= uint32_t{IsRedChip(chip)} << chip;
+    return bits;
+}();
 
 int EffectiveRule(int numberRule) {
     if (numberRule < 0)
@@ -24,7 +28,8 @@ int EffectiveRule(int numberRule) {
 }
 
 bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
-    return board.HasNeighbourNumber(x, y, 6) || board.HasNeighbourNumber(x, y, 8);
+    return board.AnyNeighbourOnBoard(
+        x, y, [&](int nx, int ny) { return IsRedChip(board.cells[ny][nx].number); });
 }
 
 // The board's chips with a margin round them, kept in step with the board
@@ -73,7 +78,6 @@ bool Holds(uint32_t chips, int chip) {
 // neighbourChips; no other code ever does. A red chip may not meet a red
 // neighbour, and under the strict rule no chip may meet its own value.
 uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
-    constexpr uint32_t kRedChips = (uint32_t{1} << 6) | (uint32_t{1} << 8);
     if (rule == NumberRule::AnyCombination)
         return 0;
     const uint32_t reds = (neighbourChips & kRedChips) != 0 ? kRedChips : 0;
@@ -159,7 +163,12 @@ public:
         }
         return false;
     }
-    bool HoldsOtherThanRed() const { return counts_[6] + counts_[8] != Size(); }
+    bool HoldsOtherThanRed() const {
+        int red = 0;
+        for (int value = 0; value < kTalliedValues; ++value)
+            red += IsRedChip(value) ? counts_[value] : 0;
+        return red != Size();
+    }
 
 private:
     bool NoneFits(uint32_t conflictingChips) const {
@@ -256,7 +265,7 @@ bool NoSwapCanSucceed(const CWorldBoard& board, int chip, bool redTest) {
 // Returns whether the chips were swapped.
 bool RedrawOnce(BuildContext& context, CChipGrid& grid, CTalliedPool& pool, int chip) {
     pool.Shuffle(context.random);
-    if (IsRed(chip))
+    if (IsRedChip(chip))
         return !pool.HoldsOtherThanRed() && TrySwap(context, grid, pool, chip, true);
     return !pool.HoldsOtherThan(chip) && TrySwap(context, grid, pool, chip, false);
 }
@@ -270,7 +279,7 @@ bool RedrawFromOneValue(BuildContext& context, CChipGrid& grid, CTalliedPool& po
     const CRandomGenerator::Skip shuffle = CRandomGenerator::SkipOf(uint64_t(pool.Size()));
     for (;;) {
         context.random.Apply(shuffle);
-        if (TrySwap(context, grid, pool, chip, IsRed(chip)))
+        if (TrySwap(context, grid, pool, chip, IsRedChip(chip)))
             return true;
         if (attempts + 1 >= kAttemptLimit)
             return false;
@@ -283,7 +292,7 @@ bool RedrawFromOneValue(BuildContext& context, CChipGrid& grid, CTalliedPool& po
 bool BreaksRuleOnBoard(const CWorldBoard& board, int x, int y, int chip, int rule) {
     if (rule == NumberRule::AnyCombination)
         return false;
-    if (IsRed(chip) && HasRedNeighbour(board, x, y))
+    if (IsRedChip(chip) && HasRedNeighbour(board, x, y))
         return true;
     return rule == NumberRule::NoSameOrRedAdjacent && board.HasNeighbourNumber(x, y, chip);
 }
@@ -292,7 +301,7 @@ bool BreaksRuleOnBoard(const CWorldBoard& board, int x, int y, int chip, int rul
 bool OffersNothingElse(const CTilePool& pool, int chip) {
     for (int i = 0; i < pool.Size(); ++i) {
         const int code = pool.At(i);
-        if (IsRed(chip) ? !IsRed(code) : code != chip)
+        if (IsRedChip(chip) ? !IsRedChip(code) : code != chip)
             return false;
     }
     return true;
@@ -320,7 +329,7 @@ void PlaceNumbersLiterally(BuildContext& context, CTilePool& pool, int rule) {
                 const int partnerY = context.random.RandomBelow(board.height);
                 const int partnerX = (partnerY & 1) + 2 * context.random.RandomBelow(
                                                               board.width / 2 - (partnerY & 1) + 1);
-                if (CanBeSwapPartner(board, partnerX, partnerY, chip, IsRed(chip))) {
+                if (CanBeSwapPartner(board, partnerX, partnerY, chip, IsRedChip(chip))) {
                     const int partnerChip = board.Number(partnerX, partnerY);
                     ExpectWritten(board.SetNumber(partnerX, partnerY, pool.Front()));
                     pool.SetAt(0, partnerChip);
@@ -373,7 +382,7 @@ void PlaceNumbers(BuildContext& context, CTilePool& numberPool, int numberRule) 
         while (attempts < kAttemptLimit && Holds(conflicting, chip)) {
             pool.PushBack(chip);
             if (mayBeHopeless && !pool.HoldsOtherThan(chip) &&
-                NoSwapCanSucceed(board, chip, IsRed(chip))) {
+                NoSwapCanSucceed(board, chip, IsRedChip(chip))) {
                 // Every attempt left spends one draw per code of the pool and
                 // the two of the swap, and changes nothing.
                 const uint64_t drawsPerAttempt = uint64_t(pool.Size()) + 2;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/WorldBoard.h"
 #include "render/art/HexGeometry.h"
 #include "render/art/Paint.h"
 
@@ -59,7 +60,7 @@ QImage DrawChip(int value, int size) {
     painter.setBrush(disc);
     painter.drawEllipse(centre, 11.0, 11.0);
 
-    const bool likely = value == 6 || value == 8;
+    const bool likely = IsRedChip(value);
     const QColor ink = likely ? kLikelyInk : kPlainInk;
     // The likeliest numbers also wear a ring in their ink, which tells them
     // apart where red does not show (greyscale print, colour blindness).
