@@ -47,7 +47,7 @@ BoardPlace HarbourPlace(const CWorldBoard& board, HexPosition port) {
     // The red chip of the harbour's own resource on the land it serves.
     QString beside;
     for (const int turn : {0, 5, 1}) {
-        const int direction = (facing + turn) % 6;
+        const int direction = TurnDirection(facing, turn);
         const HexPosition land{port.x + kDirectionDx[direction], port.y + kDirectionDy[direction]};
         if (board.IsOnBoard(land.x, land.y) && board.Terrain(land.x, land.y) == kind &&
             IsRedChip(board.Number(land.x, land.y))) {

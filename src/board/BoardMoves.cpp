@@ -86,11 +86,6 @@ bool ColumnEndsAreFree(const CWorldBoard& board, YOfColumn yOfColumn, IsFree& is
     return true;
 }
 
-// One sixth-turn clockwise of an offset with matching parities.
-Hex TurnOffset(Hex offset) {
-    return {(offset.x - 3 * offset.y) / 2, (offset.x + offset.y) / 2};
-}
-
 }  // namespace
 
 HexPosition CWorldBoard::CentreHex() const {
@@ -222,9 +217,7 @@ bool CWorldBoard::Rotate(int sixths) {
         const BoardCell& cell = cells[y][x];
         if (!fits || cell.terrain == TerrainKind::Empty)
             return;
-        Hex offset{x - centre.x, y - centre.y};
-        for (int i = 0; i < sixths; ++i)
-            offset = TurnOffset(offset);
+        const Hex offset = TurnOffset({x - centre.x, y - centre.y}, sixths);
         const int tx = centre.x + offset.x;
         const int ty = centre.y + offset.y;
         if (!turned.IsOnBoard(tx, ty)) {

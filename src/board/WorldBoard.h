@@ -93,6 +93,14 @@ inline constexpr int TurnDirection(int d, int sixths) {
     return ((d + sixths) % 6 + 6) % 6;
 }
 
+// The offset between two hexes turned clockwise about the first by the given
+// sixth-turns (none when sixths <= 0).
+inline constexpr HexPosition TurnOffset(HexPosition offset, int sixths) {
+    for (int i = 0; i < sixths; ++i)
+        offset = {(offset.x - 3 * offset.y) / 2, (offset.x + offset.y) / 2};
+    return offset;
+}
+
 int HexCountForSize(int sizeType);
 
 // Size types 6 to 13 are hexagons; the others are rectangles or the full grid.

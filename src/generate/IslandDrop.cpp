@@ -106,12 +106,6 @@ private:
     int dy_ = 0;
 };
 
-HexPosition Turned(HexPosition offset, int sixths) {
-    for (int i = 0; i < sixths; ++i)
-        offset = {(offset.x - 3 * offset.y) / 2, (offset.x + offset.y) / 2};
-    return offset;
-}
-
 // The island's tiles turned about its centre hex; false when one would leave
 // the board, as a failing turn.
 bool TurnedPiece(const CWorldBoard& island, int sixths, CPiece& piece) {
@@ -121,7 +115,7 @@ bool TurnedPiece(const CWorldBoard& island, int sixths, CPiece& piece) {
         const int terrain = island.cells[y][x].terrain;
         if (!fits || terrain == TerrainKind::Empty)
             return;
-        const HexPosition offset = Turned({x - centre.x, y - centre.y}, sixths);
+        const HexPosition offset = TurnOffset({x - centre.x, y - centre.y}, sixths);
         const int tx = centre.x + offset.x;
         const int ty = centre.y + offset.y;
         fits = tx >= 0 && tx < island.width && ty >= 0 && ty < island.height;

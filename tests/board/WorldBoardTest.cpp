@@ -227,6 +227,22 @@ TEST(WorldBoardTest, StepsAndTurnsOfDirections) {
     }
 }
 
+// A sixth-turn takes each direction's step to the next direction's, and six
+// bring any offset back; a turn by no sixths (or fewer) leaves it.
+TEST(WorldBoardTest, OffsetsTurnBySixths) {
+    for (int d = 0; d < 6; ++d) {
+        const HexPosition step{kDirectionDx[d], kDirectionDy[d]};
+        const int next = TurnDirection(d, 1);
+        EXPECT_EQ(TurnOffset(step, 1), (HexPosition{kDirectionDx[next], kDirectionDy[next]})) << d;
+    }
+    for (const HexPosition offset : {HexPosition{3, -1}, HexPosition{-4, 2}, HexPosition{0, 0}}) {
+        EXPECT_EQ(TurnOffset(offset, 6), offset);
+        EXPECT_EQ(TurnOffset(offset, 0), offset);
+        EXPECT_EQ(TurnOffset(offset, -2), offset);
+        EXPECT_EQ(TurnOffset(TurnOffset(offset, 2), 4), offset);
+    }
+}
+
 TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
     for (int type = -2; type <= kSizeTypeCount; ++type) {
         const bool offered = type >= 0 && type < kSizeTypeCount;
