@@ -8,11 +8,6 @@ namespace hexwright {
 
 namespace {
 
-HexPosition Neighbour(HexPosition hex, int direction) {
-    StepInDirection(hex.x, hex.y, direction);
-    return hex;
-}
-
 bool ComesBefore(HexPosition a, HexPosition b) {
     return a.y < b.y || (a.y == b.y && a.x < b.x);
 }

@@ -10,11 +10,6 @@ namespace {
 constexpr std::string_view kResourceNames[kResourceCount] = {"sheep", "ore",   "wood",
                                                              "clay",  "wheat", "gold"};
 
-HexPosition Neighbour(HexPosition hex, int direction) {
-    StepInDirection(hex.x, hex.y, direction);
-    return hex;
-}
-
 // The land layer copied once into a grid with a margin of empty hexes round
 // it, so that every neighbour read below, from a hex or from a frame
 // position, is a plain array read with no guard.

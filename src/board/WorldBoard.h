@@ -82,11 +82,25 @@ inline constexpr int kDirectionDx[6] = {1, 2, 1, -1, -2, -1};
 inline constexpr int kDirectionDy[6] = {-1, 0, 1, 1, 0, -1};
 
 // Moves (x, y) one hex in direction d; directions outside 0..5 step as NorthEast.
-inline void StepInDirection(int& x, int& y, int d) {
+inline constexpr void StepInDirection(int& x, int& y, int d) {
     if (d < 0 || d > 5)
         d = HexDirection::NorthEast;
     x += kDirectionDx[d];
     y += kDirectionDy[d];
+}
+
+// The hex one step from hex in direction d, stepped as above.
+inline constexpr HexPosition Neighbour(HexPosition hex, int d) {
+    StepInDirection(hex.x, hex.y, d);
+    return hex;
+}
+
+// Row masks hold bit x for position x of a row. Given the mask of a row
+// kDirectionDy[d] away, the positions of this row whose neighbour in
+// direction d it holds.
+inline constexpr uint32_t PositionsWithNeighbourIn(uint32_t neighbourRow, int d) {
+    const int dx = kDirectionDx[d];
+    return dx >= 0 ? neighbourRow >> dx : neighbourRow << -dx;
 }
 
 inline constexpr int TurnDirection(int d, int sixths) {

@@ -53,11 +53,10 @@ public:
 
     // Bit v is set when a neighbour of hex (x, y) on the board reads v.
     uint32_t NeighbourChips(int x, int y) const {
-        const uint8_t* above = &bits_[y][x + 2];
-        const uint8_t* level = &bits_[y + 1][x + 2];
-        const uint8_t* below = &bits_[y + 2][x + 2];
-        return Bit(above[1]) | Bit(level[2]) | Bit(below[1]) | Bit(below[-1]) | Bit(level[-2]) |
-               Bit(above[-1]);
+        uint32_t chips = 0;
+        for (int d = 0; d < 6; ++d)
+            chips |= Bit(bits_[y + 1 + kDirectionDy[d]][x + 2 + kDirectionDx[d]]);
+        return chips;
     }
 
 private:

@@ -71,12 +71,9 @@ public:
             land[y + 2] = landBits << 2;
         }
         for (int d = 0; d < 6; ++d) {
-            const int dx = kDirectionDx[d];
             const uint32_t* facing = &land[1 + kDirectionDy[d]];
-            for (int row = 0; row < kBoardRows; ++row) {
-                const uint32_t targets = dx >= 0 ? facing[row] >> dx : facing[row] << -dx;
-                open_[d][row] = targets & open[row];
-            }
+            for (int row = 0; row < kBoardRows; ++row)
+                open_[d][row] = PositionsWithNeighbourIn(facing[row], d) & open[row];
         }
         board.ForEachFramePosition([&](int x, int y) {
             const BoardCell& cell = board.cells[y + 1][x + 2];

@@ -165,12 +165,9 @@ struct NeighbourCounts {
 // Which positions of row y have at least one, and at least two, of their six
 // neighbours among the given hexes.
 NeighbourCounts CountNeighbours(const HexRows& hexes, int y) {
-    const uint32_t above = hexes[y];
-    const uint32_t level = hexes[y + 1];
-    const uint32_t below = hexes[y + 2];
     NeighbourCounts counts;
-    for (const uint32_t neighbours :
-         {level << 2, level >> 2, above << 1, above >> 1, below << 1, below >> 1}) {
+    for (int d = 0; d < 6; ++d) {
+        const uint32_t neighbours = PositionsWithNeighbourIn(hexes[y + 1 + kDirectionDy[d]], d);
         counts.atLeastTwo |= counts.atLeastOne & neighbours;
         counts.atLeastOne |= neighbours;
     }

@@ -243,6 +243,35 @@ TEST(WorldBoardTest, OffsetsTurnBySixths) {
     }
 }
 
+// The row masks of a set of hexes, moved by direction, name exactly the hexes
+// whose neighbour in that direction is in the set, as the board's own
+// neighbour walk finds them, on every shape.
+TEST(WorldBoardTest, NeighbourRowMasksAgreeWithTheNeighbourWalk) {
+    for (int type = -1; type < kSizeTypeCount; ++type) {
+        CWorldBoard board = SizedBoard(type);
+        board.ForEachHex([&](int x, int y) {
+            if ((x * 7 + y * 3) % 5 < 2)
+                board.SetTerrain(x, y, TerrainKind::Forest);
+        });
+        const auto isForest = [](int terrain) { return terrain == TerrainKind::Forest; };
+        for (int y = 0; y < board.height; ++y) {
+            for (int d = 0; d < 6; ++d) {
+                const int ny = y + kDirectionDy[d];
+                const uint32_t forests = ny < 0 ? 0 : board.TerrainRowBits(ny, isForest);
+                uint32_t expected = 0;
+                board.ForEachHex([&](int x, int hy) {
+                    const HexPosition next = Neighbour({x, hy}, d);
+                    if (hy == y && board.IsOnBoard(next.x, next.y) &&
+                        isForest(board.cells[next.y][next.x].terrain))
+                        expected |= uint32_t{1} << x;
+                });
+                EXPECT_EQ(PositionsWithNeighbourIn(forests, d) & board.OnBoardRowBits(y), expected)
+                    << "size type " << type << ", row " << y << ", direction " << d;
+            }
+        }
+    }
+}
+
 TEST(SizeFactsTest, HexagonsAndTheirNineRowFramesByType) {
     for (int type = -2; type <= kSizeTypeCount; ++type) {
         const bool offered = type >= 0 && type < kSizeTypeCount;
