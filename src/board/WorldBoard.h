@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 namespace hexwright {
@@ -244,10 +246,17 @@ public:
     // The same for the hexes of row y whose terrain holds.
     template <typename Holds>
     uint32_t TerrainRowBits(int y, Holds holds) const {
-        uint32_t bits = 0;
+        return TerrainRowBitsEach(y, holds)[0];
+    }
+    // One such mask per test, from one walk along the row.
+    template <typename... Holds>
+    std::array<uint32_t, sizeof...(Holds)> TerrainRowBitsEach(int y, Holds... holds) const {
+        std::array<uint32_t, sizeof...(Holds)> bits{};
         for (uint32_t hexes = OnBoardRowBits(y); hexes != 0; hexes &= hexes - 1) {
             const int x = std::countr_zero(hexes);
-            bits |= uint32_t{holds(cells[y][x].terrain)} << x;
+            const int terrain = cells[y][x].terrain;
+            std::size_t test = 0;
+            ((bits[test++] |= uint32_t{holds(terrain)} << x), ...);
         }
         return bits;
     }

@@ -147,10 +147,8 @@ bool DropIslandByMasks(const CWorldBoard& island, CWorldBoard& target) {
     int targetFill[kMaxBoardHeight] = {};
     for (int y = 0; y < targetRows; ++y) {
         targetFill[y] = target.RowFillCount(y);
-        for (int x = y & 1; x < target.width; x += 2) {
-            if (target.IsOnBoard(x, y) && target.cells[y][x].terrain == TerrainKind::Empty)
-                free[y] |= RowMask{1} << x;
-        }
+        free[y] =
+            target.TerrainRowBits(y, [](int terrain) { return terrain == TerrainKind::Empty; });
     }
 
     bool found = false;

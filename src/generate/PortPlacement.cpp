@@ -1,6 +1,5 @@
 #include "generate/PortPlacement.h"
 
-#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -59,14 +58,8 @@ public:
         for (int row = 0; row < kBoardRows; ++row)
             open[row] = board.FrameRowBits(row - 1);
         for (int y = 0; y < kMaxBoardHeight; ++y) {
-            uint32_t notSea = 0;
-            uint32_t landBits = 0;
-            for (uint32_t hexes = board.OnBoardRowBits(y); hexes != 0; hexes &= hexes - 1) {
-                const int x = std::countr_zero(hexes);
-                const int terrain = board.cells[y][x].terrain;
-                notSea |= uint32_t{terrain != TerrainKind::Sea} << x;
-                landBits |= uint32_t{IsLand(terrain)} << x;
-            }
+            const auto [notSea, landBits] = board.TerrainRowBitsEach(
+                y, [](int terrain) { return terrain != TerrainKind::Sea; }, IsLand);
             open[y + 1] &= ~(notSea << 2);
             land[y + 2] = landBits << 2;
         }
