@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "balance/WorldStatistics.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright {

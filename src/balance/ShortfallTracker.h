@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "balance/BalanceCriteria.h"
+#include "board/BoardCell.h"
+#include "board/BoardShapes.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright {

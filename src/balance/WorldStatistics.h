@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "board/BoardShapes.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright {

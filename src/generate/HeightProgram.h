@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/WorldBoard.h"
+#include "board/BoardShapes.h"
 #include "generate/BuildJob.h"
 
 namespace hexwright {

@@ -1,6 +1,6 @@
 #include "settings/PieceCounts.h"
 
-#include "board/WorldBoard.h"
+#include "board/BoardShapes.h"
 
 namespace hexwright {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board/WorldBoard.h"
+#include "board/BoardCell.h"
 #include "settings/ControlIds.h"
 
 namespace hexwright {

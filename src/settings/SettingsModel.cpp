@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "board/WorldBoard.h"
+#include "board/BoardShapes.h"
 #include "settings/PoolLists.h"
 #include "settings/Presets.h"
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "board/BoardCell.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright::test {

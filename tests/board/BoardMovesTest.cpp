@@ -6,6 +6,9 @@
 #include <random>
 #include <vector>
 
+#include "board/BoardCell.h"
+#include "board/BoardShapes.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright {

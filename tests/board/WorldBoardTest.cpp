@@ -1,3 +1,6 @@
+#include "board/BoardCell.h"
+#include "board/BoardShapes.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
 #include <gtest/gtest.h>

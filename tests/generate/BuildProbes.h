@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/BoardCell.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 #include "board/WorldState.h"
 #include "generate/BuildJob.h"

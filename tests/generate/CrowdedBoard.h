@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardCell.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright::test {

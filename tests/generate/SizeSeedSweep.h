@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/WorldBoard.h"
+#include "board/BoardShapes.h"
 
 namespace hexwright::test {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/BoardCell.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
 // The rules every finished world keeps, as plain functions so the fuzzers can

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "board/WorldBoard.h"
+#include "board/BoardShapes.h"
 
 namespace hexwright {
 namespace {

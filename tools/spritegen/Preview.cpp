@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "board/BoardCell.h"
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 #include "render/art/ArtSheets.h"
 #include "render/art/FrameArt.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board/WorldBoard.h"
+#include "board/BoardCell.h"
 #include "render/art/HexGeometry.h"
 #include "render/art/Paint.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 #include "render/art/HexGeometry.h"
 #include "render/art/Paint.h"
