@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Worlds per second of hexwright-cli next to the Python model of the builder.
 
-Both run as whole processes on the same settings and seed, timed by the CPU
-time the process spends (user and system), taking turns so that a slow spell
-of the machine falls on both; the worlds they print are compared, so both did
-the same work. Settings: the defaults and presets 1 to 7, each with every
-method.
+Both run as whole processes on the same settings, seed and world count, timed
+by the CPU time the process spends (user and system), taking turns so that a
+slow spell of the machine falls on both; the worlds they print are compared,
+so both did the same work. The count is what the model builds in the given
+time. Both build the same worlds because worlds differ a lot in cost: a port
+with no place left makes the model draw ten thousand candidates, so its rate
+over a few hundred worlds says little of its rate over a few thousand. Each
+side's start-up (a run of one world) is taken off its time. Settings: the
+defaults and presets 1 to 7, each with every method.
 
   compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...] [--repeat R]
 
@@ -59,52 +63,67 @@ def calibrated_count(command, seconds):
         count *= 2 if elapsed > seconds / 16 else 8
 
 
-def rates_side_by_side(commands, seconds, repeat):
-    """Worlds per second of each command, keeping the fastest of `repeat` runs:
-    other work on the machine only ever slows a run down. The commands take
-    turns, run after run, so that a slow spell of the machine falls on both
-    sides rather than on one side's runs only."""
-    counts, best, codes = [], [], []
-    for command in commands:
-        count, elapsed, printed = calibrated_count(command, seconds)
-        counts.append(count)
-        best.append(elapsed)
-        codes.append(printed)
-    for _ in range(repeat - 1):
-        for side, command in enumerate(commands):
-            best[side] = min(best[side], timed_run(command, counts[side])[0])
-    rates = [count / max(elapsed, 1e-6) for count, elapsed in zip(counts, best)]
-    return rates, codes
+def fastest_run(command, count, runs):
+    """The smallest CPU time of `runs` runs (other work on the machine only
+    ever slows a run down), and the worlds printed."""
+    best, codes = None, None
+    for _ in range(runs):
+        elapsed, codes = timed_run(command, count)
+        best = elapsed if best is None else min(best, elapsed)
+    return best, codes
+
+
+def rates_on_the_same_worlds(model, cli, seconds, repeat):
+    """Worlds per second of the model and of the tool over the same worlds,
+    start-up taken off. The tool's runs are short, so it gets more of them.
+    The sides take turns, run after run, so that a slow spell of the machine
+    falls on both rather than on one side's runs only."""
+    count, model_best, model_codes = calibrated_count(model, seconds)
+    cli_runs = 5
+    model_start = cli_best = cli_start = None
+    cli_codes = []
+    for round_ in range(repeat):
+        if round_ > 0:
+            model_best = min(model_best, timed_run(model, count)[0])
+        start = timed_run(model, 1)[0]
+        model_start = start if model_start is None else min(model_start, start)
+        elapsed, cli_codes = fastest_run(cli, count, cli_runs)
+        cli_best = elapsed if cli_best is None else min(cli_best, elapsed)
+        start = fastest_run(cli, 1, cli_runs)[0]
+        cli_start = start if cli_start is None else min(cli_start, start)
+    worlds = max(count - 1, 1)
+    rates = [worlds / max(model_best - model_start, 1e-6),
+             worlds / max(cli_best - cli_start, 1e-6)]
+    return count, rates, (model_codes, cli_codes)
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True)
-    parser.add_argument("--seconds", type=float, default=1.0)
+    parser.add_argument("--seconds", type=float, default=2.0)
     parser.add_argument("--seed", type=int, default=12345)
     parser.add_argument("--presets", default="0,1,2,3,4,5,6,7")
     parser.add_argument("--repeat", type=int, default=3,
                         help="timed runs per side and cell; the fastest counts")
     args = parser.parse_args(argv)
 
-    print("| settings | method | hexwright-cli worlds/s | ms a world | Python model worlds/s"
-          " | ratio |")
-    print("|---|---|---|---|---|---|")
+    print("| settings | method | worlds | hexwright-cli worlds/s | ms a world"
+          " | Python model worlds/s | ratio |")
+    print("|---|---|---|---|---|---|---|")
     mismatches = 0
     for preset in (int(p) for p in args.presets.split(",")):
         base = settings_text(args.cli, preset)
         for method, name in enumerate(METHODS):
             text = with_method(base, method)
             options = ["build", "--settings", text, "--seed", str(args.seed)]
-            (cli_rate, model_rate), (cli_codes, model_codes) = rates_side_by_side(
-                [[args.cli] + options, [sys.executable, MODEL] + options], args.seconds,
-                args.repeat)
-            same = cli_codes[:len(model_codes)] == model_codes
+            count, (model_rate, cli_rate), (model_codes, cli_codes) = rates_on_the_same_worlds(
+                [sys.executable, MODEL] + options, [args.cli] + options, args.seconds, args.repeat)
+            same = cli_codes == model_codes
             mismatches += 0 if same else 1
             label = "preset %d" % preset if preset else "default"
-            print("| %s | %s | %.0f | %.4f | %.1f | %.0fx%s |" % (
-                label, name, cli_rate, 1000.0 / cli_rate, model_rate, cli_rate / model_rate,
-                "" if same else " (worlds differ!)"), flush=True)
+            print("| %s | %s | %d | %.0f | %.4f | %.1f | %.0fx%s |" % (
+                label, name, count, cli_rate, 1000.0 / cli_rate, model_rate,
+                cli_rate / model_rate, "" if same else " (worlds differ!)"), flush=True)
     return 1 if mismatches else 0
 
 
