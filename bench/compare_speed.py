@@ -1,16 +1,15 @@
 #!/usr/bin/env python3
 """Worlds per second of hexwright-cli next to the Python model of the builder.
 
-Both run as whole processes on the same settings and seed, timed by the CPU
-time the process spends (user and system), taking turns so that a slow spell
-of the machine falls on both; the worlds they print are compared, so both did
-the same work. Both are timed over the same worlds: the second half of the
-count the model builds in the given time, as the time of the whole count less
-that of its first half. Worlds differ a lot in cost (a port with no place left
-makes the model draw ten thousand candidates), so a rate over other worlds
-says little; and taking the first half off leaves out start-up and warming up
-on both sides. Settings: the defaults and presets 1 to 7, each with every
-method.
+Both run as whole processes on the same settings, seed and world count, timed
+by the CPU time the process spends (user and system), taking turns so that a
+slow spell of the machine falls on both; the worlds they print are compared,
+so both did the same work. The count is what the model builds in the given
+time. Both build the same worlds because worlds differ a lot in cost: a port
+with no place left makes the model draw ten thousand candidates, so its rate
+over a few hundred worlds says little of its rate over a few thousand. Each
+side's start-up (a run of one world) is taken off its time. Settings: the
+defaults and presets 1 to 7, each with every method.
 
   compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...] [--repeat R]
 
@@ -75,28 +74,26 @@ def fastest_run(command, count, runs):
 
 
 def rates_on_the_same_worlds(model, cli, seconds, repeat):
-    """Worlds per second of the model and of the tool over the second half of
-    the model's calibrated count. The tool's runs are short, so it gets more
-    of them. The sides take turns, run after run."""
-    count, model_whole, model_codes = calibrated_count(model, seconds)
-    half = count // 2
+    """Worlds per second of the model and of the tool over the same worlds,
+    start-up taken off. The tool's runs are short, so it gets more of them.
+    The sides take turns, run after run, so that a slow spell of the machine
+    falls on both rather than on one side's runs only."""
+    count, model_best, model_codes = calibrated_count(model, seconds)
     cli_runs = 5
-    model_half = cli_whole = cli_half = None
+    model_start = cli_best = cli_start = None
     cli_codes = []
-
-    def smaller(a, b):
-        return b if a is None else min(a, b)
-
     for round_ in range(repeat):
         if round_ > 0:
-            model_whole = min(model_whole, timed_run(model, count)[0])
-        model_half = smaller(model_half, timed_run(model, half)[0])
+            model_best = min(model_best, timed_run(model, count)[0])
+        start = timed_run(model, 1)[0]
+        model_start = start if model_start is None else min(model_start, start)
         elapsed, cli_codes = fastest_run(cli, count, cli_runs)
-        cli_whole = smaller(cli_whole, elapsed)
-        cli_half = smaller(cli_half, fastest_run(cli, half, cli_runs)[0])
-    worlds = count - half
-    rates = [worlds / max(model_whole - model_half, 1e-6),
-             worlds / max(cli_whole - cli_half, 1e-6)]
+        cli_best = elapsed if cli_best is None else min(cli_best, elapsed)
+        start = fastest_run(cli, 1, cli_runs)[0]
+        cli_start = start if cli_start is None else min(cli_start, start)
+    worlds = max(count - 1, 1)
+    rates = [worlds / max(model_best - model_start, 1e-6),
+             worlds / max(cli_best - cli_start, 1e-6)]
     return count, rates, (model_codes, cli_codes)
 
 
@@ -110,7 +107,7 @@ def main(argv):
                         help="timed runs per side and cell; the fastest counts")
     args = parser.parse_args(argv)
 
-    print("| settings | method | worlds timed | hexwright-cli worlds/s | ms a world"
+    print("| settings | method | worlds | hexwright-cli worlds/s | ms a world"
           " | Python model worlds/s | ratio |")
     print("|---|---|---|---|---|---|---|")
     mismatches = 0
@@ -125,7 +122,7 @@ def main(argv):
             mismatches += 0 if same else 1
             label = "preset %d" % preset if preset else "default"
             print("| %s | %s | %d | %.0f | %.4f | %.1f | %.0fx%s |" % (
-                label, name, count - count // 2, cli_rate, 1000.0 / cli_rate, model_rate,
+                label, name, count, cli_rate, 1000.0 / cli_rate, model_rate,
                 cli_rate / model_rate, "" if same else " (worlds differ!)"), flush=True)
     return 1 if mismatches else 0
 
