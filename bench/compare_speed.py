@@ -26,6 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MODEL = os.path.join(HERE, "..", "tests", "reference", "hexwright_reference.py")
 METHODS = ["Random Tiles", "Dice Islands", "Terrain Generator", "Rivers"]
 METHOD_FIELD, SPEED_FIELD, INSTANT = 32, 33, 3
+CLI_RUNS_PER_ROUND = 5
 
 
 def settings_text(cli, preset):
@@ -63,37 +64,25 @@ def calibrated_count(command, seconds):
         count *= 2 if elapsed > seconds / 16 else 8
 
 
-def fastest_run(command, count, runs):
-    """The smallest CPU time of `runs` runs (other work on the machine only
-    ever slows a run down), and the worlds printed."""
-    best, codes = None, None
-    for _ in range(runs):
-        elapsed, codes = timed_run(command, count)
-        best = elapsed if best is None else min(best, elapsed)
-    return best, codes
-
-
 def rates_on_the_same_worlds(model, cli, seconds, repeat):
     """Worlds per second of the model and of the tool over the same worlds,
-    start-up taken off. The tool's runs are short, so it gets more of them.
-    The sides take turns, run after run, so that a slow spell of the machine
-    falls on both rather than on one side's runs only."""
-    count, model_best, model_codes = calibrated_count(model, seconds)
-    cli_runs = 5
-    model_start = cli_best = cli_start = None
-    cli_codes = []
+    start-up taken off, each from its fastest runs: other work on the machine
+    only ever slows a run down. The tool's runs are short, so it gets more of
+    them. The sides take turns, run after run, so that a slow spell of the
+    machine falls on both rather than on one side's runs only."""
+    count, first_run, model_codes = calibrated_count(model, seconds)
+    model_runs, model_starts, cli_runs, cli_starts = [first_run], [], [], []
     for round_ in range(repeat):
         if round_ > 0:
-            model_best = min(model_best, timed_run(model, count)[0])
-        start = timed_run(model, 1)[0]
-        model_start = start if model_start is None else min(model_start, start)
-        elapsed, cli_codes = fastest_run(cli, count, cli_runs)
-        cli_best = elapsed if cli_best is None else min(cli_best, elapsed)
-        start = fastest_run(cli, 1, cli_runs)[0]
-        cli_start = start if cli_start is None else min(cli_start, start)
+            model_runs.append(timed_run(model, count)[0])
+        model_starts.append(timed_run(model, 1)[0])
+        for _ in range(CLI_RUNS_PER_ROUND):
+            elapsed, cli_codes = timed_run(cli, count)
+            cli_runs.append(elapsed)
+            cli_starts.append(timed_run(cli, 1)[0])
     worlds = max(count - 1, 1)
-    rates = [worlds / max(model_best - model_start, 1e-6),
-             worlds / max(cli_best - cli_start, 1e-6)]
+    rates = [worlds / max(min(runs) - min(starts), 1e-6)
+             for runs, starts in ((model_runs, model_starts), (cli_runs, cli_starts))]
     return count, rates, (model_codes, cli_codes)
 
 
