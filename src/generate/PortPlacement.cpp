@@ -76,12 +76,17 @@ public:
     }
 
     // The same answer as IsAcceptable, for any candidate the draws produce.
-    bool IsAcceptable(int x, int y, int d) const { return IsOpen(x, y, d); }
+    // The draws give a direction from 0 to 5, a frame row inside the masks
+    // and a position inside its word, so the read needs no test: it runs for
+    // every candidate, and most are refused.
+    bool IsAcceptable(int x, int y, int d) const {
+        return ((open_[d][(y + 1) & (kMaskRows - 1)] >> ((x + 2) & 31)) & 1) != 0;
+    }
 
     // Every frame position is a candidate the draws can produce.
     bool AnyCandidateAcceptable() const {
         uint32_t any = 0;
-        for (const uint32_t bits : std::span(&open_[0][0], 6 * kBoardRows))
+        for (const uint32_t bits : std::span(&open_[0][0], 6 * kMaskRows))
             any |= bits;
         return any != 0;
     }
@@ -99,18 +104,20 @@ public:
     }
 
 private:
+    // The frame rows, rounded up to a power of two: rows past the frame stay
+    // closed.
+    static constexpr int kMaskRows = 16;
+    static_assert(kBoardRows <= kMaskRows);
+
     static bool InMasks(int row, int bit) {
         return row >= 0 && row < kBoardRows && bit >= 0 && bit < 32;
-    }
-    bool IsOpen(int x, int y, int d) const {
-        return InMasks(y + 1, x + 2) && ((open_[d][y + 1] >> (x + 2)) & 1) != 0;
     }
     void Close(int x, int y, int d) {
         if (InMasks(y + 1, x + 2))
             open_[d][y + 1] &= ~(uint32_t{1} << (x + 2));
     }
 
-    uint32_t open_[6][kBoardRows] = {};
+    uint32_t open_[6][kMaskRows] = {};
 };
 
 // The placement as the rules tell it: each port draws candidates (a frame
@@ -165,10 +172,11 @@ void PlacePorts(BuildContext& context, int portCount, CTilePool& portPool) {
                 return;
             }
             const auto [row, column, direction] = random.RandomValues<3>();
-            const int y = CRandomGenerator::Scale(row, rows) - 1;
-            const int x =
-                (y & 1) + 2 * CRandomGenerator::Scale(column, halfWidth - (y & 1) + 3) - 2;
-            const int d = CRandomGenerator::Scale(direction, 6);
+            const int y = CRandomGenerator::ScaleNonNegative(row, rows) - 1;
+            const int x = (y & 1) +
+                          2 * CRandomGenerator::ScaleNonNegative(column, halfWidth - (y & 1) + 3) -
+                          2;
+            const int d = CRandomGenerator::ScaleNonNegative(direction, 6);
             if (!places.IsAcceptable(x, y, d))
                 continue;
             // The build command's pool check rules this out; without a piece

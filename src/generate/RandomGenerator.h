@@ -29,6 +29,11 @@ public:
         const int64_t scaled = static_cast<int64_t>(value) * n;
         return static_cast<int>(scaled / 32768);
     }
+    // The same for a drawn value and an n from 0 to 65536, where the product
+    // fits 32 unsigned bits: a multiply and a shift, for the tightest loops.
+    static int ScaleNonNegative(int value, int n) {
+        return static_cast<int>((static_cast<uint32_t>(value) * static_cast<uint32_t>(n)) >> 15);
+    }
 
     // The next N draws at once. Each state is one affine step from the
     // current state, so the N steps need not wait for each other.
