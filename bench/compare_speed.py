@@ -11,9 +11,11 @@ over a few hundred worlds says little of its rate over a few thousand. Each
 side's start-up (a run of one world) is taken off its time. Settings: the
 defaults and presets 1 to 7, each with every method.
 
-  compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...] [--repeat R]
+  compare_speed.py --cli PATH [--seconds S] [--seed N] [--presets 0,1,...]
+                   [--methods 0,1,2,3] [--repeat R]
 
-Preset 0 stands for the default settings. Prints a Markdown table.
+Preset 0 stands for the default settings; methods are numbered as in the
+Method list. Prints a Markdown table.
 """
 
 import argparse
@@ -92,6 +94,7 @@ def main(argv):
     parser.add_argument("--seconds", type=float, default=2.0)
     parser.add_argument("--seed", type=int, default=12345)
     parser.add_argument("--presets", default="0,1,2,3,4,5,6,7")
+    parser.add_argument("--methods", default="0,1,2,3")
     parser.add_argument("--repeat", type=int, default=3,
                         help="timed runs per side and cell; the fastest counts")
     args = parser.parse_args(argv)
@@ -102,7 +105,8 @@ def main(argv):
     mismatches = 0
     for preset in (int(p) for p in args.presets.split(",")):
         base = settings_text(args.cli, preset)
-        for method, name in enumerate(METHODS):
+        for method in (int(m) for m in args.methods.split(",")):
+            name = METHODS[method]
             text = with_method(base, method)
             options = ["build", "--settings", text, "--seed", str(args.seed)]
             count, (model_rate, cli_rate), (model_codes, cli_codes) = rates_on_the_same_worlds(
