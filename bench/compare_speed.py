@@ -7,7 +7,10 @@ slow spell of the machine falls on both; the worlds they print are compared,
 so both did the same work. The count is what the model builds in the given
 time. Both build the same worlds because worlds differ a lot in cost: a port
 with no place left makes the model draw ten thousand candidates, so its rate
-over a few hundred worlds says little of its rate over a few thousand. Each
+over a few hundred worlds says little of its rate over a few thousand. The
+rare worlds where a chip has nowhere to go weigh so much in the model's time
+that a count of a few thousand still moves its rate by a tenth from one run
+of worlds to the next: hence five seconds a cell by default. Each
 side's start-up (a run of one world) is taken off its time. Settings: the
 defaults and presets 1 to 7, each with every method.
 
@@ -91,7 +94,7 @@ def rates_on_the_same_worlds(model, cli, seconds, repeat):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True)
-    parser.add_argument("--seconds", type=float, default=2.0)
+    parser.add_argument("--seconds", type=float, default=5.0)
     parser.add_argument("--seed", type=int, default=12345)
     parser.add_argument("--presets", default="0,1,2,3,4,5,6,7")
     parser.add_argument("--methods", default="0,1,2,3")
