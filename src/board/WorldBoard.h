@@ -83,6 +83,10 @@ public:
     bool SetNumber(int x, int y, int number);
     bool SetPortKind(int x, int y, int kind);
     bool SetPortDirection(int x, int y, int direction);
+    // Both port writes for a position known to be in the frame, such as one
+    // the port placement's masks gave: each value is checked as its own write
+    // checks it, and true means both were written.
+    bool SetPortInFrame(int x, int y, int kind, int direction);
 
     bool HasNeighbourNumber(int x, int y, int value) const;
 
@@ -235,6 +239,18 @@ inline bool CWorldBoard::SetPortDirection(int x, int y, int direction) {
         return false;
     cells[y + 1][x + 2].portDirection = direction;
     return true;
+}
+
+inline bool CWorldBoard::SetPortInFrame(int x, int y, int kind, int direction) {
+    assert(IsInFrame(x, y));
+    BoardCell& cell = cells[y + 1][x + 2];
+    const bool kindFits = kind >= PortKind::NoPort && kind <= PortKind::Wheat;
+    const bool directionFits = direction >= 0 && direction <= 5;
+    if (kindFits)
+        cell.portKind = kind;
+    if (directionFits)
+        cell.portDirection = direction;
+    return kindFits && directionFits;
 }
 
 // Wraps a board write that only a programming error can reject, such as one at

@@ -1,5 +1,6 @@
 #include "generate/PortPlacement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -43,6 +44,12 @@ bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
     return !HoldsPortFacing(board, ax, ay, before);
 }
 
+struct PortCandidate {
+    int x = 0;
+    int y = 0;
+    int direction = 0;
+};
+
 // Every candidate a port would accept, as bits: for each direction, bit x + 2
 // of row y + 1 stands for the frame position (x, y). A position is open when
 // it is off the board or sea, faces a land hex, holds no port and shares no
@@ -50,7 +57,9 @@ bool IsAcceptable(const CWorldBoard& board, int x, int y, int d) {
 // only the port and the two candidates whose corner it takes need clearing.
 class CPortPlaces {
 public:
-    explicit CPortPlaces(const CWorldBoard& board) {
+    explicit CPortPlaces(const CWorldBoard& board)
+        : rows_(std::min(board.height + 2, kBoardRows)),
+          positions_(std::min(board.width / 2 + 3, kMaxPositions)) {
         // Land of hex row y in land[y + 2]: a row of nothing lies beyond
         // either end of the frame rows.
         uint32_t land[kBoardRows + 2] = {};
@@ -66,7 +75,7 @@ public:
         for (int d = 0; d < 6; ++d) {
             const uint32_t* facing = &land[1 + kDirectionDy[d]];
             for (int row = 0; row < kBoardRows; ++row)
-                open_[d][row] = PositionsWithNeighbourIn(facing[row], d) & open[row];
+                open_[row][d] = PositionsWithNeighbourIn(facing[row], d) & open[row];
         }
         board.ForEachFramePosition([&](int x, int y) {
             const BoardCell& cell = board.cells[y + 1][x + 2];
@@ -75,18 +84,34 @@ public:
         });
     }
 
-    // The same answer as IsAcceptable, for any candidate the draws produce.
-    // The draws give a direction from 0 to 5, a frame row inside the masks
-    // and a position inside its word, so the read needs no test: it runs for
-    // every candidate, and most are refused.
-    bool IsAcceptable(int x, int y, int d) const {
-        return ((open_[d][(y + 1) & (kMaskRows - 1)] >> ((x + 2) & 31)) & 1) != 0;
+    // Draws candidates, at most `limit` of them, until one is open, with the
+    // same answers as IsAcceptable. True with that candidate in `found`;
+    // false when none was. The draws give a frame row below rows_, a position
+    // below 2 * positions_ and a direction below 6, all inside the masks, so
+    // they are read without a test: this runs for every candidate, and most
+    // are refused.
+    bool DrawOpen(CRandomGenerator& random, int limit, PortCandidate& found) const {
+        for (int left = limit; left > 0; --left) {
+            const auto [rowValue, positionValue, directionValue] = random.RandomValues<3>();
+            // Frame row r is hex row r - 1; its positions start at x = -2
+            // on even hex rows and x = -1 on odd ones, two apart.
+            const int row = CRandomGenerator::ScaleNonNegative(rowValue, rows_);
+            const int oddRow = (row & 1) ^ 1;
+            const int bit =
+                oddRow + 2 * CRandomGenerator::ScaleNonNegative(positionValue, positions_ - oddRow);
+            const int d = CRandomGenerator::ScaleNonNegative(directionValue, 6);
+            if (((open_[row][d] >> bit) & 1) != 0) {
+                found = {bit - 2, row - 1, d};
+                return true;
+            }
+        }
+        return false;
     }
 
     // Every frame position is a candidate the draws can produce.
     bool AnyCandidateAcceptable() const {
         uint32_t any = 0;
-        for (const uint32_t bits : std::span(&open_[0][0], 6 * kMaskRows))
+        for (const uint32_t bits : std::span(&open_[0][0], kBoardRows * kDirectionSlots))
             any |= bits;
         return any != 0;
     }
@@ -104,20 +129,23 @@ public:
     }
 
 private:
-    // The frame rows, rounded up to a power of two: rows past the frame stay
-    // closed.
-    static constexpr int kMaskRows = 16;
-    static_assert(kBoardRows <= kMaskRows);
+    // Six directions in eight slots: a row's masks are found by a shift.
+    static constexpr int kDirectionSlots = 8;
+    // Bits 0 to 31 of a row: an even hex row's positions from x = -2, two apart.
+    static constexpr int kMaxPositions = 16;
 
     static bool InMasks(int row, int bit) {
         return row >= 0 && row < kBoardRows && bit >= 0 && bit < 32;
     }
     void Close(int x, int y, int d) {
         if (InMasks(y + 1, x + 2))
-            open_[d][y + 1] &= ~(uint32_t{1} << (x + 2));
+            open_[y + 1][d] &= ~(uint32_t{1} << (x + 2));
     }
 
-    uint32_t open_[6][kMaskRows] = {};
+    // The candidates' frame rows, and positions on an even hex row.
+    int rows_;
+    int positions_;
+    uint32_t open_[kBoardRows][kDirectionSlots] = {};
 };
 
 // The placement as the rules tell it: each port draws candidates (a frame
@@ -155,44 +183,36 @@ void PlacePorts(BuildContext& context, int portCount, CTilePool& portPool) {
     // Drawn on a copy, kept in a register through the candidate loop, and
     // handed back whenever anyone else could look at it.
     CRandomGenerator random = context.random;
-    const int rows = board.height + 2;
-    const int halfWidth = board.width / 2;
     CPortPlaces places(board);
     for (int port = 0; port < portCount; ++port) {
-        for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
+        PortCandidate found;
+        if (!places.DrawOpen(random, kAttemptsBeforeCheck, found)) {
             // Acceptance reads only the board and the ports placed, which no
             // rejected candidate changes: when nothing can be accepted, this
             // port and every later one spend all their candidates and are
             // dropped.
-            if (attempt == kAttemptsBeforeCheck && !places.AnyCandidateAcceptable()) {
-                const uint64_t candidatesLeft = uint64_t(kAttemptLimit - attempt) +
+            if (!places.AnyCandidateAcceptable()) {
+                const uint64_t candidatesLeft = uint64_t(kAttemptLimit - kAttemptsBeforeCheck) +
                                                 uint64_t(portCount - port - 1) * kAttemptLimit;
                 random.Discard(candidatesLeft * kDrawsPerCandidate);
-                context.random = random;
-                return;
-            }
-            const auto [row, column, direction] = random.RandomValues<3>();
-            const int y = CRandomGenerator::ScaleNonNegative(row, rows) - 1;
-            const int x = (y & 1) +
-                          2 * CRandomGenerator::ScaleNonNegative(column, halfWidth - (y & 1) + 3) -
-                          2;
-            const int d = CRandomGenerator::ScaleNonNegative(direction, 6);
-            if (!places.IsAcceptable(x, y, d))
-                continue;
-            // The build command's pool check rules this out; without a piece
-            // the port is dropped rather than leaving a direction without a port.
-            if (portPool.IsEmpty())
                 break;
-            ExpectWritten(board.SetPortKind(x, y, portPool.TakeFront()));
-            ExpectWritten(board.SetPortDirection(x, y, d));
-            // Should the board ever refuse the piece, the position stays open,
-            // as the candidate-by-candidate test would see it.
-            if (board.PortKindAt(x, y) != PortKind::NoPort)
-                places.Place(x, y, d);
-            context.random = random;
-            context.Step();
-            break;
+            }
+            if (!places.DrawOpen(random, kAttemptLimit - kAttemptsBeforeCheck, found))
+                continue;
         }
+        // The build command's pool check rules this out; without a piece
+        // the port is dropped rather than leaving a direction without a port.
+        if (portPool.IsEmpty())
+            continue;
+        const auto [x, y, d] = found;
+        // Every open position lies in the frame.
+        ExpectWritten(board.SetPortInFrame(x, y, portPool.TakeFront(), d));
+        // Should the board ever refuse the piece, the position stays open,
+        // as the candidate-by-candidate test would see it.
+        if (board.cells[y + 1][x + 2].portKind != PortKind::NoPort)
+            places.Place(x, y, d);
+        context.random = random;
+        context.Step();
     }
     context.random = random;
 }

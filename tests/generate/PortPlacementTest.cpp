@@ -146,5 +146,23 @@ TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
     }
 }
 
+// Both port writes at once check each value as its own write does.
+TEST(PortWritesTest, BothWritesInTheFrameCheckEachValueAsItsOwnWriteDoes) {
+    CWorldBoard together;
+    together.SetSizeType(0);
+    together.Clear();
+    CWorldBoard apart = together;
+    EXPECT_FALSE(together.SetPortInFrame(-1, 1, 6, HexDirection::West));
+    EXPECT_FALSE(apart.SetPortKind(-1, 1, 6));
+    EXPECT_TRUE(apart.SetPortDirection(-1, 1, HexDirection::West));
+    EXPECT_FALSE(together.SetPortInFrame(1, -1, PortKind::Ore, 6));
+    EXPECT_TRUE(apart.SetPortKind(1, -1, PortKind::Ore));
+    EXPECT_FALSE(apart.SetPortDirection(1, -1, 6));
+    EXPECT_TRUE(together.SetPortInFrame(3, -1, PortKind::Sheep, HexDirection::East));
+    EXPECT_TRUE(apart.SetPortKind(3, -1, PortKind::Sheep));
+    EXPECT_TRUE(apart.SetPortDirection(3, -1, HexDirection::East));
+    EXPECT_EQ(together, apart);
+}
+
 }  // namespace
 }  // namespace hexwright
