@@ -262,7 +262,7 @@ private:
                                 int& attempts) {
         const int32_t codes[3] = {pool_.At(0), pool_.At(1), pool_.At(2)};
         CRandomGenerator local = random;
-        int order = 0;
+        int order = 0;  // {0, 1, 2}: as the pool holds them
         for (;;) {
             const auto [first, second, third] = local.RandomValues<3>();
             const int picks = 9 * CRandomGenerator::ScaleNonNegative(first, 3) +

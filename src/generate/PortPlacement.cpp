@@ -9,7 +9,7 @@ namespace hexwright {
 namespace {
 
 constexpr int kAttemptLimit = 10000;
-constexpr uint64_t kDrawsPerCandidate = 3;
+constexpr int kDrawsPerCandidate = 3;
 // Candidates drawn before asking whether any could be accepted at all: nearly
 // every port that has a place finds it sooner, so the question is asked
 // almost only for ports that will be dropped.
@@ -92,7 +92,8 @@ public:
     // are refused.
     bool DrawOpen(CRandomGenerator& random, int limit, PortCandidate& found) const {
         for (int left = limit; left > 0; --left) {
-            const auto [rowValue, positionValue, directionValue] = random.RandomValues<3>();
+            const auto [rowValue, positionValue, directionValue] =
+                random.RandomValues<kDrawsPerCandidate>();
             // Frame row r is hex row r - 1; its positions start at x = -2
             // on even hex rows and x = -1 on odd ones, two apart.
             const int row = CRandomGenerator::ScaleNonNegative(rowValue, rows_);
@@ -194,7 +195,7 @@ void PlacePorts(BuildContext& context, int portCount, CTilePool& portPool) {
             if (!places.AnyCandidateAcceptable()) {
                 const uint64_t candidatesLeft = uint64_t(kAttemptLimit - kAttemptsBeforeCheck) +
                                                 uint64_t(portCount - port - 1) * kAttemptLimit;
-                random.Discard(candidatesLeft * kDrawsPerCandidate);
+                random.Discard(candidatesLeft * uint64_t{kDrawsPerCandidate});
                 break;
             }
             if (!places.DrawOpen(random, kAttemptLimit - kAttemptsBeforeCheck, found))
