@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "BuildProbes.h"
@@ -86,6 +87,41 @@ TEST(TilePoolTest, TruncateKeepsTheFront) {
         CTilePool pool = PoolOf({5, 6, 7});
         pool.Truncate(c.n);
         EXPECT_EQ(CodesOf(pool), c.expected) << "n = " << c.n;
+    }
+}
+
+// A pool larger than any board's keeps its codes and their order through every
+// change, in itself and in its copies.
+TEST(TilePoolTest, PoolsOfAnySizeKeepTheirOrderThroughCopiesAndDraws) {
+    for (const int size : {5, 96, 97, 300}) {
+        CTilePool pool;
+        std::vector<int> expected;
+        for (int code = 0; code < size; ++code) {
+            pool.PushBack(code);
+            expected.push_back(code);
+        }
+        // Draws and returns move the codes along the array, past its end.
+        for (int i = 0; i < 250; ++i)
+            pool.PushBack(pool.TakeFront());
+        std::rotate(expected.begin(), expected.begin() + 250 % size, expected.end());
+        pool.AppendCopies(size, -1);
+        expected.insert(expected.end(), size, -1);
+        ASSERT_EQ(CodesOf(pool), expected) << "size " << size;
+
+        CTilePool copy = pool;
+        CTilePool assigned = PoolOf({1});
+        assigned = pool;
+        pool.SetAt(0, 77);
+        pool.Truncate(1);
+        for (const CTilePool* kept : {&copy, &assigned})
+            EXPECT_EQ(CodesOf(*kept), expected) << "size " << size;
+        EXPECT_EQ(CodesOf(pool), (std::vector<int>{77}));
+        // A large pool copied over a small one, and a small one back.
+        assigned = pool;
+        EXPECT_EQ(assigned, pool);
+        copy.Truncate(2);
+        copy.PushBack(5);
+        EXPECT_EQ(CodesOf(copy), (std::vector<int>{expected[0], expected[1], 5}));
     }
 }
 
