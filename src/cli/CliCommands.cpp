@@ -201,7 +201,7 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
     // A failed output stops the run: the caller reports it.
     for (int build = 0; build < count && out; ++build) {
         const std::string refusal = maker.Make(build, warnings);
-        if (warnings.tellp() > 0) {
+        if (!warnings.view().empty()) {
             progress.Clear();
             err << warnings.str();
             warnings.str({});
