@@ -104,22 +104,25 @@ uint32_t StartingSeed(const CliOptions& options) {
 }
 
 // rearranged: whether a balanced search rearranged the world; nullopt when
-// the world does not come from one.
+// the world does not come from one. line: any text, reused for the code's line
+// so that a long run writes its codes without allocating.
 void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::optional<bool> rearranged,
-                std::ostream& out, bool completeCode = true) {
-    const std::string code = EncodeWorldCode(board);
+                std::ostream& out, std::string& line, bool completeCode = true) {
+    line.clear();
+    AppendWorldCode(board, line);
     // Worked out only when shown: a plain list of codes is most of the time
     // of a long build run.
     const auto statistics = [&] { return ComputeWorldStatistics(board, options.criteria.seats); };
     if (options.json) {
-        out << "{\"code\":\"" << code << "\","
+        out << "{\"code\":\"" << line << "\","
             << StatisticsJsonMembers(statistics(), options.criteria, completeCode);
         if (rearranged)
             out << ",\"rearranged\":" << (*rearranged ? "true" : "false");
         out << "}\n";
         return;
     }
-    out << code << '\n';
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
     if (options.stats) {
         out << StatisticsText(statistics(), options.criteria, completeCode);
         if (rearranged)
@@ -198,6 +201,7 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
     // Warnings wait until the progress line is out of their way. One stream
     // for the whole run: making a stream costs more than a plain world.
     std::ostringstream warnings;
+    std::string line;
     // A failed output stops the run: the caller reports it.
     for (int build = 0; build < count && out; ++build) {
         const std::string refusal = maker.Make(build, warnings);
@@ -212,7 +216,7 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
             err << refusal << "\n";
             return kExitBuildRefused;
         }
-        PrintWorld(options, maker.Board(), maker.Rearranged(), out);
+        PrintWorld(options, maker.Board(), maker.Rearranged(), out, line);
         progress.Done(build + 1);
     }
     progress.Clear();
@@ -226,7 +230,8 @@ int RunStats(const CliOptions& options, std::ostream& out, std::ostream& err) {
     const bool complete = DecodeWholeWorldCode(options.code, board);
     CliOptions report = options;
     report.stats = true;
-    PrintWorld(report, board, std::nullopt, out, complete);
+    std::string line;
+    PrintWorld(report, board, std::nullopt, out, line, complete);
     return WarnIfIncomplete(complete, err);
 }
 

@@ -30,9 +30,10 @@ int AlphabetValue(char c) {
 }
 
 // Six bits a letter, lowest bits first: three bytes make four letters.
-std::string BytesToText(std::span<const uint8_t> bytes) {
-    std::string text((bytes.size() * 8 + 5) / 6, '\0');
-    char* out = text.data();
+void AppendBytesAsText(std::span<const uint8_t> bytes, std::string& text) {
+    const size_t start = text.size();
+    text.resize(start + (bytes.size() * 8 + 5) / 6);
+    char* out = text.data() + start;
     size_t next = 0;
     for (; next + 3 <= bytes.size(); next += 3) {
         const uint32_t group = uint32_t{bytes[next]} | uint32_t{bytes[next + 1]} << 8 |
@@ -45,7 +46,6 @@ std::string BytesToText(std::span<const uint8_t> bytes) {
         rest |= uint32_t{bytes[i]} << (8 * (i - next));
     for (char* end = text.data() + text.size(); out != end; rest >>= 6)
         *out++ = kAlphabet[rest & 0x3F];
-    return text;
 }
 
 struct CodeBytes {
@@ -155,6 +155,12 @@ void DecodeBytes(CByteReader& reader, CWorldBoard& board, WorldCodeDecodeReport&
 }  // namespace
 
 std::string EncodeWorldCode(const CWorldBoard& board) {
+    std::string text;
+    AppendWorldCode(board, text);
+    return text;
+}
+
+void AppendWorldCode(const CWorldBoard& board, std::string& text) {
     // The size type, a byte per hex, the port count and two bytes per frame
     // position at most.
     std::array<uint8_t, 2 + kBoardRows * kBoardColumns * 2> bytes;
@@ -179,7 +185,7 @@ std::string EncodeWorldCode(const CWorldBoard& board) {
         ports += port;
     });
     bytes[countIndex] = static_cast<uint8_t>(ports & 0xFF);
-    return BytesToText(std::span(bytes.data(), size));
+    AppendBytesAsText(std::span(bytes.data(), size), text);
 }
 
 WorldCodeDecodeReport DecodeWorldCode(std::string_view text, CWorldBoard& board) {

@@ -11,6 +11,9 @@ namespace hexwright {
 // packed into bytes and written six bits per character, least significant
 // bits first, with the base64 alphabet and no padding.
 std::string EncodeWorldCode(const CWorldBoard& board);
+// The same code written at the end of `text`: a long list of codes reuses one
+// buffer instead of allocating a text per world.
+void AppendWorldCode(const CWorldBoard& board, std::string& text);
 
 // What a decode let go of to turn a text into a board. A code the program
 // wrote decodes with nothing let go of; anything else still gives a board,
