@@ -264,10 +264,10 @@ private:
         CRandomGenerator local = random;
         int order = 0;  // {0, 1, 2}: as the pool holds them
         for (;;) {
-            const auto [first, second, third] = local.RandomValues<3>();
-            const int picks = 9 * CRandomGenerator::ScaleNonNegative(first, 3) +
-                              3 * CRandomGenerator::ScaleNonNegative(second, 3) +
-                              CRandomGenerator::ScaleNonNegative(third, 3);
+            const auto [first, second, third] = local.RandomStates<3>();
+            const int picks = 9 * CRandomGenerator::ScaleStateBelow(first, 3) +
+                              3 * CRandomGenerator::ScaleStateBelow(second, 3) +
+                              CRandomGenerator::ScaleStateBelow(third, 3);
             const RedrawOfThree& redraw = kRedrawsOfThree[order][picks];
             ++attempts;
             if (attempts >= kAttemptLimit || !Holds(conflictingChips, codes[redraw.front])) {

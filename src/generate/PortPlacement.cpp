@@ -92,15 +92,15 @@ public:
     // are refused.
     bool DrawOpen(CRandomGenerator& random, int limit, PortCandidate& found) const {
         for (int left = limit; left > 0; --left) {
-            const auto [rowValue, positionValue, directionValue] =
-                random.RandomValues<kDrawsPerCandidate>();
+            const auto [rowState, positionState, directionState] =
+                random.RandomStates<kDrawsPerCandidate>();
             // Frame row r is hex row r - 1; its positions start at x = -2
             // on even hex rows and x = -1 on odd ones, two apart.
-            const int row = CRandomGenerator::ScaleNonNegative(rowValue, rows_);
+            const int row = CRandomGenerator::ScaleStateBelow(rowState, rows_);
             const int oddRow = (row & 1) ^ 1;
             const int bit =
-                oddRow + 2 * CRandomGenerator::ScaleNonNegative(positionValue, positions_ - oddRow);
-            const int d = CRandomGenerator::ScaleNonNegative(directionValue, 6);
+                oddRow + 2 * CRandomGenerator::ScaleStateBelow(positionState, positions_ - oddRow);
+            const int d = CRandomGenerator::ScaleStateBelow(directionState, 6);
             if (((open_[row][d] >> bit) & 1) != 0) {
                 found = {bit - 2, row - 1, d};
                 return true;

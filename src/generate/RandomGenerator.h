@@ -29,11 +29,6 @@ public:
         const int64_t scaled = static_cast<int64_t>(value) * n;
         return static_cast<int>(scaled / 32768);
     }
-    // The same for a drawn value and an n from 0 to 65536, where the product
-    // fits 32 unsigned bits: a multiply and a shift, for the tightest loops.
-    static int ScaleNonNegative(int value, int n) {
-        return static_cast<int>((static_cast<uint32_t>(value) * static_cast<uint32_t>(n)) >> 15);
-    }
 
     // The next N draws at once. Each state is one affine step from the
     // current state, so the N steps need not wait for each other.
@@ -46,6 +41,25 @@ public:
                 ValueOf(start * kSkips<N>[k].multiplier + kSkips<N>[k].increment)...};
         }
         (std::make_integer_sequence<int, N>{});
+    }
+
+    // The same draws as the generator's states, for ScaleStateBelow.
+    template <int N>
+    std::array<uint32_t, N> RandomStates() {
+        const uint32_t start = state_;
+        Apply(kSkips<N>[N - 1]);
+        return [start]<int... k>(std::integer_sequence<int, k...>) {
+            return std::array<uint32_t, N>{
+                (start * kSkips<N>[k].multiplier + kSkips<N>[k].increment)...};
+        }
+        (std::make_integer_sequence<int, N>{});
+    }
+    // Scale(value, n) for the value of the draw that left `state` and an n
+    // from 0 to 65536. The value is bits 16 to 30 of the state, so masking
+    // those bits and shifting the product 16 places further takes one step
+    // fewer than taking the value out first: for the tightest loops.
+    static int ScaleStateBelow(uint32_t state, uint32_t n) {
+        return static_cast<int>((uint64_t{state & 0x7FFF0000u} * n) >> 31);
     }
 
     // Makes `draws` draws and returns 1 when an odd number of them came out

@@ -134,12 +134,29 @@ TEST(RandomGeneratorTest, DrawsTakenTogetherAreTheDrawsOneByOne) {
     for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
         CRandomGenerator together(seed);
         CRandomGenerator oneByOne(seed);
+        CRandomGenerator asStates(seed);
         const std::array<int, 3> values = together.RandomValues<3>();
-        for (const int value : values)
-            EXPECT_EQ(value, oneByOne.RandomValue()) << seed;
+        const std::array<uint32_t, 3> states = asStates.RandomStates<3>();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(values[i], oneByOne.RandomValue()) << seed;
+            EXPECT_EQ(states[i], oneByOne.State()) << seed;
+        }
         EXPECT_EQ(together.State(), oneByOne.State()) << seed;
+        EXPECT_EQ(asStates.State(), oneByOne.State()) << seed;
         EXPECT_EQ(CRandomGenerator::Scale(32767, 6), 5);
         EXPECT_EQ(CRandomGenerator::Scale(16384, 2), 1);
+    }
+}
+
+TEST(RandomGeneratorTest, ScalingAStateScalesItsDrawnValue) {
+    for (const uint32_t n : {0u, 1u, 2u, 3u, 6u, 11u, 16u, 32767u, 65536u}) {
+        for (uint32_t value = 0; value < 32768; ++value) {
+            // Bit 31 and the low half take no part in the value.
+            const uint32_t state = value << 16 | (value & 1) << 31 | (value * 40503u & 0xFFFF);
+            ASSERT_EQ(CRandomGenerator::ScaleStateBelow(state, n),
+                      CRandomGenerator::Scale(int(value), int(n)))
+                << value << " below " << n;
+        }
     }
 }
 
