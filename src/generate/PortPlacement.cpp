@@ -1,8 +1,15 @@
 #include "generate/PortPlacement.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define HEXWRIGHT_CANDIDATE_LANES 1
+#endif
 
 namespace hexwright {
 
@@ -50,6 +57,65 @@ struct PortCandidate {
     int direction = 0;
 };
 
+#ifdef HEXWRIGHT_CANDIDATE_LANES
+// Port candidates eight at a time, in the lanes of AVX2 registers: the loop
+// over candidates is bound by its multiplies, which a lane does eight of at
+// once. Candidate k of a block takes draws 3k + 1 to 3k + 3 after the block's
+// starting state.
+constexpr int kLanes = 8;
+using LaneWords = std::array<uint32_t, kLanes>;
+struct LaneMaps {
+    LaneWords multipliers;
+    LaneWords increments;
+};
+// The maps from a block's starting state to each lane's row, position and
+// direction draws.
+constexpr auto kLaneDraws = [] {
+    std::array<LaneMaps, kDrawsPerCandidate> draws{};
+    for (int draw = 0; draw < kDrawsPerCandidate; ++draw) {
+        for (int k = 0; k < kLanes; ++k) {
+            const auto skip = CRandomGenerator::SkipOf(uint64_t(k * kDrawsPerCandidate + draw + 1));
+            draws[draw].multipliers[k] = skip.multiplier;
+            draws[draw].increments[k] = skip.increment;
+        }
+    }
+    return draws;
+}();
+// The maps of 0 to 8 whole candidates.
+constexpr auto kCandidateSkips = [] {
+    std::array<CRandomGenerator::Skip, kLanes + 1> skips{};
+    for (int k = 0; k <= kLanes; ++k)
+        skips[k] = CRandomGenerator::SkipOf(uint64_t(k * kDrawsPerCandidate));
+    return skips;
+}();
+
+bool HasCandidateLanes() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i LoadLanes(const LaneWords& words) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words.data()));
+}
+// Each lane's draw `draw` scaled below n, as ScaleStateBelow does (the
+// product of a 15-bit value and an n up to 65536 fits a lane).
+__attribute__((target("avx2"))) inline __m256i DrawBelowInLanes(__m256i start, int draw,
+                                                                __m256i n) {
+    const LaneMaps& maps = kLaneDraws[draw];
+    const __m256i states = _mm256_add_epi32(_mm256_mullo_epi32(start, LoadLanes(maps.multipliers)),
+                                            LoadLanes(maps.increments));
+    const __m256i values =
+        _mm256_and_si256(_mm256_srli_epi32(states, 16), _mm256_set1_epi32(0x7FFF));
+    return _mm256_srli_epi32(_mm256_mullo_epi32(values, n), 15);
+}
+__attribute__((target("avx2"))) inline int Lane(__m256i lanes, int k) {
+    return _mm256_cvtsi256_si32(_mm256_permutevar8x32_epi32(lanes, _mm256_set1_epi32(k)));
+}
+#endif
+
 // Every candidate a port would accept, as bits: for each direction, bit x + 2
 // of row y + 1 stands for the frame position (x, y). A position is open when
 // it is off the board or sea, faces a land hex, holds no port and shares no
@@ -89,8 +155,14 @@ public:
     // false when none was. The draws give a frame row below rows_, a position
     // below 2 * positions_ and a direction below 6, all inside the masks, so
     // they are read without a test: this runs for every candidate, and most
-    // are refused.
+    // are refused. A processor with AVX2 weighs the candidates eight at a
+    // time; others, and the page's core, take the loop here, and the page's
+    // tests hold the two to the same worlds.
     bool DrawOpen(CRandomGenerator& random, int limit, PortCandidate& found) const {
+#ifdef HEXWRIGHT_CANDIDATE_LANES
+        if (HasCandidateLanes())
+            return DrawOpenInLanes(random, limit, found);
+#endif
         for (int left = limit; left > 0; --left) {
             const auto [rowState, positionState, directionState] =
                 random.RandomStates<kDrawsPerCandidate>();
@@ -108,6 +180,45 @@ public:
         }
         return false;
     }
+
+#ifdef HEXWRIGHT_CANDIDATE_LANES
+    // DrawOpen eight candidates at a time.
+    __attribute__((target("avx2"))) bool DrawOpenInLanes(CRandomGenerator& random, int limit,
+                                                         PortCandidate& found) const {
+        static_assert(kDirectionSlots == 8, "a row's masks start at its row number times 8");
+        const __m256i one = _mm256_set1_epi32(1);
+        const __m256i rows = _mm256_set1_epi32(rows_);
+        const __m256i positions = _mm256_set1_epi32(positions_);
+        const __m256i directions = _mm256_set1_epi32(6);
+        const __m256i highestBit = _mm256_set1_epi32(31);
+        const int* masks = reinterpret_cast<const int*>(&open_[0][0]);
+        for (int left = limit; left > 0; left -= kLanes) {
+            const __m256i start = _mm256_set1_epi32(int(random.State()));
+            const __m256i row = DrawBelowInLanes(start, 0, rows);
+            const __m256i oddRow = _mm256_xor_si256(_mm256_and_si256(row, one), one);
+            const __m256i position =
+                DrawBelowInLanes(start, 1, _mm256_sub_epi32(positions, oddRow));
+            const __m256i bit = _mm256_add_epi32(oddRow, _mm256_slli_epi32(position, 1));
+            const __m256i d = DrawBelowInLanes(start, 2, directions);
+            const __m256i slot = _mm256_add_epi32(_mm256_slli_epi32(row, 3), d);
+            const __m256i words = _mm256_i32gather_epi32(masks, slot, 4);
+            // Each candidate's bit moved to the top of its lane, where the
+            // mask of lanes is taken from.
+            const __m256i open = _mm256_sllv_epi32(words, _mm256_sub_epi32(highestBit, bit));
+            uint32_t hits = uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(open)));
+            if (left < kLanes)
+                hits &= (1u << left) - 1;
+            if (hits != 0) {
+                const int k = std::countr_zero(hits);
+                random.Apply(kCandidateSkips[k + 1]);
+                found = {Lane(bit, k) - 2, Lane(row, k) - 1, Lane(d, k)};
+                return true;
+            }
+            random.Apply(kCandidateSkips[std::min(left, kLanes)]);
+        }
+        return false;
+    }
+#endif
 
     // Every frame position is a candidate the draws can produce.
     bool AnyCandidateAcceptable() const {
