@@ -157,41 +157,21 @@ public:
     // Redraws until the chip drawn fits or the attempts run out, for a pool
     // (the hand already pushed back) that can never offer a swap: its values
     // are neither all the same nor all red. Each redraw is then a shuffle and
-    // a draw from the front, which a small copy of the pool does without
-    // touching the pool in between. Returns the chip drawn last, or kNoCode
-    // for a pool too large for the copy, which is left as it was.
+    // a draw from the front, and a chip that does not fit goes back behind the
+    // rest, which leaves the counts as they are. Returns the chip drawn last.
     int RedrawWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips, int& attempts) {
         const int n = Size();
         if (n == 2)
             return RedrawPairWithoutSwaps(random, conflictingChips, attempts);
         if (n == 3)
             return RedrawThreeWithoutSwaps(random, conflictingChips, attempts);
-        if (n > kQuickPoolSize)
-            return CTilePool::kNoCode;
-        // The pool runs along the buffer: putting the front chip back behind
-        // the rest moves the pool's start on by one instead of every code.
-        int32_t buffer[2 * kQuickPoolSize];
-        int32_t* codes = buffer;
-        for (int i = 0; i < n; ++i)
-            codes[i] = pool_.At(i);
-        CRandomGenerator local = random;
         for (;;) {
-            for (int i = 0; i < n; ++i)
-                std::swap(codes[i], codes[local.RandomBelow(n)]);
+            pool_.Shuffle(random);
             ++attempts;
-            const int chip = codes[0];
-            if (attempts >= kAttemptLimit || !Holds(conflictingChips, chip))
+            if (attempts >= kAttemptLimit || !Holds(conflictingChips, pool_.Front()))
                 break;
-            if (codes + n == std::end(buffer)) {
-                std::copy(codes, codes + n, buffer);
-                codes = buffer;
-            }
-            codes[n] = chip;
-            ++codes;
+            pool_.PushBack(pool_.TakeFront());
         }
-        random = local;
-        for (int i = 0; i < n; ++i)
-            pool_.SetAt(i, codes[i]);
         return TakeFront();
     }
 
@@ -284,7 +264,6 @@ private:
 
     // Every chip value fits; odder codes are rare enough to be looked for.
     static constexpr int kTalliedValues = 16;
-    static constexpr int kQuickPoolSize = 32;
     static bool IsTallied(int code) { return code >= 0 && code < kTalliedValues; }
     void Count(int code, int change) {
         if (IsTallied(code))
@@ -459,11 +438,8 @@ void PlaceNumbers(BuildContext& context, CTilePool& numberPool, int numberRule) 
                 break;
             }
             if (pool.HoldsOtherThan(chip) && pool.HoldsOtherThanRed()) {
-                const int drawn = pool.RedrawWithoutSwaps(context.random, conflicting, attempts);
-                if (drawn != CTilePool::kNoCode) {
-                    chip = drawn;
-                    break;
-                }
+                chip = pool.RedrawWithoutSwaps(context.random, conflicting, attempts);
+                break;
             }
             const bool swapped = !pool.HoldsOtherThan(chip)
                                      ? RedrawFromOneValue(context, grid, pool, chip, attempts)
