@@ -143,6 +143,15 @@ public:
             for (int row = 0; row < kBoardRows; ++row)
                 open_[row][d] = PositionsWithNeighbourIn(facing[row], d) & open[row];
         }
+        // A build hands over a board without ports: one pass over the cells
+        // of the frame's rows, with no branch per cell, tells it so.
+        int32_t portKinds = PortKind::NoPort;
+        for (int row = 0; row < rows_; ++row) {
+            for (const BoardCell& cell : board.cells[row])
+                portKinds &= cell.portKind;
+        }
+        if (portKinds == PortKind::NoPort)
+            return;
         board.ForEachFramePosition([&](int x, int y) {
             const BoardCell& cell = board.cells[y + 1][x + 2];
             if (cell.portKind != PortKind::NoPort)

@@ -132,6 +132,18 @@ TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
             LayRandomBoard(seed, sizeType, hexes * (20 + 30 * seed) / 100);
             cases.push_back({world.mainBoard, 60, seed});
         }
+        // A board that already holds ports, some of them where no port
+        // would be placed: a position on land, and a direction out of range.
+        LayRandomBoard(7, sizeType, HexCountForSize(sizeType) / 2);
+        CTilePool first = PoolOf({PortKind::Ore, PortKind::Sheep, PortKind::Generic});
+        Place(3, first, 7);
+        world.mainBoard.SetPortKind(1, -1, PortKind::Wood);
+        world.mainBoard.cells[0][3].portDirection = 9;
+        world.mainBoard.ForEachHex([&](int x, int y) {
+            if (y == 1 && IsLand(world.mainBoard.Terrain(x, y)))
+                world.mainBoard.SetPortKind(x, y, PortKind::Clay);
+        });
+        cases.push_back({world.mainBoard, 60, 7});
     }
     CTilePool pool;
     pool.AppendCopies(60, PortKind::Wheat);
