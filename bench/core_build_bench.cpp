@@ -51,7 +51,7 @@ void BM_InstantBuild(benchmark::State& state) {
     CSilentBuildSteps steps;
     for (auto _ : state) {
         world = prepared;
-        RunBuildJob(job, world, random, steps, {}, shortCuts);
+        RunBuildJob(CBuildJob(job), world, random, steps, {}, shortCuts);
         benchmark::DoNotOptimize(world.mainBoard);
     }
 }
@@ -100,7 +100,7 @@ void BM_PresetBuild(benchmark::State& state) {
         world = prepared;
         job.seed = static_cast<int32_t>(firstSeed + worldIndex);
         worldIndex = (worldIndex + 1) % kWorlds;
-        RunBuildJob(job, world, random, steps, {}, shortCuts);
+        RunBuildJob(CBuildJob(job), world, random, steps, {}, shortCuts);
         benchmark::DoNotOptimize(world.mainBoard);
     }
 }

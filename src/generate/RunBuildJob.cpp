@@ -9,7 +9,7 @@
 
 namespace hexwright {
 
-void RunBuildJob(CBuildJob job, WorldState& world, CRandomGenerator& random,
+void RunBuildJob(CBuildJob&& job, WorldState& world, CRandomGenerator& random,
                  CBuildStepListener& steps, const std::function<void()>& finishBuild,
                  ShortCuts shortCuts) {
     random.Seed(static_cast<uint32_t>(job.seed));

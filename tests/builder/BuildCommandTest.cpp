@@ -167,7 +167,7 @@ TEST_F(BuildCommandTest, InstantBuildLeavesTheInterfaceGeneratorWhereTheJobEnded
     WorldState replay;
     PrepareBoards(replay, plan.order->sizeType);
     CRandomGenerator jobRandom;
-    RunBuildJob(plan.order->job, replay, jobRandom, steps);
+    RunBuildJob(CBuildJob(plan.order->job), replay, jobRandom, steps);
     EXPECT_EQ(interfaceRandom.State(), jobRandom.State());
     EXPECT_NE(interfaceRandom.State(), planner.State());
     EXPECT_EQ(world.mainBoard, replay.mainBoard);

@@ -38,7 +38,7 @@ protected:
     void Build(const JobRequest& request, uint32_t seed) {
         CRandomGenerator interface(seed);
         job = test::MakeJob(world, interface, request);
-        RunBuildJob(job, world, random, steps);
+        RunBuildJob(CBuildJob(job), world, random, steps);
     }
 
     CBuildJob job;

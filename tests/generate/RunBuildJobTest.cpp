@@ -24,7 +24,7 @@ protected:
     void Run(const CBuildJob& job) {
         // The runner must not depend on what the generator held before.
         random.Seed(0xDEADBEEF);
-        RunBuildJob(job, world, random, steps);
+        RunBuildJob(CBuildJob(job), world, random, steps);
     }
 
     WorldState world;
@@ -76,7 +76,7 @@ TEST_F(RunBuildJobTest, FinishBuildIsCalledOnceWithTheFinishedWorld) {
     const CBuildJob job = MakeJob({.landTiles = 12, .portCount = 3});
     int calls = 0;
     CWorldBoard seenAtFinish;
-    RunBuildJob(job, world, random, steps, [&] {
+    RunBuildJob(CBuildJob(job), world, random, steps, [&] {
         ++calls;
         seenAtFinish = world.mainBoard;
     });
@@ -90,7 +90,7 @@ TEST_F(RunBuildJobTest, StepsCoverMethodChipsAndPorts) {
     const CBuildJob job = MakeJob(
         {.sizeType = 6, .landTiles = 12, .portCount = 3, .numberRule = NumberRule::AnyCombination});
     test::CRecordingSteps counted;
-    RunBuildJob(job, world, random, counted);
+    RunBuildJob(CBuildJob(job), world, random, counted);
     int chips = 0;
     world.mainBoard.ForEachHex([&](int x, int y) { chips += world.mainBoard.Number(x, y) > 0; });
     EXPECT_EQ(counted.count, 19 + chips + 3);
@@ -112,7 +112,7 @@ TEST_F(RunBuildJobTest, ShortCutsBuildTheWorldTheRulesBuild) {
         test::CRecordingSteps counted;
         CSilentBuildSteps silent;
         random.Seed(7);
-        RunBuildJob(job, world, random,
+        RunBuildJob(CBuildJob(job), world, random,
                     watched ? static_cast<CBuildStepListener&>(counted) : silent, {}, shortCuts);
         return Built{world.mainBoard, random.State(), counted.count};
     };
