@@ -30,20 +30,9 @@ public:
         return static_cast<int>(scaled / 32768);
     }
 
-    // The next N draws at once. Each state is one affine step from the
-    // current state, so the N steps need not wait for each other.
-    template <int N>
-    std::array<int, N> RandomValues() {
-        const uint32_t start = state_;
-        Apply(kSkips<N>[N - 1]);
-        return [start]<int... k>(std::integer_sequence<int, k...>) {
-            return std::array<int, N>{
-                ValueOf(start * kSkips<N>[k].multiplier + kSkips<N>[k].increment)...};
-        }
-        (std::make_integer_sequence<int, N>{});
-    }
-
-    // The same draws as the generator's states, for ScaleStateBelow.
+    // The states the next N draws leave, at once. Each state is one affine
+    // step from the current state, so the N steps need not wait for each
+    // other.
     template <int N>
     std::array<uint32_t, N> RandomStates() {
         const uint32_t start = state_;
@@ -53,6 +42,15 @@ public:
                 (start * kSkips<N>[k].multiplier + kSkips<N>[k].increment)...};
         }
         (std::make_integer_sequence<int, N>{});
+    }
+    // The values of those draws.
+    template <int N>
+    std::array<int, N> RandomValues() {
+        const std::array<uint32_t, N> states = RandomStates<N>();
+        std::array<int, N> values;
+        for (int k = 0; k < N; ++k)
+            values[k] = ValueOf(states[k]);
+        return values;
     }
     // Scale(value, n) for the value of the draw that left `state` and an n
     // from 0 to 65536. The value is bits 16 to 30 of the state, so masking
