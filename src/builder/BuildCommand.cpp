@@ -1,5 +1,6 @@
 #include "builder/BuildCommand.h"
 
+#include <algorithm>
 #include <span>
 
 #include "builder/PoolChecks.h"
@@ -48,7 +49,9 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     const int seaTiles = tiles.Maximum() - landTiles;
     const int portCount = SelectedIndex(model, ControlPage::MainDialog, kPortsList);
     const int seaSupply = LandCountForSets(model.ReadSetSelection(), TerrainKind::Sea);
-    const int method = SelectedIndex(model, ControlPage::MainDialog, kMethodList);
+    // A list with no selection, as in a model no settings were applied to,
+    // builds with its first entry: Random Tiles, Any Combination.
+    const int method = std::max(0, SelectedIndex(model, ControlPage::MainDialog, kMethodList));
 
     const PoolCheckInput pools{landPool.Size(), chipTakingLand, numberPool.Size(), portPool.Size(),
                                landTiles,       seaTiles,       portCount,         seaSupply};
@@ -85,7 +88,7 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
     job.hillFactor = model.Slider(kHillSlider).Position() * 0.01;
     job.islandCount = index(kIslandCountList) + 2;
     job.minIslandArea = index(kMinIslandAreaList) + 1;
-    job.numberRule = index(kNumbersList);
+    job.numberRule = std::max(0, index(kNumbersList));
     order.sizeType = model.MainCombo(kSizeList).SelectedItemData();
     order.runsInstantly = index(kSpeedList) >= BuildSpeed::Instant;
     return {std::move(order), {}, std::nullopt};

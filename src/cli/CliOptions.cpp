@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <set>
 #include <string_view>
 
 #include "worldcode/ShareLink.h"
@@ -210,10 +211,10 @@ private:
         if (options_.command == CliCommand::Render && !options_.imageFile) {
             return Fail("render needs --image FILE");
         }
-        if (seen_.find("\n--tries\n") != std::string::npos && !options_.balanced) {
+        if (seen_.contains("--tries") && !options_.balanced) {
             return Fail("--tries needs --balanced");
         }
-        if (seen_.find("\n--rearrange\n") != std::string::npos && !options_.balanced) {
+        if (seen_.contains("--rearrange") && !options_.balanced) {
             return Fail("--rearrange and --no-rearrange need --balanced");
         }
         if (options_.command == CliCommand::Build) {
@@ -255,10 +256,8 @@ private:
     }
 
     std::string Store(const std::string& name, const std::string& value) {
-        const std::string key = SeenKey(name) + "\n";
-        if (seen_.find("\n" + key) != std::string::npos)
+        if (!seen_.insert(SeenKey(name)).second)
             return name + " is given twice";
-        seen_ += key;
         if (std::string error = StoreCriterion(name, value); error != "-") {
             criterionGiven_ = true;
             return error;
@@ -347,7 +346,8 @@ private:
     const std::vector<std::string>& arguments_;
     CliOptions options_;
     unsigned commandBit_ = 0;
-    std::string seen_ = "\n";
+    // The options given so far, each under its SeenKey.
+    std::set<std::string> seen_;
     bool criterionGiven_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -19,14 +20,6 @@ constexpr uint32_t kRedChips = [] {
         bits |= uint32_t{IsRedChip(chip)} << chip;
     return bits;
 }();
-
-int EffectiveRule(int numberRule) {
-    if (numberRule < 0)
-        return NumberRule::AnyCombination;
-    if (numberRule > NumberRule::NoSameOrRedAdjacent)
-        return NumberRule::NoRedNearOtherRed;
-    return numberRule;
-}
 
 bool HasRedNeighbour(const CWorldBoard& board, int x, int y) {
     return board.AnyNeighbourOnBoard(
@@ -393,8 +386,9 @@ void PlaceNumbersLiterally(BuildContext& context, CTilePool& pool, int rule) {
 
 }  // namespace
 
-void PlaceNumbers(BuildContext& context, CTilePool& numberPool, int numberRule) {
-    const int rule = EffectiveRule(numberRule);
+void PlaceNumbers(BuildContext& context, CTilePool& numberPool, int rule) {
+    // The build command reads only the rules the Numbers list offers.
+    assert(rule >= NumberRule::AnyCombination && rule <= NumberRule::NoSameOrRedAdjacent);
     if (context.shortCuts == ShortCuts::Literal) {
         PlaceNumbersLiterally(context, numberPool, rule);
         return;

@@ -1,5 +1,7 @@
 #include "generate/RunBuildJob.h"
 
+#include <cassert>
+
 #include "generate/DiceIslands.h"
 #include "generate/NumberPlacement.h"
 #include "generate/PortPlacement.h"
@@ -15,6 +17,8 @@ void RunBuildJob(CBuildJob&& job, WorldState& world, CRandomGenerator& random,
     random.Seed(static_cast<uint32_t>(job.seed));
     BuildContext context{world, random, steps};
     context.shortCuts = shortCuts;
+    // The build command reads only the methods the Method list offers.
+    assert(job.method >= BuildMethod::RandomTiles && job.method <= BuildMethod::Rivers);
     switch (job.method) {
         case BuildMethod::DiceIslands:
             BuildDiceIslands(context, job.landPool, job.landTiles, job.seaTiles,
@@ -29,7 +33,7 @@ void RunBuildJob(CBuildJob&& job, WorldState& world, CRandomGenerator& random,
             BuildRivers(context, job.landPool, job.landTiles, job.seaTiles, job.islandCount,
                         job.minIslandArea);
             break;
-        default:
+        case BuildMethod::RandomTiles:
             BuildRandomTiles(context, job.landPool);
             break;
     }

@@ -96,6 +96,15 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
     EXPECT_TRUE(plan.order->runsInstantly);
 }
 
+TEST_F(BuildCommandTest, MethodAndNumberListsWithoutASelectionBuildWithTheirFirstEntry) {
+    model.MainCombo(kMethodList).Select(-1);
+    model.MainCombo(kNumbersList).Select(-1);
+    const BuildPlan plan = ReadBuild(model);
+    ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
+    EXPECT_EQ(plan.order->job.method, BuildMethod::RandomTiles);
+    EXPECT_EQ(plan.order->job.numberRule, NumberRule::AnyCombination);
+}
+
 TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
     const int initial[7] = {2, 4, 6, 8, 10, 12, 20};
     const int extra[8] = {0, 2, 4, 6, 8, 10, 12, 20};

@@ -104,30 +104,6 @@ TEST_F(NumberPlacementTest, RulesHoldWhenThePoolOffersEnough) {
     }
 }
 
-TEST_F(NumberPlacementTest, OutOfRangeRulesActAsTheNearestRule) {
-    struct Case {
-        int rule;
-        int actsAs;
-    };
-    for (const Case c :
-         {Case{3, NumberRule::NoRedNearOtherRed}, Case{7, NumberRule::NoRedNearOtherRed},
-          Case{-1, NumberRule::AnyCombination}, Case{-5, NumberRule::AnyCombination}}) {
-        for (uint32_t seed = 0; seed < 10; ++seed) {
-            CTilePool pool = LayRandomBoard(seed, 6, 19).numberPool;
-            CTilePool referencePool = pool;
-            Place(referencePool, c.actsAs, seed);
-            const CWorldBoard reference = world.mainBoard;
-            const uint32_t referenceState = random.State();
-
-            LayRandomBoard(seed, 6, 19);
-            Place(pool, c.rule, seed);
-            EXPECT_EQ(world.mainBoard, reference) << "rule " << c.rule << ", seed " << seed;
-            EXPECT_EQ(random.State(), referenceState);
-            EXPECT_EQ(pool, referencePool);
-        }
-    }
-}
-
 TEST_F(NumberPlacementTest, RulesChangeTheOutcome) {
     // Guards the test above: the rules it compares must not all agree.
     int differing01 = 0, differing12 = 0;

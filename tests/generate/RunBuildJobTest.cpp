@@ -60,18 +60,6 @@ TEST_F(RunBuildJobTest, TheJobIsCopied) {
     EXPECT_EQ(job.portPool, original.portPool);
 }
 
-TEST_F(RunBuildJobTest, UnknownMethodsRunRandomTiles) {
-    const CBuildJob reference = MakeJob({.sizeType = 3, .landTiles = 30, .portCount = 5});
-    Run(reference);
-    const CWorldBoard expected = world.mainBoard;
-    for (int method : {4, -1, 100}) {
-        CBuildJob job = MakeJob({.sizeType = 3, .landTiles = 30, .portCount = 5});
-        job.method = method;
-        Run(job);
-        EXPECT_EQ(world.mainBoard, expected) << "method " << method;
-    }
-}
-
 TEST_F(RunBuildJobTest, FinishBuildIsCalledOnceWithTheFinishedWorld) {
     const CBuildJob job = MakeJob({.landTiles = 12, .portCount = 3});
     int calls = 0;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "OrdinaryBuild.h"
+#include "../builder/OrdinaryBuild.h"
 #include "builder/BalancedSearch.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
