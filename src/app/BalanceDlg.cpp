@@ -10,32 +10,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/CoreWords.h"
+
 namespace hexwright {
-
-namespace {
-
-struct CriterionControl {
-    Criterion criterion;
-    const char* text;
-};
-
-const CriterionControl kControls[kCriterionCount] = {
-    {Criterion::RedApart, QT_TRANSLATE_NOOP("CBalanceDlg", "6 and 8 never neighbours")},
-    {Criterion::EqualApart, QT_TRANSLATE_NOOP("CBalanceDlg", "Equal numbers never neighbours")},
-    {Criterion::TwoTwelveApart, QT_TRANSLATE_NOOP("CBalanceDlg", "2 and 12 never neighbours")},
-    {Criterion::MaxGroup, QT_TRANSLATE_NOOP("CBalanceDlg", "Largest same-terrain group at most")},
-    {Criterion::MaxPipSpread, QT_TRANSLATE_NOOP("CBalanceDlg", "Pip spread at most")},
-    {Criterion::MaxCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Corner value at most")},
-    {Criterion::FairHarbours,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "No 2:1 harbour on its own resource's 6 or 8")},
-    {Criterion::MinCorner, QT_TRANSLATE_NOOP("CBalanceDlg", "Every inland corner at least")},
-    {Criterion::DistinctNumbers,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "No number twice on one resource")},
-    {Criterion::MaxSeatSpread,
-     QT_TRANSLATE_NOOP("CBalanceDlg", "Seat spread of the opening at most")},
-};
-
-}  // namespace
 
 CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
     : QDialog(parent), original_(preferences) {
@@ -48,13 +25,14 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
     auto* group = new QGroupBox(tr("A balanced world has"), this);
     auto* grid = new QGridLayout(group);
     for (int i = 0; i < kCriterionCount; ++i) {
-        const CriterionControl& control = kControls[i];
-        auto* box = new QCheckBox(tr(control.text), group);
-        box->setObjectName(QString::fromUtf8(CriterionName(control.criterion).data()));
-        box->setChecked(preferences.criteria.IsOn(control.criterion));
+        const auto criterion = static_cast<Criterion>(i);
+        auto* box =
+            new QCheckBox(QString::fromStdString(WindowWords()(CriterionLabel(criterion))), group);
+        box->setObjectName(QString::fromUtf8(CriterionName(criterion).data()));
+        box->setChecked(preferences.criteria.IsOn(criterion));
         grid->addWidget(box, i, 0);
         criteria_[static_cast<size_t>(i)] = box;
-        const std::optional<CriterionBound> limit = BoundOf(control.criterion);
+        const std::optional<CriterionBound> limit = BoundOf(criterion);
         if (!limit)
             continue;
         auto* bound = new QSpinBox(group);
@@ -103,10 +81,9 @@ BalancePreferences CBalanceDlg::Preferences() const {
     BalancePreferences preferences = original_;
     preferences.balancedBuilds = balancedBuilds_->isChecked();
     for (int i = 0; i < kCriterionCount; ++i) {
-        const CriterionControl& control = kControls[i];
-        preferences.criteria.SetOn(control.criterion,
-                                   criteria_[static_cast<size_t>(i)]->isChecked());
-        if (const std::optional<CriterionBound> bound = BoundOf(control.criterion))
+        const auto criterion = static_cast<Criterion>(i);
+        preferences.criteria.SetOn(criterion, criteria_[static_cast<size_t>(i)]->isChecked());
+        if (const std::optional<CriterionBound> bound = BoundOf(criterion))
             preferences.criteria.*bound->value = bounds_[static_cast<size_t>(i)]->value();
     }
     preferences.tries = tries_->value();

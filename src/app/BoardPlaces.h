@@ -20,8 +20,7 @@ struct BoardPlace {
 // The best corners, best first, then the unfair harbours.
 std::vector<BoardPlace> NotablePlaces(const CWorldBoard& board, const WorldStatistics& statistics);
 
-// What a player sees on a hex: "ore 6", "wheat" (no chip), "desert", "sea"
-// (also for a hex off the board).
-QString HexName(const CWorldBoard& board, HexPosition hex);
+// Where a corner lies on the canvas: a ring round the point its hexes meet.
+QRectF CornerArea(const CWorldBoard& board, const BoardCorner& corner);
 
 }  // namespace hexwright

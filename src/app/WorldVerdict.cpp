@@ -1,7 +1,8 @@
 #include "app/WorldVerdict.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+
+#include "app/CoreWords.h"
 
 namespace hexwright {
 
@@ -9,18 +10,6 @@ namespace {
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("WorldVerdict", text);
-}
-
-QString MissedNames(CriterionSet failed) {
-    QStringList names;
-    for (int i = 0; i < kCriterionCount; ++i) {
-        const auto criterion = static_cast<Criterion>(i);
-        if ((failed & CriterionBit(criterion)) != 0) {
-            const std::string_view name = CriterionName(criterion);
-            names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        }
-    }
-    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -49,7 +38,7 @@ WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statist
         return {rearranged ? Tr("balanced, rearranged") : Tr("balanced"),
                 Tr("Fair: every chosen criterion is met.") + how, WorldVerdict::Tone::Good};
     }
-    return {Tr("misses: %1").arg(MissedNames(failed)),
+    return {QString::fromStdString(MissesWords(failed, statistics, criteria, WindowWords())),
             Tr("Not fair. Missed: %1.")
                     .arg(QString::fromStdString(DescribeFailures(failed, criteria))) +
                 how,

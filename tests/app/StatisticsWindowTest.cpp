@@ -101,8 +101,7 @@ TEST_F(StatisticsWindowTest, PlacesAreNamedAsPlayersSeeThemAndLightUpUnderThePoi
     EXPECT_TRUE(best.startsWith("corner 10: ")) << best.toStdString();
     EXPECT_TRUE(best.contains("sheep 8") && best.contains("sheep 6") && best.contains("sea"))
         << best.toStdString();
-    EXPECT_EQ(places->item(places->count() - 1)->text(),
-              "unfair harbour: sheep 2:1 beside sheep 8");
+    EXPECT_EQ(places->item(places->count() - 1)->text(), "unfair sheep 2:1 harbour beside sheep 8");
     for (int row = 0; row < places->count(); ++row)
         EXPECT_FALSE(places->item(row)->text().contains('(')) << "no grid coordinates";
 

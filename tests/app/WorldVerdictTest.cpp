@@ -71,7 +71,8 @@ TEST_F(WorldVerdictTest, TheBadgeAndTheStatisticsJudgeWhatWasLoaded) {
     };
     const Case cases[] = {
         {QString::fromStdString(fair), "balanced", "Fair:"},
-        {QString::fromStdString(unfair), "misses: red-apart", "Not fair. Missed: 6 and 8"},
+        {QString::fromStdString(unfair), "misses: 6 and 8 neighbours 1 (none)",
+         "Not fair. Missed: 6 and 8"},
         // Decoded as far as it goes, with chips on hexes no build fills so.
         {"hello world", "not a complete world code", "Not a finished world:"},
         {QString::fromStdString(fair).left(10), "not a complete world code",

@@ -1,0 +1,165 @@
+#include "balance/CriterionWords.h"
+
+#include <array>
+
+#include "board/BoardCell.h"
+
+namespace hexwright {
+
+namespace {
+
+std::string Say(const WordLookup& lookup, const char* english) {
+    return lookup ? lookup(english) : std::string(english);
+}
+
+// The pattern with %1, %2 ... replaced by the figures in order.
+std::string Fill(std::string pattern, std::initializer_list<std::string_view> figures) {
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const size_t figure = static_cast<size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && figure < figures.size()) {
+            text += figures.begin()[figure];
+            ++i;
+            continue;
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+std::string Figure(int value) {
+    return std::to_string(value);
+}
+
+std::string Resource(int resource, const WordLookup& lookup) {
+    return Say(lookup, std::string(ResourceName(resource)).c_str());
+}
+
+struct CriterionText {
+    const char* label;
+    // The figure the world has, then the bound it was asked to keep.
+    const char* miss;
+};
+
+constexpr std::array<CriterionText, kCriterionCount> kTexts = {{
+    {"6 and 8 never neighbours", "6 and 8 neighbours %1 (none)"},
+    {"Equal numbers never neighbours", "equal neighbours %1 (none)"},
+    {"2 and 12 never neighbours", "2 and 12 neighbours %1 (none)"},
+    {"Largest same-terrain group at most", "group %1 (at most %2)"},
+    {"Pip spread at most", "pip spread %1 (at most %2)"},
+    {"Corner value at most", "corner %1 (at most %2)"},
+    {"No 2:1 harbour on its own resource's 6 or 8", "unfair harbours %1 (none)"},
+    {"Every inland corner at least", "inland corner %1 (at least %2)"},
+    {"No number twice on one resource", "repeated numbers %1 (none)"},
+    {"Seat spread of the opening at most", "seat spread %1 (at most %2)"},
+}};
+
+// The figure a criterion judges, as the world has it.
+int JudgedFigure(Criterion criterion, const WorldStatistics& statistics) {
+    switch (criterion) {
+        case Criterion::RedApart:
+            return statistics.neighbours.red;
+        case Criterion::EqualApart:
+            return statistics.neighbours.equal;
+        case Criterion::TwoTwelveApart:
+            return statistics.neighbours.twoTwelve;
+        case Criterion::MaxGroup:
+            return statistics.LargestGroupOfAll();
+        case Criterion::MaxPipSpread:
+            return statistics.pipSpread;
+        case Criterion::MaxCorner:
+            return statistics.maxCornerPips;
+        case Criterion::FairHarbours:
+            return statistics.unfairHarbours;
+        case Criterion::MinCorner:
+            return statistics.minInlandCornerPips;
+        case Criterion::DistinctNumbers:
+            return statistics.repeatedNumbers;
+        case Criterion::MaxSeatSpread:
+            return statistics.seatSpread;
+    }
+    return 0;
+}
+
+}  // namespace
+
+const char* CriterionLabel(Criterion criterion) {
+    const auto index = static_cast<size_t>(criterion);
+    return index < kTexts.size() ? kTexts[index].label : "";
+}
+
+std::string MissWords(Criterion criterion, const WorldStatistics& statistics,
+                      const BalanceCriteria& criteria, const WordLookup& lookup) {
+    const auto index = static_cast<size_t>(criterion);
+    if (index >= kTexts.size())
+        return {};
+    const std::optional<CriterionBound> bound = BoundOf(criterion);
+    return Fill(Say(lookup, kTexts[index].miss),
+                {Figure(JudgedFigure(criterion, statistics)),
+                 bound ? Figure(criteria.*bound->value) : std::string()});
+}
+
+std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
+                        const BalanceCriteria& criteria, const WordLookup& lookup) {
+    std::string misses;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if ((failed & CriterionBit(criterion)) == 0)
+            continue;
+        if (!misses.empty())
+            misses += Say(lookup, ", ");
+        misses += MissWords(criterion, statistics, criteria, lookup);
+    }
+    return Fill(Say(lookup, "misses: %1"), {misses});
+}
+
+std::string HexWords(const CWorldBoard& board, HexPosition hex, const WordLookup& lookup) {
+    if (!board.IsOnBoard(hex.x, hex.y))
+        return Say(lookup, "sea");
+    const int terrain = board.Terrain(hex.x, hex.y);
+    if (TakesChip(terrain)) {
+        const int number = board.Number(hex.x, hex.y);
+        const std::string resource = Resource(terrain - 1, lookup);
+        return number == 0 ? resource : Fill(Say(lookup, "%1 %2"), {resource, Figure(number)});
+    }
+    if (terrain == TerrainKind::Desert)
+        return Say(lookup, "desert");
+    return Say(lookup, terrain == TerrainKind::Sea ? "sea" : "empty");
+}
+
+std::string CornerWords(const CWorldBoard& board, const BoardCorner& corner,
+                        const WordLookup& lookup) {
+    return Fill(Say(lookup, "%1, %2, %3"),
+                {HexWords(board, corner.hexes[0], lookup), HexWords(board, corner.hexes[1], lookup),
+                 HexWords(board, corner.hexes[2], lookup)});
+}
+
+std::string CornerValueWords(const CWorldBoard& board, const BoardCorner& corner,
+                             const WordLookup& lookup) {
+    return Fill(Say(lookup, "%1: %2"), {Figure(corner.pips), CornerWords(board, corner, lookup)});
+}
+
+std::string HarbourWords(int portKind, const WordLookup& lookup) {
+    if (portKind < PortKind::Sheep || portKind > PortKind::Wheat)
+        return Say(lookup, "3:1 harbour");
+    return Fill(Say(lookup, "%1 2:1 harbour"), {Resource(portKind - 1, lookup)});
+}
+
+std::string UnfairHarbourWords(const CWorldBoard& board, HexPosition port,
+                               const WordLookup& lookup) {
+    const int kind = board.PortKindAt(port.x, port.y);
+    const int facing = board.PortDirectionAt(port.x, port.y);
+    // The red chip of the harbour's own resource on the land it serves.
+    for (const int turn : {0, -1, 1}) {
+        const HexPosition land = Neighbour(port, TurnDirection(facing, turn));
+        if (board.IsOnBoard(land.x, land.y) && board.Terrain(land.x, land.y) == kind &&
+            IsRedChip(board.Number(land.x, land.y))) {
+            return Fill(Say(lookup, "%1 beside %2"),
+                        {HarbourWords(kind, lookup), HexWords(board, land, lookup)});
+        }
+    }
+    return HarbourWords(kind, lookup);
+}
+
+}  // namespace hexwright
