@@ -21,6 +21,9 @@ export async function loadCore(factory, options = {}) {
     build: (order) => json(...buildCall(order)),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
+    // The world a typed or pasted code or share link opens: {code, complete}
+    // with the clean code, or {problem} for a link that opens none.
+    openWorld: (text) => json('hw_open_world', ['string'], [text]),
     // What the world's picture is made of, in drawing order (painter.js draws it);
     // the marks number the seats given, or the board's own count for 0.
     scene: (code, marks = false, seats = 0) =>

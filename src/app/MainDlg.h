@@ -135,14 +135,17 @@ private:
     // open go to the profile.
     void SaveStatisticsWindow() const;
     void RestoreStatisticsWindow();
-    void LoadWorldCodeText(const std::string& text);
+    // Opens the world a code or share link names; a link that names none is
+    // reported and changes nothing. Returns whether a world was opened.
+    bool LoadWorldCodeText(const std::string& text);
     // The first line of a file the user picks; nothing when the user cancels
     // or the file cannot be opened (which is reported).
     std::optional<std::string> ReadChosenFile(const FileDialogRequest& request);
     // Writes the text as a file the user picks, reporting a failure.
     void WriteChosenFile(const FileDialogRequest& request, const std::string& text);
     void ShowCannotOpen(const QString& path);
-    void OpenCommandLineFile(const QString& path);
+    // The argument names a file to open, or is a share link.
+    void OpenCommandLineArgument(const QString& argument);
 
     CUserDialogs& dialogs_;
     CDialogUnits units_;

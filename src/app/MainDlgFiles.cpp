@@ -11,6 +11,7 @@
 #include "app/Profile.h"
 #include "app/TextFiles.h"
 #include "app/UserDialogs.h"
+#include "worldcode/GivenWorldCode.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {
@@ -55,10 +56,18 @@ void CMainDlg::Initialize(const QString& commandLine) {
         BuildFirstWorld();
         return;
     }
-    OpenCommandLineFile(CommandLinePath(commandLine));
+    OpenCommandLineArgument(CommandLinePath(commandLine));
 }
 
-void CMainDlg::OpenCommandLineFile(const QString& path) {
+void CMainDlg::OpenCommandLineArgument(const QString& argument) {
+    // A desktop or browser may hand the program a share link rather than a
+    // file; a file is never named like one.
+    if (TakeWorldCode(argument.toStdString()).origin != WorldCodeOrigin::Code) {
+        if (!LoadWorldCodeText(argument.toStdString()))
+            BuildFirstWorld();
+        return;
+    }
+    const QString& path = argument;
     const std::optional<std::string> line = ReadFirstLineOf(path);
     if (!line) {
         ShowCannotOpen(path);
@@ -72,7 +81,8 @@ void CMainDlg::OpenCommandLineFile(const QString& path) {
         return;
     }
     // A world code file: the opened world stays on screen, nothing is built.
-    LoadWorldCodeText(*line);
+    if (!LoadWorldCodeText(*line))
+        BuildFirstWorld();
 }
 
 std::optional<std::string> CMainDlg::ReadChosenFile(const FileDialogRequest& request) {
@@ -113,11 +123,17 @@ void CMainDlg::OnLoadCode() {
     LoadWorldCodeText(worldCodeEdit_->text().toStdString());
 }
 
-void CMainDlg::LoadWorldCodeText(const std::string& text) {
-    worldCodeComplete_ = DecodeWorldCode(text, world_.mainBoard).IsComplete();
+bool CMainDlg::LoadWorldCodeText(const std::string& text) {
+    const GivenWorldCode given = TakeWorldCode(text);
+    if (!given.HasWorld()) {
+        dialogs_.ShowWarning(this, QString::fromStdString(GivenWorldCodeProblem(given)));
+        return false;
+    }
+    worldCodeComplete_ = DecodeWorldCode(given.code, world_.mainBoard).IsComplete();
     worldRearranged_ = false;
     RecordWorld();
     ShowBuildResult();
+    return true;
 }
 
 void CMainDlg::OnSaveSettings() {

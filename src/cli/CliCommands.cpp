@@ -18,6 +18,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ProgressLine.h"
 #include "settings/SettingsFile.h"
+#include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
 #include "worldcode/WorldCode.h"
 
@@ -80,12 +81,17 @@ int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::
     return kExitWriteFailed;
 }
 
-// Decodes as tolerantly as ever, and says whether the text was a whole world
-// code: nothing missing and no value that had to be mapped. Characters
-// skipped around it (spaces, line ends) do not count against it.
-bool DecodeWholeWorldCode(const std::string& text, CWorldBoard& board) {
-    const WorldCodeDecodeReport report = DecodeWorldCode(text, board);
-    return !report.endedEarly && report.mappedValues == 0;
+// Decodes the world the text names, a code or a share link, as tolerantly as
+// ever, and says whether it was a whole world code. Nothing, with the reason
+// told, for a link that opens no world.
+std::optional<bool> DecodeGivenWorld(const std::string& text, CWorldBoard& board,
+                                     std::ostream& err) {
+    const GivenWorldCode given = TakeWorldCode(text);
+    if (!given.HasWorld()) {
+        err << "hexwright-cli: " << GivenWorldCodeProblem(given) << "\n";
+        return std::nullopt;
+    }
+    return DecodeWorldCode(given.code, board).IsComplete();
 }
 
 // A text that held less than a whole world code is still shown, with a
@@ -227,12 +233,14 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
 
 int RunStats(const CliOptions& options, std::ostream& out, std::ostream& err) {
     CWorldBoard board;
-    const bool complete = DecodeWholeWorldCode(options.code, board);
+    const std::optional<bool> complete = DecodeGivenWorld(options.code, board, err);
+    if (!complete)
+        return kExitIncompleteCode;
     CliOptions report = options;
     report.stats = true;
     std::string line;
-    PrintWorld(report, board, std::nullopt, out, line, complete);
-    return WarnIfIncomplete(complete, err);
+    PrintWorld(report, board, std::nullopt, out, line, *complete);
+    return WarnIfIncomplete(*complete, err);
 }
 
 // Independent worlds, each the first of its own seed, tallied per criterion
@@ -280,7 +288,9 @@ int RunSettings(const CliOptions& options, std::ostream& out, std::ostream& err)
 
 int RunDecode(const CliOptions& options, std::ostream& out, std::ostream& err) {
     CWorldBoard board;
-    const bool complete = DecodeWholeWorldCode(options.code, board);
+    const std::optional<bool> complete = DecodeGivenWorld(options.code, board, err);
+    if (!complete)
+        return kExitIncompleteCode;
     std::string code = EncodeWorldCode(board);
     // A board without a size (from a text without one) has no code; printing
     // the nearest one would name a different board.
@@ -288,7 +298,7 @@ int RunDecode(const CliOptions& options, std::ostream& out, std::ostream& err) {
     if (DecodeWorldCode(code, again); !(again == board))
         code.clear();
     out << DescribeBoard(board) << code << '\n';
-    return WarnIfIncomplete(complete, err);
+    return WarnIfIncomplete(*complete, err);
 }
 
 int RunLink(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -298,7 +308,10 @@ int RunLink(const CliOptions& options, std::ostream& out, std::ostream& err) {
     // A link to part of a world would open a different board at every
     // friend's table, so a damaged code gets none.
     CWorldBoard board;
-    if (!DecodeWholeWorldCode(options.code, board)) {
+    const std::optional<bool> complete = DecodeGivenWorld(options.code, board, err);
+    if (!complete)
+        return kExitIncompleteCode;
+    if (!*complete) {
         err << "hexwright-cli: the text is not a complete world code; no link is made\n";
         return kExitIncompleteCode;
     }
@@ -310,9 +323,11 @@ int RunLink(const CliOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunRender(const CliOptions& options, std::ostream& err) {
     CWorldBoard board;
-    const bool complete = DecodeWholeWorldCode(options.code, board);
+    const std::optional<bool> complete = DecodeGivenWorld(options.code, board, err);
+    if (!complete)
+        return kExitIncompleteCode;
     const int written = WriteImageIfAsked(options, board, err);
-    return written != kExitSuccess ? written : WarnIfIncomplete(complete, err);
+    return written != kExitSuccess ? written : WarnIfIncomplete(*complete, err);
 }
 
 int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err,

@@ -407,6 +407,7 @@ std::string CliUsage() {
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise. --image - writes the image to standard output.\n"
            "--quiet leaves out the progress line shown on a terminal.\n"
+           "CODE is a world code or a share link that carries one.\n"
            "link prints the address that opens the world in the page: URL#w=CODE&v=1;\n"
            "--qr adds it as a QR code below the picture of a PDF.\n"
            "Every option with a value also takes the form --name=value.\n";

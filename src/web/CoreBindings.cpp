@@ -16,6 +16,7 @@
 #include "settings/ControlIds.h"
 #include "settings/SettingsModel.h"
 #include "web/CriteriaText.h"
+#include "worldcode/GivenWorldCode.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {
@@ -129,6 +130,20 @@ const char* hw_stats(const char* code, const char* criteriaText) {
                                         criteria.criteria) +
                   ",\"criteria\":" + CriteriaJson(criteria.criteria) +
                   ",\"exact\":" + (again == code ? "true" : "false") + "}");
+}
+
+// The world a typed or pasted text opens, a code or a share link:
+// {"code": the clean code, "complete": whether the text held one whole
+// world}, or {"problem": why it opens none} for a link of a newer format or
+// one without a world.
+const char* hw_open_world(const char* text) {
+    const GivenWorldCode given = TakeWorldCode(text);
+    if (!given.HasWorld())
+        return Answer("{\"problem\":" + JsonString(GivenWorldCodeProblem(given)) + "}");
+    CWorldBoard board;
+    const bool complete = DecodeWorldCode(given.code, board).IsComplete();
+    return Answer("{\"code\":" + JsonString(EncodeWorldCode(board)) +
+                  ",\"complete\":" + (complete ? "true" : "false") + "}");
 }
 
 // The drawing plan of a world code, with the balance marks when `marks` is set.

@@ -196,7 +196,8 @@ WorldCodeDecodeReport DecodeWorldCode(std::string_view text, CWorldBoard& board)
     DecodeBytes(reader, board, report);
     // The letters that carry the bytes read; any after them were not needed.
     const int lettersRead = static_cast<int>((reader.Taken() * 8 + 5) / 6);
-    report.ignoredCharacters = code.skipped + std::max(0, code.letters - lettersRead);
+    report.skippedCharacters = code.skipped;
+    report.unusedLetters = std::max(0, code.letters - lettersRead);
     return report;
 }
 

@@ -19,16 +19,19 @@ void AppendWorldCode(const CWorldBoard& board, std::string& text);
 // wrote decodes with nothing let go of; anything else still gives a board,
 // but one that is not the world the code was written from.
 struct WorldCodeDecodeReport {
-    // Characters outside the alphabet, and alphabet characters after the last
-    // byte the board needed.
-    int ignoredCharacters = 0;
+    // Characters outside the alphabet (spaces, line breaks, a full stop).
+    int skippedCharacters = 0;
+    // Alphabet characters after the last byte the board needed.
+    int unusedLetters = 0;
     // The text stopped before the size type, a hex or a promised port.
     bool endedEarly = false;
     // Values replaced by valid ones (size type, terrain, chip, port kind or
     // direction) and ports dropped for lying outside the frame.
     int mappedValues = 0;
 
-    bool IsComplete() const { return ignoredCharacters == 0 && !endedEarly && mappedValues == 0; }
+    // Whether the text held one whole world: characters skipped around or
+    // inside a code take nothing from it, letters left over are more than it.
+    bool IsComplete() const { return unusedLetters == 0 && !endedEarly && mappedValues == 0; }
 };
 
 // Clears the board and fills it from the text. Never fails: characters outside

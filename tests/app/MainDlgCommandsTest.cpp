@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <functional>
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
@@ -140,6 +141,42 @@ TEST_F(CommandsTest, LoadCodeIgnoresSpacesAndLineBreaksAndShowsTheCleanCode) {
     static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
     EXPECT_EQ(WorldCodeText(), clean);
     EXPECT_EQ(EncodeWorldCode(dialog_->World().mainBoard), clean.toStdString());
+}
+
+TEST_F(CommandsTest, TheCodeBoxAndWorldCodeFilesTakeShareLinksAndRefuseNewerOnes) {
+    Open();
+    const CWorldBoard first = dialog_->World().mainBoard;
+    const QString code = WorldCodeText();
+    const QString link = QStringLiteral("https://example.org/play/#w=") + code;
+    const QString path = FilePath(QStringLiteral("link.hwc"));
+    auto* box = static_cast<QLineEdit*>(Control(kWorldCodeEdit));
+    const auto loadFromBox = [&](const QString& text) {
+        box->setText(text);
+        static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
+    };
+    const auto loadFromFile = [&](const QString& text) {
+        WriteFile(path, text.toUtf8() + "\n");
+        dialogs_.chosenPaths.push_back(path);
+        Run(kLoadWorldCodeCommand);
+    };
+    const std::function<void(const QString&)> loads[] = {loadFromBox, loadFromFile};
+    for (const auto& load : loads) {
+        Run(kBuildWorldCommand);
+        ASSERT_FALSE(dialog_->World().mainBoard == first);
+        load(QStringLiteral("Our board: ") + link + QStringLiteral("&v=1."));
+        EXPECT_TRUE(dialog_->World().mainBoard == first);
+        EXPECT_EQ(WorldCodeText(), code);
+        EXPECT_TRUE(dialogs_.warnings.isEmpty());
+
+        Run(kBuildWorldCommand);
+        const CWorldBoard shown = dialog_->World().mainBoard;
+        load(link + QStringLiteral("&v=2"));
+        EXPECT_TRUE(dialog_->World().mainBoard == shown);
+        EXPECT_EQ(dialogs_.warnings,
+                  QStringList({"This link was made by a newer Hexwright (format 2); this "
+                               "Hexwright reads format 1."}));
+        dialogs_.warnings.clear();
+    }
 }
 
 TEST_F(CommandsTest, ALongWorldCodeShowsItsStartAfterABuildAndALoad) {

@@ -79,6 +79,24 @@ TEST_F(StartupTest, OtherFilesAreWorldCodesShownWithoutABuild) {
     }
 }
 
+TEST_F(StartupTest, AShareLinkOpensItsWorldAndANewerOneIsReportedThenAWorldIsBuilt) {
+    CWorldBoard board;
+    board.SetSizeType(3);
+    board.Clear();
+    board.SetTerrain(6, 2, TerrainKind::Hills);
+    board.SetNumber(6, 2, 5);
+    const QString code = QString::fromStdString(EncodeWorldCode(board));
+    Open(QStringLiteral("https://example.org/play/#w=") + code + QStringLiteral("&v=1"));
+    EXPECT_TRUE(dialog_->World().mainBoard == board);
+    EXPECT_EQ(WorldCodeText(), code);
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    Close();
+
+    Open(QStringLiteral("#w=") + code + QStringLiteral("&v=9"));
+    EXPECT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+}
+
 TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {
     const QString missing = FilePath(QStringLiteral("a.hwc b.hwc"));
     const std::pair<QString, QString> cases[] = {

@@ -700,5 +700,45 @@ TEST_F(CliBinaryTest, TextsThatAreNotWholeWorldCodesAreShownWithAWarningAnd65) {
     EXPECT_EQ(Cli({"decode", " " + code + "\n"}).status, 0);
 }
 
+TEST_F(CliBinaryTest, EveryCommandThatTakesACodeTakesAShareLinkAsWell) {
+    const std::string code = Lines(Cli({"build", "--seed", "11"}).out).at(0);
+    const std::string link = Lines(Cli({"link", code}).out).at(0);
+    std::string escaped = link;
+    for (size_t at = 0; (at = escaped.find_first_of("+/#=&", at)) != std::string::npos;) {
+        const std::string escape = escaped[at] == '+'   ? "%2B"
+                                   : escaped[at] == '/' ? "%2F"
+                                   : escaped[at] == '#' ? "%23"
+                                   : escaped[at] == '=' ? "%3D"
+                                                        : "%26";
+        escaped.replace(at, 1, escape);
+        at += escape.size();
+    }
+    const std::vector<std::vector<std::string>> commands = {
+        {"decode"}, {"stats", "--json"}, {"link"}, {"render", "--image", Path("w.png").string()}};
+    for (const std::vector<std::string>& command : commands) {
+        const auto run = [&](const std::string& given) {
+            std::vector<std::string> arguments = command;
+            arguments.insert(arguments.begin() + 1, given);
+            return Cli(arguments);
+        };
+        const CliRun fromCode = run(code);
+        const std::string picture = ReadAll(Path("w.png"));
+        for (const std::string& given : {link, "Our board: " + link + ".", "#w=" + code, escaped}) {
+            SCOPED_TRACE(command[0] + " " + given);
+            const CliRun fromLink = run(given);
+            EXPECT_EQ(fromLink.status, 0);
+            EXPECT_EQ(fromLink.out, fromCode.out);
+            EXPECT_EQ(fromLink.err, "");
+            EXPECT_EQ(ReadAll(Path("w.png")), picture);
+        }
+        const CliRun newer = run("https://example.org/#w=" + code + "&v=2");
+        EXPECT_EQ(newer.status, 65);
+        EXPECT_EQ(newer.out, "");
+        EXPECT_EQ(newer.err,
+                  "hexwright-cli: This link was made by a newer Hexwright (format 2); this "
+                  "Hexwright reads format 1.\n");
+    }
+}
+
 }  // namespace
 }  // namespace hexwright

@@ -77,6 +77,18 @@ describe('statistics', () => {
     }
   });
 
+  test('codes with stray characters and share links open the world the CLI decodes', () => {
+    const { code } = core.build({ settings: '', seed: 9 });
+    const link = cli('link', code);
+    for (const text of [code, `${code}.`, `${code.slice(0, 9)}.\n ${code.slice(9)}`, link, `${link}.`,
+      `#w=${encodeURIComponent(code)}&v=1`]) {
+      assert.deepEqual(core.openWorld(text), { code, complete: true }, JSON.stringify(text));
+    }
+    assert.equal(core.openWorld(code.slice(0, -4)).complete, false);
+    assert.match(core.openWorld(`#w=${code}&v=2`).problem, /made by a newer Hexwright \(format 2\)/);
+    assert.equal(core.openWorld('#v=1&b=4').problem, 'This link holds no world code.');
+  });
+
   test('only the exact text of a world counts as exact', () => {
     const { code } = core.build({ settings: '', seed: 5 });
     for (const bad of [code.slice(0, -3), `${code}AAAA`, `${code.slice(0, 10)} ${code.slice(10)}`, '', '!!']) {

@@ -146,7 +146,8 @@ TEST(WorldCodeTest, PortsOutsideTheFrameAndOddPiecesAreTolerated) {
 struct DecodeReportCase {
     const char* what;
     std::string text;
-    int ignoredCharacters;
+    int skippedCharacters;
+    int unusedLetters;
     bool endedEarly;
     int mappedValues;
 };
@@ -157,25 +158,26 @@ TEST(WorldCodeTest, ReportsWhatTheDecodeLetGoOf) {
     badPorts.insert(badPorts.end(), 19, 0x02);
     badPorts.insert(badPorts.end(), {3, 0x20, 0x79, 0xF9, 0x45, 0x36, 0x45});
     const DecodeReportCase cases[] = {
-        {"a code the program wrote", whole, 0, false, 0},
-        {"an empty hexagon's code", "GEQABEQABEQABEQABEQABEQABEAA", 0, false, 0},
-        {"spaces and stray marks", "  GEQAB EQ\nABEQ=ABQYAB\r\nEQ", 7, true, 0},
-        {"letters after the last port", whole + "AAAA", 4, false, 0},
-        {"nothing at all", "", 0, true, 0},
-        {"plain words", "hello world", 1, true, 3},
-        {"the size type only", "GA", 0, true, 0},
-        {"a port list cut short", CodeFromBytes({6, 0x01}), 0, true, 0},
-        {"unknown size, terrain and chip", CodeFromBytes({14, 0x70, 0xDF, 0x38}), 0, true, 4},
-        {"odd port pieces and a port off the frame", CodeFromBytes(badPorts), 0, false, 3},
+        {"a code the program wrote", whole, 0, 0, false, 0},
+        {"an empty hexagon's code", "GEQABEQABEQABEQABEQABEQABEAA", 0, 0, false, 0},
+        {"spaces and stray marks", "  GEQAB EQ\nABEQ=ABQYAB\r\nEQ", 7, 0, true, 0},
+        {"letters after the last port", whole + "AAAA", 0, 4, false, 0},
+        {"nothing at all", "", 0, 0, true, 0},
+        {"plain words", "hello world", 1, 0, true, 3},
+        {"the size type only", "GA", 0, 0, true, 0},
+        {"a port list cut short", CodeFromBytes({6, 0x01}), 0, 0, true, 0},
+        {"unknown size, terrain and chip", CodeFromBytes({14, 0x70, 0xDF, 0x38}), 0, 0, true, 4},
+        {"odd port pieces and a port off the frame", CodeFromBytes(badPorts), 0, 0, false, 3},
     };
     for (const DecodeReportCase& c : cases) {
         CWorldBoard board;
         const WorldCodeDecodeReport report = DecodeWorldCode(c.text, board);
-        EXPECT_EQ(report.ignoredCharacters, c.ignoredCharacters) << c.what;
+        EXPECT_EQ(report.skippedCharacters, c.skippedCharacters) << c.what;
+        EXPECT_EQ(report.unusedLetters, c.unusedLetters) << c.what;
         EXPECT_EQ(report.endedEarly, c.endedEarly) << c.what;
         EXPECT_EQ(report.mappedValues, c.mappedValues) << c.what;
-        EXPECT_EQ(report.IsComplete(),
-                  c.ignoredCharacters == 0 && !c.endedEarly && c.mappedValues == 0)
+        // Skipped characters take nothing from the world.
+        EXPECT_EQ(report.IsComplete(), c.unusedLetters == 0 && !c.endedEarly && c.mappedValues == 0)
             << c.what;
     }
 }

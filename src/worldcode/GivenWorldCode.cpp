@@ -1,0 +1,144 @@
+#include "worldcode/GivenWorldCode.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "worldcode/ShareLink.h"
+
+namespace hexwright {
+
+namespace {
+
+// A link passed on through another link is escaped twice; three rounds leave
+// room for one more without looping on a text that keeps changing.
+constexpr int kEscapeRounds = 3;
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Every %XX replaced by its byte; a % without two hex digits stays as it is.
+std::string UndoEscapes(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+            HexDigitValue(text[i + 2]) >= 0) {
+            plain +=
+                static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+bool IsSpaceOrControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7f;
+}
+
+bool IsLetterOrDigit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpaceOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpaceOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+struct LinkPart {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The key=value parts of a link's fragment, keys without surrounding spaces.
+std::vector<LinkPart> FragmentParts(std::string_view fragment) {
+    std::vector<LinkPart> parts;
+    while (true) {
+        const size_t end = fragment.find('&');
+        const std::string_view part = fragment.substr(0, end);
+        if (const size_t equals = part.find('='); equals != std::string_view::npos)
+            parts.push_back({Trimmed(part.substr(0, equals)), part.substr(equals + 1)});
+        if (end == std::string_view::npos)
+            return parts;
+        fragment.remove_prefix(end + 1);
+    }
+}
+
+std::optional<std::string_view> PartValue(const std::vector<LinkPart>& parts,
+                                          std::string_view key) {
+    const auto part =
+        std::find_if(parts.begin(), parts.end(), [&](const LinkPart& p) { return p.key == key; });
+    if (part == parts.end())
+        return std::nullopt;
+    return part->value;
+}
+
+// The version as far as letters and digits go: a link at the end of a
+// sentence brings the sentence's full stop with it.
+std::string VersionWord(std::string_view value) {
+    value = Trimmed(value);
+    const auto end = std::find_if_not(value.begin(), value.end(), IsLetterOrDigit);
+    return std::string(value.begin(), end);
+}
+
+bool HoldsAlphabetCharacter(std::string_view code) {
+    return std::any_of(code.begin(), code.end(),
+                       [](char c) { return IsLetterOrDigit(c) || c == '+' || c == '/'; });
+}
+
+}  // namespace
+
+GivenWorldCode TakeWorldCode(std::string_view text) {
+    std::string plain(text);
+    for (int round = 0; round < kEscapeRounds; ++round) {
+        std::string once = UndoEscapes(plain);
+        if (once == plain)
+            break;
+        plain = std::move(once);
+    }
+    const size_t hash = plain.find('#');
+    const std::string_view fragment = hash == std::string::npos
+                                          ? std::string_view(plain)
+                                          : std::string_view(plain).substr(hash + 1);
+    const std::vector<LinkPart> parts = FragmentParts(fragment);
+    const std::optional<std::string_view> code = PartValue(parts, "w");
+    const std::optional<std::string_view> version = PartValue(parts, "v");
+    if (!code && !version && !PartValue(parts, "b"))
+        return {WorldCodeOrigin::Code, std::string(text), {}};
+    GivenWorldCode given{WorldCodeOrigin::Link, std::string(code.value_or("")),
+                         version ? VersionWord(*version) : std::string()};
+    if (version && given.linkVersion != std::to_string(kShareLinkVersion))
+        given.origin = WorldCodeOrigin::NewerLink;
+    else if (!HoldsAlphabetCharacter(given.code))
+        given.origin = WorldCodeOrigin::LinkWithoutWorld;
+    return given;
+}
+
+std::string GivenWorldCodeProblem(const GivenWorldCode& given) {
+    switch (given.origin) {
+        case WorldCodeOrigin::Code:
+        case WorldCodeOrigin::Link:
+            return {};
+        case WorldCodeOrigin::NewerLink:
+            return "This link was made by a newer Hexwright (format " + given.linkVersion +
+                   "); this Hexwright reads format " + std::to_string(kShareLinkVersion) + ".";
+        case WorldCodeOrigin::LinkWithoutWorld:
+            return "This link holds no world code.";
+    }
+    return {};
+}
+
+}  // namespace hexwright
