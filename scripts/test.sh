@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every
-# test: the suite, the page (its core against the command-line tool, and in
-# headless Chromium), the core and its tests built for Windows and run under
-# wine64, the suite again under AddressSanitizer with
+# test: the suite, the page (its scripts linted, its core against the
+# command-line tool, and in headless Chromium), the core and its tests built
+# for Windows and run under wine64, the suite again under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, and
 # each fuzz target for a bounded time.
 set -euo pipefail
@@ -31,6 +31,8 @@ ctest --preset default -j"$jobs"
 echo "== The page"
 # The page's core in WebAssembly against the command-line tool just built.
 scripts/build-web.sh build-web/page
+# The page's scripts, its tests and the measuring scripts, linted.
+node_modules/.bin/eslint .
 HEXWRIGHT_PAGE_DIR="$root/build-web/page" HEXWRIGHT_CLI="$root/build/src/cli/hexwright-cli" \
   node --test tests/web/*.test.mjs
 

@@ -53,3 +53,8 @@ export async function openPage(browser, url, options = {}) {
   await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
   return page;
 }
+
+// Shows one of the page's panels, as a tap on its tab does.
+export function showPanel(page, name) {
+  return page.click(`#tab-${name}`);
+}

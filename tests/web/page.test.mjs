@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { launchBrowser, openPage, serve } from './page-support.mjs';
+import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
 
 // The page's drawing may differ from the desktop's by antialiasing only: mean
 // absolute difference per channel at most 1, and 99.5 % of pixels within 8 on
@@ -180,6 +180,7 @@ describe('long searches', () => {
     assert.equal(await page.isDisabled('#build'), true);
     assert.equal(await page.isChecked('#rearrange'), false);
     // The page answers while the search runs: the statistics follow the marks box.
+    await showPanel(page, 'statistics');
     await page.setChecked('#marks', true);
     await page.click('#stop');
     await page.waitForSelector('#stop', { state: 'hidden' });
@@ -187,6 +188,7 @@ describe('long searches', () => {
     assert.equal(await page.inputValue('#code'), code);
     assert.equal(await page.isDisabled('#build'), false);
     // The next build runs as ever.
+    await showPanel(page, 'settings');
     assert.equal(await buildInPage(page, { preset: 0, seed: 5 }), cli('build', '--seed', '5'));
     assert.deepEqual(page.problems, []);
   });
@@ -222,6 +224,7 @@ describe('statistics and sharing', () => {
     const again = await openPage(browser, link);
     assert.equal(await again.inputValue('#code'), code);
     const picture = path.join(scratch, 'qr.png');
+    await page.click('#share');
     await page.locator('#qr svg').screenshot({ path: picture });
     assert.equal(execFileSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' }).trim(), link);
   });
@@ -235,6 +238,7 @@ describe('statistics and sharing', () => {
       await page.waitForSelector('#message:not([hidden])');
       assert.ok((await page.textContent('#message')).length > 10, fragment);
       // Still usable: a good code opens.
+      await showPanel(page, 'share');
       await page.fill('#code', code);
       await page.click('#open-code');
       await page.waitForFunction((shown) => document.body.dataset.shown === shown, code, { timeout: 5000 })

@@ -1,0 +1,90 @@
+// What the player does on the page, handed to the model: each handler reads
+// the control that changed and calls one model operation; the view draws
+// the result.
+import { zoomSteps } from './model.js';
+import { copyLink, shareLink } from './share.js';
+import { $ } from './view.js';
+
+// Two fingers on the board zoom it by steps, redrawn sharp at each step.
+function watchPinch(model) {
+  const pointers = new Map();
+  let startDistance = 0;
+  let startZoom = 0;
+  const distance = () => {
+    const [a, b] = [...pointers.values()];
+    return Math.hypot(a.x - b.x, a.y - b.y);
+  };
+  const area = $('board-scroll');
+  area.addEventListener('pointerdown', (event) => {
+    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (pointers.size === 2) {
+      startDistance = distance();
+      startZoom = zoomSteps[model.state.zoom];
+    }
+  });
+  area.addEventListener('pointermove', (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (pointers.size !== 2 || startDistance === 0) return;
+    const wanted = startZoom * (distance() / startDistance);
+    const step = zoomSteps.reduce((best, value, index) => (Math.abs(value - wanted) < Math.abs(zoomSteps[best] - wanted) ? index : best), 0);
+    if (step !== model.state.zoom) model.setZoom(step);
+  });
+  const end = (event) => {
+    pointers.delete(event.pointerId);
+    if (pointers.size < 2) startDistance = 0;
+  };
+  area.addEventListener('pointerup', end);
+  area.addEventListener('pointercancel', end);
+}
+
+// The tabs of the panels: a tap shows one, the arrow keys move between them.
+function watchTabs(view) {
+  const tabs = [...document.querySelectorAll('[role=tab]')];
+  tabs.forEach((tab, index) => {
+    tab.addEventListener('click', () => view.showPanel(tab.dataset.panel));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step) return;
+      const next = tabs[(index + step + tabs.length) % tabs.length];
+      view.showPanel(next.dataset.panel);
+      next.focus();
+    });
+  });
+}
+
+export function wireInput(model, view) {
+  const on = (id, type, handler) => $(id).addEventListener(type, handler);
+  const say = (text) => { if (text) model.say(text, 'note'); };
+  on('build', 'click', () => model.build());
+  on('stop', 'click', () => model.stop());
+  on('open-code', 'click', () => model.openCode($('code').value.trim()));
+  on('preset', 'change', () => model.choosePreset(Number($('preset').value)));
+  on('method', 'change', () => model.chooseMethod(Number($('method').value)));
+  on('seed', 'input', () => model.setSeed($('seed').value));
+  on('settings-text', 'change', () => model.setPastedSettings($('settings-text').value));
+  on('clear-settings', 'click', () => model.setPastedSettings(''));
+  on('balanced', 'change', () => model.setBalanced($('balanced').checked));
+  on('tries', 'input', () => model.setTries(Number($('tries').value)));
+  on('seats', 'change', () => model.setSeats(Number($('seats').value)));
+  on('rearrange', 'change', () => model.setRearrange($('rearrange').checked));
+  on('criteria-list', 'change', ({ target }) => {
+    const name = target.dataset.criterion;
+    if (!name) return;
+    model.setCriterion(name, target.type === 'checkbox' ? { on: target.checked } : { bound: target.value });
+  });
+  on('marks', 'change', () => model.setMarks($('marks').checked));
+  on('share', 'click', () => {
+    view.showPanel('share');
+    $('panel-share').scrollIntoView({ block: 'nearest' });
+  });
+  on('send', 'click', async () => { if (model.state.shown) say(await shareLink(model.state.shown.link)); });
+  on('copy', 'click', async () => { if (model.state.shown) say(await copyLink(model.state.shown.link)); });
+  on('zoom-in', 'click', () => model.setZoom(model.state.zoom + 1));
+  on('zoom-out', 'click', () => model.setZoom(model.state.zoom - 1));
+  on('zoom-fit', 'click', () => model.setZoom(0));
+  window.addEventListener('hashchange', () => model.followLink(location.hash));
+  new ResizeObserver(() => view.redrawBoard()).observe($('board-scroll'));
+  watchTabs(view);
+  watchPinch(model);
+}

@@ -1,0 +1,148 @@
+// Draws the model's state on the page and does nothing else: no element is
+// read here for a decision, and no listener is added (input.js does that).
+// Each part is redrawn only when what it shows changed.
+import { createBoardView } from './board-view.js';
+import { zoomSteps } from './model.js';
+import { qrSvg } from './share.js';
+import { showStatistics } from './stats.js';
+
+export const $ = (id) => document.getElementById(id);
+
+// The criteria list, once: a box for each and a bound where it has one.
+function drawCriteriaList(choices) {
+  const list = $('criteria-list');
+  for (const criterion of choices.criteria) {
+    const row = document.createElement('div');
+    row.className = 'field check';
+    const box = Object.assign(document.createElement('input'), { type: 'checkbox', id: `criterion-${criterion.name}` });
+    box.dataset.criterion = criterion.name;
+    const label = Object.assign(document.createElement('label'), { htmlFor: box.id });
+    label.textContent = criterion.bound === undefined ? criterion.text : criterion.text.replace(/\s*\d+$/, '');
+    row.append(box, label);
+    if (criterion.bound !== undefined) {
+      const bound = Object.assign(document.createElement('input'), {
+        type: 'number', id: `bound-${criterion.name}`, min: criterion.lowest, max: criterion.highest,
+      });
+      bound.dataset.criterion = criterion.name;
+      bound.setAttribute('aria-label', `${label.textContent}, bound`);
+      row.append(bound);
+    }
+    list.append(row);
+  }
+}
+
+function fillChoices(choices) {
+  choices.presets.forEach((name, index) => $('preset').add(new Option(index === 0 ? 'Default settings' : name, index)));
+  choices.methods.forEach((name, index) => $('method').add(new Option(name, index)));
+  $('seats').add(new Option('As the board is made for (4 or 6)', 0));
+  for (let seats = 2; seats <= 8; ++seats) $('seats').add(new Option(String(seats), seats));
+  drawCriteriaList(choices);
+}
+
+// Sets a control's value unless it already shows it, so that a box being
+// typed in keeps its caret.
+function put(element, key, value) {
+  if (element[key] !== value) element[key] = value;
+}
+
+// The verdict under the buttons: balanced or what the world misses.
+function verdictOf(stats) {
+  const chosen = stats.criteria.filter((criterion) => criterion.on);
+  if (!chosen.length) return '';
+  if (stats.balanced) return 'Balanced: this world meets every chosen criterion.';
+  const missed = chosen.filter((criterion) => stats.failed.includes(criterion.name));
+  return `Not balanced: ${missed.length} of ${chosen.length} criteria missed.`;
+}
+
+export function createView(model) {
+  const board = createBoardView($('board'), $('board-scroll'));
+  const drawn = {};
+  let stopTimer = 0;
+  fillChoices(model.state.choices);
+
+  function drawControls(state) {
+    put($('preset'), 'value', String(state.preset));
+    put($('method'), 'value', String(state.method));
+    put($('seed'), 'value', state.seed);
+    put($('settings-text'), 'value', state.pastedSettings);
+    if (state.pastedSettings) $('settings-text-box').open = true;
+    put($('balanced'), 'checked', state.balanced);
+    $('criteria').hidden = !state.balanced;
+    put($('tries'), 'value', String(state.tries));
+    put($('seats'), 'value', String(state.seats));
+    put($('rearrange'), 'checked', state.rearrange);
+    put($('marks'), 'checked', state.marks);
+    for (const [name, { on, bound }] of state.criteria) {
+      put($(`criterion-${name}`), 'checked', on);
+      if (bound !== undefined) put($(`bound-${name}`), 'value', String(bound));
+    }
+  }
+
+  function drawBuilding(state) {
+    $('build').disabled = state.building;
+    clearTimeout(stopTimer);
+    // Stop shows once a search takes a while, over the Build button.
+    if (state.building) stopTimer = setTimeout(() => { $('stop').hidden = false; }, 300);
+    else $('stop').hidden = true;
+  }
+
+  function drawMessage({ text, kind }) {
+    const message = $('message');
+    message.textContent = text;
+    message.className = kind === 'error' ? 'error' : 'note';
+    message.hidden = !text;
+  }
+
+  function drawWorld(shown) {
+    $('code').value = shown.code;
+    if (drawn.link !== shown.link) {
+      $('link').value = shown.link;
+      $('qr').innerHTML = qrSvg(shown.link);
+      drawn.link = shown.link;
+    }
+  }
+
+  function drawBoard(state) {
+    if (!state.shown) return Promise.resolve();
+    return board.show(model.plan(), zoomSteps[state.zoom], state.shown.code);
+  }
+
+  // Draws what changed; resolves once the board is drawn.
+  function draw(state) {
+    drawControls(state);
+    if (drawn.building !== state.building) drawBuilding(state);
+    drawn.building = state.building;
+    if (drawn.message !== state.message) drawMessage(state.message);
+    drawn.message = state.message;
+    $('build-note').textContent = state.buildNote;
+    $('build-note').hidden = !state.buildNote;
+    if (!state.shown) return Promise.resolve();
+    drawWorld(state.shown);
+    if (drawn.stats !== state.shown.stats) {
+      showStatistics($('stats'), state.shown.stats);
+      $('verdict').textContent = verdictOf(state.shown.stats);
+      drawn.stats = state.shown.stats;
+    }
+    const key = [state.shown.code, state.marks, state.seats, state.zoom].join(' ');
+    if (drawn.board === key) return Promise.resolve();
+    drawn.board = key;
+    return drawBoard(state);
+  }
+
+  // The panel whose tab is chosen; the others hide.
+  function showPanel(name) {
+    for (const tab of document.querySelectorAll('[role=tab]')) {
+      const chosen = tab.dataset.panel === name;
+      tab.setAttribute('aria-selected', String(chosen));
+      tab.tabIndex = chosen ? 0 : -1;
+      $(`panel-${tab.dataset.panel}`).hidden = !chosen;
+    }
+  }
+
+  return {
+    draw,
+    showPanel,
+    // After the box changed size: the board fitted again.
+    redrawBoard: () => drawBoard(model.state),
+  };
+}
