@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "balance/BoardFacts.h"
+
 namespace hexwright {
 
 namespace {
@@ -62,39 +64,8 @@ WorldStatistics JudgedStatistics(const CWorldBoard& board, const BalanceCriteria
     return ComputeWorldStatistics(board, criteria.seats, criteria.limitSeatSpread);
 }
 
-bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
-                    Criterion criterion) {
-    switch (criterion) {
-        case Criterion::RedApart:
-            return statistics.neighbours.red == 0;
-        case Criterion::EqualApart:
-            return statistics.neighbours.equal == 0;
-        case Criterion::TwoTwelveApart:
-            return statistics.neighbours.twoTwelve == 0;
-        case Criterion::MaxGroup:
-            return statistics.LargestGroupOfAll() <= criteria.maxGroup;
-        case Criterion::MaxPipSpread:
-            return statistics.pipSpread <= criteria.maxPipSpread;
-        case Criterion::MaxCorner:
-            return statistics.maxCornerPips <= criteria.maxCornerPips;
-        case Criterion::FairHarbours:
-            return statistics.unfairHarbours == 0;
-        case Criterion::MinCorner:
-            return statistics.inlandCorners == 0 ||
-                   statistics.minInlandCornerPips >= criteria.minCornerPips;
-        case Criterion::DistinctNumbers:
-            return statistics.repeatedNumbers == 0;
-        case Criterion::MaxSeatSpread:
-            return statistics.seatSpread <= criteria.maxSeatSpread;
-    }
-    return true;
-}
-
-namespace {
-
-// How far one criterion is from being met; 0 when it is met.
-int Shortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria,
-              Criterion criterion) {
+int CriterionShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                       Criterion criterion) {
     int shortfall = 0;
     switch (criterion) {
         case Criterion::RedApart:
@@ -104,39 +75,53 @@ int Shortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria
         case Criterion::TwoTwelveApart:
             return statistics.neighbours.twoTwelve;
         case Criterion::MaxGroup:
-            for (int size = criteria.maxGroup + 1; size <= kGroupSizesTallied; ++size)
-                shortfall += statistics.groupsBySize[size] * (size - criteria.maxGroup);
+            for (int size = 1; size <= kGroupSizesTallied; ++size)
+                shortfall += statistics.groupsBySize[size] * GroupExcess(size, criteria.maxGroup);
             return shortfall;
         case Criterion::MaxPipSpread:
-            return std::max(0, statistics.pipSpread - criteria.maxPipSpread);
+            return ExcessOver(statistics.pipSpread, criteria.maxPipSpread);
         case Criterion::MaxCorner:
-            for (int pips = criteria.maxCornerPips + 1; pips <= kMostCornerPips; ++pips)
-                shortfall += statistics.cornersByPips[pips] * (pips - criteria.maxCornerPips);
+            for (int pips = 0; pips <= kMostCornerPips; ++pips)
+                shortfall +=
+                    statistics.cornersByPips[pips] * ExcessOver(pips, criteria.maxCornerPips);
             return shortfall;
         case Criterion::FairHarbours:
             return statistics.unfairHarbours;
         case Criterion::MinCorner:
-            for (int pips = 0; pips < criteria.minCornerPips && pips <= kMostCornerPips; ++pips)
-                shortfall += statistics.inlandCornersByPips[pips] * (criteria.minCornerPips - pips);
+            for (int pips = 0; pips <= kMostCornerPips; ++pips)
+                shortfall +=
+                    statistics.inlandCornersByPips[pips] * ExcessOver(criteria.minCornerPips, pips);
             return shortfall;
         case Criterion::DistinctNumbers:
             return statistics.repeatedNumbers;
         case Criterion::MaxSeatSpread:
-            return std::max(0, statistics.seatSpread - criteria.maxSeatSpread);
+            return ExcessOver(statistics.seatSpread, criteria.maxSeatSpread);
     }
     return 0;
 }
 
-}  // namespace
+bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                    Criterion criterion) {
+    return CriterionShortfall(statistics, criteria, criterion) == 0;
+}
+
+int ChosenShortfall(const CriterionShortfalls& shortfalls, const BalanceCriteria& criteria) {
+    int total = 0;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        if (criteria.IsOn(static_cast<Criterion>(i)))
+            total += shortfalls[i];
+    }
+    return total;
+}
 
 int CriteriaShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria) {
-    int total = 0;
+    CriterionShortfalls shortfalls{};
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
         if (criteria.IsOn(criterion))
-            total += Shortfall(statistics, criteria, criterion);
+            shortfalls[i] = CriterionShortfall(statistics, criteria, criterion);
     }
-    return total;
+    return ChosenShortfall(shortfalls, criteria);
 }
 
 CriterionSet FailedCriteria(const WorldStatistics& statistics, const BalanceCriteria& criteria) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,16 +91,24 @@ inline constexpr CriterionSet CriterionBit(Criterion criterion) {
 // The statistics the criteria judge, leaving out what none of them reads.
 WorldStatistics JudgedStatistics(const CWorldBoard& board, const BalanceCriteria& criteria);
 
+// How far the figures are from meeting one criterion, judged whether it is on
+// or not, graded so that a world nearer to passing scores lower: pairs,
+// excess pips, hexes beyond a group's bound and so on. 0 exactly when the
+// criterion is met.
+int CriterionShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                       Criterion criterion);
 // Whether the figures meet one criterion, judged whether it is on or not.
 bool MeetsCriterion(const WorldStatistics& statistics, const BalanceCriteria& criteria,
                     Criterion criterion);
 // The criteria that are on and not met; 0 for a fair world.
 CriterionSet FailedCriteria(const WorldStatistics& statistics, const BalanceCriteria& criteria);
 int CountCriteria(CriterionSet set);
-// How far the figures are from meeting every criterion that is on, graded so
-// that a world nearer to passing scores lower: pairs, excess pips, hexes
-// beyond a group's bound and so on, added up. 0 exactly when every criterion
-// that is on is met.
+// The shortfall of each criterion, in criterion order.
+using CriterionShortfalls = std::array<int, kCriterionCount>;
+// The shortfalls of the criteria that are on, added up.
+int ChosenShortfall(const CriterionShortfalls& shortfalls, const BalanceCriteria& criteria);
+// How far the figures are from meeting every criterion that is on; 0 exactly
+// when every criterion that is on is met.
 int CriteriaShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria);
 
 // A short name for options and machine output ("red-apart", "max-group", ...).

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "balance/BoardFacts.h"
 #include "balance/WorldStatistics.h"
 
 namespace hexwright {
-
-namespace {
-
-bool ComesBefore(HexPosition a, HexPosition b) {
-    return a.y < b.y || (a.y == b.y && a.x < b.x);
-}
-
-}  // namespace
 
 CShortfallTracker::CShortfallTracker(const CWorldBoard& board, const BalanceCriteria& criteria)
     : board_(board), criteria_(criteria) {
@@ -25,7 +18,10 @@ CShortfallTracker::CShortfallTracker(const CWorldBoard& board, const BalanceCrit
     });
     hexes_.resize(positions.size());
     visited_.assign(positions.size(), 0);
-    auto isLand = [&](int index) { return index != kNone && IsLand(hexes_[index].terrain); };
+    const auto isLandAt = [&](HexPosition position) {
+        const int index = IndexAt(position);
+        return index != kNone && IsLand(hexes_[index].terrain);
+    };
     for (size_t i = 0; i < positions.size(); ++i) {
         Hex& hex = hexes_[i];
         const BoardCell& cell = board.cells[positions[i].y][positions[i].x];
@@ -35,37 +31,23 @@ CShortfallTracker::CShortfallTracker(const CWorldBoard& board, const BalanceCrit
         for (int direction = 0; direction < 6; ++direction)
             hex.neighbours[direction] = IndexAt(Neighbour(positions[i], direction));
     }
-    // Each corner once, from the first of its land hexes in board order.
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (!isLand(static_cast<int>(i)))
-            continue;
-        for (int direction = 0; direction < 6; ++direction) {
-            const HexPosition first = Neighbour(positions[i], direction);
-            const HexPosition second = Neighbour(positions[i], TurnDirection(direction, 1));
-            const int firstIndex = IndexAt(first);
-            const int secondIndex = IndexAt(second);
-            if ((isLand(firstIndex) && ComesBefore(first, positions[i])) ||
-                (isLand(secondIndex) && ComesBefore(second, positions[i]))) {
-                continue;
-            }
-            const int corner = static_cast<int>(corners_.size());
-            corners_.push_back({{static_cast<int>(i), firstIndex, secondIndex},
-                                isLand(firstIndex) && isLand(secondIndex)});
-            for (const int hex : corners_.back().hexes) {
-                if (hex != kNone)
-                    hexes_[hex].corners[hexes_[hex].cornerCount++] = corner;
-            }
+    ForEachCorner(positions, isLandAt, [&](HexPosition hex, HexPosition first, HexPosition second) {
+        const int corner = static_cast<int>(corners_.size());
+        corners_.push_back(
+            {{IndexAt(hex), IndexAt(first), IndexAt(second)}, isLandAt(first) && isLandAt(second)});
+        for (const int index : corners_.back().hexes) {
+            if (index != kNone)
+                hexes_[index].corners[hexes_[index].cornerCount++] = corner;
         }
-    }
+    });
     board.ForEachFramePosition([&](int x, int y) {
         const int kind = board.PortKindAt(x, y);
         if (kind == PortKind::NoPort)
             return;
         Harbour harbour{{x, y}, kind, {}};
-        const int facing = board.PortDirectionAt(x, y);
-        const int turns[3] = {0, -1, 1};
-        for (int i = 0; i < 3; ++i)
-            harbour.land[i] = IndexAt(Neighbour({x, y}, TurnDirection(facing, turns[i])));
+        const std::array<HexPosition, 3> land = HarbourLand(board, {x, y});
+        for (size_t i = 0; i < land.size(); ++i)
+            harbour.land[i] = IndexAt(land[i]);
         harbours_.push_back(harbour);
     });
     MeasureAll();
@@ -85,7 +67,7 @@ void CShortfallTracker::MeasureAll() {
     for (size_t i = 0; i < hexes_.size(); ++i) {
         const int terrain = hexes_[i].terrain;
         if (TakesChip(terrain))
-            ++resourceHexes_[terrain - TerrainKind::Pasture];
+            ++resources_[terrain - TerrainKind::Pasture].hexes;
         CountHex(static_cast<int>(i), 1);
         for (const int neighbour : hexes_[i].neighbours) {
             if (neighbour > static_cast<int>(i))
@@ -96,7 +78,7 @@ void CShortfallTracker::MeasureAll() {
         CountCorner(corner, 1);
     if (criteria_.limitGroup) {
         for (int resource = 0; resource < kResourceCount; ++resource)
-            groupExcess_[resource] = GroupExcess(TerrainKind::Pasture + resource);
+            groupExcess_[resource] = TerrainGroupExcess(TerrainKind::Pasture + resource);
     }
     unfairHarbours_ = UnfairHarbours();
 }
@@ -106,8 +88,8 @@ void CShortfallTracker::CountHex(int index, int sign) {
     if (!TakesChip(hex.terrain))
         return;
     const int resource = hex.terrain - TerrainKind::Pasture;
-    resourcePips_[resource] += sign * hex.pips;
-    if (hex.number <= 0 || hex.number >= 13)
+    resources_[resource].pips += sign * hex.pips;
+    if (!IsTalliedNumber(hex.number))
         return;
     int& count = numbersOnResource_[resource][hex.number];
     if (sign > 0 && ++count > 1)
@@ -125,19 +107,16 @@ int CShortfallTracker::CornerPips(const Corner& corner) const {
 
 void CShortfallTracker::CountCorner(const Corner& corner, int sign) {
     const int pips = CornerPips(corner);
-    cornerExcess_ += sign * std::max(0, pips - criteria_.maxCornerPips);
+    cornerExcess_ += sign * ExcessOver(pips, criteria_.maxCornerPips);
     if (corner.inland)
-        inlandCornerLack_ += sign * std::max(0, criteria_.minCornerPips - pips);
+        inlandCornerLack_ += sign * ExcessOver(criteria_.minCornerPips, pips);
 }
 
 void CShortfallTracker::CountPair(int first, int second, int sign) {
-    const int a = hexes_[first].number;
-    const int b = hexes_[second].number;
-    if (a == 0 || b == 0)
-        return;
-    redPairs_ += sign * static_cast<int>(IsRedChip(a) && IsRedChip(b));
-    equalPairs_ += sign * static_cast<int>(a == b);
-    twoTwelvePairs_ += sign * static_cast<int>(a + b == 14 && (a == 2 || a == 12));
+    const NeighbourPairs pair = PairOfChips(hexes_[first].number, hexes_[second].number);
+    pairs_.red += sign * pair.red;
+    pairs_.equal += sign * pair.equal;
+    pairs_.twoTwelve += sign * pair.twoTwelve;
 }
 
 void CShortfallTracker::CountAround(int first, int second, int sign) {
@@ -164,7 +143,7 @@ void CShortfallTracker::CountAround(int first, int second, int sign) {
     }
 }
 
-int CShortfallTracker::GroupExcess(int terrain) {
+int CShortfallTracker::TerrainGroupExcess(int terrain) {
     ++stamp_;
     int excess = 0;
     std::vector<int> pending;
@@ -185,9 +164,7 @@ int CShortfallTracker::GroupExcess(int terrain) {
                 pending.push_back(next);
             }
         }
-        // Sizes past the tally's last slot count as that slot, as the
-        // statistics tally them.
-        excess += std::max(0, std::min(size, kGroupSizesTallied) - criteria_.maxGroup);
+        excess += GroupExcess(size, criteria_.maxGroup);
     }
     return excess;
 }
@@ -220,24 +197,23 @@ bool CShortfallTracker::BreaksCriterion(HexPosition position) const {
     const Hex& hex = hexes_[index];
     const BalanceCriteria& c = criteria_;
     for (const int neighbour : hex.neighbours) {
-        if (neighbour == kNone || hex.number == 0 || hexes_[neighbour].number == 0)
+        if (neighbour == kNone)
             continue;
-        const int a = hex.number;
-        const int b = hexes_[neighbour].number;
-        if ((c.redApart && IsRedChip(a) && IsRedChip(b)) || (c.equalApart && a == b) ||
-            (c.twoTwelveApart && a + b == 14 && (a == 2 || a == 12))) {
+        const NeighbourPairs pair = PairOfChips(hex.number, hexes_[neighbour].number);
+        if ((c.redApart && pair.red) || (c.equalApart && pair.equal) ||
+            (c.twoTwelveApart && pair.twoTwelve)) {
             return true;
         }
     }
     for (int i = 0; i < hex.cornerCount; ++i) {
         const Corner& corner = corners_[hex.corners[i]];
         const int pips = CornerPips(corner);
-        if ((c.limitCorner && pips > c.maxCornerPips) ||
-            (c.limitMinCorner && corner.inland && pips < c.minCornerPips)) {
+        if ((c.limitCorner && ExcessOver(pips, c.maxCornerPips) > 0) ||
+            (c.limitMinCorner && corner.inland && ExcessOver(c.minCornerPips, pips) > 0)) {
             return true;
         }
     }
-    if (c.distinctNumbers && TakesChip(hex.terrain) && hex.number > 0 && hex.number < 13 &&
+    if (c.distinctNumbers && TakesChip(hex.terrain) && IsTalliedNumber(hex.number) &&
         numbersOnResource_[hex.terrain - TerrainKind::Pasture][hex.number] > 1) {
         return true;
     }
@@ -247,56 +223,36 @@ bool CShortfallTracker::BreaksCriterion(HexPosition position) const {
 int CShortfallTracker::UnfairHarbours() const {
     int unfair = 0;
     for (const Harbour& harbour : harbours_) {
-        if (harbour.kind < PortKind::Sheep || harbour.kind > PortKind::Wheat)
-            continue;
         unfair +=
             static_cast<int>(std::any_of(harbour.land.begin(), harbour.land.end(), [&](int hex) {
-                return hex != kNone && hexes_[hex].terrain == harbour.kind &&
-                       IsRedChip(hexes_[hex].number);
+                return hex != kNone &&
+                       SpoilsHarbour(harbour.kind, hexes_[hex].terrain, hexes_[hex].number);
             }));
     }
     return unfair;
 }
 
 int CShortfallTracker::Shortfall() const {
-    int total = 0;
     const BalanceCriteria& c = criteria_;
-    if (c.redApart)
-        total += redPairs_;
-    if (c.equalApart)
-        total += equalPairs_;
-    if (c.twoTwelveApart)
-        total += twoTwelvePairs_;
-    if (c.limitGroup) {
-        for (const int excess : groupExcess_)
-            total += excess;
+    CriterionShortfalls shortfalls{};
+    auto at = [&shortfalls](Criterion criterion) -> int& {
+        return shortfalls[static_cast<int>(criterion)];
+    };
+    at(Criterion::RedApart) = pairs_.red;
+    at(Criterion::EqualApart) = pairs_.equal;
+    at(Criterion::TwoTwelveApart) = pairs_.twoTwelve;
+    for (const int excess : groupExcess_)
+        at(Criterion::MaxGroup) += excess;
+    at(Criterion::MaxPipSpread) = ExcessOver(PipSpread(resources_), c.maxPipSpread);
+    at(Criterion::MaxCorner) = cornerExcess_;
+    at(Criterion::FairHarbours) = unfairHarbours_;
+    at(Criterion::MinCorner) = inlandCornerLack_;
+    at(Criterion::DistinctNumbers) = repeatedNumbers_;
+    if (c.limitSeatSpread) {
+        at(Criterion::MaxSeatSpread) =
+            ExcessOver(ComputeWorldStatistics(board_, c.seats).seatSpread, c.maxSeatSpread);
     }
-    if (c.limitPipSpread) {
-        int present = 0;
-        int smallest = 0;
-        int largest = 0;
-        for (int resource = 0; resource < kTradedResourceCount; ++resource) {
-            if (resourceHexes_[resource] == 0)
-                continue;
-            const int pips = resourcePips_[resource];
-            smallest = present == 0 ? pips : std::min(smallest, pips);
-            largest = present == 0 ? pips : std::max(largest, pips);
-            ++present;
-        }
-        const int spread = present < 2 ? 0 : largest - smallest;
-        total += std::max(0, spread - c.maxPipSpread);
-    }
-    if (c.limitCorner)
-        total += cornerExcess_;
-    if (c.fairHarbours)
-        total += unfairHarbours_;
-    if (c.limitMinCorner)
-        total += inlandCornerLack_;
-    if (c.distinctNumbers)
-        total += repeatedNumbers_;
-    if (c.limitSeatSpread)
-        total += std::max(0, ComputeWorldStatistics(board_, c.seats).seatSpread - c.maxSeatSpread);
-    return total;
+    return ChosenShortfall(shortfalls, c);
 }
 
 void CShortfallTracker::Swap(SwapKind kind, HexPosition a, HexPosition b) {
@@ -330,7 +286,7 @@ void CShortfallTracker::Swap(SwapKind kind, HexPosition a, HexPosition b) {
     if (terrainsMove && criteria_.limitGroup) {
         for (const int terrain : {cellA.terrain, cellB.terrain}) {
             if (TakesChip(terrain))
-                groupExcess_[terrain - TerrainKind::Pasture] = GroupExcess(terrain);
+                groupExcess_[terrain - TerrainKind::Pasture] = TerrainGroupExcess(terrain);
         }
     }
     if (criteria_.fairHarbours)

@@ -68,7 +68,7 @@ private:
     void CountPair(int first, int second, int sign);
     // Everything a swap of the two hexes can change, counted with sign.
     void CountAround(int first, int second, int sign);
-    int GroupExcess(int terrain);
+    int TerrainGroupExcess(int terrain);
     bool InTooLargeGroup(int hex) const;
     int CornerPips(const Corner& corner) const;
     int UnfairHarbours() const;
@@ -84,13 +84,10 @@ private:
     int stamp_ = 0;
 
     // The running figures behind the shortfall.
-    std::array<int, kResourceCount> resourceHexes_{};
-    std::array<int, kResourceCount> resourcePips_{};
+    std::array<ResourceFigures, kResourceCount> resources_{};  // hexes and pips
     std::array<std::array<int, 13>, kResourceCount> numbersOnResource_{};
     int repeatedNumbers_ = 0;
-    int redPairs_ = 0;
-    int equalPairs_ = 0;
-    int twoTwelvePairs_ = 0;
+    NeighbourPairs pairs_;
     int cornerExcess_ = 0;      // pips above the max-corner bound, all corners
     int inlandCornerLack_ = 0;  // pips below the min-corner bound, inland corners
     std::array<int, kResourceCount> groupExcess_{};

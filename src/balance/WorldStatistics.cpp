@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "balance/BoardFacts.h"
+
 namespace hexwright {
 
 namespace {
@@ -57,10 +59,6 @@ private:
     int hexCount_ = 0;
 };
 
-bool ComesBefore(HexPosition a, HexPosition b) {
-    return a.y < b.y || (a.y == b.y && a.x < b.x);
-}
-
 void CountResources(const CLandGrid& grid, WorldStatistics& statistics) {
     // Chips of each number on each resource's hexes.
     std::array<std::array<int, 13>, kResourceCount> numbers{};
@@ -75,26 +73,11 @@ void CountResources(const CLandGrid& grid, WorldStatistics& statistics) {
         figures.pips += cell.pips;
         if (IsRedChip(cell.number))
             ++figures.red;
-        if (cell.number > 0 && cell.number < 13 &&
+        if (IsTalliedNumber(cell.number) &&
             ++numbers[cell.terrain - TerrainKind::Pasture][cell.number] > 1) {
             ++statistics.repeatedNumbers;
         }
     }
-}
-
-int PipSpread(const WorldStatistics& statistics) {
-    int present = 0;
-    int smallest = 0;
-    int largest = 0;
-    for (int resource = 0; resource < kTradedResourceCount; ++resource) {
-        const ResourceFigures& figures = statistics.resources[resource];
-        if (figures.hexes == 0)
-            continue;
-        smallest = present == 0 ? figures.pips : std::min(smallest, figures.pips);
-        largest = present == 0 ? figures.pips : std::max(largest, figures.pips);
-        ++present;
-    }
-    return present < 2 ? 0 : largest - smallest;
 }
 
 // Keeps the best corners sorted by value; a later corner of equal value goes
@@ -142,35 +125,26 @@ DraftCorner MakeDraftCorner(const CLandGrid& grid, const BoardCorner& corner) {
     return draft;
 }
 
-// Every corner touching land, each counted once: from the first of its land
-// hexes in board order.
+// The value of every corner, the tallies of their values, and the list the
+// opening drafts from.
 int MeasureCorners(const CLandGrid& grid, WorldStatistics& statistics, CornerList& corners) {
     int count = 0;
-    for (const HexPosition hex : grid) {
-        if (!grid.IsLandAt(hex))
-            continue;
-        for (int direction = 0; direction < 6; ++direction) {
-            const HexPosition first = Neighbour(hex, direction);
-            const HexPosition second = Neighbour(hex, TurnDirection(direction, 1));
-            if ((grid.IsLandAt(first) && ComesBefore(first, hex)) ||
-                (grid.IsLandAt(second) && ComesBefore(second, hex))) {
-                continue;
-            }
-            const int pips = grid.At(hex).pips + grid.At(first).pips + grid.At(second).pips;
-            statistics.maxCornerPips = std::max(statistics.maxCornerPips, pips);
-            ++statistics.cornersByPips[pips];
-            if (grid.IsLandAt(first) && grid.IsLandAt(second)) {
-                statistics.minInlandCornerPips =
-                    statistics.inlandCorners == 0 ? pips
-                                                  : std::min(statistics.minInlandCornerPips, pips);
-                ++statistics.inlandCorners;
-                ++statistics.inlandCornersByPips[pips];
-            }
-            const BoardCorner corner{pips, {hex, first, second}};
-            OfferCorner(corner, statistics);
-            corners[count++] = {corner};
+    const auto isLandAt = [&grid](HexPosition hex) { return grid.IsLandAt(hex); };
+    ForEachCorner(grid, isLandAt, [&](HexPosition hex, HexPosition first, HexPosition second) {
+        const int pips = grid.At(hex).pips + grid.At(first).pips + grid.At(second).pips;
+        statistics.maxCornerPips = std::max(statistics.maxCornerPips, pips);
+        ++statistics.cornersByPips[pips];
+        if (grid.IsLandAt(first) && grid.IsLandAt(second)) {
+            statistics.minInlandCornerPips = statistics.inlandCorners == 0
+                                                 ? pips
+                                                 : std::min(statistics.minInlandCornerPips, pips);
+            ++statistics.inlandCorners;
+            ++statistics.inlandCornersByPips[pips];
         }
-    }
+        const BoardCorner corner{pips, {hex, first, second}};
+        OfferCorner(corner, statistics);
+        corners[count++] = {corner};
+    });
     return count;
 }
 
@@ -232,15 +206,11 @@ void CountNeighbourPairs(const CLandGrid& grid, NeighbourPairs& pairs) {
             continue;
         for (const int direction :
              {HexDirection::East, HexDirection::SouthEast, HexDirection::SouthWest}) {
-            const int otherNumber = grid.At(Neighbour(hex, direction)).number;
-            if (otherNumber == 0)
-                continue;
-            if (IsRedChip(number) && IsRedChip(otherNumber))
-                ++pairs.red;
-            if (number == otherNumber)
-                ++pairs.equal;
-            if (number + otherNumber == 14 && (number == 2 || number == 12))
-                ++pairs.twoTwelve;
+            const NeighbourPairs pair =
+                PairOfChips(number, grid.At(Neighbour(hex, direction)).number);
+            pairs.red += pair.red;
+            pairs.equal += pair.equal;
+            pairs.twoTwelve += pair.twoTwelve;
         }
     }
 }
@@ -274,12 +244,10 @@ void MeasureGroups(CLandGrid& grid, WorldStatistics& statistics) {
 
 bool IsUnfairHarbour(const CWorldBoard& board, const CLandGrid& grid, HexPosition port) {
     const int kind = board.PortKindAt(port.x, port.y);
-    if (kind < PortKind::Sheep || kind > PortKind::Wheat)
+    if (kind == PortKind::NoPort)
         return false;
-    const int facing = board.PortDirectionAt(port.x, port.y);
-    for (const int turn : {0, -1, 1}) {
-        const CLandGrid::Cell& land = grid.At(Neighbour(port, TurnDirection(facing, turn)));
-        if (land.terrain == kind && IsRedChip(land.number))
+    for (const HexPosition hex : HarbourLand(board, port)) {
+        if (SpoilsHarbour(kind, grid.At(hex).terrain, grid.At(hex).number))
             return true;
     }
     return false;
@@ -316,7 +284,7 @@ WorldStatistics ComputeWorldStatistics(const CWorldBoard& board, int seats, bool
         seats == 0 ? DefaultSeatCount(board.sizeType) : std::clamp(seats, kFewestSeats, kMostSeats);
     CLandGrid grid(board);
     CountResources(grid, statistics);
-    statistics.pipSpread = PipSpread(statistics);
+    statistics.pipSpread = PipSpread(statistics.resources);
     CornerList corners;
     const int cornerCount = MeasureCorners(grid, statistics, corners);
     if (withOpening)

@@ -124,12 +124,13 @@ TEST(BalanceCriteriaTest, BoundsAreInclusiveAndDefaultsMatchTheRules) {
     EXPECT_EQ(defaults.maxCornerPips, 12);
     EXPECT_FALSE(defaults.limitMinCorner || defaults.distinctNumbers || defaults.limitSeatSpread);
 
+    // The criteria judge the tallies: one group of 5, one corner of 14 and one
+    // inland corner of 6.
     WorldStatistics statistics;
-    statistics.largestGroup[ResourceIndex::ClayResource] = 5;
+    statistics.groupsBySize[5] = 1;
     statistics.pipSpread = 9;
-    statistics.maxCornerPips = 14;
-    statistics.inlandCorners = 1;
-    statistics.minInlandCornerPips = 6;
+    statistics.cornersByPips[14] = 1;
+    statistics.inlandCornersByPips[6] = 1;
     statistics.seatSpread = 3;
     BalanceCriteria criteria;
     criteria.maxGroup = 5;
@@ -151,7 +152,7 @@ TEST(BalanceCriteriaTest, BoundsAreInclusiveAndDefaultsMatchTheRules) {
                   CriterionBit(Criterion::MaxCorner) | CriterionBit(Criterion::MinCorner) |
                   CriterionBit(Criterion::MaxSeatSpread));
     // A board without inland corners has none to miss.
-    statistics.inlandCorners = 0;
+    statistics.inlandCornersByPips[6] = 0;
     EXPECT_TRUE(MeetsCriterion(statistics, criteria, Criterion::MinCorner));
 }
 
