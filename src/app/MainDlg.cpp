@@ -21,6 +21,7 @@
 #include "app/DialogTemplates.h"
 #include "app/MnemonicGroupBox.h"
 #include "app/Profile.h"
+#include "app/StatisticsDlg.h"
 #include "app/WorldCodeEdit.h"
 
 namespace hexwright {
@@ -62,6 +63,16 @@ bool IsSwallowedKey(const QEvent* event) {
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+// Alt+Left and Alt+Right are the history's: when there is no world to go to
+// they do nothing, rather than reach the focused slider or tab bar.
+bool IsHistoryKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->modifiers() == Qt::AltModifier &&
+           (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
 }
 
 // The program's icon, in the sizes the window system picks from.
@@ -262,6 +273,16 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) {
         LayoutBoardView();
         return false;
+    }
+    if (IsHistoryKey(event)) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        const QWidget* window = widget != nullptr ? widget->window() : nullptr;
+        if (window != nullptr && (window == this || window == statisticsDlg_)) {
+            // Not taken as a control's own key, so that an enabled Back or
+            // Forward runs; a key press that gets here found it disabled.
+            event->ignore();
+            return true;
+        }
     }
     if (IsSwallowedKey(event)) {
         // Only this dialog's own controls; an open drop-down list is a window

@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "AppTestSupport.h"
@@ -79,6 +82,37 @@ TEST_F(HistoryWindowTest, BackAndForwardRestoreEveryWorldShownExactly) {
     EXPECT_FALSE(forward->isEnabled());
     Run(kBackCommand);
     EXPECT_EQ(WorldCodeText(), shown[1]);
+}
+
+// With no world to go to, a history key does nothing, whatever has the focus.
+TEST_F(HistoryWindowTest, AHistoryKeyWithNoWorldToGoToChangesNothing) {
+    Open();
+    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
+    Run(kBuildWorldCommand);
+    auto* slider = static_cast<QSlider*>(Control(kTileSlider));
+    QTabBar* tabBar = static_cast<QTabWidget*>(Control(kConfigTabs))->tabBar();
+    tabBar->setCurrentIndex(1);
+    const int land = slider->value();
+    const QString newest = WorldCodeText();
+    for (QWidget* focus : std::initializer_list<QWidget*>{slider, tabBar}) {
+        focus->setFocus();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
+            EXPECT_EQ(WorldCodeText(), newest);
+            EXPECT_EQ(slider->value(), land);
+            EXPECT_EQ(tabBar->currentIndex(), 1);
+        }
+        QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
+        EXPECT_NE(WorldCodeText(), newest) << "back at the first world";
+        ASSERT_FALSE(dialog_->Command(kBackCommand)->isEnabled());
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
+            EXPECT_EQ(slider->value(), land);
+            EXPECT_EQ(tabBar->currentIndex(), 1);
+        }
+        QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
+        EXPECT_EQ(WorldCodeText(), newest);
+    }
 }
 
 }  // namespace
