@@ -23,6 +23,7 @@ int CBuilderApp::Run() {
     CMainDlg dialog(dialogs);
     FitToScreen(dialog);
     CentreOnScreen(dialog);
+    KeepFirstFrameOnScreen(dialog);
     dialog.Initialize(CommandLineText(arguments()));
     dialog.exec();
     return 0;

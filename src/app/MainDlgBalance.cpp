@@ -13,6 +13,7 @@
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
+#include "app/WindowPlacement.h"
 #include "app/WorldVerdict.h"
 
 namespace hexwright {
@@ -72,6 +73,7 @@ void CMainDlg::OnBalancedBuilds() {
 void CMainDlg::OnWorldStatistics() {
     if (statisticsDlg_ == nullptr) {
         statisticsDlg_ = new CStatisticsDlg(this);
+        KeepFirstFrameOnScreen(*statisticsDlg_);
         // The main window's shortcuts work while the statistics have the focus.
         statisticsDlg_->addActions(actions());
         connect(statisticsDlg_, &CStatisticsDlg::PlaceHovered, this, [this](QRectF area) {
@@ -87,6 +89,7 @@ void CMainDlg::OnWorldStatistics() {
     if (runner_.IsRunning())
         statisticsDlg_->ShowBuilding();
     statisticsDlg_->show();
+    KeepFrameOnScreen(*statisticsDlg_);
     statisticsDlg_->raise();
 }
 

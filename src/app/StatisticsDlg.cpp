@@ -11,10 +11,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/BoardPlaces.h"
+#include "app/WindowPlacement.h"
 
 namespace hexwright {
 
@@ -134,24 +137,53 @@ QTableWidget* NewSeatTable(QWidget* parent) {
 CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("World Statistics"));
     setObjectName(QStringLiteral("worldStatistics"));
-    auto* layout = new QVBoxLayout(this);
-    // A wrapped verdict grows the window instead of squeezing the rows.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    // The figures scroll inside the window when the screen has no room for
+    // them all, so that the window fits every screen and can be made smaller.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    outer->addWidget(scroll_);
+    content_ = new QWidget;
+    auto* layout = new QVBoxLayout(content_);
     CreateResourceTable(layout);
     CreateFigures(layout);
     CreateMarksKey(layout);
     layout->addWidget(
-        new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Opening (snake order)")), this));
-    seats_ = NewSeatTable(this);
+        new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Opening (snake order)")), content_));
+    seats_ = NewSeatTable(content_);
     layout->addWidget(seats_);
-    seatSpread_ = new QLabel(this);
+    seatSpread_ = new QLabel(content_);
     layout->addWidget(seatSpread_);
-    verdict_ = new QLabel(this);
+    verdict_ = new QLabel(content_);
+    verdict_->setObjectName(QStringLiteral("verdict"));
     verdict_->setWordWrap(true);
     verdict_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     layout->addWidget(verdict_);
     layout->addStretch();
+    scroll_->setWidget(content_);
     ShowStatistics(CWorldBoard{}, WorldStatistics{}, WorldVerdict{});
+    resize(sizeHint());
+    FitToScreen(*this);
+    // Cut short, the figures scroll: room for the scroll bar beside them.
+    if (height() < sizeHint().height()) {
+        resize(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), height());
+        FitToScreen(*this);
+    }
+}
+
+QSize CStatisticsDlg::sizeHint() const {
+    // Everything without scrolling; the screen may have room for less.
+    const QMargins margins = layout()->contentsMargins();
+    return content_->sizeHint() +
+           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize CStatisticsDlg::minimumSizeHint() const {
+    // The verdict and a few rows at least, scrolled to.
+    const int line = fontMetrics().height();
+    return {line * 12, line * 8};
 }
 
 void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
@@ -160,7 +192,7 @@ void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
     const int columns = static_cast<int>(std::size(kColumns));
     for (int column = 0; column < columns; ++column) {
         auto* heading =
-            new QLabel(QStringLiteral("<b>%1</b>").arg(tr(kColumns[column].heading)), this);
+            new QLabel(QStringLiteral("<b>%1</b>").arg(tr(kColumns[column].heading)), content_);
         heading->setAlignment(column == 0 || column == columns - 1 ? Qt::AlignLeft
                                                                    : Qt::AlignRight);
         if (kColumns[column].tip != nullptr)
@@ -169,15 +201,15 @@ void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
     }
     for (int resource = 0; resource < kResourceCount; ++resource) {
         const int line = resource + 1;
-        table->addWidget(new QLabel(Capitalised(ResourceName(resource)), this), line, 0);
+        table->addWidget(new QLabel(Capitalised(ResourceName(resource)), content_), line, 0);
         ResourceRow& row = rows_[resource];
         for (size_t i = 0; i < row.figures.size(); ++i) {
-            row.figures[i] = new QLabel(QStringLiteral("0"), this);
+            row.figures[i] = new QLabel(QStringLiteral("0"), content_);
             row.figures[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row.figures[i]->setToolTip(tr(kColumns[i + 1].tip));
             table->addWidget(row.figures[i], line, static_cast<int>(i) + 1);
         }
-        row.pipsBar = new QProgressBar(this);
+        row.pipsBar = new QProgressBar(content_);
         row.pipsBar->setTextVisible(false);
         row.pipsBar->setMinimumWidth(160);
         row.pipsBar->setMaximumHeight(14);
@@ -192,13 +224,13 @@ void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
 
 void CStatisticsDlg::CreateFigures(QVBoxLayout* layout) {
     for (size_t i = 0; i < figures_.size(); ++i) {
-        figures_[i] = new QLabel(this);
+        figures_[i] = new QLabel(content_);
         figures_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figures_[i]->setToolTip(tr(kFigureTips[i]));
         layout->addWidget(figures_[i]);
     }
-    layout->addWidget(new QLabel(tr("Best corners and unfair harbours:"), this));
-    places_ = new QListWidget(this);
+    layout->addWidget(new QLabel(tr("Best corners and unfair harbours:"), content_));
+    places_ = new QListWidget(content_);
     places_->setObjectName(QStringLiteral("places"));
     places_->setMouseTracking(true);
     places_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -215,7 +247,7 @@ void CStatisticsDlg::CreateFigures(QVBoxLayout* layout) {
 
 void CStatisticsDlg::CreateMarksKey(QVBoxLayout* layout) {
     auto* key = new QHBoxLayout;
-    key->addWidget(new QLabel(tr("Marks on the board:"), this));
+    key->addWidget(new QLabel(tr("Marks on the board:"), content_));
     const int size = fontMetrics().height() + 6;
     const struct {
         QPixmap picture;
@@ -226,15 +258,15 @@ void CStatisticsDlg::CreateMarksKey(QVBoxLayout* layout) {
         {MarkPicture(kUnfairHarbourMark, true, QString(), size), tr("unfair harbour")},
     };
     for (const auto& mark : marks) {
-        auto* picture = new QLabel(this);
+        auto* picture = new QLabel(content_);
         picture->setPixmap(mark.picture);
         key->addWidget(picture);
-        key->addWidget(new QLabel(mark.text, this));
+        key->addWidget(new QLabel(mark.text, content_));
     }
     key->addStretch();
     layout->addLayout(key);
-    auto* note =
-        new QLabel(tr("A disc's figure is the corner's value in pips, not a number chip."), this);
+    auto* note = new QLabel(tr("A disc's figure is the corner's value in pips, not a number chip."),
+                            content_);
     note->setWordWrap(true);
     layout->addWidget(note);
 }
@@ -272,7 +304,7 @@ void CStatisticsDlg::ShowStatistics(const CWorldBoard& board, const WorldStatist
         placeAreas_.push_back(place.canvasArea);
     }
     emit PlaceHovered(QRectF());
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(true);
     ShowVerdict(verdict);
 }
@@ -314,7 +346,7 @@ void CStatisticsDlg::ShowBuilding() {
     placeAreas_.clear();
     emit PlaceHovered(QRectF());
     // The last world's figures stay in grey until the new world is there.
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child != verdict_)
             child->setEnabled(false);
     }

@@ -13,6 +13,7 @@
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QScrollArea;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -28,6 +29,9 @@ class CStatisticsDlg : public QDialog {
 
 public:
     explicit CStatisticsDlg(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     void ShowStatistics(const CWorldBoard& board, const WorldStatistics& statistics,
                         const WorldVerdict& verdict);
@@ -72,6 +76,8 @@ private:
     std::array<QLabel*, 4> figures_{};
     QListWidget* places_ = nullptr;
     std::vector<QRectF> placeAreas_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
     QLabel* verdict_ = nullptr;
     QByteArray placement_;
     // The opening: a row per seat with its two corners.

@@ -1,5 +1,6 @@
 #include "app/WindowPlacement.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -31,6 +32,58 @@ void FitToScreen(QWidget& window) {
     const QMargins frame(kBorder, titleBar + kBorder, kBorder, kBorder);
     window.resize(
         FirstWindowSize(window.size(), window.minimumSize(), screen->availableGeometry(), frame));
+}
+
+void KeepFrameOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize size = FirstWindowSize(window.size(), window.minimumSize(), available, margins);
+    if (size != window.size())
+        window.resize(size);
+    const QSize outer = size.grownBy(margins);
+    const int x = std::clamp(frame.left(), available.left(),
+                             std::max(available.left(), available.right() + 1 - outer.width()));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        window.move(x, y);
+}
+
+namespace {
+
+class CFrameKeeper : public QObject {
+public:
+    explicit CFrameKeeper(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &window_ && window_.isVisible() &&
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+            window_.frameGeometry() != window_.geometry()) {
+            window_.removeEventFilter(this);
+            KeepFrameOnScreen(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void KeepFirstFrameOnScreen(QWidget& window) {
+    new CFrameKeeper(window);
 }
 
 }  // namespace hexwright

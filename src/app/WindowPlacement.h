@@ -23,4 +23,12 @@ QSize FirstWindowSize(QSize wanted, QSize minimum, QRect available, QMargins fra
 // bar and thin borders are assumed.
 void FitToScreen(QWidget& window);
 
+// Moves a shown window, and shrinks it if it must, so that its frame lies
+// inside its screen's available area.
+void KeepFrameOnScreen(QWidget& window);
+
+// The window manager's frame is known only once a window is on screen: the
+// window is kept inside its screen as soon as it is, once.
+void KeepFirstFrameOnScreen(QWidget& window);
+
 }  // namespace hexwright

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTest>
 
@@ -55,6 +56,30 @@ TEST_F(StatisticsWindowTest, TheMainWindowsShortcutsWorkFromIt) {
     EXPECT_TRUE(dialog_->IsConfigurationHidden()) << "Ctrl+H";
     QTest::keyClick(statistics, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(WorldCodeText(), before) << "Alt+Left";
+}
+
+// Run at scale 1 and at scale 2, where the offscreen screen (800 x 600) has
+// room for a fraction of the figures.
+TEST_F(StatisticsWindowTest, ItFitsTheScreenScrollsToEveryFigureAndShrinks) {
+    Open();
+    CStatisticsDlg* statistics = OpenStatistics();
+    const QRect available = statistics->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(statistics->frameGeometry()))
+        << statistics->width() << " x " << statistics->height();
+    EXPECT_LE(statistics->minimumSizeHint().height(), available.height() / 2);
+    EXPECT_LE(statistics->minimumSizeHint().width(), available.width());
+
+    auto* scroll = statistics->findChild<QScrollArea*>();
+    auto* verdict = statistics->findChild<QLabel*>(QStringLiteral("verdict"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(verdict, nullptr);
+    statistics->resize(statistics->minimumSizeHint());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statistics->size(), statistics->minimumSizeHint()) << "it shrinks";
+    scroll->ensureWidgetVisible(verdict);
+    QCoreApplication::processEvents();
+    const QRect shown(verdict->mapTo(scroll->viewport(), QPoint(0, 0)), verdict->size());
+    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown)) << "the verdict scrolls into view";
 }
 
 TEST_F(StatisticsWindowTest, ItReopensWhereAndAsTheUserLeftIt) {
