@@ -7,6 +7,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
   fonts-dejavu-core fonts-liberation2
   xvfb xauth poppler-utils
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DialogFont.h"
+#include "app/Languages.h"
 #include "app/MainDlg.h"
 #include "app/UserDialogs.h"
 #include "app/WindowPlacement.h"
@@ -15,6 +16,8 @@ CBuilderApp::CBuilderApp(int& argc, char** argv) : QApplication(argc, argv) {
     // One font for every window of the program, the boxes and dialogs Qt
     // makes included.
     setFont(DialogFont());
+    // The language chosen in View > Language, else the system's.
+    ApplyLanguage(ProfileLanguage());
     StartLoadingBuiltInSpriteSheets();
 }
 

@@ -32,11 +32,19 @@ CConfigTabCtrl::CConfigTabCtrl(const CDialogUnits& units, QWidget* parent)
 }
 
 void CConfigTabCtrl::CreatePages() {
-    addTab(&setsTab_, QStringLiteral("Sets"));
-    addTab(&landPoolTab_, QStringLiteral("Land Pool"));
-    addTab(&numberPoolTab_, QStringLiteral("Number Pool"));
-    addTab(&portPoolTab_, QStringLiteral("Port Pool"));
+    for (CTabPage* page : Pages())
+        addTab(page, QString());
+    Retranslate();
     ShowPage(0);
+}
+
+void CConfigTabCtrl::Retranslate() {
+    const char* const titles[] = {QT_TR_NOOP("Sets"), QT_TR_NOOP("Land Pool"),
+                                  QT_TR_NOOP("Number Pool"), QT_TR_NOOP("Port Pool")};
+    for (int i = 0; i < count(); ++i) {
+        setTabText(i, tr(titles[i]));
+        Pages()[static_cast<size_t>(i)]->Retranslate();
+    }
 }
 
 void CConfigTabCtrl::ShowPage(int index) {

@@ -18,6 +18,8 @@ public:
 
     // Puts the four pages under their tabs and shows the first.
     void CreatePages();
+    // The tab titles and the pages' labels in the window's language.
+    void Retranslate();
     // Selects a page: 1 Land Pool, 2 Number Pool, 3 Port Pool, anything else Sets.
     void ShowPage(int index);
 

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "app/ModelTexts.h"
+
 namespace hexwright {
 
 namespace {
@@ -12,13 +14,13 @@ namespace {
 void ShowCombo(QComboBox& combo, const CComboModel& list) {
     bool sameItems = combo.count() == list.Count();
     for (int i = 0; sameItems && i < list.Count(); ++i) {
-        sameItems = combo.itemText(i).toStdString() == list.Text(i) &&
+        sameItems = combo.itemText(i) == ModelText(list.Text(i)) &&
                     combo.itemData(i).toInt() == list.ItemData(i);
     }
     if (!sameItems) {
         combo.clear();
         for (const CComboModel::Item& item : list.Items()) {
-            combo.addItem(QString::fromStdString(item.text), item.data);
+            combo.addItem(ModelText(item.text), item.data);
         }
     }
     combo.setCurrentIndex(list.Selection());
@@ -83,8 +85,7 @@ void CControlBinder::Show(const Binding& binding) const {
     } else if (auto* slider = qobject_cast<QSlider*>(binding.widget)) {
         ShowSlider(*slider, static_cast<const CSliderModel&>(*binding.control));
     } else if (auto* label = qobject_cast<QLabel*>(binding.widget)) {
-        label->setText(
-            QString::fromStdString(static_cast<const CLabelModel&>(*binding.control).Text()));
+        label->setText(ModelText(static_cast<const CLabelModel&>(*binding.control).Text()));
     }
     binding.widget->setVisible(configurationShown_ && binding.control->IsVisible());
 }

@@ -17,9 +17,10 @@ struct Tip {
     const char* text;
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ControlTips", text);
-}
+// The texts of this file, in the catalogue's "ControlTips" context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ControlTips)
+};
 
 constexpr Tip kMainDialogTips[] = {
     {kConfigTabs, QT_TRANSLATE_NOOP("ControlTips",
@@ -99,7 +100,7 @@ constexpr Tip kSetsTips[] = {
 QString FindTip(std::span<const Tip> tips, int id) {
     for (const Tip& tip : tips) {
         if (tip.id == id)
-            return Tr(tip.text);
+            return Texts::tr(tip.text);
     }
     return {};
 }
@@ -113,15 +114,15 @@ QString ControlToolTip(ControlPage page, int id) {
         case ControlPage::Sets:
             return FindTip(kSetsTips, id);
         case ControlPage::LandPool:
-            return Tr(
+            return Texts::tr(
                 "How many tiles of this terrain a build may use, from none to all the sets "
                 "at hand hold.");
         case ControlPage::NumberPool:
-            return Tr(
+            return Texts::tr(
                 "How many chips of this number a build may use, from none to all the sets "
                 "at hand hold.");
         case ControlPage::PortPool:
-            return Tr(
+            return Texts::tr(
                 "How many ports of this kind a build may use, from none to all the sets "
                 "at hand hold.");
     }

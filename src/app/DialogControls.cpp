@@ -1,6 +1,7 @@
 #include "app/DialogControls.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -10,6 +11,7 @@
 
 #include "app/ComboListStyle.h"
 #include "app/MnemonicGroupBox.h"
+#include "app/ModelTexts.h"
 
 namespace hexwright {
 
@@ -31,7 +33,7 @@ Qt::Alignment LabelAlignment(TextAlign align) {
 }
 
 QWidget* CreateWidget(const DialogItem& item, QWidget* parent) {
-    const QString text = QString::fromUtf8(item.text);
+    const QString text = TemplateText(item.text);
     switch (item.kind) {
         case ItemKind::Label: {
             auto* label = new QLabel(text, parent);
@@ -115,6 +117,18 @@ void WidenComboToItems(QComboBox& combo) {
     const int missing = longest - textArea.width();
     if (missing > 0)
         combo.resize(combo.width() + missing, combo.height());
+}
+
+void RetranslateDialogControl(QWidget* control, const DialogItem& item, const CDialogUnits& units) {
+    const QString text = TemplateText(item.text);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        PlaceDialogControl(control, item, units);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(text);
+    }
 }
 
 QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const CDialogUnits& units) {

@@ -17,6 +17,10 @@ QWidget* CreateDialogControl(const DialogItem& item, QWidget* parent, const CDia
 // Names a control after its identifier and gives it its template geometry.
 void PlaceDialogControl(QWidget* control, const DialogItem& item, const CDialogUnits& units);
 
+// Gives a control its template text in the window's language, again; a
+// label is placed anew, as its text's width decides its geometry.
+void RetranslateDialogControl(QWidget* control, const DialogItem& item, const CDialogUnits& units);
+
 // Widens a drop-down list to the right, by as little as needed, until its
 // longest item fits the text area the style leaves beside the arrow.
 void WidenComboToItems(QComboBox& combo);

@@ -1,5 +1,7 @@
 #include "app/DialogTemplates.h"
 
+#include <QtGlobal>
+
 #include "app/CommandIds.h"
 #include "settings/ControlIds.h"
 
@@ -17,42 +19,54 @@ constexpr ItemKind kLabel = ItemKind::Label;
 
 constexpr DialogItem kMainDialogItems[] = {
     {kConfigTabs, ItemKind::TabControl, "", 4, 20, 156, 100},
-    {-1, ItemKind::GroupBox, "Board &Settings", 164, 20, 168, 100},
-    {-1, kLabel, "Size:", 172, 34, 16, 8, kRight},
+    {-1, ItemKind::GroupBox, QT_TRANSLATE_NOOP("DialogTemplates", "Board &Settings"), 164, 20, 168,
+     100},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Size:"), 172, 34, 16, 8, kRight},
     {kSizeList, kCombo, "", 192, 32, 132, 80},
-    {-1, kLabel, "Tile Distribution", 168, 52, 160, 8, kCentre},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Tile Distribution"), 168, 52, 160, 8,
+     kCentre},
     {kTileSlider, ItemKind::Slider, "", 168, 60, 160, 20},
-    {kSeaLabel, kLabel, "Sea Tiles:", 172, 82, 60, 8, kLeft},
-    {kLandLabel, kLabel, "Land Tiles:", 264, 82, 60, 8, kRight},
-    {-1, kLabel, "Ports:", 208, 102, 20, 8, kRight},
+    {kSeaLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Sea Tiles:"), 172, 82, 60, 8, kLeft},
+    {kLandLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Land Tiles:"), 264, 82, 60, 8,
+     kRight},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Ports:"), 208, 102, 20, 8, kRight},
     {kPortsList, kCombo, "", 232, 100, 28, 80},
-    {-1, ItemKind::GroupBox, "Build S&ettings:", 336, 4, 224, 116},
-    {-1, kLabel, "Method:", 344, 18, 28, 8, kRight},
+    {-1, ItemKind::GroupBox, QT_TRANSLATE_NOOP("DialogTemplates", "Build S&ettings:"), 336, 4, 224,
+     116},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Method:"), 344, 18, 28, 8, kRight},
     {kMethodList, kCombo, "", 376, 16, 80, 80},
-    {-1, kLabel, "Speed:", 468, 18, 32, 8, kRight},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Speed:"), 468, 18, 32, 8, kRight},
     {kSpeedList, kCombo, "", 504, 16, 48, 80},
-    {kInitialIslandsLabel, kLabel, "Initial Islands:", 344, 46, 60, 8, kRight},
+    {kInitialIslandsLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Initial Islands:"), 344,
+     46, 60, 8, kRight},
     {kInitialIslandCountList, kCombo, "", 408, 44, 28, 80},
     {kInitialIslandDieList, kCombo, "", 440, 44, 28, 80},
     {kInitialIslandExtraDieList, kCombo, "", 472, 44, 36, 80},
     {kInitialIslandBonusList, kCombo, "", 512, 44, 32, 80},
-    {kRemainingIslandsLabel, kLabel, "Remaining Islands:", 344, 62, 60, 8, kRight},
+    {kRemainingIslandsLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Remaining Islands:"),
+     344, 62, 60, 8, kRight},
     {kRemainingIslandDieList, kCombo, "", 408, 60, 28, 80},
     {kRemainingIslandBonusList, kCombo, "", 440, 60, 28, 80},
     {kHillSlider, ItemKind::Slider, "", 340, 44, 216, 20},
-    {kHillLabel, kLabel, "Hill Factor:", 344, 66, 208, 8, kCentre},
-    {kIslandCountLabel, kLabel, "Number of Islands:", 344, 46, 92, 8, kRight},
+    {kHillLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Hill Factor:"), 344, 66, 208, 8,
+     kCentre},
+    {kIslandCountLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Number of Islands:"), 344, 46,
+     92, 8, kRight},
     {kIslandCountList, kCombo, "", 440, 44, 28, 80},
-    {kMinIslandAreaLabel, kLabel, "Minimum Island Area:", 344, 62, 92, 8, kRight},
+    {kMinIslandAreaLabel, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Minimum Island Area:"), 344,
+     62, 92, 8, kRight},
     {kMinIslandAreaList, kCombo, "", 440, 60, 28, 80},
-    {-1, kLabel, "Numbers:", 344, 102, 32, 8, kRight},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Numbers:"), 344, 102, 32, 8, kRight},
     {kNumbersList, kCombo, "", 380, 100, 104, 80},
-    {kBuildButton, ItemKind::PushButton, "&Build World", 492, 92, 60, 20},
-    {-1, kLabel, "&World Code:", 4, 126, 44, 8, kRight},
+    {kBuildButton, ItemKind::PushButton, QT_TRANSLATE_NOOP("DialogTemplates", "&Build World"), 492,
+     92, 60, 20},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "&World Code:"), 4, 126, 44, 8, kRight},
     {kWorldCodeEdit, ItemKind::Edit, "", 52, 124, 432, 12},
-    {kLoadCodeButton, ItemKind::PushButton, "&Load Code", 488, 124, 72, 12},
+    {kLoadCodeButton, ItemKind::PushButton, QT_TRANSLATE_NOOP("DialogTemplates", "&Load Code"), 488,
+     124, 72, 12},
     {kBoardView, ItemKind::BoardView, "", 4, 140, 556, 340},
-    {-1, kLabel, "Preset &Configurations:", 4, 6, 76, 8, kRight},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Preset &Configurations:"), 4, 6, 76, 8,
+     kRight},
     {kPresetList, kCombo, "", 84, 4, 248, 100},
 };
 
@@ -66,11 +80,20 @@ constexpr DialogItem PoolList(int id, int column, int row) {
 }
 
 constexpr DialogItem kLandPoolPageItems[] = {
-    PoolLabel("Pastures:", 1, 1),   PoolList(kPastureList, 1, 1),  PoolLabel("Mountains:", 1, 2),
-    PoolList(kMountainsList, 1, 2), PoolLabel("Forests:", 1, 3),   PoolList(kForestList, 1, 3),
-    PoolLabel("Hills:", 1, 4),      PoolList(kHillsList, 1, 4),    PoolLabel("Fields:", 1, 5),
-    PoolList(kFieldsList, 1, 5),    PoolLabel("Goldmines:", 2, 1), PoolList(kGoldmineList, 2, 1),
-    PoolLabel("Deserts:", 2, 2),    PoolList(kDesertList, 2, 2),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Pastures:"), 1, 1),
+    PoolList(kPastureList, 1, 1),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Mountains:"), 1, 2),
+    PoolList(kMountainsList, 1, 2),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Forests:"), 1, 3),
+    PoolList(kForestList, 1, 3),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Hills:"), 1, 4),
+    PoolList(kHillsList, 1, 4),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Fields:"), 1, 5),
+    PoolList(kFieldsList, 1, 5),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Goldmines:"), 2, 1),
+    PoolList(kGoldmineList, 2, 1),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Deserts:"), 2, 2),
+    PoolList(kDesertList, 2, 2),
 };
 
 constexpr DialogItem kNumberPoolPageItems[] = {
@@ -84,17 +107,23 @@ constexpr DialogItem kNumberPoolPageItems[] = {
 };
 
 constexpr DialogItem kPortPoolPageItems[] = {
-    PoolLabel("Sheep:", 1, 1), PoolList(kSheepPortList, 1, 1),
-    PoolLabel("Ore:", 1, 2),   PoolList(kOrePortList, 1, 2),
-    PoolLabel("Wood:", 1, 3),  PoolList(kWoodPortList, 1, 3),
-    PoolLabel("Clay:", 1, 4),  PoolList(kClayPortList, 1, 4),
-    PoolLabel("Wheat:", 1, 5), PoolList(kWheatPortList, 1, 5),
-    PoolLabel("3:1:", 2, 1),   PoolList(kGenericPortList, 2, 1),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Sheep:"), 1, 1),
+    PoolList(kSheepPortList, 1, 1),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Ore:"), 1, 2),
+    PoolList(kOrePortList, 1, 2),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Wood:"), 1, 3),
+    PoolList(kWoodPortList, 1, 3),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Clay:"), 1, 4),
+    PoolList(kClayPortList, 1, 4),
+    PoolLabel(QT_TRANSLATE_NOOP("DialogTemplates", "Wheat:"), 1, 5),
+    PoolList(kWheatPortList, 1, 5),
+    PoolLabel("3:1:", 2, 1),
+    PoolList(kGenericPortList, 2, 1),
 };
 
 constexpr DialogItem kSetsPageItems[] = {
-    {-1, kLabel, "Base Game:", 60, 10, 40, 8, kCentre},
-    {-1, kLabel, "5-6 Player:", 104, 10, 40, 8, kCentre},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "Base Game:"), 60, 10, 40, 8, kCentre},
+    {-1, kLabel, QT_TRANSLATE_NOOP("DialogTemplates", "5-6 Player:"), 104, 10, 40, 8, kCentre},
     {-1, kLabel, "Halvane Classic:", 4, 22, 64, 8, kRight},
     {kClassicSetsList, kCombo, "", 72, 20, 28, 80},
     {kClassicExtensionSetsList, kCombo, "", 116, 20, 28, 80},
@@ -107,39 +136,49 @@ constexpr DialogItem kSetsPageItems[] = {
 };
 
 constexpr MenuItem kFileMenu[] = {
-    {kLoadWorldCodeCommand, "L&oad World Code...\tCtrl+O", "Ctrl+O"},
-    {kSaveWorldCodeCommand, "&Save World Code...\tCtrl+S", "Ctrl+S"},
-    {kSaveWorldImageCommand, "Save World &Image...\tCtrl+I", "Ctrl+I"},
-    {kPrintWorldImageCommand, "&Print World Image...\tCtrl+P", "Ctrl+P"},
-    {kCopyShareLinkCommand, "Copy Share &Link\tCtrl+L", "Ctrl+L"},
+    {kLoadWorldCodeCommand, QT_TRANSLATE_NOOP("DialogTemplates", "L&oad World Code...\tCtrl+O"),
+     "Ctrl+O"},
+    {kSaveWorldCodeCommand, QT_TRANSLATE_NOOP("DialogTemplates", "&Save World Code...\tCtrl+S"),
+     "Ctrl+S"},
+    {kSaveWorldImageCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Save World &Image...\tCtrl+I"),
+     "Ctrl+I"},
+    {kPrintWorldImageCommand, QT_TRANSLATE_NOOP("DialogTemplates", "&Print World Image...\tCtrl+P"),
+     "Ctrl+P"},
+    {kCopyShareLinkCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Copy Share &Link\tCtrl+L"),
+     "Ctrl+L"},
     {0, "", nullptr},
-    {kLoadSettingsCommand, "Loa&d Settings...", nullptr},
-    {kSaveSettingsCommand, "S&ave Settings...", nullptr},
-    {kResetSettingsCommand, "&Reset Settings", nullptr},
+    {kLoadSettingsCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Loa&d Settings..."), nullptr},
+    {kSaveSettingsCommand, QT_TRANSLATE_NOOP("DialogTemplates", "S&ave Settings..."), nullptr},
+    {kResetSettingsCommand, QT_TRANSLATE_NOOP("DialogTemplates", "&Reset Settings"), nullptr},
     {0, "", nullptr},
-    {kExitCommand, "E&xit", nullptr},
+    {kExitCommand, QT_TRANSLATE_NOOP("DialogTemplates", "E&xit"), nullptr},
 };
 
 constexpr MenuItem kViewMenu[] = {
-    {kToggleConfigurationCommand, "&Hide Configuration and Settings\tCtrl+H", "Ctrl+H", true},
+    {kToggleConfigurationCommand,
+     QT_TRANSLATE_NOOP("DialogTemplates", "&Hide Configuration and Settings\tCtrl+H"), "Ctrl+H",
+     true},
     {0, "", nullptr},
-    {kBuildWorldCommand, "&Build World\tCtrl+B", "Ctrl+B"},
-    {kBackCommand, "Bac&k\tAlt+Left", "Alt+Left"},
-    {kForwardCommand, "&Forward\tAlt+Right", "Alt+Right"},
+    {kBuildWorldCommand, QT_TRANSLATE_NOOP("DialogTemplates", "&Build World\tCtrl+B"), "Ctrl+B"},
+    {kBackCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Bac&k\tAlt+Left"), "Alt+Left"},
+    {kForwardCommand, QT_TRANSLATE_NOOP("DialogTemplates", "&Forward\tAlt+Right"), "Alt+Right"},
     {0, "", nullptr},
-    {kBalancedBuildsCommand, "Ba&lanced Builds...", nullptr, true},
-    {kWorldStatisticsCommand, "World S&tatistics\tCtrl+T", "Ctrl+T"},
-    {kBalanceMarksCommand, "Show Balance &Marks\tCtrl+M", "Ctrl+M", true},
+    {kBalancedBuildsCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Ba&lanced Builds..."), nullptr,
+     true},
+    {kWorldStatisticsCommand, QT_TRANSLATE_NOOP("DialogTemplates", "World S&tatistics\tCtrl+T"),
+     "Ctrl+T"},
+    {kBalanceMarksCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Show Balance &Marks\tCtrl+M"),
+     "Ctrl+M", true},
 };
 
 constexpr MenuItem kHelpMenu[] = {
-    {kAboutCommand, "&About", nullptr},
+    {kAboutCommand, QT_TRANSLATE_NOOP("DialogTemplates", "&About"), nullptr},
 };
 
 constexpr MenuTemplate kMainMenuItems[] = {
-    {"&File", kFileMenu},
-    {"&View", kViewMenu},
-    {"&Help", kHelpMenu},
+    {QT_TRANSLATE_NOOP("DialogTemplates", "&File"), kFileMenu},
+    {QT_TRANSLATE_NOOP("DialogTemplates", "&View"), kViewMenu},
+    {QT_TRANSLATE_NOOP("DialogTemplates", "&Help"), kHelpMenu},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 namespace hexwright {
@@ -52,5 +53,11 @@ struct MenuTemplate {
 };
 
 std::span<const MenuTemplate> MainMenuTemplate();
+// The View menu's place in the menu bar; the language menu ends it.
+inline constexpr size_t kViewMenuIndex = 1;
+
+// The property of a menu's or command's QAction that holds its template
+// text, the source of its translations.
+inline constexpr const char* kSourceTextProperty = "sourceText";
 
 }  // namespace hexwright

@@ -20,6 +20,7 @@
 #include "app/DialogFont.h"
 #include "app/DialogTemplates.h"
 #include "app/MnemonicGroupBox.h"
+#include "app/ModelTexts.h"
 #include "app/Profile.h"
 #include "app/StatisticsDlg.h"
 #include "app/WorldCodeEdit.h"
@@ -139,13 +140,15 @@ void CMainDlg::CreateMenu() {
         {kForwardCommand, &CMainDlg::OnForward},
     };
     for (const MenuTemplate& menuTemplate : MainMenuTemplate()) {
-        QMenu* menu = menuBar_->addMenu(QString::fromUtf8(menuTemplate.title));
+        QMenu* menu = menuBar_->addMenu(TemplateText(menuTemplate.title));
+        menu->menuAction()->setProperty(kSourceTextProperty, QByteArray(menuTemplate.title));
         for (const MenuItem& item : menuTemplate.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            QAction* action = menu->addAction(TemplateText(item.text));
+            action->setProperty(kSourceTextProperty, QByteArray(item.text));
             action->setObjectName(QString::number(item.id));
             action->setCheckable(item.checkable);
             if (item.shortcut != nullptr) {
@@ -160,6 +163,8 @@ void CMainDlg::CreateMenu() {
             }
             commands_.insert(item.id, action);
         }
+        if (menuTemplate.items.data() == MainMenuTemplate()[kViewMenuIndex].items.data())
+            CreateLanguageMenu(*menu);
     }
 }
 
@@ -172,7 +177,7 @@ void CMainDlg::CreateControls() {
     layout->addWidget(client_);
 
     const auto items = MainDialogTemplate();
-    std::vector<QWidget*> controls;
+    std::vector<QWidget*>& controls = templateControls_;
     for (const DialogItem& item : items) {
         QWidget* control = nullptr;
         switch (item.kind) {

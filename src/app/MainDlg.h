@@ -71,6 +71,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new language: every text again, in it.
+    void changeEvent(QEvent* event) override;
     // Closing during a balanced search stops it first, then closes.
     void done(int result) override;
 
@@ -78,6 +80,10 @@ private:
     // Controls and menu.
     void CreateControls();
     void CreateMenu();
+    // View > Language: the languages in their own names and the system's.
+    void CreateLanguageMenu(QMenu& view);
+    void OnLanguageChosen(const QString& code);
+    void Retranslate();
     void BindControls();
     void SetTabOrder();
     void ShowModel();
@@ -183,6 +189,9 @@ private:
     QPushButton* buildButton_ = nullptr;
     QPushButton* loadCodeButton_ = nullptr;
     QHash<int, QAction*> commands_;
+    // The main dialog template's controls, in template order.
+    std::vector<QWidget*> templateControls_;
+    QMenu* languageMenu_ = nullptr;
     std::function<QStringList()> imageWriterProbe_ = MissingImageWriters;
 };
 

@@ -22,13 +22,13 @@ namespace {
 
 FileDialogRequest WorldCodeFiles(FileDialogRequest::Mode mode) {
     return {mode,
-            {QStringLiteral("Halvane World Codes (*.hwc)"), QStringLiteral("All Files (*.*)")},
+            {CMainDlg::tr("Halvane World Codes (*.hwc)"), CMainDlg::tr("All Files (*.*)")},
             QStringLiteral("hwc")};
 }
 
 FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
     return {mode,
-            {QStringLiteral("Hexwright Settings (*.hws)"), QStringLiteral("All Files (*.*)")},
+            {CMainDlg::tr("Hexwright Settings (*.hws)"), CMainDlg::tr("All Files (*.*)")},
             QStringLiteral("hws")};
 }
 
@@ -103,7 +103,7 @@ void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::stri
     if (!result.opened) {
         ShowCannotOpen(choice->path);
     } else if (!result.written) {
-        dialogs_.ShowWarning(this, QStringLiteral("Could not save the file: ") +
+        dialogs_.ShowWarning(this, tr("Could not save the file: ") +
                                        QDir::toNativeSeparators(choice->path) +
                                        QStringLiteral("\n") + result.error);
     }
@@ -148,8 +148,8 @@ void CMainDlg::OnLoadSettings() {
 }
 
 void CMainDlg::OnResetSettings() {
-    if (!dialogs_.AskYesNo(
-            this, QStringLiteral("Are you sure you want to reset all settings to the default?"))) {
+    if (!dialogs_.AskYesNo(this,
+                           tr("Are you sure you want to reset all settings to the default?"))) {
         return;
     }
     model_.ApplySettingsText("");
@@ -157,8 +157,7 @@ void CMainDlg::OnResetSettings() {
 }
 
 void CMainDlg::ShowCannotOpen(const QString& path) {
-    dialogs_.ShowWarning(
-        this, QStringLiteral("Could not open the file: ") + QDir::toNativeSeparators(path));
+    dialogs_.ShowWarning(this, tr("Could not open the file: ") + QDir::toNativeSeparators(path));
 }
 
 }  // namespace hexwright

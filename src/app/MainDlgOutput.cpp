@@ -28,8 +28,8 @@ namespace {
 
 // The three file types save at the canvas size; a fourth saves a PNG four
 // times as large, for print (about 360 dots per inch across an A4 page).
-const QString kLargeImageFilter =
-    QStringLiteral("Portable Network Graphics, 4 times larger (*.png)");
+constexpr const char* kLargeImageFilter =
+    QT_TRANSLATE_NOOP("hexwright::CMainDlg", "Portable Network Graphics, 4 times larger (*.png)");
 constexpr int kLargeImageFilterIndex = 3;
 constexpr int kLargeImageScale = 4;
 
@@ -41,24 +41,23 @@ constexpr const char* kPrintDocumentName = "Hexwright.hwc";
 QString PrintFailureMessage(const QPrinter& printer) {
     QString reason;
     if (!printer.outputFileName().isEmpty()) {
-        reason = QStringLiteral("The file %1 could not be written.")
+        reason = CMainDlg::tr("The file %1 could not be written.")
                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
     } else if (printer.printerName().isEmpty()) {
-        reason = QStringLiteral("No printer is available; print to a PDF file instead.");
+        reason = CMainDlg::tr("No printer is available; print to a PDF file instead.");
     } else {
-        reason =
-            QStringLiteral("The printer %1 did not accept the job.").arg(printer.printerName());
+        reason = CMainDlg::tr("The printer %1 did not accept the job.").arg(printer.printerName());
     }
-    return QStringLiteral("Could not print the world image.\n") + reason;
+    return CMainDlg::tr("Could not print the world image.\n") + reason;
 }
 
 QString MissingWritersMessage(const QStringList& missing) {
-    return QStringLiteral(
-               "Saving to an image requires the %1 image writer%2 of the Qt image plugins, "
-               "which could not be found. You can download them with your system's Qt packages. "
-               "Would you like to go to the download page now?")
-        .arg(missing.join(QStringLiteral(", ")).toUpper(),
-             missing.size() == 1 ? QString() : QStringLiteral("s"));
+    return CMainDlg::tr(
+               "Saving to an image requires the %1 image writer(s) of the Qt image "
+               "plugins, which could not be found. You can download them with your "
+               "system's Qt packages. Would you like to go to the download page now?",
+               nullptr, static_cast<int>(missing.size()))
+        .arg(missing.join(QStringLiteral(", ")).toUpper());
 }
 
 // The profile value that remembers whether prints carry the QR code.
@@ -118,11 +117,10 @@ void CMainDlg::OnSaveWorldImage() {
         }
         return;
     }
-    const FileDialogRequest request{
-        FileDialogRequest::Mode::Save,
-        {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("Portable Network Graphics (*.png)"),
-         QStringLiteral("Windows Bitmap (*.bmp)"), kLargeImageFilter},
-        QStringLiteral("jpg")};
+    const FileDialogRequest request{FileDialogRequest::Mode::Save,
+                                    {tr("JPEG (*.jpg)"), tr("Portable Network Graphics (*.png)"),
+                                     tr("Windows Bitmap (*.bmp)"), tr(kLargeImageFilter)},
+                                    QStringLiteral("jpg")};
     const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
         return;
@@ -134,7 +132,7 @@ void CMainDlg::OnSaveWorldImage() {
         choice->path, large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1),
         BalanceMarks());
     if (!result.saved) {
-        dialogs_.ShowWarning(this, QStringLiteral("Could not save the image: ") +
+        dialogs_.ShowWarning(this, tr("Could not save the image: ") +
                                        QDir::toNativeSeparators(choice->path) +
                                        QStringLiteral("\n") + result.error);
     }

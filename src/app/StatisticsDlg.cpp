@@ -49,35 +49,38 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Resource"), nullptr},
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Hexes"),
-     QT_TRANSLATE_NOOP("CStatisticsDlg", "Hexes of this terrain on the board.")},
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Chips"),
-     QT_TRANSLATE_NOOP("CStatisticsDlg", "Hexes of this terrain that carry a number chip.")},
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Pips"),
-     QT_TRANSLATE_NOOP("CStatisticsDlg",
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Resource"), nullptr},
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Hexes"),
+     QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Hexes of this terrain on the board.")},
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Chips"),
+     QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
+                       "Hexes of this terrain that carry a number chip.")},
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Pips"),
+     QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
                        "The dots on its chips: how many of the 36 rolls of two dice pay this "
                        "resource. A 6 or 8 has 5, a 2 or 12 has 1.")},
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Red"),
-     QT_TRANSLATE_NOOP("CStatisticsDlg", "Its chips showing a red 6 or 8, the likeliest rolls.")},
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Group"),
-     QT_TRANSLATE_NOOP("CStatisticsDlg",
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Red"),
+     QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
+                       "Its chips showing a red 6 or 8, the likeliest rolls.")},
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Group"),
+     QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
                        "The most hexes of this terrain that touch one another in one patch.")},
-    {QT_TRANSLATE_NOOP("CStatisticsDlg", "Share of pips"),
-     QT_TRANSLATE_NOOP("CStatisticsDlg", "Its pips against the resource with the most.")},
+    {QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg", "Share of pips"),
+     QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
+                       "Its pips against the resource with the most.")},
 };
 
 const char* const kFigureTips[] = {
-    QT_TRANSLATE_NOOP("CStatisticsDlg",
+    QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
                       "The most pips of a traded resource minus the fewest, among those on the "
                       "board: the smaller, the fairer the trade."),
-    QT_TRANSLATE_NOOP("CStatisticsDlg",
+    QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
                       "A corner's value is the pips of the three hexes that meet there, what a "
                       "settlement on it earns: the best corner is the strongest start."),
-    QT_TRANSLATE_NOOP("CStatisticsDlg",
+    QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
                       "Pairs of neighbouring hexes whose chips are both red, the same number, or a "
                       "2 and a 12."),
-    QT_TRANSLATE_NOOP("CStatisticsDlg",
+    QT_TRANSLATE_NOOP("hexwright::CStatisticsDlg",
                       "2:1 harbours beside a red chip of their own resource, which trade the "
                       "likeliest income at the best rate."),
 };

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 #include <span>
+#include <utility>
 
 #include "app/DialogTemplates.h"
 #include "app/DialogUnits.h"
@@ -23,13 +24,18 @@ public:
     ControlPage Page() const { return page_; }
     // The page's lists in template order.
     const QList<QComboBox*>& Lists() const { return lists_; }
+    // Gives the labels their texts in the window's language.
+    void Retranslate();
 
 protected:
     CTabPage(ControlPage page, std::span<const DialogItem> items, const CDialogUnits& units);
 
 private:
     ControlPage page_;
+    const CDialogUnits& units_;
     QList<QComboBox*> lists_;
+    // Every control of the template, beside its item.
+    QList<std::pair<QWidget*, const DialogItem*>> controls_;
 };
 
 // The Sets page: how many sets of each edition are at hand.

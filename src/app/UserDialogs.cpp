@@ -1,6 +1,7 @@
 #include "app/UserDialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -85,8 +86,10 @@ bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& wit
     // Made after the dialog so that it goes first, before the dialog that
     // adopts it would delete it.
     QWidget shareTab;
-    shareTab.setWindowTitle(QStringLiteral("Share Link"));
-    auto* qrCode = new QCheckBox(QStringLiteral("Print a &QR code of the share link"), &shareTab);
+    shareTab.setWindowTitle(QCoreApplication::translate("CQtUserDialogs", "Share Link"));
+    auto* qrCode = new QCheckBox(
+        QCoreApplication::translate("CQtUserDialogs", "Print a &QR code of the share link"),
+        &shareTab);
     qrCode->setObjectName(QStringLiteral("shareQrCode"));
     qrCode->setChecked(withQrCode);
     auto* layout = new QVBoxLayout(&shareTab);

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/Languages.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +16,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", profile.filePath(QStringLiteral("share")).toUtf8());
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Hexwright"));
+    // The English texts as the program shows them, with their plural forms,
+    // whatever the language of the machine running the tests.
+    hexwright::ApplyLanguage(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,99 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+
+#include "AppTestSupport.h"
+#include "app/CommandIds.h"
+#include "app/Languages.h"
+#include "app/Profile.h"
+
+namespace hexwright {
+namespace {
+
+TEST(LanguageMatchTest, TheFirstSpokenOfTheUsersLanguagesWins) {
+    const struct {
+        QStringList uiLanguages;
+        const char* spoken;
+    } table[] = {
+        {{"de-DE"}, "de"},
+        {{"de"}, "de"},
+        {{"ru-RU", "pl-PL", "de-DE"}, "pl"},
+        {{"pt-PT"}, "pt_BR"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"zh-Hans-CN"}, "zh_CN"},
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh-TW", "ja-JP"}, "ja"},
+        {{"zh-Hant-HK"}, "en"},
+        {{"en-GB", "fr-FR"}, "en"},
+        {{"ko-KR"}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& [uiLanguages, spoken] : table)
+        EXPECT_EQ(MatchLanguage(uiLanguages), QLatin1String(spoken))
+            << uiLanguages.join(',').toStdString();
+}
+
+class LanguageTest : public MainDlgTest {
+protected:
+    void TearDown() override {
+        ApplyLanguage(QStringLiteral("en"));
+        MainDlgTest::TearDown();
+    }
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+    QAction* LanguageAction(const QString& code) const {
+        auto* menu = dialog_->findChild<QMenu*>(QStringLiteral("language"));
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->data().toString() == code)
+                return action;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LanguageTest, TheMenuNamesEveryLanguageInItselfAndTheSystemsFirst) {
+    Open();
+    auto* menu = dialog_->findChild<QMenu*>(QStringLiteral("language"));
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            names.append(action->text());
+    }
+    EXPECT_EQ(names, (QStringList{"System language", "English", "Deutsch", "Français", "Español",
+                                  "Italiano", "Nederlands", "Polski", "Português (Brasil)",
+                                  "日本語", "简体中文"}));
+    EXPECT_TRUE(LanguageAction(QString())->isChecked());
+}
+
+TEST_F(LanguageTest, AChosenLanguageIsKeptInTheProfileAndSpokenAtOnce) {
+    Open();
+    const QString settingsBefore = ReadProfileSettingsText();
+    LanguageAction(QStringLiteral("de"))->trigger();
+    Settle();
+    EXPECT_EQ(ProfileLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    // The settings text is not where the language lives.
+    EXPECT_EQ(ReadProfileSettingsText(), settingsBefore);
+    LanguageAction(QString())->trigger();
+    Settle();
+    EXPECT_EQ(ProfileLanguage(), QString());
+}
+
+TEST_F(LanguageTest, EveryTextIsRetranslatedWithoutARestart) {
+    Open();
+    auto* build = qobject_cast<QPushButton*>(Control(ControlId::kBuildButton));
+    ApplyLanguage(QStringLiteral("pseudo"));
+    Settle();
+    EXPECT_TRUE(build->text().startsWith(QLatin1Char('['))) << build->text().toStdString();
+    EXPECT_TRUE(dialog_->Command(ControlId::kBuildWorldCommand)->text().startsWith(QLatin1Char('[')));
+    EXPECT_TRUE(MainCombo(ControlId::kMethodList)->itemText(0).startsWith(QLatin1Char('[')));
+    ApplyLanguage(QStringLiteral("en"));
+    Settle();
+    EXPECT_EQ(build->text(), QStringLiteral("&Build World"));
+    EXPECT_EQ(MainCombo(ControlId::kMethodList)->itemText(0), QStringLiteral("Random Tiles"));
+}
+
+}  // namespace
+}  // namespace hexwright

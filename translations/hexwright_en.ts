@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>WorldVerdict</name>
+    <message numerus="yes">
+        <source>Not a finished world: %n hexes carry chips no build gives them.</source>
+        <translation>
+            <numerusform>Not a finished world: a hex carries a chip no build gives it.</numerusform>
+            <numerusform>Not a finished world: %n hexes carry chips no build gives them.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CMainDlg</name>
+    <message numerus="yes">
+        <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</source>
+        <translation>
+            <numerusform>Saving to an image requires the %1 image writer of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</numerusform>
+            <numerusform>Saving to an image requires the %1 image writers of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

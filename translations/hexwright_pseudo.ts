@@ -1,0 +1,896 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en">
+<context>
+    <name>BoardPlaces</name>
+    <message>
+        <source>corner %1: %2</source>
+        <translation>[çörñër %1: %2 ~~]</translation>
+    </message>
+    <message>
+        <source>unfair harbour: %1 2:1 beside %2</source>
+        <translation>[ûñfâïr hârböûr: %1 2:1 bëšïdë %2 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>[šëâ ~]</translation>
+    </message>
+    <message>
+        <source>desert</source>
+        <translation>[dëšërt ~]</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>[ëmptÿ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>CQtUserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>[Shârë Lïñk ~~]</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>[Prïñt â &amp;QR çödë öf thë šhârë lïñk ~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTips</name>
+    <message>
+        <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
+        <translation>[Thë pïëçëš ât hâñd: thë šëtš ÿöû öwñ, âñd thë tïlëš, çhïpš âñd pörtš â bûïld mâÿ drâw fröm thëm. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Ready-made settings for common boards: choosing one sets the size, the land and sea, the ports and the pools.</source>
+        <translation>[Rëâdÿ-mâdë šëttïñgš för çömmöñ böârdš: çhööšïñg öñë šëtš thë šïžë, thë lâñd âñd šëâ, thë pörtš âñd thë pöölš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The board's shape and size: rectangles 9 to 19 hexes wide and hexagons of several sizes, as the sets at hand allow.</source>
+        <translation>[Thë böârd'š šhâpë âñd šïžë: rëçtâñglëš 9 tö 19 hëxëš wïdë âñd hëxâgöñš öf šëvërâl šïžëš, âš thë šëtš ât hâñd âllöw. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How the board's hexes split into land and sea: left for more sea, right for more land, within what the size and the pools allow.</source>
+        <translation>[Höw thë böârd'š hëxëš šplït ïñtö lâñd âñd šëâ: lëft för mörë šëâ, rïght för mörë lâñd, wïthïñ whât thë šïžë âñd thë pöölš âllöw. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many ports go round the coast, from none to what the port pool holds.</source>
+        <translation>[Höw mâñÿ pörtš gö röûñd thë çöâšt, fröm ñöñë tö whât thë pört pööl höldš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How the land is laid: Random Tiles scatters it, Dice Islands grows islands of rolled sizes, Terrain Generator raises it from a height map, Rivers splits it into islands.</source>
+        <translation>[Höw thë lâñd ïš lâïd: Râñdöm Tïlëš šçâttërš ït, Dïçë Ïšlâñdš gröwš ïšlâñdš öf röllëd šïžëš, Tërrâïñ Gëñërâtör râïšëš ït fröm â hëïght mâp, Rïvërš šplïtš ït ïñtö ïšlâñdš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.</source>
+        <translation>[Höw â bûïld ïš šhöwñ: Slöw, Mëdïûm âñd Fâšt lët ÿöû wâtçh thë wörld bëïñg lâïd, Ïñštâñt šhöwš ït fïñïšhëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many islands Dice Islands starts with: 1 to 6.</source>
+        <translation>[Höw mâñÿ ïšlâñdš Dïçë Ïšlâñdš štârtš wïth: 1 tö 6. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The die rolled for the size of each first island: d2 to d20.</source>
+        <translation>[Thë dïë röllëd för thë šïžë öf ëâçh fïršt ïšlâñd: d2 tö d20. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A second die added to each first island's size: none, or d2 to d20.</source>
+        <translation>[Â šëçöñd dïë âddëd tö ëâçh fïršt ïšlâñd'š šïžë: ñöñë, ör d2 tö d20. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Hexes added to each first island's size: none, or 1 to 10.</source>
+        <translation>[Hëxëš âddëd tö ëâçh fïršt ïšlâñd'š šïžë: ñöñë, ör 1 tö 10. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The die rolled for the size of each later island: d2 to d8.</source>
+        <translation>[Thë dïë röllëd för thë šïžë öf ëâçh lâtër ïšlâñd: d2 tö d8. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Hexes added to each later island's size: none, or 1 to 5.</source>
+        <translation>[Hëxëš âddëd tö ëâçh lâtër ïšlâñd'š šïžë: ñöñë, ör 1 tö 5. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How rough the Terrain Generator's height map is, 0 to 100: low gives one smooth mass of land, high many scattered hills.</source>
+        <translation>[Höw röûgh thë Tërrâïñ Gëñërâtör'š hëïght mâp ïš, 0 tö 100: löw gïvëš öñë šmööth mâšš öf lâñd, hïgh mâñÿ šçâttërëd hïllš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many islands Rivers splits the land into: 2 to 6.</source>
+        <translation>[Höw mâñÿ ïšlâñdš Rïvërš šplïtš thë lâñd ïñtö: 2 tö 6. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The fewest hexes an island of Rivers may have: 1 to 20.</source>
+        <translation>[Thë fëwëšt hëxëš âñ ïšlâñd öf Rïvërš mâÿ hâvë: 1 tö 20. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Where number chips may lie: anywhere, with no red 6 or 8 beside another, or with no equal or red numbers side by side.</source>
+        <translation>[Whërë ñûmbër çhïpš mâÿ lïë: âñÿwhërë, wïth ñö rëd 6 ör 8 bëšïdë âñöthër, ör wïth ñö ëqûâl ör rëd ñûmbërš šïdë bÿ šïdë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Builds a new world with these settings (Ctrl+B).</source>
+        <translation>[Bûïldš â ñëw wörld wïth thëšë šëttïñgš (Ctrl+B). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The world on the board as text: copy it to share the world, or paste a code and press Load Code.</source>
+        <translation>[Thë wörld öñ thë böârd âš tëxt: çöpÿ ït tö šhârë thë wörld, ör pâštë â çödë âñd prëšš Löâd Cödë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Shows the world whose code is in the box.</source>
+        <translation>[Shöwš thë wörld whöšë çödë ïš ïñ thë böx. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Base game boxes of this edition: 1 or 2.</source>
+        <translation>[Bâšë gâmë böxëš öf thïš ëdïtïöñ: 1 ör 2. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>5-6 player extensions of this edition: 0 to 2.</source>
+        <translation>[5-6 plâÿër ëxtëñšïöñš öf thïš ëdïtïöñ: 0 tö 2. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Base game boxes of this edition: 0 or 1.</source>
+        <translation>[Bâšë gâmë böxëš öf thïš ëdïtïöñ: 0 ör 1. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>5-6 player extensions of this edition: 0 or 1.</source>
+        <translation>[5-6 plâÿër ëxtëñšïöñš öf thïš ëdïtïöñ: 0 ör 1. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many tiles of this terrain a build may use, from none to all the sets at hand hold.</source>
+        <translation>[Höw mâñÿ tïlëš öf thïš tërrâïñ â bûïld mâÿ ûšë, fröm ñöñë tö âll thë šëtš ât hâñd höld. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many chips of this number a build may use, from none to all the sets at hand hold.</source>
+        <translation>[Höw mâñÿ çhïpš öf thïš ñûmbër â bûïld mâÿ ûšë, fröm ñöñë tö âll thë šëtš ât hâñd höld. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many ports of this kind a build may use, from none to all the sets at hand hold.</source>
+        <translation>[Höw mâñÿ pörtš öf thïš kïñd â bûïld mâÿ ûšë, fröm ñöñë tö âll thë šëtš ât hâñd höld. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplates</name>
+    <message>
+        <source>Board &amp;Settings</source>
+        <translation>[Böârd &amp;Sëttïñgš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>[Sïžë: ~]</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>[Tïlë Dïštrïbûtïöñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Sea Tiles:</source>
+        <translation>[Sëâ Tïlëš: ~~]</translation>
+    </message>
+    <message>
+        <source>Land Tiles:</source>
+        <translation>[Lâñd Tïlëš: ~~]</translation>
+    </message>
+    <message>
+        <source>Ports:</source>
+        <translation>[Pörtš: ~]</translation>
+    </message>
+    <message>
+        <source>Build S&amp;ettings:</source>
+        <translation>[Bûïld S&amp;ëttïñgš: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>[Mëthöd: ~]</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>[Spëëd: ~]</translation>
+    </message>
+    <message>
+        <source>Initial Islands:</source>
+        <translation>[Ïñïtïâl Ïšlâñdš: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Remaining Islands:</source>
+        <translation>[Rëmâïñïñg Ïšlâñdš: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Hill Factor:</source>
+        <translation>[Hïll Fâçtör: ~~~]</translation>
+    </message>
+    <message>
+        <source>Number of Islands:</source>
+        <translation>[Nûmbër öf Ïšlâñdš: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Minimum Island Area:</source>
+        <translation>[Mïñïmûm Ïšlâñd Ârëâ: ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation>[Nûmbërš: ~]</translation>
+    </message>
+    <message>
+        <source>&amp;Build World</source>
+        <translation>[&amp;Bûïld Wörld ~~]</translation>
+    </message>
+    <message>
+        <source>&amp;World Code:</source>
+        <translation>[&amp;Wörld Cödë: ~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Load Code</source>
+        <translation>[&amp;Löâd Cödë ~~]</translation>
+    </message>
+    <message>
+        <source>Preset &amp;Configurations:</source>
+        <translation>[Prëšët &amp;Cöñfïgûrâtïöñš: ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Pastures:</source>
+        <translation>[Pâštûrëš: ~~]</translation>
+    </message>
+    <message>
+        <source>Mountains:</source>
+        <translation>[Möûñtâïñš: ~~]</translation>
+    </message>
+    <message>
+        <source>Forests:</source>
+        <translation>[Förëštš: ~]</translation>
+    </message>
+    <message>
+        <source>Hills:</source>
+        <translation>[Hïllš: ~]</translation>
+    </message>
+    <message>
+        <source>Fields:</source>
+        <translation>[Fïëldš: ~]</translation>
+    </message>
+    <message>
+        <source>Goldmines:</source>
+        <translation>[Göldmïñëš: ~~]</translation>
+    </message>
+    <message>
+        <source>Deserts:</source>
+        <translation>[Dëšërtš: ~]</translation>
+    </message>
+    <message>
+        <source>Sheep:</source>
+        <translation>[Shëëp: ~]</translation>
+    </message>
+    <message>
+        <source>Ore:</source>
+        <translation>[Örë: ~]</translation>
+    </message>
+    <message>
+        <source>Wood:</source>
+        <translation>[Wööd: ~]</translation>
+    </message>
+    <message>
+        <source>Clay:</source>
+        <translation>[Clâÿ: ~]</translation>
+    </message>
+    <message>
+        <source>Wheat:</source>
+        <translation>[Whëât: ~]</translation>
+    </message>
+    <message>
+        <source>Base Game:</source>
+        <translation>[Bâšë Gâmë: ~~]</translation>
+    </message>
+    <message>
+        <source>5-6 Player:</source>
+        <translation>[5-6 Plâÿër: ~~]</translation>
+    </message>
+    <message>
+        <source>L&amp;oad World Code...	Ctrl+O</source>
+        <translation>[L&amp;öâd Wörld Cödë... ~~~~~]	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save World Code...	Ctrl+S</source>
+        <translation>[&amp;Sâvë Wörld Cödë... ~~~~~]	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save World &amp;Image...	Ctrl+I</source>
+        <translation>[Sâvë Wörld &amp;Ïmâgë... ~~~~~~]	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;Print World Image...	Ctrl+P</source>
+        <translation>[&amp;Prïñt Wörld Ïmâgë... ~~~~~~]	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Copy Share &amp;Link	Ctrl+L</source>
+        <translation>[Cöpÿ Shârë &amp;Lïñk ~~~~]	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d Settings...</source>
+        <translation>[Löâ&amp;d Sëttïñgš... ~~~~]</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Settings...</source>
+        <translation>[S&amp;âvë Sëttïñgš... ~~~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Settings</source>
+        <translation>[&amp;Rëšët Sëttïñgš ~~~~]</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>[Ë&amp;xït ~]</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Configuration and Settings	Ctrl+H</source>
+        <translation>[&amp;Hïdë Cöñfïgûrâtïöñ âñd Sëttïñgš ~~~~~~~~~~]	Ctrl+H</translation>
+    </message>
+    <message>
+        <source>&amp;Build World	Ctrl+B</source>
+        <translation>[&amp;Bûïld Wörld ~~]	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Bac&amp;k	Alt+Left</source>
+        <translation>[Bâç&amp;k ~]	Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Forward	Alt+Right</source>
+        <translation>[&amp;Förwârd ~]	Alt+Right</translation>
+    </message>
+    <message>
+        <source>Ba&amp;lanced Builds...</source>
+        <translation>[Bâ&amp;lâñçëd Bûïldš... ~~~~~]</translation>
+    </message>
+    <message>
+        <source>World S&amp;tatistics	Ctrl+T</source>
+        <translation>[Wörld S&amp;tâtïštïçš ~~~~]	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Show Balance &amp;Marks	Ctrl+M</source>
+        <translation>[Shöw Bâlâñçë &amp;Mârkš ~~~~~]	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>[&amp;Âböût ~]</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>[&amp;Fïlë ~]</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>[&amp;Vïëw ~]</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>[&amp;Hëlp ~]</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Random Tiles</source>
+        <translation>[Râñdöm Tïlëš ~~~]</translation>
+    </message>
+    <message>
+        <source>Dice Islands</source>
+        <translation>[Dïçë Ïšlâñdš ~~~]</translation>
+    </message>
+    <message>
+        <source>Terrain Generator</source>
+        <translation>[Tërrâïñ Gëñërâtör ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>[Rïvërš ~]</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>[Slöw ~]</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>[Mëdïûm ~]</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>[Fâšt ~]</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>[Ïñštâñt ~]</translation>
+    </message>
+    <message>
+        <source>Any Combination</source>
+        <translation>[Âñÿ Cömbïñâtïöñ ~~~~]</translation>
+    </message>
+    <message>
+        <source>No Red Near Other Red</source>
+        <translation>[Nö Rëd Nëâr Öthër Rëd ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No Same or Red Adjacent</source>
+        <translation>[Nö Sâmë ör Rëd Âdjâçëñt ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Initial Islands:</source>
+        <translation>[Ïñïtïâl Ïšlâñdš: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Remaining Islands:</source>
+        <translation>[Rëmâïñïñg Ïšlâñdš: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Number of Islands:</source>
+        <translation>[Nûmbër öf Ïšlâñdš: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Minimum Island Area:</source>
+        <translation>[Mïñïmûm Ïšlâñd Ârëâ: ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Maximum World Size</source>
+        <translation>[Mâxïmûm Wörld Sïžë ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Sea Tiles: %1</source>
+        <translation>[Sëâ Tïlëš: %1 ~~]</translation>
+    </message>
+    <message>
+        <source>Land Tiles: %1</source>
+        <translation>[Lâñd Tïlëš: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Hill Factor: %1</source>
+        <translation>[Hïll Fâçtör: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>32 Hexes (Rectangle)</source>
+        <translation>[32 Hëxëš (Rëçtâñglë) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>39 Hexes (Rectangle)</source>
+        <translation>[39 Hëxëš (Rëçtâñglë) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>46 Hexes (Rectangle)</source>
+        <translation>[46 Hëxëš (Rëçtâñglë) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>53 Hexes (Rectangle)</source>
+        <translation>[53 Hëxëš (Rëçtâñglë) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>60 Hexes (Rectangle)</source>
+        <translation>[60 Hëxëš (Rëçtâñglë) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>67 Hexes (Rectangle)</source>
+        <translation>[67 Hëxëš (Rëçtâñglë) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>19 Hexes (Hexagon + Water)</source>
+        <translation>[19 Hëxëš (Hëxâgöñ + Wâtër) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>30 Hexes (Hexagon + Water)</source>
+        <translation>[30 Hëxëš (Hëxâgöñ + Wâtër) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>36 Hexes (Hexagon + Barbarians)</source>
+        <translation>[36 Hëxëš (Hëxâgöñ + Bârbârïâñš) ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>37 Hexes (Hexagon)</source>
+        <translation>[37 Hëxëš (Hëxâgöñ) ~~~~~]</translation>
+    </message>
+    <message>
+        <source>38 Hexes (Hexagon + Peninsula)</source>
+        <translation>[38 Hëxëš (Hëxâgöñ + Pëñïñšûlâ) ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>51 Hexes (Hexagon + Barbarians)</source>
+        <translation>[51 Hëxëš (Hëxâgöñ + Bârbârïâñš) ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>52 Hexes (Hexagon)</source>
+        <translation>[52 Hëxëš (Hëxâgöñ) ~~~~~]</translation>
+    </message>
+    <message>
+        <source>53 Hexes (Hexagon + Peninsula)</source>
+        <translation>[53 Hëxëš (Hëxâgöñ + Pëñïñšûlâ) ~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>WorldVerdict</name>
+    <message>
+        <source>not a complete world code</source>
+        <translation>[ñöt â çömplëtë wörld çödë ~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not a finished world: %n hexes carry chips no build gives them.</source>
+        <translation>
+            <numerusform>[Nöt â fïñïšhëd wörld: %n hëxëš çârrÿ çhïpš ñö bûïld gïvëš thëm. ~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Nöt â fïñïšhëd wörld: %n hëxëš çârrÿ çhïpš ñö bûïld gïvëš thëm. ~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message>
+        <source>not a finished world</source>
+        <translation>[ñöt â fïñïšhëd wörld ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Not a complete world code: these are the figures of what it decoded to.</source>
+        <translation>[Nöt â çömplëtë wörld çödë: thëšë ârë thë fïgûrëš öf whât ït dëçödëd tö. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source> Rearranged: chips, tiles and harbours were moved to meet the criteria.</source>
+        <translation>[ Rëârrâñgëd: çhïpš, tïlëš âñd hârböûrš wërë mövëd tö mëët thë çrïtërïâ. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>balanced, rearranged</source>
+        <translation>[bâlâñçëd, rëârrâñgëd ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>balanced</source>
+        <translation>[bâlâñçëd ~]</translation>
+    </message>
+    <message>
+        <source>Fair: every chosen criterion is met.</source>
+        <translation>[Fâïr: ëvërÿ çhöšëñ çrïtërïöñ ïš mët. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>misses: %1</source>
+        <translation>[mïššëš: %1 ~]</translation>
+    </message>
+    <message>
+        <source>Not fair. Missed: %1.</source>
+        <translation>[Nöt fâïr. Mïššëd: %1. ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>building...</source>
+        <translation>[bûïldïñg... ~~]</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CAboutDlg</name>
+    <message>
+        <source>About Hexwright</source>
+        <translation>[Âböût Hëxwrïght ~~~~]</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>[Wëbšïtë: ~]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>[ÖK ~]</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CBalanceDlg</name>
+    <message>
+        <source>Balanced Builds</source>
+        <translation>[Bâlâñçëd Bûïldš ~~~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Build only balanced worlds</source>
+        <translation>[&amp;Bûïld öñlÿ bâlâñçëd wörldš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A balanced world has</source>
+        <translation>[Â bâlâñçëd wörld hâš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>As the board is made for (4 or 6)</source>
+        <translation>[Âš thë böârd ïš mâdë för (4 ör 6) ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Seats in the opening:</source>
+        <translation>[&amp;Sëâtš ïñ thë öpëñïñg: ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Rearrange the nearest world when none of the first passes</source>
+        <translation>[&amp;Rëârrâñgë thë ñëârëšt wörld whëñ ñöñë öf thë fïršt pâššëš ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Worlds to try at most:</source>
+        <translation>[&amp;Wörldš tö trÿ ât möšt: ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>6 and 8 never neighbours</source>
+        <translation>[6 âñd 8 ñëvër ñëïghböûrš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Equal numbers never neighbours</source>
+        <translation>[Ëqûâl ñûmbërš ñëvër ñëïghböûrš ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>2 and 12 never neighbours</source>
+        <translation>[2 âñd 12 ñëvër ñëïghböûrš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Largest same-terrain group at most</source>
+        <translation>[Lârgëšt šâmë-tërrâïñ gröûp ât möšt ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Pip spread at most</source>
+        <translation>[Pïp šprëâd ât möšt ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Corner value at most</source>
+        <translation>[Cörñër vâlûë ât möšt ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour on its own resource's 6 or 8</source>
+        <translation>[Nö 2:1 hârböûr öñ ïtš öwñ rëšöûrçë'š 6 ör 8 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Every inland corner at least</source>
+        <translation>[Ëvërÿ ïñlâñd çörñër ât lëâšt ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No number twice on one resource</source>
+        <translation>[Nö ñûmbër twïçë öñ öñë rëšöûrçë ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Seat spread of the opening at most</source>
+        <translation>[Sëât šprëâd öf thë öpëñïñg ât möšt ~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CConfigTabCtrl</name>
+    <message>
+        <source>Sets</source>
+        <translation>[Sëtš ~]</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>[Lâñd Pööl ~~]</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>[Nûmbër Pööl ~~]</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>[Pört Pööl ~~]</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CMainDlg</name>
+    <message>
+        <source>Looking for a balanced world...</source>
+        <translation>[Löökïñg för â bâlâñçëd wörld... ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>[Stöp ~]</translation>
+    </message>
+    <message>
+        <source>It meets every criterion.</source>
+        <translation>[Ït mëëtš ëvërÿ çrïtërïöñ. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>It misses: %1.</source>
+        <translation>[Ït mïššëš: %1. ~~~]</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 worlds. Show the best one found? %2</source>
+        <translation>[Stöppëd âftër %1 wörldš. Shöw thë bëšt öñë föûñd? %2 ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>None of the %1 worlds tried meets every criterion. This one misses: %2.</source>
+        <translation>[Nöñë öf thë %1 wörldš trïëd mëëtš ëvërÿ çrïtërïöñ. Thïš öñë mïššëš: %2. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Set the land tiles to %1, so that the sea of the sets fills the board?</source>
+        <translation>[Sët thë lâñd tïlëš tö %1, šö thât thë šëâ öf thë šëtš fïllš thë böârd? ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane World Codes (*.hwc)</source>
+        <translation>[Hâlvâñë Wörld Cödëš (*.hwç) ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>[Âll Fïlëš (*.*) ~~~~]</translation>
+    </message>
+    <message>
+        <source>Hexwright Settings (*.hws)</source>
+        <translation>[Hëxwrïght Sëttïñgš (*.hwš) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not save the file: </source>
+        <translation>[Cöûld ñöt šâvë thë fïlë:  ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all settings to the default?</source>
+        <translation>[Ârë ÿöû šûrë ÿöû wâñt tö rëšët âll šëttïñgš tö thë dëfâûlt? ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not open the file: </source>
+        <translation>[Cöûld ñöt öpëñ thë fïlë:  ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>[Lâñ&amp;gûâgë ~]</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>[Sÿštëm lâñgûâgë ~~~~]</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>[Thë fïlë %1 çöûld ñöt bë wrïttëñ. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No printer is available; print to a PDF file instead.</source>
+        <translation>[Nö prïñtër ïš âvâïlâblë; prïñt tö â PDF fïlë ïñštëâd. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job.</source>
+        <translation>[Thë prïñtër %1 dïd ñöt âççëpt thë jöb. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not print the world image.
+</source>
+        <translation>[Cöûld ñöt prïñt thë wörld ïmâgë.
+ ~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system's Qt packages. Would you like to go to the download page now?</source>
+        <translation>
+            <numerusform>[Sâvïñg tö âñ ïmâgë rëqûïrëš thë %1 ïmâgë wrïtër(š) öf thë Qt ïmâgë plûgïñš, whïçh çöûld ñöt bë föûñd. Ÿöû çâñ döwñlöâd thëm wïth ÿöûr šÿštëm'š Qt pâçkâgëš. Wöûld ÿöû lïkë tö gö tö thë döwñlöâd pâgë ñöw? ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Sâvïñg tö âñ ïmâgë rëqûïrëš thë %1 ïmâgë wrïtër(š) öf thë Qt ïmâgë plûgïñš, whïçh çöûld ñöt bë föûñd. Ÿöû çâñ döwñlöâd thëm wïth ÿöûr šÿštëm'š Qt pâçkâgëš. Wöûld ÿöû lïkë tö gö tö thë döwñlöâd pâgë ñöw? ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg)</source>
+        <translation>[JPËG (*.jpg) ~~~]</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>[Pörtâblë Nëtwörk Grâphïçš (*.pñg) ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>[Wïñdöwš Bïtmâp (*.bmp) ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not save the image: </source>
+        <translation>[Cöûld ñöt šâvë thë ïmâgë:  ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics, 4 times larger (*.png)</source>
+        <translation>[Pörtâblë Nëtwörk Grâphïçš, 4 tïmëš lârgër (*.pñg) ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CStatisticsDlg</name>
+    <message>
+        <source>Seat</source>
+        <translation>[Sëât ~]</translation>
+    </message>
+    <message>
+        <source>Pips</source>
+        <translation>[Pïpš ~]</translation>
+    </message>
+    <message>
+        <source>First corner</source>
+        <translation>[Fïršt çörñër ~~~]</translation>
+    </message>
+    <message>
+        <source>Second corner</source>
+        <translation>[Sëçöñd çörñër ~~~]</translation>
+    </message>
+    <message>
+        <source>World Statistics</source>
+        <translation>[Wörld Stâtïštïçš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Opening (snake order)</source>
+        <translation>[Öpëñïñg (šñâkë ördër) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours:</source>
+        <translation>[Bëšt çörñërš âñd ûñfâïr hârböûrš: ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Point at a row to light its place on the board.</source>
+        <translation>[Pöïñt ât â röw tö lïght ïtš plâçë öñ thë böârd. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Marks on the board:</source>
+        <translation>[Mârkš öñ thë böârd: ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>[bëšt çörñër ~~]</translation>
+    </message>
+    <message>
+        <source>other high corners</source>
+        <translation>[öthër hïgh çörñërš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>unfair harbour</source>
+        <translation>[ûñfâïr hârböûr ~~~~]</translation>
+    </message>
+    <message>
+        <source>A disc's figure is the corner's value in pips, not a number chip.</source>
+        <translation>[Â dïšç'š fïgûrë ïš thë çörñër'š vâlûë ïñ pïpš, ñöt â ñûmbër çhïp. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Pip spread: %1</source>
+        <translation>[Pïp šprëâd: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Best corner: %1</source>
+        <translation>[Bëšt çörñër: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12</source>
+        <translation>[Nëïghböûrïñg çhïpš: %1 rëd, %2 ëqûâl, %3 öf 2 âñd 12 ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Unfair harbours: %1</source>
+        <translation>[Ûñfâïr hârböûrš: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Seat spread: %1</source>
+        <translation>[Sëât šprëâd: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>[Rëšöûrçë ~]</translation>
+    </message>
+    <message>
+        <source>Hexes</source>
+        <translation>[Hëxëš ~]</translation>
+    </message>
+    <message>
+        <source>Hexes of this terrain on the board.</source>
+        <translation>[Hëxëš öf thïš tërrâïñ öñ thë böârd. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>[Chïpš ~]</translation>
+    </message>
+    <message>
+        <source>Hexes of this terrain that carry a number chip.</source>
+        <translation>[Hëxëš öf thïš tërrâïñ thât çârrÿ â ñûmbër çhïp. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The dots on its chips: how many of the 36 rolls of two dice pay this resource. A 6 or 8 has 5, a 2 or 12 has 1.</source>
+        <translation>[Thë dötš öñ ïtš çhïpš: höw mâñÿ öf thë 36 röllš öf twö dïçë pâÿ thïš rëšöûrçë. Â 6 ör 8 hâš 5, â 2 ör 12 hâš 1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>[Rëd ~]</translation>
+    </message>
+    <message>
+        <source>Its chips showing a red 6 or 8, the likeliest rolls.</source>
+        <translation>[Ïtš çhïpš šhöwïñg â rëd 6 ör 8, thë lïkëlïëšt röllš. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>[Gröûp ~]</translation>
+    </message>
+    <message>
+        <source>The most hexes of this terrain that touch one another in one patch.</source>
+        <translation>[Thë möšt hëxëš öf thïš tërrâïñ thât töûçh öñë âñöthër ïñ öñë pâtçh. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Share of pips</source>
+        <translation>[Shârë öf pïpš ~~~]</translation>
+    </message>
+    <message>
+        <source>Its pips against the resource with the most.</source>
+        <translation>[Ïtš pïpš âgâïñšt thë rëšöûrçë wïth thë möšt. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest, among those on the board: the smaller, the fairer the trade.</source>
+        <translation>[Thë möšt pïpš öf â trâdëd rëšöûrçë mïñûš thë fëwëšt, âmöñg thöšë öñ thë böârd: thë šmâllër, thë fâïrër thë trâdë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A corner's value is the pips of the three hexes that meet there, what a settlement on it earns: the best corner is the strongest start.</source>
+        <translation>[Â çörñër'š vâlûë ïš thë pïpš öf thë thrëë hëxëš thât mëët thërë, whât â šëttlëmëñt öñ ït ëârñš: thë bëšt çörñër ïš thë štröñgëšt štârt. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring hexes whose chips are both red, the same number, or a 2 and a 12.</source>
+        <translation>[Pâïrš öf ñëïghböûrïñg hëxëš whöšë çhïpš ârë böth rëd, thë šâmë ñûmbër, ör â 2 âñd â 12. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
+        <translation>[2:1 hârböûrš bëšïdë â rëd çhïp öf thëïr öwñ rëšöûrçë, whïçh trâdë thë lïkëlïëšt ïñçömë ât thë bëšt râtë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+</TS>
