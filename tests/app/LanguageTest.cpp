@@ -87,7 +87,8 @@ TEST_F(LanguageTest, EveryTextIsRetranslatedWithoutARestart) {
     ApplyLanguage(QStringLiteral("pseudo"));
     Settle();
     EXPECT_TRUE(build->text().startsWith(QLatin1Char('['))) << build->text().toStdString();
-    EXPECT_TRUE(dialog_->Command(ControlId::kBuildWorldCommand)->text().startsWith(QLatin1Char('[')));
+    EXPECT_TRUE(
+        dialog_->Command(ControlId::kBuildWorldCommand)->text().startsWith(QLatin1Char('[')));
     EXPECT_TRUE(MainCombo(ControlId::kMethodList)->itemText(0).startsWith(QLatin1Char('[')));
     ApplyLanguage(QStringLiteral("en"));
     Settle();
