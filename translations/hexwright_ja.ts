@@ -4,23 +4,11 @@
 <context>
     <name>BoardPlaces</name>
     <message>
-        <source>corner %1: %2</source>
+        <source>corner %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>unfair harbour: %1 2:1 beside %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sea</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>desert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>empty</source>
+        <source>unfair %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -533,10 +521,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>misses: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Not fair. Missed: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,46 +572,6 @@
     </message>
     <message>
         <source>&amp;Worlds to try at most:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 and 8 never neighbours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Equal numbers never neighbours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 and 12 never neighbours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Largest same-terrain group at most</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pip spread at most</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corner value at most</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every inland corner at least</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No number twice on one resource</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seat spread of the opening at most</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

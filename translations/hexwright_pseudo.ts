@@ -3,24 +3,12 @@
 <context>
     <name>BoardPlaces</name>
     <message>
-        <source>corner %1: %2</source>
-        <translation>[çörñër %1: %2 ~~]</translation>
+        <source>corner %1</source>
+        <translation>[çörñër %1 ~]</translation>
     </message>
     <message>
-        <source>unfair harbour: %1 2:1 beside %2</source>
-        <translation>[ûñfâïr hârböûr: %1 2:1 bëšïdë %2 ~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>sea</source>
-        <translation>[šëâ ~]</translation>
-    </message>
-    <message>
-        <source>desert</source>
-        <translation>[dëšërt ~]</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>[ëmptÿ ~]</translation>
+        <source>unfair %1</source>
+        <translation>[ûñfâïr %1 ~]</translation>
     </message>
 </context>
 <context>
@@ -531,10 +519,6 @@
         <translation>[Fâïr: ëvërÿ çhöšëñ çrïtërïöñ ïš mët. ~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>misses: %1</source>
-        <translation>[mïššëš: %1 ~]</translation>
-    </message>
-    <message>
         <source>Not fair. Missed: %1.</source>
         <translation>[Nöt fâïr. Mïššëd: %1. ~~~~~~]</translation>
     </message>
@@ -587,46 +571,6 @@
     <message>
         <source>&amp;Worlds to try at most:</source>
         <translation>[&amp;Wörldš tö trÿ ât möšt: ~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>6 and 8 never neighbours</source>
-        <translation>[6 âñd 8 ñëvër ñëïghböûrš ~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Equal numbers never neighbours</source>
-        <translation>[Ëqûâl ñûmbërš ñëvër ñëïghböûrš ~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>2 and 12 never neighbours</source>
-        <translation>[2 âñd 12 ñëvër ñëïghböûrš ~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Largest same-terrain group at most</source>
-        <translation>[Lârgëšt šâmë-tërrâïñ gröûp ât möšt ~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Pip spread at most</source>
-        <translation>[Pïp šprëâd ât möšt ~~~~~]</translation>
-    </message>
-    <message>
-        <source>Corner value at most</source>
-        <translation>[Cörñër vâlûë ât möšt ~~~~~~]</translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour on its own resource's 6 or 8</source>
-        <translation>[Nö 2:1 hârböûr öñ ïtš öwñ rëšöûrçë'š 6 ör 8 ~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Every inland corner at least</source>
-        <translation>[Ëvërÿ ïñlâñd çörñër ât lëâšt ~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>No number twice on one resource</source>
-        <translation>[Nö ñûmbër twïçë öñ öñë rëšöûrçë ~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Seat spread of the opening at most</source>
-        <translation>[Sëât šprëâd öf thë öpëñïñg ât möšt ~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
