@@ -111,9 +111,8 @@ public:
     // a draw from the front, and a chip that does not fit goes back behind the
     // rest, which leaves the counts as they are. Returns the chip drawn last.
     int RedrawWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips, int& attempts) {
-        const int n = Size();
-        if (n == 2)
-            return RedrawPairWithoutSwaps(random, conflictingChips, attempts);
+        if (Size() == 2 && NoneFits(conflictingChips))
+            return RedrawHopelessPair(random, attempts);
         for (;;) {
             pool_.Shuffle(random);
             ++attempts;
@@ -149,39 +148,22 @@ private:
         return true;
     }
 
-    // The same for a pool of two codes, the most common case by far: a
-    // shuffle of two codes only decides whether they trade places, so the
-    // redraws keep no array, which they would spend most of their time
-    // waiting on.
-    int RedrawPairWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips, int& attempts) {
-        const int32_t codes[2] = {pool_.At(0), pool_.At(1)};
-        int traded = 0;
-        if (NoneFits(conflictingChips)) {
-            // Each redraw trades the codes once for each of its two draws on
-            // the trading side (the first in the upper half, the second in
-            // the lower), and each but the last trades them back on returning
-            // the front chip. Counted in twos, that is one trade for each
-            // draw in the upper half, and one more.
-            const uint64_t redraws = uint64_t(kAttemptLimit - attempts);
-            traded = 1 ^ random.UpperHalfParity(2 * redraws);
-            attempts = kAttemptLimit;
-        } else {
-            CRandomGenerator local = random;
-            for (;;) {
-                // Position 0 trades when its draw picks 1, position 1 when its draw picks 0.
-                const auto [first, second] = local.RandomValues<2>();
-                traded ^= int{CRandomGenerator::Scale(first, 2) == 1} ^
-                          int { CRandomGenerator::Scale(second, 2) == 0 };
-                ++attempts;
-                if (attempts >= kAttemptLimit || !Holds(conflictingChips, codes[traded]))
-                    break;
-                // The chip goes back behind the other code.
-                traded ^= 1;
-            }
-            random = local;
+    // The same for a pool of two codes that both break the rule: every
+    // redraw left is spent, and all they decide is which code ends in front.
+    // Each redraw trades the codes once for each of its two draws on the
+    // trading side (the first in the upper half, the second in the lower),
+    // and each but the last trades them back on returning the front chip.
+    // Counted in twos, that is one trade for each draw in the upper half, and
+    // one more.
+    int RedrawHopelessPair(CRandomGenerator& random, int& attempts) {
+        const uint64_t redraws = uint64_t(kAttemptLimit - attempts);
+        const int traded = 1 ^ random.UpperHalfParity(2 * redraws);
+        attempts = kAttemptLimit;
+        if (traded != 0) {
+            const int32_t front = pool_.At(0);
+            pool_.SetAt(0, pool_.At(1));
+            pool_.SetAt(1, front);
         }
-        pool_.SetAt(0, codes[traded]);
-        pool_.SetAt(1, codes[traded ^ 1]);
         return TakeFront();
     }
 

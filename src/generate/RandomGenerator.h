@@ -43,15 +43,6 @@ public:
         }
         (std::make_integer_sequence<int, N>{});
     }
-    // The values of those draws.
-    template <int N>
-    std::array<int, N> RandomValues() {
-        const std::array<uint32_t, N> states = RandomStates<N>();
-        std::array<int, N> values;
-        for (int k = 0; k < N; ++k)
-            values[k] = ValueOf(states[k]);
-        return values;
-    }
     // Scale(value, n) for the value of the draw that left `state` and an n
     // from 0 to 65536. The value is bits 16 to 30 of the state, so masking
     // those bits and shifting the product 16 places further takes one step

@@ -130,18 +130,15 @@ TEST(RandomGeneratorTest, DiscardEndsWhereTheDrawsWouldEnd) {
     }
 }
 
-TEST(RandomGeneratorTest, DrawsTakenTogetherAreTheDrawsOneByOne) {
+TEST(RandomGeneratorTest, StatesTakenTogetherAreTheStatesOfDrawsOneByOne) {
     for (const uint32_t seed : {0u, 1u, 2024u, 0xFFFFFFFFu}) {
-        CRandomGenerator together(seed);
         CRandomGenerator oneByOne(seed);
         CRandomGenerator asStates(seed);
-        const std::array<int, 3> values = together.RandomValues<3>();
         const std::array<uint32_t, 3> states = asStates.RandomStates<3>();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(values[i], oneByOne.RandomValue()) << seed;
+            oneByOne.RandomValue();
             EXPECT_EQ(states[i], oneByOne.State()) << seed;
         }
-        EXPECT_EQ(together.State(), oneByOne.State()) << seed;
         EXPECT_EQ(asStates.State(), oneByOne.State()) << seed;
         EXPECT_EQ(CRandomGenerator::Scale(32767, 6), 5);
         EXPECT_EQ(CRandomGenerator::Scale(16384, 2), 1);
