@@ -108,6 +108,9 @@ private:
     void OnSaveWorldImage();
     void OnPrintWorldImage();
     void OnCopyShareLink();
+    // A board with no land is no world: the commands that hand the world on
+    // say so instead. True when it said so.
+    bool RefuseWithoutWorld();
     // The link that opens the world shown in the browser page.
     QString WorldShareLink() const;
     void OnAbout();

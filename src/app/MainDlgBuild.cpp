@@ -112,7 +112,7 @@ void CMainDlg::FinishBuild(const WorldState* finished) {
 
 void CMainDlg::SetBuildCommandsEnabled(bool enabled) {
     for (int id : {kLoadWorldCodeCommand, kSaveWorldCodeCommand, kSaveWorldImageCommand,
-                   kPrintWorldImageCommand}) {
+                   kPrintWorldImageCommand, kCopyShareLinkCommand}) {
         Command(id)->setEnabled(enabled);
     }
     buildButton_->setEnabled(enabled);

@@ -110,6 +110,8 @@ void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::stri
 }
 
 void CMainDlg::OnSaveWorldCode() {
+    if (RefuseWithoutWorld())
+        return;
     WriteChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Save),
                     EncodeWorldCode(world_.mainBoard));
 }

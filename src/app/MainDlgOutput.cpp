@@ -13,6 +13,7 @@
 #include "app/Profile.h"
 #include "app/UserDialogs.h"
 #include "app/WebAddresses.h"
+#include "app/WorldVerdict.h"
 #include "render/ImageExport.h"
 #include "render/SceneQt.h"
 #include "render/ShareStrip.h"
@@ -108,7 +109,16 @@ QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, MarkOp
 
 }  // namespace
 
+bool CMainDlg::RefuseWithoutWorld() {
+    if (IsWorld(world_.mainBoard))
+        return false;
+    dialogs_.ShowWarning(this, tr("There is no world yet: build one, or load a world code."));
+    return true;
+}
+
 void CMainDlg::OnSaveWorldImage() {
+    if (RefuseWithoutWorld())
+        return;
     const QStringList missing = imageWriterProbe_();
     if (!missing.isEmpty()) {
         if (dialogs_.AskYesNoInformation(this, MissingWritersMessage(missing))) {
@@ -139,6 +149,8 @@ void CMainDlg::OnSaveWorldImage() {
 }
 
 void CMainDlg::OnPrintWorldImage() {
+    if (RefuseWithoutWorld())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromLatin1(kPrintDocumentName));
     bool withQrCode = ReadProfileValue(kPrintQrCodeValue, QStringLiteral("0")) == "1";
@@ -169,6 +181,8 @@ QString CMainDlg::WorldShareLink() const {
 }
 
 void CMainDlg::OnCopyShareLink() {
+    if (RefuseWithoutWorld())
+        return;
     QGuiApplication::clipboard()->setText(WorldShareLink());
 }
 

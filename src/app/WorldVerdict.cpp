@@ -1,6 +1,7 @@
 #include "app/WorldVerdict.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "app/CoreWords.h"
 
@@ -13,7 +14,56 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(WorldVerdict)
 };
 
+// What no build leaves: empty hexes on the board and harbours that face no
+// land. Every build fills each hex with land or sea, and a harbour is only
+// ever placed facing a land hex, with nothing placed after it.
+struct Unfinished {
+    int emptyHexes = 0;
+    int idleHarbours = 0;
+};
+
+Unfinished FindUnfinished(const CWorldBoard& board) {
+    Unfinished unfinished;
+    board.ForEachHex([&](int x, int y) {
+        if (board.Terrain(x, y) == TerrainKind::Empty)
+            ++unfinished.emptyHexes;
+    });
+    board.ForEachFramePosition([&](int x, int y) {
+        if (board.PortKindAt(x, y) == PortKind::NoPort)
+            return;
+        const HexPosition target = Neighbour(HexPosition{x, y}, board.PortDirectionAt(x, y));
+        if (!board.IsOnBoard(target.x, target.y) || !IsLand(board.Terrain(target.x, target.y)))
+            ++unfinished.idleHarbours;
+    });
+    return unfinished;
+}
+
+QString UnfinishedSentence(const Unfinished& unfinished) {
+    QStringList faults;
+    if (unfinished.emptyHexes == 1)
+        faults.append(Tr("a hex of the board is empty"));
+    else if (unfinished.emptyHexes > 1)
+        faults.append(Tr("%1 hexes of the board are empty").arg(unfinished.emptyHexes));
+    if (unfinished.idleHarbours == 1)
+        faults.append(Tr("a harbour faces no land"));
+    else if (unfinished.idleHarbours > 1)
+        faults.append(Tr("%1 harbours face no land").arg(unfinished.idleHarbours));
+    return Tr("Not a finished world: %1. No build leaves a board so.")
+        .arg(faults.join(Tr(", and ")));
+}
+
 }  // namespace
+
+bool IsWorld(const CWorldBoard& board) {
+    bool land = false;
+    board.ForEachHex([&](int x, int y) { land = land || IsLand(board.Terrain(x, y)); });
+    return land;
+}
+
+WorldVerdict NoWorldVerdict() {
+    return {Tr("no world yet"), Tr("No world yet: build one, or load a world code."),
+            WorldVerdict::Tone::Neutral};
+}
 
 WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statistics,
                         const BalanceCriteria& criteria, bool completeCode, bool rearranged) {
@@ -30,6 +80,13 @@ WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statist
             incomplete,
             Texts::tr("Not a complete world code: these are the figures of what it decoded to."),
             WorldVerdict::Tone::Bad};
+    }
+    if (!IsWorld(board))
+        return NoWorldVerdict();
+    if (const Unfinished unfinished = FindUnfinished(board);
+        unfinished.emptyHexes > 0 || unfinished.idleHarbours > 0) {
+        return {Tr("not a finished world"), UnfinishedSentence(unfinished),
+                WorldVerdict::Tone::Bad};
     }
     const CriterionSet failed = FailedCriteria(statistics, criteria);
     const QString how =

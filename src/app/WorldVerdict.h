@@ -18,6 +18,11 @@ struct WorldVerdict {
     Tone tone = Tone::Neutral;
 };
 
+// Whether the board holds a world at all: a board with no land is none, and
+// there is nothing to judge, save, print or share.
+bool IsWorld(const CWorldBoard& board);
+WorldVerdict NoWorldVerdict();
+
 // The world's verdict. A world from a code that did not decode whole, or one
 // with chips where no build puts them, gets no fairness verdict: its figures
 // say nothing about a world anyone would play. A rearranged world (a balanced

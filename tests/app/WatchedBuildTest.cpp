@@ -25,8 +25,11 @@ namespace {
 using namespace ControlId;
 
 // The commands and controls a watched build disables.
+// Copy Share Link among them: during a build the window's world is not the one
+// on screen.
 constexpr int kBuildCommands[] = {kLoadWorldCodeCommand, kSaveWorldCodeCommand,
-                                  kSaveWorldImageCommand, kPrintWorldImageCommand};
+                                  kSaveWorldImageCommand, kPrintWorldImageCommand,
+                                  kCopyShareLinkCommand};
 constexpr int kBuildControls[] = {kBuildButton, kWorldCodeEdit, kLoadCodeButton};
 
 class WatchedBuildTest : public MainDlgTest {

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -91,6 +93,38 @@ TEST_F(WorldVerdictTest, TheBadgeAndTheStatisticsJudgeWhatWasLoaded) {
     Run(kBuildWorldCommand);
     EXPECT_TRUE(View()->BadgeText() == "balanced" || View()->BadgeText().startsWith("misses: "))
         << View()->BadgeText().toStdString();
+}
+
+TEST_F(WorldVerdictTest, ABoardWithNoLandIsNoWorldAndIsNotHandedOn) {
+    Open();
+    Run(kWorldStatisticsCommand);
+    // A world whose first search was stopped: nothing was built.
+    LoadCode(QString::fromStdString(EncodeWorldCode(test::SizedBoard(6))));
+    EXPECT_EQ(View()->BadgeText(), "no world yet");
+    EXPECT_TRUE(Statistics()->VerdictText().startsWith("No world yet"))
+        << Statistics()->VerdictText().toStdString();
+    dialogs_.chosenPaths = {FilePath("world.hwc"), FilePath("world.png")};
+    QGuiApplication::clipboard()->setText("before");
+    for (int command : {kCopyShareLinkCommand, kSaveWorldCodeCommand, kSaveWorldImageCommand,
+                        kPrintWorldImageCommand}) {
+        dialogs_.warnings.clear();
+        Run(command);
+        ASSERT_EQ(dialogs_.warnings.size(), 1) << command;
+        EXPECT_TRUE(dialogs_.warnings[0].startsWith("There is no world yet")) << command;
+    }
+    EXPECT_TRUE(dialogs_.fileRequests.empty()) << "no file was asked for";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+// No build leaves an empty hex or a harbour that faces no land.
+TEST_F(WorldVerdictTest, EmptyHexesAndHarboursFacingNoLandAreNoFinishedWorld) {
+    Open();
+    Run(kWorldStatisticsCommand);
+    LoadCode("BUWAAAAATGAVBEQN0GQABYklBIsZBEQABU6IEGwgTRrk2EQABUqQBkAEQIRJUMxNAFEVEJjUgIHAEGF");
+    EXPECT_EQ(View()->BadgeText(), "not a finished world");
+    EXPECT_EQ(Statistics()->VerdictText(),
+              "Not a finished world: 3 hexes of the board are empty, and a harbour faces no "
+              "land. No build leaves a board so.");
 }
 
 TEST_F(WorldVerdictTest, BalancedBuildsCarryACheckMarkWhileOn) {
