@@ -135,6 +135,157 @@
     </message>
 </context>
 <context>
+    <name>CriterionWords</name>
+    <message>
+        <source>6 and 8 never neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 and 8 neighbours %1 (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal numbers never neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal neighbours %1 (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 and 12 never neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 and 12 neighbours %1 (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest same-terrain group at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1 (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pip spread at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pip spread %1 (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner value at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>corner %1 (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unfair harbours %1 (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every inland corner at least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inland corner %1 (at least %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No number twice on one resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated numbers %1 (none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat spread of the opening at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seat spread %1 (at most %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>misses: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>desert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:1 harbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 2:1 harbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>

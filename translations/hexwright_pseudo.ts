@@ -134,6 +134,157 @@
     </message>
 </context>
 <context>
+    <name>CriterionWords</name>
+    <message>
+        <source>6 and 8 never neighbours</source>
+        <translation>[6 âñd 8 ñëvër ñëïghböûrš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>6 and 8 neighbours %1 (none)</source>
+        <translation>[6 âñd 8 ñëïghböûrš %1 (ñöñë) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Equal numbers never neighbours</source>
+        <translation>[Ëqûâl ñûmbërš ñëvër ñëïghböûrš ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>equal neighbours %1 (none)</source>
+        <translation>[ëqûâl ñëïghböûrš %1 (ñöñë) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>2 and 12 never neighbours</source>
+        <translation>[2 âñd 12 ñëvër ñëïghböûrš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>2 and 12 neighbours %1 (none)</source>
+        <translation>[2 âñd 12 ñëïghböûrš %1 (ñöñë) ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Largest same-terrain group at most</source>
+        <translation>[Lârgëšt šâmë-tërrâïñ gröûp ât möšt ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>group %1 (at most %2)</source>
+        <translation>[gröûp %1 (ât möšt %2) ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Pip spread at most</source>
+        <translation>[Pïp šprëâd ât möšt ~~~~~]</translation>
+    </message>
+    <message>
+        <source>pip spread %1 (at most %2)</source>
+        <translation>[pïp šprëâd %1 (ât möšt %2) ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Corner value at most</source>
+        <translation>[Cörñër vâlûë ât möšt ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>corner %1 (at most %2)</source>
+        <translation>[çörñër %1 (ât möšt %2) ~~~~~]</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour on its own resource's 6 or 8</source>
+        <translation>[Nö 2:1 hârböûr öñ ïtš öwñ rëšöûrçë'š 6 ör 8 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>unfair harbours %1 (none)</source>
+        <translation>[ûñfâïr hârböûrš %1 (ñöñë) ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Every inland corner at least</source>
+        <translation>[Ëvërÿ ïñlâñd çörñër ât lëâšt ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>inland corner %1 (at least %2)</source>
+        <translation>[ïñlâñd çörñër %1 (ât lëâšt %2) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No number twice on one resource</source>
+        <translation>[Nö ñûmbër twïçë öñ öñë rëšöûrçë ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>repeated numbers %1 (none)</source>
+        <translation>[rëpëâtëd ñûmbërš %1 (ñöñë) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Seat spread of the opening at most</source>
+        <translation>[Sëât šprëâd öf thë öpëñïñg ât möšt ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>seat spread %1 (at most %2)</source>
+        <translation>[šëât šprëâd %1 (ât möšt %2) ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>[,  ~]</translation>
+    </message>
+    <message>
+        <source>misses: %1</source>
+        <translation>[mïššëš: %1 ~]</translation>
+    </message>
+    <message>
+        <source>sea</source>
+        <translation>[šëâ ~]</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>[%1 %2 ~]</translation>
+    </message>
+    <message>
+        <source>desert</source>
+        <translation>[dëšërt ~]</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>[ëmptÿ ~]</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>[%1, %2, %3 ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>3:1 harbour</source>
+        <translation>[3:1 hârböûr ~~]</translation>
+    </message>
+    <message>
+        <source>%1 2:1 harbour</source>
+        <translation>[%1 2:1 hârböûr ~~~]</translation>
+    </message>
+    <message>
+        <source>%1 beside %2</source>
+        <translation>[%1 bëšïdë %2 ~]</translation>
+    </message>
+    <message>
+        <source>sheep</source>
+        <translation>[šhëëp ~]</translation>
+    </message>
+    <message>
+        <source>ore</source>
+        <translation>[örë ~]</translation>
+    </message>
+    <message>
+        <source>wood</source>
+        <translation>[wööd ~]</translation>
+    </message>
+    <message>
+        <source>clay</source>
+        <translation>[çlâÿ ~]</translation>
+    </message>
+    <message>
+        <source>wheat</source>
+        <translation>[whëât ~]</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>[göld ~]</translation>
+    </message>
+</context>
+<context>
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app/BoardPlaces.h"
+#include "app/CoreWords.h"
 #include "app/WindowPlacement.h"
 
 namespace hexwright {
@@ -204,7 +205,10 @@ void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
     }
     for (int resource = 0; resource < kResourceCount; ++resource) {
         const int line = resource + 1;
-        table->addWidget(new QLabel(Capitalised(ResourceName(resource)), content_), line, 0);
+        table->addWidget(
+            new QLabel(Capitalised(WindowWords()(std::string(ResourceName(resource)).c_str())),
+                       content_),
+            line, 0);
         ResourceRow& row = rows_[resource];
         for (size_t i = 0; i < row.figures.size(); ++i) {
             row.figures[i] = new QLabel(QStringLiteral("0"), content_);

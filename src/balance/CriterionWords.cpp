@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/BoardCell.h"
+#include "board/TextMarks.h"
 
 namespace hexwright {
 
@@ -43,16 +44,26 @@ struct CriterionText {
 };
 
 constexpr std::array<CriterionText, kCriterionCount> kTexts = {{
-    {"6 and 8 never neighbours", "6 and 8 neighbours %1 (none)"},
-    {"Equal numbers never neighbours", "equal neighbours %1 (none)"},
-    {"2 and 12 never neighbours", "2 and 12 neighbours %1 (none)"},
-    {"Largest same-terrain group at most", "group %1 (at most %2)"},
-    {"Pip spread at most", "pip spread %1 (at most %2)"},
-    {"Corner value at most", "corner %1 (at most %2)"},
-    {"No 2:1 harbour on its own resource's 6 or 8", "unfair harbours %1 (none)"},
-    {"Every inland corner at least", "inland corner %1 (at least %2)"},
-    {"No number twice on one resource", "repeated numbers %1 (none)"},
-    {"Seat spread of the opening at most", "seat spread %1 (at most %2)"},
+    {HEXWRIGHT_TEXT("CriterionWords", "6 and 8 never neighbours"),
+     HEXWRIGHT_TEXT("CriterionWords", "6 and 8 neighbours %1 (none)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "Equal numbers never neighbours"),
+     HEXWRIGHT_TEXT("CriterionWords", "equal neighbours %1 (none)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "2 and 12 never neighbours"),
+     HEXWRIGHT_TEXT("CriterionWords", "2 and 12 neighbours %1 (none)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "Largest same-terrain group at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "group %1 (at most %2)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "Pip spread at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "pip spread %1 (at most %2)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "Corner value at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "corner %1 (at most %2)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "No 2:1 harbour on its own resource's 6 or 8"),
+     HEXWRIGHT_TEXT("CriterionWords", "unfair harbours %1 (none)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "Every inland corner at least"),
+     HEXWRIGHT_TEXT("CriterionWords", "inland corner %1 (at least %2)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "No number twice on one resource"),
+     HEXWRIGHT_TEXT("CriterionWords", "repeated numbers %1 (none)")},
+    {HEXWRIGHT_TEXT("CriterionWords", "Seat spread of the opening at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "seat spread %1 (at most %2)")},
 }};
 
 // The figure a criterion judges, as the world has it.
@@ -108,42 +119,47 @@ std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
         if ((failed & CriterionBit(criterion)) == 0)
             continue;
         if (!misses.empty())
-            misses += Say(lookup, ", ");
+            misses += Say(lookup, HEXWRIGHT_TEXT("CriterionWords", ", "));
         misses += MissWords(criterion, statistics, criteria, lookup);
     }
-    return Fill(Say(lookup, "misses: %1"), {misses});
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "misses: %1")), {misses});
 }
 
 std::string HexWords(const CWorldBoard& board, HexPosition hex, const WordLookup& lookup) {
     if (!board.IsOnBoard(hex.x, hex.y))
-        return Say(lookup, "sea");
+        return Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "sea"));
     const int terrain = board.Terrain(hex.x, hex.y);
     if (TakesChip(terrain)) {
         const int number = board.Number(hex.x, hex.y);
         const std::string resource = Resource(terrain - 1, lookup);
-        return number == 0 ? resource : Fill(Say(lookup, "%1 %2"), {resource, Figure(number)});
+        return number == 0 ? resource
+                           : Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 %2")),
+                                  {resource, Figure(number)});
     }
     if (terrain == TerrainKind::Desert)
-        return Say(lookup, "desert");
-    return Say(lookup, terrain == TerrainKind::Sea ? "sea" : "empty");
+        return Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "desert"));
+    return Say(lookup, terrain == TerrainKind::Sea ? HEXWRIGHT_TEXT("CriterionWords", "sea")
+                                                   : HEXWRIGHT_TEXT("CriterionWords", "empty"));
 }
 
 std::string CornerWords(const CWorldBoard& board, const BoardCorner& corner,
                         const WordLookup& lookup) {
-    return Fill(Say(lookup, "%1, %2, %3"),
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1, %2, %3")),
                 {HexWords(board, corner.hexes[0], lookup), HexWords(board, corner.hexes[1], lookup),
                  HexWords(board, corner.hexes[2], lookup)});
 }
 
 std::string CornerValueWords(const CWorldBoard& board, const BoardCorner& corner,
                              const WordLookup& lookup) {
-    return Fill(Say(lookup, "%1: %2"), {Figure(corner.pips), CornerWords(board, corner, lookup)});
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1: %2")),
+                {Figure(corner.pips), CornerWords(board, corner, lookup)});
 }
 
 std::string HarbourWords(int portKind, const WordLookup& lookup) {
     if (portKind < PortKind::Sheep || portKind > PortKind::Wheat)
-        return Say(lookup, "3:1 harbour");
-    return Fill(Say(lookup, "%1 2:1 harbour"), {Resource(portKind - 1, lookup)});
+        return Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "3:1 harbour"));
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 2:1 harbour")),
+                {Resource(portKind - 1, lookup)});
 }
 
 std::string UnfairHarbourWords(const CWorldBoard& board, HexPosition port,
@@ -155,7 +171,7 @@ std::string UnfairHarbourWords(const CWorldBoard& board, HexPosition port,
         const HexPosition land = Neighbour(port, TurnDirection(facing, turn));
         if (board.IsOnBoard(land.x, land.y) && board.Terrain(land.x, land.y) == kind &&
             IsRedChip(board.Number(land.x, land.y))) {
-            return Fill(Say(lookup, "%1 beside %2"),
+            return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 beside %2")),
                         {HarbourWords(kind, lookup), HexWords(board, land, lookup)});
         }
     }

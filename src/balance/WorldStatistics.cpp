@@ -4,13 +4,18 @@
 #include <cstdint>
 
 #include "balance/BoardFacts.h"
+#include "board/TextMarks.h"
 
 namespace hexwright {
 
 namespace {
 
-constexpr std::string_view kResourceNames[kResourceCount] = {"sheep", "ore",   "wood",
-                                                             "clay",  "wheat", "gold"};
+// The players' words for the resources, which the window and the page translate.
+constexpr std::string_view kResourceNames[kResourceCount] = {
+    HEXWRIGHT_TEXT("CriterionWords", "sheep"), HEXWRIGHT_TEXT("CriterionWords", "ore"),
+    HEXWRIGHT_TEXT("CriterionWords", "wood"),  HEXWRIGHT_TEXT("CriterionWords", "clay"),
+    HEXWRIGHT_TEXT("CriterionWords", "wheat"), HEXWRIGHT_TEXT("CriterionWords", "gold"),
+};
 
 // The land layer copied once into a grid with a margin of empty hexes round
 // it, so that every neighbour read below, from a hex or from a frame
