@@ -41,15 +41,15 @@ Unfinished FindUnfinished(const CWorldBoard& board) {
 QString UnfinishedSentence(const Unfinished& unfinished) {
     QStringList faults;
     if (unfinished.emptyHexes == 1)
-        faults.append(Tr("a hex of the board is empty"));
+        faults.append(Texts::tr("a hex of the board is empty"));
     else if (unfinished.emptyHexes > 1)
-        faults.append(Tr("%1 hexes of the board are empty").arg(unfinished.emptyHexes));
+        faults.append(Texts::tr("%1 hexes of the board are empty").arg(unfinished.emptyHexes));
     if (unfinished.idleHarbours == 1)
-        faults.append(Tr("a harbour faces no land"));
+        faults.append(Texts::tr("a harbour faces no land"));
     else if (unfinished.idleHarbours > 1)
-        faults.append(Tr("%1 harbours face no land").arg(unfinished.idleHarbours));
-    return Tr("Not a finished world: %1. No build leaves a board so.")
-        .arg(faults.join(Tr(", and ")));
+        faults.append(Texts::tr("%1 harbours face no land").arg(unfinished.idleHarbours));
+    return Texts::tr("Not a finished world: %1. No build leaves a board so.")
+        .arg(faults.join(Texts::tr(", and ")));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ bool IsWorld(const CWorldBoard& board) {
 }
 
 WorldVerdict NoWorldVerdict() {
-    return {Tr("no world yet"), Tr("No world yet: build one, or load a world code."),
+    return {Texts::tr("no world yet"), Texts::tr("No world yet: build one, or load a world code."),
             WorldVerdict::Tone::Neutral};
 }
 
@@ -85,7 +85,7 @@ WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statist
         return NoWorldVerdict();
     if (const Unfinished unfinished = FindUnfinished(board);
         unfinished.emptyHexes > 0 || unfinished.idleHarbours > 0) {
-        return {Tr("not a finished world"), UnfinishedSentence(unfinished),
+        return {Texts::tr("not a finished world"), UnfinishedSentence(unfinished),
                 WorldVerdict::Tone::Bad};
     }
     const CriterionSet failed = FailedCriteria(statistics, criteria);
