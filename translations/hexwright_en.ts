@@ -10,6 +10,20 @@
             <numerusform>Not a finished world: %n hexes carry chips no build gives them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hexes of the board are empty</source>
+        <translation>
+            <numerusform>a hex of the board is empty</numerusform>
+            <numerusform>%n hexes of the board are empty</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n harbours face no land</source>
+        <translation>
+            <numerusform>a harbour faces no land</numerusform>
+            <numerusform>%n harbours face no land</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CMainDlg</name>

@@ -680,6 +680,36 @@
         <source>building...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n hexes of the board are empty</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n harbours face no land</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not a finished world: %1. No build leaves a board so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no world yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No world yet: build one, or load a world code.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
@@ -850,6 +880,10 @@
     </message>
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no world yet: build one, or load a world code.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -677,6 +677,32 @@
         <source>building...</source>
         <translation>[bûïldïñg... ~~]</translation>
     </message>
+    <message numerus="yes">
+        <source>%n hexes of the board are empty</source>
+        <translation>
+            <numerusform>[%n hëxëš öf thë böârd ârë ëmptÿ ~~~~~~~~~~]</numerusform><numerusform>[%n hëxëš öf thë böârd ârë ëmptÿ ~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n harbours face no land</source>
+        <translation>
+            <numerusform>[%n hârböûrš fâçë ñö lâñd ~~~~~~~]</numerusform><numerusform>[%n hârböûrš fâçë ñö lâñd ~~~~~~~]</numerusform></translation>
+    </message>
+    <message>
+        <source>Not a finished world: %1. No build leaves a board so.</source>
+        <translation>[Nöt â fïñïšhëd wörld: %1. Nö bûïld lëâvëš â böârd šö. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>[, âñd  ~]</translation>
+    </message>
+    <message>
+        <source>no world yet</source>
+        <translation>[ñö wörld ÿët ~~~]</translation>
+    </message>
+    <message>
+        <source>No world yet: build one, or load a world code.</source>
+        <translation>[Nö wörld ÿët: bûïld öñë, ör löâd â wörld çödë. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
@@ -847,6 +873,10 @@
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
         <translation>[Pörtâblë Nëtwörk Grâphïçš, 4 tïmëš lârgër (*.pñg) ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>There is no world yet: build one, or load a world code.</source>
+        <translation>[Thërë ïš ñö wörld ÿët: bûïld öñë, ör löâd â wörld çödë. ~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

@@ -40,18 +40,14 @@ Unfinished FindUnfinished(const CWorldBoard& board) {
 
 QString UnfinishedSentence(const Unfinished& unfinished) {
     QStringList faults;
-    if (unfinished.emptyHexes == 1)
-        faults.append(Texts::tr("a hex of the board is empty"));
-    else if (unfinished.emptyHexes > 1)
-        faults.append(Texts::tr("%1 hexes of the board are empty").arg(unfinished.emptyHexes));
-    if (unfinished.idleHarbours == 1)
-        faults.append(Texts::tr("a harbour faces no land"));
-    else if (unfinished.idleHarbours > 1)
-        faults.append(Texts::tr("%1 harbours face no land").arg(unfinished.idleHarbours));
+    // The English catalogue says "a hex of the board is empty" for one.
+    if (unfinished.emptyHexes > 0)
+        faults.append(Texts::tr("%n hexes of the board are empty", nullptr, unfinished.emptyHexes));
+    if (unfinished.idleHarbours > 0)
+        faults.append(Texts::tr("%n harbours face no land", nullptr, unfinished.idleHarbours));
     return Texts::tr("Not a finished world: %1. No build leaves a board so.")
         .arg(faults.join(Texts::tr(", and ")));
 }
-
 }  // namespace
 
 bool IsWorld(const CWorldBoard& board) {
