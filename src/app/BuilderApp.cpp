@@ -18,6 +18,7 @@ CBuilderApp::CBuilderApp(int& argc, char** argv) : QApplication(argc, argv) {
     setFont(DialogFont());
     // The language chosen in View > Language, else the system's.
     ApplyLanguage(ProfileLanguage());
+    arguments_.assign(argv, argv + argc);
     StartLoadingBuiltInSpriteSheets();
 }
 
@@ -27,7 +28,7 @@ int CBuilderApp::Run() {
     FitToScreen(dialog);
     CentreOnScreen(dialog);
     KeepFirstFrameOnScreen(dialog);
-    dialog.Initialize(CommandLineText(arguments()));
+    dialog.Initialize(CommandLineText(arguments_));
     dialog.exec();
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <string>
+#include <vector>
 
 namespace hexwright {
 
@@ -14,6 +16,12 @@ public:
 
     // Runs the main dialog until it closes; the dialog's result is not used.
     int Run();
+
+private:
+    // The arguments as the system gave them, without Qt's own options: the
+    // bytes of a file name, which QStringList arguments() would turn into
+    // replacement characters where they are not UTF-8.
+    std::vector<std::string> arguments_;
 };
 
 }  // namespace hexwright

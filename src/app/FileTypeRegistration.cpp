@@ -33,7 +33,7 @@ constexpr FileType kFileTypes[] = {
 
 bool WriteFileAndFolders(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return WriteWholeFile(path, content).written;
+    return WriteWholeFile(NativePath(path), content).written;
 }
 
 #ifdef Q_OS_WIN

@@ -47,7 +47,7 @@ public:
     // Start-up after the controls exist: seeds the interface generator,
     // creates the pages, restores the saved settings, then opens the file the
     // command line names or builds a first world.
-    void Initialize(const QString& commandLine);
+    void Initialize(const std::string& commandLine);
 
     // The Build button and menu command; ignored while a build runs.
     void BuildWorld();
@@ -154,7 +154,7 @@ private:
     void WriteChosenFile(const FileDialogRequest& request, const std::string& text);
     void ShowCannotOpen(const QString& path);
     // The argument names a file to open, or is a share link.
-    void OpenCommandLineArgument(const QString& argument);
+    void OpenCommandLineArgument(const FilePath& argument);
 
     CUserDialogs& dialogs_;
     CDialogUnits units_;

@@ -34,7 +34,7 @@ FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
 
 }  // namespace
 
-void CMainDlg::Initialize(const QString& commandLine) {
+void CMainDlg::Initialize(const std::string& commandLine) {
     session_.StartOver(ClockSeed());
     // Nothing on screen depends on the file types: they are registered once
     // the first world has been drawn, off the start-up path.
@@ -52,25 +52,26 @@ void CMainDlg::Initialize(const QString& commandLine) {
     ShowModel();
     RestoreBalancePreferences();
     RestoreStatisticsWindow();
-    if (commandLine.isEmpty()) {
+    if (commandLine.empty()) {
         BuildFirstWorld();
         return;
     }
     OpenCommandLineArgument(CommandLinePath(commandLine));
 }
 
-void CMainDlg::OpenCommandLineArgument(const QString& argument) {
+void CMainDlg::OpenCommandLineArgument(const FilePath& argument) {
     // A desktop or browser may hand the program a share link rather than a
     // file; a file is never named like one.
-    if (TakeWorldCode(argument.toStdString()).origin != WorldCodeOrigin::Code) {
-        if (!LoadWorldCodeText(argument.toStdString()))
+    const std::string text = DisplayPath(argument).toStdString();
+    if (TakeWorldCode(text).origin != WorldCodeOrigin::Code) {
+        if (!LoadWorldCodeText(text))
             BuildFirstWorld();
         return;
     }
-    const QString& path = argument;
+    const FilePath& path = argument;
     const std::optional<std::string> line = ReadFirstLineOf(path);
     if (!line) {
-        ShowCannotOpen(path);
+        ShowCannotOpen(DisplayPath(path));
         BuildFirstWorld();
         return;
     }
@@ -89,7 +90,7 @@ std::optional<std::string> CMainDlg::ReadChosenFile(const FileDialogRequest& req
     const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
         return std::nullopt;
-    std::optional<std::string> line = ReadFirstLineOf(choice->path);
+    std::optional<std::string> line = ReadFirstLineOf(NativePath(choice->path));
     if (!line)
         ShowCannotOpen(choice->path);
     return line;
@@ -99,7 +100,7 @@ void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::stri
     const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
         return;
-    const FileWriteResult result = WriteWholeTextFile(choice->path, text);
+    const FileWriteResult result = WriteWholeTextFile(NativePath(choice->path), text);
     if (!result.opened) {
         ShowCannotOpen(choice->path);
     } else if (!result.written) {

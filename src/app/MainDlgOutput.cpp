@@ -101,7 +101,8 @@ QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, MarkOp
             return PrintFailureMessage(printer);
         DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, marks, shareLink);
     }
-    const FileWriteResult written = WriteWholeFile(printer.outputFileName(), encoded.data());
+    const FileWriteResult written =
+        WriteWholeFile(NativePath(printer.outputFileName()), encoded.data());
     if (written.written)
         return {};
     return PrintFailureMessage(printer) + QStringLiteral("\n") + written.error;
@@ -139,7 +140,8 @@ void CMainDlg::OnSaveWorldImage() {
     const bool large = choice->filterIndex == kLargeImageFilterIndex;
     const ImageSaveResult result = SaveWorldImage(
         world_.mainBoard, large ? SpriteSheetsAtScale(kLargeImageScale) : BuiltInSpriteSheets(),
-        choice->path, large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1),
+        NativePath(choice->path),
+        large ? ImageFormat::Png : ImageFormatForTypeIndex(choice->filterIndex + 1),
         BalanceMarks());
     if (!result.saved) {
         dialogs_.ShowWarning(this, tr("Could not save the image: ") +

@@ -58,7 +58,7 @@ void SetProfileValue(const QString& name, const QString& value) {
     if (before->isEmpty())
         QFile::remove(path);
     else
-        WriteWholeFile(path, *before);
+        WriteWholeFile(NativePath(path), *before);
 }
 
 }  // namespace

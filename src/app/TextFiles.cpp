@@ -1,16 +1,14 @@
 #include "app/TextFiles.h"
 
-#include <QFile>
-
 #include "settings/SettingsFile.h"
 
 namespace hexwright {
 
-std::optional<std::string> ReadFirstLineOf(const QString& path) {
-    return ReadFirstLine(QFile::encodeName(path).toStdString());
+std::optional<std::string> ReadFirstLineOf(const FilePath& path) {
+    return ReadFirstLine(path.string());
 }
 
-FileWriteResult WriteWholeTextFile(const QString& path, const std::string& text) {
+FileWriteResult WriteWholeTextFile(const FilePath& path, const std::string& text) {
     return WriteWholeFile(path, QByteArray::fromStdString(text));
 }
 

@@ -1,9 +1,11 @@
 #include "cli/CliImage.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
+#include <QTemporaryDir>
+#include <optional>
 #include <type_traits>
 
 #include "render/ImageExport.h"
@@ -23,6 +25,16 @@ constexpr int kDefaultPdfScale = 4;
 void EnsureFontSystem() {
     if (QCoreApplication::instance() != nullptr)
         return;
+    // Qt's platform start-up asks for the user's runtime folder; without
+    // XDG_RUNTIME_DIR it makes one of its own under /tmp, and says so on
+    // standard error. The tool lends it a private folder instead, which goes
+    // when the tool ends, so that a command leaves nothing but its output.
+    static std::optional<QTemporaryDir> runtimeFolder;
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        runtimeFolder.emplace();
+        if (runtimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+    }
     static char program[] = "hexwright-cli";
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
@@ -32,7 +44,8 @@ void EnsureFontSystem() {
 }
 
 std::string DrawWorldImage(const WorldImageRequest& request) {
-    const QString file = QString::fromStdString(request.path);
+    // The name as given, byte for byte: it need not be UTF-8.
+    const FilePath file(request.path);
     if (request.pdf || request.scale.value_or(1) > 1 || request.marks.shown)
         EnsureFontSystem();
     const CWorldBoard& board = request.board;
@@ -47,7 +60,7 @@ std::string DrawWorldImage(const WorldImageRequest& request) {
     if (request.formatName)
         format = ImageFormatFromName(QString::fromStdString(*request.formatName));
     if (!format)
-        format = ImageFormatFromName(QFileInfo(file).suffix());
+        format = ImageFormatFromName(DisplayPath(file.extension()).mid(1));
     const ImageSaveResult result =
         SaveWorldImage(board, SpriteSheetsAtScale(request.scale.value_or(1), SheetPartsFor(board)),
                        file, format.value_or(ImageFormat::Png), request.marks);

@@ -71,7 +71,7 @@ QStringList MissingImageWriters() {
     return missing;
 }
 
-ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat format) {
+ImageSaveResult SaveImage(const QImage& image, const FilePath& path, ImageFormat format) {
     if (image.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
     // A board's picture is encoded on all cores; its pixels are the same.
@@ -91,12 +91,12 @@ ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat 
 }
 
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format, MarkOptions marks) {
+                               const FilePath& path, ImageFormat format, MarkOptions marks) {
     return SaveImage(RenderWorldImage(board, sheets, marks), path, format);
 }
 
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path, MarkOptions marks, const QString& shareLink) {
+                             const FilePath& path, MarkOptions marks, const QString& shareLink) {
     const QImage picture = RenderWorldImage(board, sheets, marks);
     if (picture.isNull())
         return Failure(QStringLiteral("There is no picture to save."));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board/WorldBoard.h"
+#include "render/NativePath.h"
 #include "render/SpriteSheets.h"
 #include "scene/BoardScene.h"
 
@@ -31,18 +32,18 @@ struct ImageSaveResult {
 
 // Encodes in exactly the given format, whatever the file name says. The file
 // is replaced only when the whole image was written.
-ImageSaveResult SaveImage(const QImage& image, const QString& path, ImageFormat format);
+ImageSaveResult SaveImage(const QImage& image, const FilePath& path, ImageFormat format);
 
 // The export: RenderWorldImage saved with SaveImage.
 ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& sheets,
-                               const QString& path, ImageFormat format, MarkOptions marks = {});
+                               const FilePath& path, ImageFormat format, MarkOptions marks = {});
 
 // The finished board as a one-page PDF whose page is the picture: the canvas
 // at 96 pixels per inch, carrying the picture at the sheets' scale (scale 4
 // gives 384 dots per inch). With a share link, the page grows by a strip below
 // the picture that carries the link as a QR code. Written whole or not at all.
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const QString& path, MarkOptions marks = {},
+                             const FilePath& path, MarkOptions marks = {},
                              const QString& shareLink = {});
 
 }  // namespace hexwright

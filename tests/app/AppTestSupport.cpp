@@ -27,7 +27,7 @@ void MainDlgTest::TearDown() {
     dialog_.reset();
 }
 
-CMainDlg& MainDlgTest::Open(const QString& commandLine) {
+CMainDlg& MainDlgTest::Open(const std::string& commandLine) {
     dialog_ = std::make_unique<CMainDlg>(dialogs_);
     dialog_->Initialize(commandLine);
     dialog_->show();

@@ -73,7 +73,10 @@ protected:
     void TearDown() override;
 
     // Constructs and starts the dialog (shown, so that it lays itself out).
-    CMainDlg& Open(const QString& commandLine = QString());
+    CMainDlg& Open(const std::string& commandLine = {});
+    CMainDlg& Open(const QString& commandLine) {
+        return Open(QFile::encodeName(commandLine).toStdString());
+    }
     // Ends the dialog as closing the window does, and destroys it.
     void Close();
 

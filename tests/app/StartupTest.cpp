@@ -5,8 +5,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
 #include "app/CommandLine.h"
 #include "app/Profile.h"
 #include "app/WindowPlacement.h"
@@ -19,14 +22,16 @@ namespace {
 using namespace ControlId;
 
 TEST(CommandLineTest, TheArgumentsFormOnePathWithoutItsQuotes) {
-    EXPECT_EQ(CommandLineText({"hexwright"}), QString());
-    EXPECT_EQ(CommandLineText({"hexwright", "my", "world.hwc"}), QStringLiteral("my world.hwc"));
-    EXPECT_EQ(CommandLinePath(QStringLiteral("\"a b.hws\"")), QStringLiteral("a b.hws"));
-    EXPECT_EQ(CommandLinePath(QStringLiteral("\"")), QString());
-    EXPECT_EQ(CommandLinePath(QStringLiteral("plain.hwc")), QStringLiteral("plain.hwc"));
-    EXPECT_TRUE(IsSettingsFilePath(QStringLiteral("x.HwS")));
-    EXPECT_FALSE(IsSettingsFilePath(QStringLiteral("x.hws.txt")));
-    EXPECT_FALSE(IsSettingsFilePath(QStringLiteral("hws")));
+    EXPECT_EQ(CommandLineText({"hexwright"}), "");
+    EXPECT_EQ(CommandLineText({"hexwright", "my", "world.hwc"}), "my world.hwc");
+    EXPECT_EQ(CommandLineText({"hexwright", "w\xFF", "\xE9.hwc"}), "w\xFF \xE9.hwc");
+    EXPECT_EQ(CommandLinePath("\"a b.hws\""), FilePath("a b.hws"));
+    EXPECT_EQ(CommandLinePath("\""), FilePath());
+    EXPECT_EQ(CommandLinePath("plain\xFF.hwc"), FilePath("plain\xFF.hwc"));
+    EXPECT_TRUE(IsSettingsFilePath("x.HwS"));
+    EXPECT_TRUE(IsSettingsFilePath("\xFF.hws"));
+    EXPECT_FALSE(IsSettingsFilePath("x.hws.txt"));
+    EXPECT_FALSE(IsSettingsFilePath("hws"));
 }
 
 class StartupTest : public MainDlgTest {
@@ -95,6 +100,31 @@ TEST_F(StartupTest, AShareLinkOpensItsWorldAndANewerOneIsReportedThenAWorldIsBui
     Open(QStringLiteral("#w=") + code + QStringLiteral("&v=9"));
     EXPECT_EQ(dialogs_.warnings.size(), 1);
     EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+}
+
+// A name that is not UTF-8 opens that very file, never the one whose name
+// its replacement characters spell; in a file dialog, where Qt shows such a
+// name with replacement characters, choosing it names its own bytes.
+TEST_F(StartupTest, FileNamesThatAreNotUtf8NameTheirOwnFile) {
+    const std::string folder = QFile::encodeName(files_.path()).toStdString();
+    const std::string own = folder + "/w\xFF.hwc";
+    const QString replaced = files_.filePath(QStringLiteral("w\uFFFD.hwc"));
+    const CWorldBoard saved = SavedWorld(replaced);
+    std::ofstream(own, std::ios::binary) << EncodeWorldCode(saved) << "\n";
+    WriteFile(replaced, "GEQABEQABEQABQYABEQABEQABEQAgAB");
+    Open(own);
+    EXPECT_TRUE(dialog_->World().mainBoard == saved);
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(replaced));
+    dialogs_.chosenPaths.push_back(replaced);
+    Run(kSaveWorldCodeCommand);
+    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    std::ifstream written(own, std::ios::binary);
+    std::string line;
+    std::getline(written, line);
+    EXPECT_EQ(line, EncodeWorldCode(saved));
+    EXPECT_FALSE(QFile::exists(replaced));
 }
 
 TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {

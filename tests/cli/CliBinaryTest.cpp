@@ -626,6 +626,55 @@ TEST_F(CliBinaryTest, AFullDiskFailsTheSaveAndKeepsTheOldImage) {
     EXPECT_EQ(FileNames(Path("small")), before);
 }
 
+// File names are bytes, not text: one that is not UTF-8 names exactly that
+// file, never the one its replacement characters would spell.
+TEST_F(CliBinaryTest, ImageNamesThatAreNotUtf8AreWrittenAsGiven) {
+    const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
+    const std::string replacement = "\xEF\xBF\xBD.png";
+    const std::string precious = "the user's own picture";
+    WriteFile(replacement, precious);
+    const struct {
+        const char* name;
+        const char* magic;
+    } cases[] = {{"\xFF.png", "\x89PNG"}, {"bad\xFF\xFE.png", "\x89PNG"}, {"x\xE9.pdf", "%PDF"}};
+    // The runs' own standard output and error go to the folder too.
+    std::vector<std::string> expected = {replacement, "err.txt", "out.txt"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Cli({"render", code, "--image", Path(c.name).string(), "--scale", "1"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(StartsWith(ReadAll(Path(c.name)), c.magic));
+        expected.push_back(c.name);
+    }
+    EXPECT_TRUE(ReadAll(Path(replacement)) == precious);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNames(Path("")), expected);
+}
+
+// The pictures that need Qt's font system start its platform, which looks for
+// the user's runtime folder; without one, Qt would make its own in the
+// temporary folder and say so. A successful command leaves only its output.
+TEST_F(CliBinaryTest, PicturesWithoutARuntimeFolderLeaveNothingBehindAndSayNothing) {
+    const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
+    const fs::path temporary = Path("tmp");
+    fs::create_directories(temporary);
+    const std::vector<std::string> extras[] = {{}, {"--scale", "2"}, {"--balance-marks"}};
+    const char* const names[] = {"world.pdf", "large.png", "marked.png"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        std::vector<std::string> arguments = {
+            "-u", "XDG_RUNTIME_DIR", "TMPDIR=" + temporary.string(), HEXWRIGHT_CLI_PATH, "render",
+            code, "--image",         Path(names[i]).string()};
+        arguments.insert(arguments.end(), extras[i].begin(), extras[i].end());
+        const CliRun run = Run("/usr/bin/env", arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(fs::exists(Path(names[i])));
+        EXPECT_TRUE(fs::is_empty(temporary));
+    }
+}
+
 TEST_F(CliBinaryTest, DevicesArePicturesDestinationsNeverReplaced) {
     const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
     const CliRun full = Cli({"render", code, "--image", "/dev/full"});

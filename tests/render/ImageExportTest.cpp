@@ -69,7 +69,7 @@ TEST_F(ImageExportFileTest, ChosenFormatWinsOverTheFileNamesExtension) {
         SCOPED_TRACE(c.fileName);
         const QString path = dir.filePath(QLatin1String(c.fileName));
         const ImageSaveResult result =
-            SaveWorldImage(SizedBoard(13), SyntheticSheets(), path, c.format);
+            SaveWorldImage(SizedBoard(13), SyntheticSheets(), NativePath(path), c.format);
         ASSERT_TRUE(result.saved) << result.error.toStdString();
         EXPECT_TRUE(ReadFile(path).startsWith(c.signature));
         QImageReader reader(path);
@@ -81,7 +81,7 @@ TEST_F(ImageExportFileTest, ChosenFormatWinsOverTheFileNamesExtension) {
 TEST_F(ImageExportFileTest, SavingIntoAMissingFolderFailsWithAReason) {
     const QString path = dir.filePath(QStringLiteral("missing/world.png"));
     const ImageSaveResult result =
-        SaveWorldImage(SizedBoard(0), SyntheticSheets(), path, ImageFormat::Png);
+        SaveWorldImage(SizedBoard(0), SyntheticSheets(), NativePath(path), ImageFormat::Png);
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
@@ -90,7 +90,7 @@ TEST_F(ImageExportFileTest, SavingIntoAMissingFolderFailsWithAReason) {
 TEST_F(ImageExportFileTest, FailedSaveLeavesTheExistingFileIntact) {
     const QString path = dir.filePath(QStringLiteral("world.png"));
     WriteFile(path, "a good old picture");
-    const ImageSaveResult result = SaveImage(QImage(), path, ImageFormat::Png);
+    const ImageSaveResult result = SaveImage(QImage(), NativePath(path), ImageFormat::Png);
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(ReadFile(path), "a good old picture");
@@ -102,7 +102,7 @@ TEST_F(ImageExportFileTest, SaveOverAFolderFailsAndLeavesItAlone) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
     WriteFile(path + QStringLiteral("/inside.txt"), "kept");
     const ImageSaveResult result =
-        SaveWorldImage(SizedBoard(0), SyntheticSheets(), path, ImageFormat::Bmp);
+        SaveWorldImage(SizedBoard(0), SyntheticSheets(), NativePath(path), ImageFormat::Bmp);
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(ReadFile(path + QStringLiteral("/inside.txt")), "kept");
@@ -122,7 +122,7 @@ TEST_F(ImageExportFileTest, SaveIntoAReadOnlyFolderLeavesTheExistingFileIntact) 
         GTEST_SKIP() << "this user may write into read-only folders";
     }
     const ImageSaveResult result =
-        SaveWorldImage(SizedBoard(0), SyntheticSheets(), path, ImageFormat::Jpeg);
+        SaveWorldImage(SizedBoard(0), SyntheticSheets(), NativePath(path), ImageFormat::Jpeg);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(result.saved);
     EXPECT_FALSE(result.error.isEmpty());

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "FileSizeLimit.h"
@@ -88,7 +92,7 @@ protected:
 TEST_F(WholeFileWriteTest, ReplacesTheFileWhenEverythingWasWritten) {
     const QString path = Path("world.hwc");
     Write(path, "an old world code that is longer than the new one");
-    const FileWriteResult result = WriteWholeFile(path, "GEQABEQ");
+    const FileWriteResult result = WriteWholeFile(NativePath(path), "GEQABEQ");
     EXPECT_TRUE(result.written) << result.error.toStdString();
     EXPECT_EQ(Read(path), "GEQABEQ");
     EXPECT_EQ(Entries(), QStringList{"world.hwc"});
@@ -104,7 +108,7 @@ TEST_F(WholeFileWriteTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) 
         FileWriteResult result;
         {
             const testing::CFileSizeLimit full(limit);
-            result = WriteWholeFile(path, content);
+            result = WriteWholeFile(NativePath(path), content);
         }
         EXPECT_FALSE(result.written);
         EXPECT_TRUE(result.opened);
@@ -117,7 +121,7 @@ TEST_F(WholeFileWriteTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) 
 TEST_F(WholeFileWriteTest, ACharacterDeviceIsWrittenDirectlyAndNeverReplaced) {
     struct stat before {};
     ASSERT_EQ(::stat("/dev/full", &before), 0);
-    const FileWriteResult full = WriteWholeFile(QStringLiteral("/dev/full"), "picture");
+    const FileWriteResult full = WriteWholeFile("/dev/full", "picture");
     EXPECT_FALSE(full.written);
     EXPECT_EQ(full.error, QStringLiteral("No space left on device"));
     struct stat after {};
@@ -125,7 +129,7 @@ TEST_F(WholeFileWriteTest, ACharacterDeviceIsWrittenDirectlyAndNeverReplaced) {
     EXPECT_TRUE(S_ISCHR(after.st_mode));
     EXPECT_EQ(after.st_rdev, before.st_rdev);
 
-    EXPECT_TRUE(WriteWholeFile(QStringLiteral("/dev/null"), "picture").written);
+    EXPECT_TRUE(WriteWholeFile("/dev/null", "picture").written);
 }
 
 TEST_F(WholeFileWriteTest, APipeGetsTheWholeContent) {
@@ -138,7 +142,7 @@ TEST_F(WholeFileWriteTest, APipeGetsTheWholeContent) {
         if (pipe.open(QIODevice::ReadOnly))
             received = pipe.readAll();
     });
-    const FileWriteResult result = WriteWholeFile(path, content);
+    const FileWriteResult result = WriteWholeFile(NativePath(path), content);
     reader.join();
     EXPECT_TRUE(result.written) << result.error.toStdString();
     EXPECT_EQ(received, content);
@@ -152,7 +156,7 @@ TEST_F(WholeFileWriteTest, OtherSpecialFilesAndFoldersAreRefusedUntouched) {
     ASSERT_EQ(::mknod(QFile::encodeName(socketPath).constData(), S_IFSOCK | 0600, 0), 0);
     for (const QString& path : {Path("folder"), socketPath}) {
         SCOPED_TRACE(path.toStdString());
-        const FileWriteResult result = WriteWholeFile(path, "picture");
+        const FileWriteResult result = WriteWholeFile(NativePath(path), "picture");
         EXPECT_FALSE(result.written);
         EXPECT_FALSE(result.opened);
         EXPECT_FALSE(result.error.isEmpty());
@@ -161,6 +165,47 @@ TEST_F(WholeFileWriteTest, OtherSpecialFilesAndFoldersAreRefusedUntouched) {
     ASSERT_EQ(::stat(QFile::encodeName(socketPath).constData(), &status), 0);
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     EXPECT_EQ(Entries(), QStringList({"folder", "socket"}));
+}
+
+// A link to a file is followed, so the link stays and its file gets the
+// content; a loop of links is refused with the system's reason, as a folder
+// is, and stays as it was.
+TEST_F(WholeFileWriteTest, LinksAreFollowedAndLoopsRefused) {
+    const QString picture = Path("picture.png");
+    Write(picture, "old");
+    const QString link = Path("link.png");
+    ASSERT_TRUE(QFile::link(picture, link));
+    const FileWriteResult followed = WriteWholeFile(NativePath(link), "new");
+    EXPECT_TRUE(followed.written) << followed.error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Read(picture), "new");
+
+    const QString loop = Path("loop.png");
+    ASSERT_EQ(::symlink("loop.png", QFile::encodeName(loop).constData()), 0);
+    const FileWriteResult refused = WriteWholeFile(NativePath(loop), "picture");
+    EXPECT_FALSE(refused.written);
+    EXPECT_FALSE(refused.opened);
+    EXPECT_EQ(refused.error, QStringLiteral("Too many levels of symbolic links"));
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+    EXPECT_EQ(Entries(), QStringList({"link.png", "loop.png", "picture.png"}));
+}
+
+// The window's names are Qt's text, in which a name that is not UTF-8 shows
+// with replacement characters: such a name is the file that reads so.
+TEST_F(WholeFileWriteTest, ANameShownWithReplacementCharactersIsTheFileThatReadsSo) {
+    const std::string folder = QFile::encodeName(dir_.path()).toStdString();
+    const QString shown = dir_.filePath(QStringLiteral("w\uFFFD.png"));
+    EXPECT_EQ(NativePath(shown), FilePath(folder + "/w\xEF\xBF\xBD.png"));  // no such file yet
+    std::ofstream(folder + "/w\xFF.png") << "old";
+    EXPECT_EQ(NativePath(shown), FilePath(folder + "/w\xFF.png"));
+    EXPECT_TRUE(WriteWholeFile(NativePath(shown), "new").written);
+    const auto entries = std::filesystem::directory_iterator(folder);
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+    std::ifstream written(folder + "/w\xFF.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "new");
+    std::ofstream(folder + "/w\xFE.png") << "other";
+    EXPECT_EQ(NativePath(shown), FilePath(folder + "/w\xEF\xBF\xBD.png"));  // two read so
+    EXPECT_EQ(NativePath(Path("plain.png")), FilePath(folder + "/plain.png"));
 }
 
 }  // namespace
