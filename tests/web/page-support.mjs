@@ -3,16 +3,29 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.webp': 'image/webp',
 };
+const textTypes = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.json', '.webmanifest', '.svg']);
 
-// Serves `root`, and `extra` (when given) under /__test/.
-export async function serve(root, extra) {
+// How a host that compresses sends `full`: its precompressed copy where the
+// browser takes it, else text compressed on the fly; images as they are.
+function compressed(full, accepted, extension) {
+  for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (accepted.includes(encoding) && fs.existsSync(full + suffix)) return { encoding, stream: fs.createReadStream(full + suffix) };
+  }
+  if (accepted.includes('gzip') && textTypes.has(extension)) return { encoding: 'gzip', stream: fs.createReadStream(full).pipe(zlib.createGzip()) };
+  return { stream: fs.createReadStream(full) };
+}
+
+// Serves `root`, and `extra` (when given) under /__test/; with `compress`, as
+// a host that compresses does.
+export async function serve(root, extra, { compress = false } = {}) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://localhost');
     let file = decodeURIComponent(url.pathname);
@@ -27,8 +40,13 @@ export async function serve(root, extra) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(full)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
-    fs.createReadStream(full).pipe(response);
+    const extension = path.extname(full);
+    const { encoding, stream } = compress ? compressed(full, request.headers['accept-encoding'] ?? '', extension) : { stream: fs.createReadStream(full) };
+    response.writeHead(200, {
+      'Content-Type': types[extension] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding',
+      ...(encoding ? { 'Content-Encoding': encoding } : {}),
+    });
+    stream.pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
