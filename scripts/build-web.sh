@@ -30,15 +30,27 @@ fi
 for sheets in "$native"/sheets/*x; do
   [ -d "$sheets" ] && cp -r "$sheets" "$out"/sheets/
 done
-cp "$root"/resources/icons/hexwright-{128,256}.png "$out"/icons/
+cp "$root"/resources/icons/hexwright-{128,192,512,maskable-512}.png "$out"/icons/
+
+# The sheets as near-lossless WebP (level 60), which every browser the page
+# serves decodes: no pixel of any sheet moves by more than 8 on a channel,
+# the mean move is under 0.5, and the sheets take a third of their PNG bytes
+# (1x: 126 KB of 363 KB; 3x: 603 KB of 1,863 KB). Lossy WebP at quality 95
+# moved 3 to 17 % of a sheet's pixels by more than 8, more than the drawing
+# may differ from the desktop's; plain lossless keeps 173 KB at 1x.
+find "$out/sheets" -name '*.png' -print0 |
+  xargs -0 -P4 -I{} sh -c 'cwebp -quiet -lossless -z 9 -near_lossless 60 "$1" -o "${1%.png}.webp" && rm "$1"' sh {}
 
 # What the service worker keeps for offline use, named by a hash of all of it
-# so that a new build replaces the old copies. Sheets are left to the page,
-# which keeps only those of its own pixel ratio.
-(cd "$out" && node - <<'JS'
+# so that a new build replaces the old copies: the page's files and the 1x
+# sheets; the page keeps the sheets of the scales it shows. Beside it, the
+# sheets each size type's board draws, so that the page can fetch those of
+# the first board before its core has run.
+(cd "$out" && node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON - <<'JS'
 const fs = require('fs');
 const crypto = require('crypto');
 const path = require('path');
+const sizeField = 29;
 const files = [];
 const walk = (dir) => {
   for (const name of fs.readdirSync(dir).sort()) {
@@ -51,10 +63,45 @@ walk('.');
 const hash = crypto.createHash('sha256');
 for (const file of files) hash.update(file).update(fs.readFileSync(file));
 const scales = fs.readdirSync('sheets').map((name) => parseInt(name, 10)).sort((a, b) => a - b);
-fs.writeFileSync('offline-files.js',
-  `self.sheetScales = ${JSON.stringify(scales)};\n` +
-  `self.offlineVersion = ${JSON.stringify(hash.digest('hex').slice(0, 16))};\n` +
-  `self.offlineFiles = ${JSON.stringify(['./', './offline-files.js', ...files.filter((f) => !f.startsWith('sheets/')).map((f) => `./${f}`)])};\n`);
+const factory = require(path.resolve('hexwright-core.js'));
+import(path.resolve('core.js')).then(async ({ loadCore }) => {
+  const core = await loadCore(factory, { wasmBinary: fs.readFileSync('hexwright-core.wasm') });
+  const sheetsOf = (code) => {
+    const plan = core.scene(code);
+    return [...new Set(plan.sprites.map(([sheet]) => plan.sheets[sheet].name))];
+  };
+  const largest = core.settingsText('', 7).split(',');
+  const sheetsBySize = Array.from({ length: 14 }, (_, sizeType) => {
+    largest[sizeField] = String(sizeType);
+    return sheetsOf(core.build({ settings: largest.join(','), seed: 1 }).code);
+  });
+  const offline = files.filter((f) => !f.startsWith('sheets/') || f.startsWith('sheets/1x/'));
+  fs.writeFileSync('offline-files.js',
+    `self.sheetScales = ${JSON.stringify(scales)};\n` +
+    `self.sheetsBySize = ${JSON.stringify(sheetsBySize)};\n` +
+    `self.defaultSheets = ${JSON.stringify(sheetsOf(core.build({ settings: core.settingsText(''), seed: 1 }).code))};\n` +
+    `self.offlineVersion = ${JSON.stringify(hash.digest('hex').slice(0, 16))};\n` +
+    `self.offlineFiles = ${JSON.stringify(['./', './offline-files.js', ...offline.map((f) => `./${f}`)])};\n`);
+});
+JS
+)
+
+# Copies of the page's text files as hosts that serve them send them: brotli
+# and gzip at their highest levels.
+(cd "$out" && node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON - <<'JS'
+const fs = require('fs');
+const zlib = require('zlib');
+const path = require('path');
+const walk = (dir) => fs.readdirSync(dir).flatMap((name) => {
+  const file = path.join(dir, name);
+  return fs.statSync(file).isDirectory() ? walk(file) : [file];
+});
+for (const file of walk('.').filter((f) => /\.(html|js|mjs|css|wasm|webmanifest|svg)$/.test(f))) {
+  const bytes = fs.readFileSync(file);
+  fs.writeFileSync(`${file}.br`, zlib.brotliCompressSync(bytes, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
+  fs.writeFileSync(`${file}.gz`, zlib.gzipSync(bytes, { level: 9 }));
+}
 JS
 )
 echo "The page is in $out"

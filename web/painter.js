@@ -3,8 +3,9 @@
 // at whole scales; the finest one needed is used, so that the board stays
 // crisp at any device pixel ratio and zoom.
 
-// Each sheet image once, by its address.
+// Each sheet image once, by its address: its promise, and the image once loaded.
 const sheetImages = new Map();
+const loadedImages = new Map();
 
 function loadImage(src) {
   return new Promise((resolve, reject) => {
@@ -15,21 +16,63 @@ function loadImage(src) {
   });
 }
 
+const sheetSource = (name, scale) => `sheets/${scale}x/${name}.webp`;
+
 // The scale of sheets to draw with `pixelsPerUnit` device pixels per canvas unit.
 export function sheetScaleFor(pixelsPerUnit, scales) {
   const sorted = [...scales].sort((a, b) => a - b);
   return sorted.find((scale) => scale >= pixelsPerUnit - 0.01) ?? sorted[sorted.length - 1];
 }
 
-// The sheets the plan copies from, at `scale`; the others stay unloaded.
-function loadSheets(plan, scale) {
-  const used = new Set(plan.sprites.map(([sheet]) => sheet));
-  return Promise.all(plan.sheets.map(({ name }, index) => {
-    if (!used.has(index)) return null;
-    const src = `sheets/${scale}x/${name}.png`;
-    if (!sheetImages.has(src)) sheetImages.set(src, loadImage(src));
-    return sheetImages.get(src);
-  }));
+// Offline, only what the service worker keeps can load; asking the network
+// for the rest would only fail.
+async function reachable(src) {
+  if (navigator.onLine !== false || !('caches' in globalThis)) return true;
+  return Boolean(await caches.match(src, { ignoreSearch: true }));
+}
+
+// One sheet at `scale`, else at the sharpest smaller scale that loads.
+async function loadSheet(name, scale, scales) {
+  const tried = [...scales].filter((each) => each <= scale).sort((a, b) => b - a);
+  for (const [index, each] of tried.entries()) {
+    const src = sheetSource(name, each);
+    const last = index === tried.length - 1;
+    if (!sheetImages.has(src)) {
+      if (!last && !(await reachable(src))) continue;
+      const loading = loadImage(src).then((image) => {
+        loadedImages.set(src, image);
+        return image;
+      });
+      sheetImages.set(src, loading);
+      // A sheet that failed may load later, once back online.
+      loading.catch(() => sheetImages.delete(src));
+    }
+    try {
+      return await sheetImages.get(src);
+    } catch (error) {
+      if (last) throw error;
+    }
+  }
+  throw new Error(`no sheets of ${name}`);
+}
+
+const usedSheets = (plan) => new Set(plan.sprites.map(([sheet]) => sheet));
+
+// The sheets the plan copies from, at `scale` or the sharpest below it that
+// loads; the others stay unloaded.
+function loadSheets(plan, scale, scales) {
+  const used = usedSheets(plan);
+  return Promise.all(plan.sheets.map(({ name }, index) => (used.has(index) ? loadSheet(name, scale, scales) : null)));
+}
+
+// Whether every sheet the plan copies from is loaded at `scale` already.
+export function sheetsLoaded(plan, scale) {
+  return [...usedSheets(plan)].every((index) => loadedImages.has(sheetSource(plan.sheets[index].name, scale)));
+}
+
+// The addresses of every sheet at `scale`, for the offline cache.
+export function sheetSources(plan, scale) {
+  return plan.sheets.map(({ name }) => sheetSource(name, scale));
 }
 
 function colourOf(hex) {
@@ -56,10 +99,11 @@ function drawMark(context, mark) {
   }
 }
 
-// Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit.
-export async function paintPlan(canvas, plan, pixelsPerUnit, scales) {
-  const scale = sheetScaleFor(pixelsPerUnit, scales);
-  const sheets = await loadSheets(plan, scale);
+// Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit,
+// with the sheets of `scale` (by default the finest needed) or the sharpest
+// below it that load; gives the coarsest scale drawn with.
+export async function paintPlan(canvas, plan, pixelsPerUnit, scales, scale = sheetScaleFor(pixelsPerUnit, scales)) {
+  const sheets = await loadSheets(plan, scale, scales);
   const [width, height] = plan.canvas;
   canvas.width = Math.round(width * pixelsPerUnit);
   canvas.height = Math.round(height * pixelsPerUnit);
@@ -77,5 +121,5 @@ export async function paintPlan(canvas, plan, pixelsPerUnit, scales) {
     context.drawImage(sheets[sheet], sourceX * k, sourceY * k, w * k, h * k, toX, toY, w, h);
   }
   for (const mark of plan.marks) drawMark(context, mark);
-  return scale;
+  return Math.min(scale, ...ratios.filter(Boolean).map(Math.round));
 }

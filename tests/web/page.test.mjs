@@ -54,6 +54,21 @@ describe('drawing', () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test('equals hexwright-cli render at the sharper scales the page serves', async () => {
+    const page = await openPage(browser, base);
+    const scales = (await page.evaluate(() => globalThis.sheetScales)).filter((scale) => scale > 1);
+    // The CLI draws the largest boards at 3x smaller than asked.
+    const worlds = worldsOfEverySize();
+    for (const scale of scales) {
+      for (const code of scale < 3 ? [worlds[0], worlds[13]] : [worlds[0]]) {
+        const png = path.join(scratch, `scale-${scale}.png`);
+        cli('render', code, '--image', png, '--scale', String(scale));
+        assertDrawnAlike(await differenceFromCli(page, code, `/__test/scale-${scale}.png`, { scale }), `scale ${scale} ${code.charAt(0)}`);
+      }
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
   test('numbers the seats chosen on its balance marks as hexwright-cli render does', async () => {
     const page = await openPage(browser, base);
     const code = cli('build', '--settings', cli('settings', '--preset', '4'), '--seed', '61');
@@ -71,14 +86,14 @@ describe('drawing', () => {
   });
 });
 
-// How the page's drawing of a world at scale 1 differs from a PNG of the CLI's.
-function differenceFromCli(page, code, png, { marks = false, seats = 0 } = {}) {
-  return page.evaluate(async ({ code, png, marks, seats }) => {
+// How the page's drawing of a world differs from a PNG of the CLI's at the same scale.
+function differenceFromCli(page, code, png, { marks = false, seats = 0, scale = 1 } = {}) {
+  return page.evaluate(async ({ code, png, marks, seats, scale }) => {
     const { loadCore } = await import('./core.js');
     const { paintPlan } = await import('./painter.js');
     const core = await loadCore(globalThis.createHexwrightCore);
     const drawn = document.createElement('canvas');
-    await paintPlan(drawn, core.scene(code, marks, seats), 1, [1]);
+    await paintPlan(drawn, core.scene(code, marks, seats), scale, [scale]);
     const image = new Image();
     image.src = png;
     await image.decode();
@@ -104,7 +119,7 @@ function differenceFromCli(page, code, png, { marks = false, seats = 0 } = {}) {
     }
     const pixels = a.length / 4;
     return { mean: sum / (pixels * 3), close: close / pixels };
-  }, { code, png, marks, seats });
+  }, { code, png, marks, seats, scale });
 }
 
 function assertDrawnAlike(difference, what, share = closeShare) {
@@ -260,6 +275,50 @@ describe('offline', () => {
     await page.goto(`${base}#w=${code}&v=1`);
     await page.waitForSelector('body[data-ready="true"]');
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+    assert.deepEqual(page.problems, []);
+  });
+
+  // A desktop at pixel ratio 1 draws its zoom steps from the 2x and 3x sheets.
+  const desktop = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
+  const code = cli('build', '--seed', '8');
+  async function loadedOnce() {
+    const page = await openPage(browser, `${base}#w=${code}&v=1`, desktop);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await page.waitForFunction(async () => {
+      const kept = (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).keys()).map((request) => request.url);
+      return globalThis.sheetScales.every((scale) => kept.filter((url) => url.includes(`/sheets/${scale}x/`)).length === 7);
+    }, null, { timeout: 30000, polling: 200 });
+    return page;
+  }
+  async function zoomThroughEverySteps(page, sharp) {
+    for (let step = 1; step < 5; ++step) {
+      const width = await page.$eval('#board', (canvas) => canvas.width);
+      await page.click('#zoom-in');
+      await page.waitForFunction((old) => document.querySelector('#board').width > old, width);
+      if (sharp) await page.waitForSelector('#board[data-sharp]');
+    }
+  }
+
+  test('after one load, every zoom step draws sharp without the network', async () => {
+    const page = await loadedOnce();
+    await page.context().setOffline(true);
+    await page.reload();
+    await page.waitForSelector('#board[data-sharp]');
+    await zoomThroughEverySteps(page, true);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('offline, a scale never kept falls back to the sharpest kept, with no error', async () => {
+    const page = await loadedOnce();
+    await page.evaluate(async () => {
+      const cache = await caches.open(`hexwright-${globalThis.offlineVersion}`);
+      for (const request of await cache.keys()) if (/\/sheets\/[23]x\//.test(request.url)) await cache.delete(request);
+    });
+    await page.context().setOffline(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await zoomThroughEverySteps(page, false);
+    assert.equal(await page.$eval('#board', (canvas) => canvas.dataset.sharp), undefined);
     assert.deepEqual(page.problems, []);
   });
 });

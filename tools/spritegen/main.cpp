@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -23,6 +24,11 @@ using namespace hexwright::art;
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The page's installers ask for these, and for one that a launcher may crop to
+// any shape: the icon within the middle circle on a full square of the page's
+// header colour.
+constexpr int kPageIconSizes[] = {192, 512};
+constexpr int kMaskableIconSize = 512;
 
 bool Save(const QImage& image, const QDir& root, const QString& path) {
     QDir().mkpath(QFileInfo(root.filePath(path)).absolutePath());
@@ -77,6 +83,19 @@ bool WriteResources(const QDir& root) {
         ok &= Save(Straight(DrawProgramIcon(size)), root, path);
         aliases << path;
     }
+    for (int size : kPageIconSizes) {
+        ok &= Save(Straight(DrawProgramIcon(size)), root,
+                   QString("icons/hexwright-%1.png").arg(size));
+    }
+    QImage maskable(kMaskableIconSize, kMaskableIconSize, QImage::Format_ARGB32_Premultiplied);
+    maskable.fill(QColor(0x1d, 0x4f, 0x7a));
+    const int inner = kMaskableIconSize * 6 / 10;
+    QPainter painter(&maskable);
+    painter.drawImage((kMaskableIconSize - inner) / 2, (kMaskableIconSize - inner) / 2,
+                      DrawProgramIcon(inner));
+    painter.end();
+    ok &= Save(Straight(maskable), root,
+               QString("icons/hexwright-maskable-%1.png").arg(kMaskableIconSize));
     return ok && WriteResourceFile(root, aliases);
 }
 
