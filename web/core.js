@@ -21,6 +21,16 @@ export async function loadCore(factory, options = {}) {
     build: (order) => json(...buildCall(order)),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
+    // A criteria text (the `text` these answers carry, or a link's) as the
+    // page shows it: {text, criteria, rearrange, seats}, or {refusal}.
+    criteria: (text) => json('hw_criteria', ['string'], [text]),
+    // The same after one control changed: criterion `name` (or 'rearrange',
+    // 'seats') turned on or off, with the number its box holds.
+    changeCriteria: (text, name, on, number = '') =>
+      json('hw_change_criteria', ['string', 'string', 'number', 'string'], [text, name, on ? 1 : 0, String(number)]),
+    // {fragment, link}: the world's share link from the page's address, as the
+    // window's Copy Share Link makes it (no link for a base that is no http or https address).
+    shareLink: (code, base) => json('hw_share_link', ['string', 'string'], [code, base]),
     // The world a typed or pasted code or share link opens: {code, complete}
     // with the clean code, or {problem} for a link that opens none.
     openWorld: (text) => json('hw_open_world', ['string'], [text]),

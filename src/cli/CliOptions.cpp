@@ -1,11 +1,11 @@
 #include "cli/CliOptions.h"
 
 #include <cctype>
-#include <charconv>
 #include <limits>
 #include <set>
 #include <string_view>
 
+#include "balance/CriteriaGrammar.h"
 #include "worldcode/ShareLink.h"
 
 namespace hexwright {
@@ -50,26 +50,13 @@ constexpr OptionSpec kOptions[] = {
     {"--link-base", true, kBuild | kRender | kLink},
 };
 
-// A criterion's option: --NAME turns it on, with its bound for those that
-// carry one, and --no-NAME turns it off.
-struct CriterionOption {
-    Criterion criterion;
-    bool on;
-};
-
-std::optional<CriterionOption> FindCriterionOption(std::string_view option) {
+// The options of the criteria are the criteria's words with two dashes:
+// --NAME turns a criterion on, with its bound for those that carry one, and
+// --no-NAME turns it off; --rearrange, --no-rearrange and --seats N too.
+std::optional<CriteriaWord> FindCriteriaOption(std::string_view option) {
     if (!option.starts_with("--"))
         return std::nullopt;
-    option.remove_prefix(2);
-    const bool off = option.starts_with("no-");
-    if (off)
-        option.remove_prefix(3);
-    for (int i = 0; i < kCriterionCount; ++i) {
-        const auto criterion = static_cast<Criterion>(i);
-        if (CriterionName(criterion) == option)
-            return CriterionOption{criterion, !off};
-    }
-    return std::nullopt;
+    return FindCriteriaWord(option.substr(2));
 }
 
 bool EndsWithPdf(const std::string& file) {
@@ -86,25 +73,6 @@ bool EndsWithPdf(const std::string& file) {
 
 bool IsImageFormatName(std::string_view name) {
     return name == "jpeg" || name == "jpg" || name == "png" || name == "bmp" || name == "pdf";
-}
-
-// A whole decimal number without sign or spaces, within [low, high].
-template <typename Number>
-std::optional<Number> ReadWholeNumber(std::string_view text, Number low, Number high) {
-    Number value{};
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-std::string RangeError(std::string_view name, long long low, long long high) {
-    return std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
-           std::to_string(high);
 }
 
 struct CommandName {
@@ -240,27 +208,32 @@ private:
             if (spec.name == name && (spec.commands & commandBit_) != 0)
                 return spec;
         }
-        if (const auto option = FindCriterionOption(name); option && (kJudging & commandBit_)) {
-            return OptionSpec{name, option->on && BoundOf(option->criterion).has_value(), kJudging};
+        if (const auto word = FindCriteriaOption(name);
+            word && word->kind == CriteriaWord::Kind::Criterion && (kJudging & commandBit_)) {
+            return OptionSpec{name, word->TakesNumber(), kJudging};
         }
         return std::nullopt;
     }
 
     // Both forms of one criterion or switch count as one option given twice.
     static std::string SeenKey(const std::string& name) {
-        if (name == "--no-rearrange")
-            return "--rearrange";
-        if (const auto option = FindCriterionOption(name))
-            return "--" + std::string(CriterionName(option->criterion));
+        if (const auto word = FindCriteriaOption(name))
+            return "--" + std::string(word->key);
         return name;
     }
 
     std::string Store(const std::string& name, const std::string& value) {
         if (!seen_.insert(SeenKey(name)).second)
             return name + " is given twice";
-        if (std::string error = StoreCriterion(name, value); error != "-") {
-            criterionGiven_ = true;
-            return error;
+        if (const std::optional<CriteriaWord> word = FindCriteriaOption(name)) {
+            criterionGiven_ = criterionGiven_ || word->kind == CriteriaWord::Kind::Criterion;
+            CriteriaChoice choice{options_.criteria, options_.rearrange};
+            const std::string error = ApplyCriteriaWord(
+                *word, word->TakesNumber() ? std::optional<std::string_view>(value) : std::nullopt,
+                choice);
+            options_.criteria = choice.criteria;
+            options_.rearrange = choice.rearrange;
+            return error.empty() ? error : "--" + error;
         }
         if (name == "--settings") {
             options_.settingsText = value;
@@ -297,14 +270,6 @@ private:
                 return RangeError(name, 1, 7);
         } else if (name == "--balanced") {
             options_.balanced = true;
-        } else if (name == "--rearrange" || name == "--no-rearrange") {
-            options_.rearrange = name == "--rearrange";
-        } else if (name == "--seats") {
-            const CriterionRange range = BalanceCriteria::kSeatsRange;
-            const auto seats = ReadWholeNumber<int>(value, range.lowest, range.highest);
-            if (!seats)
-                return RangeError(name, range.lowest, range.highest);
-            options_.criteria.seats = *seats;
         } else if (name == "--each-seed") {
             options_.eachSeed = true;
         } else if (name == "--stats") {
@@ -322,24 +287,6 @@ private:
             if (!options_.linkBase)
                 return "--link-base must be an http or https address";
         }
-        return {};
-    }
-
-    // "-" when the option is not about a criterion.
-    std::string StoreCriterion(const std::string& name, const std::string& value) {
-        const std::optional<CriterionOption> option = FindCriterionOption(name);
-        if (!option)
-            return "-";
-        BalanceCriteria& criteria = options_.criteria;
-        if (const std::optional<CriterionBound> bound = BoundOf(option->criterion);
-            bound && option->on) {
-            const auto limit =
-                ReadWholeNumber<int>(value, bound->range.lowest, bound->range.highest);
-            if (!limit)
-                return RangeError(name, bound->range.lowest, bound->range.highest);
-            criteria.*bound->value = *limit;
-        }
-        criteria.SetOn(option->criterion, option->on);
         return {};
     }
 

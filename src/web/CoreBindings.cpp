@@ -2,6 +2,7 @@
 // texts in, one UTF-8 text (JSON or plain) out. The returned text stays valid
 // until the next call.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "settings/SettingsModel.h"
 #include "web/CriteriaText.h"
 #include "worldcode/GivenWorldCode.h"
+#include "worldcode/ShareLink.h"
 #include "worldcode/WorldCode.h"
 
 namespace hexwright {
@@ -52,14 +54,19 @@ using namespace hexwright;
 
 extern "C" {
 
-// What the page offers: the preset and method names, and every balance
-// criterion with its default and, for those with a bound, its range.
+// What the page offers: the preset and method names, every balance
+// criterion with its default and, for those with a bound, its range, the
+// default choice as hw_criteria gives it, and the seat counts a player may
+// choose besides the board's own (0).
 const char* hw_choices() {
     const CSettingsModel model = ModelOf("");
+    const CriterionRange seats = BalanceCriteria::kSeatsRange;
     return Answer("{\"presets\":" + ItemTexts(model.MainCombo(ControlId::kPresetList)) +
                   ",\"methods\":" + ItemTexts(model.MainCombo(ControlId::kMethodList)) +
-                  ",\"criteria\":" + CriteriaJson(BalanceCriteria{}) +
-                  ",\"defaultTries\":" + std::to_string(kDefaultBalancedTries) +
+                  ",\"criteria\":" + CriteriaJson(BalanceCriteria{}) + ",\"defaultChoice\":{" +
+                  CriteriaChoiceJsonMembers(CriteriaChoice{}) + "}" + ",\"seats\":{\"lowest\":" +
+                  std::to_string(seats.lowest) + ",\"highest\":" + std::to_string(seats.highest) +
+                  "}" + ",\"defaultTries\":" + std::to_string(kDefaultBalancedTries) +
                   ",\"mostTries\":" + std::to_string(kMostBalancedTries) + "}");
 }
 
@@ -91,25 +98,22 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
             return Answer("{\"refusal\":" + JsonString(refusal) + "}");
         return Answer("{\"code\":" + JsonString(EncodeWorldCode(world.mainBoard)) + "}");
     }
-    const CriteriaRead criteria = ReadCriteriaText(criteriaText);
-    if (!criteria.error.empty())
-        return Answer("{\"refusal\":" + JsonString(criteria.error) + "}");
-    if (tries < 1 || tries > kMostBalancedTries) {
-        return Answer("{\"refusal\":" +
-                      JsonString("tries must be a whole number from 1 to " +
-                                 std::to_string(kMostBalancedTries)) +
+    const CriteriaRead read = ReadCriteriaText(criteriaText);
+    if (!read.error.empty())
+        return Answer("{\"refusal\":" + JsonString(read.error) + "}");
+    if (tries < 1 || tries > kMostBalancedTries)
+        return Answer("{\"refusal\":" + JsonString(RangeError("tries", 1, kMostBalancedTries)) +
                       "}");
-    }
+    const BalanceCriteria& criteria = read.choice.criteria;
     CCandidateStates states(seed);
     const BalancedSearchResult result =
-        SearchBalancedWorld(model, criteria.criteria, states, {tries, criteria.rearrange});
+        SearchBalancedWorld(model, criteria, states, {tries, read.choice.rearrange});
     if (!result.world)
         return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
     std::string json = "{\"code\":" + JsonString(EncodeWorldCode(result.world->board)) +
                        ",\"tried\":" + std::to_string(result.world->candidatesTried);
     if (!result.world->Passes()) {
-        json +=
-            ",\"misses\":" + JsonString(DescribeFailures(result.world->failed, criteria.criteria));
+        json += ",\"misses\":" + JsonString(DescribeFailures(result.world->failed, criteria));
     }
     return Answer(json + "}");
 }
@@ -119,17 +123,48 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
 // exactly the text of the world it decodes to (no skipped characters, nothing
 // missing, nothing left over).
 const char* hw_stats(const char* code, const char* criteriaText) {
-    const CriteriaRead criteria = ReadCriteriaText(criteriaText);
-    if (!criteria.error.empty())
-        return Answer("{\"refusal\":" + JsonString(criteria.error) + "}");
+    const CriteriaRead read = ReadCriteriaText(criteriaText);
+    if (!read.error.empty())
+        return Answer("{\"refusal\":" + JsonString(read.error) + "}");
+    const BalanceCriteria& criteria = read.choice.criteria;
     CWorldBoard board;
     DecodeWorldCode(code, board);
     const std::string again = EncodeWorldCode(board);
     return Answer("{\"code\":" + JsonString(again) + "," +
-                  StatisticsJsonMembers(ComputeWorldStatistics(board, criteria.criteria.seats),
-                                        criteria.criteria) +
-                  ",\"criteria\":" + CriteriaJson(criteria.criteria) +
+                  StatisticsJsonMembers(ComputeWorldStatistics(board, criteria.seats), criteria) +
+                  ",\"criteria\":" + CriteriaJson(criteria) +
                   ",\"exact\":" + (again == code ? "true" : "false") + "}");
+}
+
+// A criteria text (the "text" these answers give, a link's or the command
+// line's criteria without their dashes) as the page shows it: {"text",
+// "criteria", "rearrange", "seats"}, or {"refusal"} when it is wrong.
+const char* hw_criteria(const char* criteriaText) {
+    const CriteriaRead read = ReadCriteriaText(criteriaText);
+    if (!read.error.empty())
+        return Answer("{\"refusal\":" + JsonString(read.error) + "}");
+    return Answer("{" + CriteriaChoiceJsonMembers(read.choice) + "}");
+}
+
+// hw_criteria of `criteriaText` after a control of the criteria changed:
+// criterion `name` (or "rearrange", "seats") turned on or off, with the
+// number its box holds (ChangeCriteria).
+const char* hw_change_criteria(const char* criteriaText, const char* name, int on,
+                               const char* number) {
+    const CriteriaRead read = ChangeCriteria(criteriaText, name, on != 0, number);
+    if (!read.error.empty())
+        return Answer("{\"refusal\":" + JsonString(read.error) + "}");
+    return Answer("{" + CriteriaChoiceJsonMembers(read.choice) + "}");
+}
+
+// The link that opens a world in the page served from `base`, as the window's
+// Copy Share Link makes it: {"fragment": "#w=CODE&v=1", "link": base and
+// fragment}, without "link" when the base is no http or https address.
+const char* hw_share_link(const char* code, const char* base) {
+    std::string json = "{\"fragment\":" + JsonString(ShareLink("", code));
+    if (const std::optional<std::string> normalised = NormaliseLinkBase(base))
+        json += ",\"link\":" + JsonString(ShareLink(*normalised, code));
+    return Answer(json + "}");
 }
 
 // The world a typed or pasted text opens, a code or a share link:

@@ -3,24 +3,26 @@
 #include <string>
 #include <string_view>
 
-#include "balance/BalanceCriteria.h"
+#include "balance/CriteriaGrammar.h"
 
 namespace hexwright {
 
-// The balance criteria as a link carries them: comma-separated changes to the
-// defaults, each named as the command-line option without its dashes
-// ("no-red-apart", "two-twelve-apart", "max-corner=11", "no-max-group"), and
-// the search's "no-rearrange" and "seats=N".
-struct CriteriaRead {
-    BalanceCriteria criteria;
-    bool rearrange = true;
-    std::string error;  // empty when every change was understood
-};
-
-CriteriaRead ReadCriteriaText(std::string_view text);
-
 // Every criterion of `criteria`: its name, whether it is chosen, its words, and
 // the bound and range of those that have one, as a JSON array.
-std::string CriteriaJson(BalanceCriteria criteria);
+std::string CriteriaJson(const BalanceCriteria& criteria);
+
+// The choice as the page shows it, as JSON members: "text", the choice as
+// changes to the defaults (what builds, statistics and links take), then
+// "criteria" as CriteriaJson gives them, "rearrange" and "seats".
+std::string CriteriaChoiceJsonMembers(const CriteriaChoice& choice);
+
+// The choice of `text` after one of the page's controls changed: criterion
+// `name`, or "rearrange" or "seats", turned on or off, with the number its box
+// holds kept within its range as a spin box keeps it (the bound stays as it
+// was when the box holds no whole number; the seats go back to the board's
+// own count). The choice is the one its text gives, so a bound of a criterion
+// that is off goes back to its default.
+CriteriaRead ChangeCriteria(std::string_view text, std::string_view name, bool on,
+                            std::string_view number);
 
 }  // namespace hexwright

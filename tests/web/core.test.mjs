@@ -63,6 +63,47 @@ describe('builds', () => {
   });
 });
 
+describe('criteria', () => {
+  test('the controls change the criteria text the CLI reads to the same figures', () => {
+    const { code } = core.build({ settings: core.settingsText('', 3, 1), seed: 17 });
+    let choice = core.choices().defaultChoice;
+    assert.equal(choice.text, '');
+    const changes = [
+      ['red-apart', false, '', 'no-red-apart'],
+      ['max-corner', true, '99', 'no-red-apart,max-corner=15'],
+      ['min-corner', true, '4', 'no-red-apart,max-corner=15,min-corner=4'],
+      ['max-group', false, '7', 'no-red-apart,no-max-group,max-corner=15,min-corner=4'],
+      ['max-corner', true, 'x', 'no-red-apart,no-max-group,max-corner=15,min-corner=4'],
+      ['seats', true, '5', 'no-red-apart,no-max-group,max-corner=15,min-corner=4,seats=5'],
+      ['rearrange', false, '', 'no-red-apart,no-max-group,max-corner=15,min-corner=4,no-rearrange,seats=5'],
+      ['seats', true, '0', 'no-red-apart,no-max-group,max-corner=15,min-corner=4,no-rearrange'],
+    ];
+    for (const [name, on, number, text] of changes) {
+      choice = core.changeCriteria(choice.text, name, on, number);
+      assert.equal(choice.text, text, `${name} ${on} ${number}`);
+      assert.deepEqual(core.criteria(text), choice);
+    }
+    const judged = 'no-red-apart,no-max-group,max-corner=15,min-corner=4,seats=5';
+    const page = core.stats(code, judged);
+    delete page.exact;
+    delete page.criteria;
+    assert.deepEqual(page, JSON.parse(cli('stats', code, '--json', ...criteriaOptions(judged))));
+    assert.match(core.criteria('lucky').refusal, /unknown criterion: lucky/);
+  });
+});
+
+describe('share links', () => {
+  test('are the links hexwright-cli link makes', () => {
+    const { code } = core.build({ settings: '', seed: 21 });
+    for (const base of ['https://example.org/hexwright/', 'http://localhost:8080/page/index.html', ' https://a.example/x#old ']) {
+      const link = core.shareLink(code, base);
+      assert.equal(link.link, cli('link', code, '--link-base', base));
+      assert.equal(link.fragment, `#w=${code}&v=1`);
+    }
+    assert.deepEqual(core.shareLink(code, 'file:///tmp/page/'), { fragment: `#w=${code}&v=1` });
+  });
+});
+
 describe('statistics', () => {
   test('equal the CLI figures for built worlds, with default and changed criteria', () => {
     for (const [preset, method] of [[0, 1], [2, 2], [7, 3], [5, 0]]) {
