@@ -103,6 +103,9 @@ private:
     void OnSaveWorldCode();
     void OnLoadCode();
     void OnLoadSettings();
+    // Applies a settings file's line and says how many of its values took
+    // their defaults, if any did.
+    void ApplySettingsFile(const std::string& line);
     void OnSaveSettings();
     void OnResetSettings();
     void OnSaveWorldImage();

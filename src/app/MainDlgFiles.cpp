@@ -11,6 +11,7 @@
 #include "app/Profile.h"
 #include "app/TextFiles.h"
 #include "app/UserDialogs.h"
+#include "settings/SettingsText.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/WorldCode.h"
 
@@ -76,8 +77,7 @@ void CMainDlg::OpenCommandLineArgument(const FilePath& argument) {
         return;
     }
     if (IsSettingsFilePath(path)) {
-        model_.ApplySettingsText(*line);
-        ShowModel();
+        ApplySettingsFile(*line);
         BuildFirstWorld();
         return;
     }
@@ -144,9 +144,19 @@ void CMainDlg::OnSaveSettings() {
 }
 
 void CMainDlg::OnLoadSettings() {
-    if (const auto line = ReadChosenFile(SettingsFiles(FileDialogRequest::Mode::Open))) {
-        model_.ApplySettingsText(*line);
-        ShowModel();
+    if (const auto line = ReadChosenFile(SettingsFiles(FileDialogRequest::Mode::Open)))
+        ApplySettingsFile(*line);
+}
+
+void CMainDlg::ApplySettingsFile(const std::string& line) {
+    const int fallbacks = model_.ApplySettingsText(line);
+    ShowModel();
+    if (fallbacks > 0) {
+        dialogs_.ShowWarning(
+            this, tr("%n of the %1 values in this settings file could not be read and took "
+                     "their defaults.",
+                     nullptr, fallbacks)
+                      .arg(kSettingsFieldCount));
     }
 }
 

@@ -66,7 +66,9 @@ public:
     void ApplyPreset(int item);
 
     std::string BuildSettingsText() const;
-    void ApplySettingsText(std::string_view text);
+    // Applies each field of the text, a field that is missing or out of
+    // range taking its fallback. Returns how many took it.
+    int ApplySettingsText(std::string_view text);
 
 private:
     std::vector<CComboModel> combos_;

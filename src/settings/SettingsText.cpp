@@ -207,26 +207,30 @@ std::string CSettingsModel::BuildSettingsText() const {
     return text;
 }
 
-void CSettingsModel::ApplySettingsText(std::string_view text) {
+int CSettingsModel::ApplySettingsText(std::string_view text) {
     const std::array<int32_t, kSettingsFieldCount> values = ParseSettingsValues(text);
     MainCombo(kPresetList).Select(0);
+    int fallbacks = 0;
     for (int i = 0; i < kSettingsFieldCount; ++i) {
         const SettingsField& field = kFields[i];
         const int32_t value = values[i];
+        bool read = true;
         switch (field.kind) {
-            case FieldKind::List:
-                SelectIndexOrFallback(Combo(field.page, field.id),
-                                      NarrowIndex(RequestedIndex(field.conversion, value)),
-                                      field.fallback);
+            case FieldKind::List: {
+                CComboModel& list = Combo(field.page, field.id);
+                const int requested = NarrowIndex(RequestedIndex(field.conversion, value));
+                read = requested >= 0 && requested < list.Count();
+                SelectIndexOrFallback(list, requested, field.fallback);
                 break;
+            }
             case FieldKind::SizeList: {
                 CComboModel& sizes = MainCombo(field.id);
                 int entry = field.fallback;
-                for (int e = 0; e < sizes.Count(); ++e) {
-                    if (sizes.ItemData(e) == value) {
+                read = false;
+                for (int e = 0; e < sizes.Count() && !read; ++e) {
+                    read = sizes.ItemData(e) == value;
+                    if (read)
                         entry = e;
-                        break;
-                    }
                 }
                 sizes.Select(entry);
                 ApplySizeRange();
@@ -235,7 +239,8 @@ void CSettingsModel::ApplySettingsText(std::string_view text) {
             case FieldKind::TileSlider:
             case FieldKind::HillSlider: {
                 CSliderModel& slider = Slider(field.id);
-                slider.SetPosition(value < 0 || value > slider.Maximum() ? field.fallback : value);
+                read = value >= 0 && value <= slider.Maximum();
+                slider.SetPosition(read ? value : field.fallback);
                 if (field.kind == FieldKind::TileSlider) {
                     UpdateTileLabels();
                 } else {
@@ -248,7 +253,10 @@ void CSettingsModel::ApplySettingsText(std::string_view text) {
             RefreshSetDependentLists();
         if (i == kMethodField)
             ShowMethodControls();
+        if (!read)
+            ++fallbacks;
     }
+    return fallbacks;
 }
 
 }  // namespace hexwright

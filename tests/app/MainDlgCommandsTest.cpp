@@ -290,6 +290,36 @@ TEST_F(CommandsTest, SettingsFileRoundTripAndReset) {
     EXPECT_EQ(MainCombo(kSizeList)->currentText(), QStringLiteral("67 Hexes (Rectangle)"));
 }
 
+// Each unreadable value still takes its default, but the window says how many did.
+TEST_F(CommandsTest, ASettingsFileWithUnreadableValuesSaysHowMany) {
+    Open();
+    const struct {
+        QByteArray text;
+        QString note;
+    } cases[] = {
+        {kDefaultSettingsText, QString()},
+        {"1,1,1",
+         "41 of the 44 values in this settings file could not be read and took their "
+         "defaults."},
+        {DefaultSettingsWith({{30, 99}}),
+         "1 of the 44 values in this settings file could not be read and took their defaults."},
+        {QByteArray("\x01\xfe\x80\x7f", 4),
+         "44 of the 44 values in this settings file could not be read and took their defaults."},
+    };
+    for (const auto& c : cases) {
+        dialogs_.warnings.clear();
+        LoadSettingsText(c.text);
+        EXPECT_TRUE(dialogs_.questions.isEmpty());
+        if (c.note.isEmpty()) {
+            EXPECT_TRUE(dialogs_.warnings.isEmpty()) << c.text.toStdString();
+        } else {
+            ASSERT_EQ(dialogs_.warnings.size(), 1) << c.text.toStdString();
+            EXPECT_EQ(dialogs_.warnings[0], c.note);
+        }
+    }
+    EXPECT_EQ(dialog_->Model().BuildSettingsText(), kDefaultSettingsText);
+}
+
 TEST_F(CommandsTest, SettingsAreSavedAtTheEndAndRestoredAtTheNextStart) {
     Open();
     Choose(MainCombo(kPresetList), 2);

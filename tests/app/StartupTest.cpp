@@ -65,7 +65,10 @@ TEST_F(StartupTest, AQuotedSettingsFileInCapitalsIsAppliedAndBuilt) {
     WriteFile(path,
               "1,0,1,0,1,0,4,3,4,3,4,0,1,1,2,2,2,2,2,2,2,2,1,1,1,1,1,1,4,6,19,9,0,3\nignored");
     Open(QLatin1Char('"') + path + QLatin1Char('"'));
-    EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    // Its last ten values are missing and took their defaults, which is said.
+    ASSERT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_TRUE(dialogs_.warnings[0].startsWith("10 of the 44 values"))
+        << dialogs_.warnings[0].toStdString();
     EXPECT_EQ(MainCombo(kSizeList)->currentText(), QStringLiteral("19 Hexes (Hexagon + Water)"));
     EXPECT_EQ(dialog_->World().mainBoard.sizeType, 6);
     EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));

@@ -181,6 +181,34 @@ TEST(SettingsTextTest, EachFieldFallsBackOnItsOwn) {
     }
 }
 
+TEST(SettingsTextTest, ApplyingCountsTheFieldsThatTookTheirFallback) {
+    const struct {
+        std::string text;
+        int fallbacks;
+    } cases[] = {
+        {kDefaultText, 0},
+        {DefaultWith({{6, "9"}, {30, "40"}, {29, "14"}}), 3},
+        {"", kSettingsFieldCount},
+        {"1,1,1", kSettingsFieldCount - 3},
+        // "hello" reads 0, below the classic sets' first value; "world" reads
+        // 0, a valid count of extension sets.
+        {"hello,world", kSettingsFieldCount - 1},
+        {std::string("\x01\xff\x80"
+                     "binary\x7f",
+                     10),
+         kSettingsFieldCount},
+    };
+    for (const auto& c : cases) {
+        CSettingsModel model;
+        EXPECT_EQ(model.ApplySettingsText(c.text), c.fallbacks) << c.text;
+    }
+    std::string nines = "99";
+    for (int i = 1; i < kSettingsFieldCount; ++i)
+        nines += ",99";
+    CSettingsModel model;
+    EXPECT_GT(model.ApplySettingsText(nines), kSettingsFieldCount / 2);
+}
+
 TEST(SettingsTextTest, ShortTextSetsTheSetsAndFallsBackElsewhere) {
     const std::string applied = Applied("2,2,2,2,1,1");
     EXPECT_EQ(applied, DefaultWith({{0, "2"}, {1, "2"}, {2, "2"}, {3, "2"}, {4, "1"}, {5, "1"}}));
