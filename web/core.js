@@ -34,6 +34,9 @@ export async function loadCore(factory, options = {}) {
     // The world a typed or pasted code or share link opens: {code, complete}
     // with the clean code, or {problem} for a link that opens none.
     openWorld: (text) => json('hw_open_world', ['string'], [text]),
+    // The setup sheet and the guided layout's steps of a world (hw_setup);
+    // the settings text ('' for none) names the boxes pieces come from.
+    setup: (code, settings = '') => json('hw_setup', ['string', 'string'], [code, settings]),
     // What the world's picture is made of, in drawing order (painter.js draws it);
     // the marks number the seats given, or the board's own count for 0.
     scene: (code, marks = false, seats = 0) =>

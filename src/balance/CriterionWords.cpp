@@ -7,13 +7,10 @@
 
 namespace hexwright {
 
-namespace {
-
 std::string Say(const WordLookup& lookup, const char* english) {
     return lookup ? lookup(english) : std::string(english);
 }
 
-// The pattern with %1, %2 ... replaced by the figures in order.
 std::string Fill(std::string pattern, std::initializer_list<std::string_view> figures) {
     std::string text;
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -28,6 +25,8 @@ std::string Fill(std::string pattern, std::initializer_list<std::string_view> fi
     }
     return text;
 }
+
+namespace {
 
 std::string Figure(int value) {
     return std::to_string(value);

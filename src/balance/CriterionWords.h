@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ namespace hexwright {
 // passes a lookup that gives its own pattern for each English one (the
 // placeholders stay). Without a lookup the English is used.
 using WordLookup = std::function<std::string(const char* english)>;
+
+// The words of an English pattern in the front end's language.
+std::string Say(const WordLookup& lookup, const char* english);
+// The pattern with %1, %2 ... replaced by the figures in order.
+std::string Fill(std::string pattern, std::initializer_list<std::string_view> figures);
 
 // The criterion as the Balanced Builds dialog names it, without its bound:
 // "Pip spread at most", "6 and 8 never neighbours".

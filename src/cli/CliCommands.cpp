@@ -18,6 +18,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ProgressLine.h"
 #include "settings/SettingsFile.h"
+#include "setup/SetupWords.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
 #include "worldcode/WorldCode.h"
@@ -330,6 +331,27 @@ int RunRender(const CliOptions& options, std::ostream& err) {
     return written != kExitSuccess ? written : WarnIfIncomplete(*complete, err);
 }
 
+int RunSetup(const CliOptions& options, std::ostream& out, std::ostream& err) {
+    CWorldBoard board;
+    const std::optional<bool> complete = DecodeGivenWorld(options.code, board, err);
+    if (!complete)
+        return kExitIncompleteCode;
+    std::optional<SetSelection> sets;
+    if (options.settingsText || options.settingsFile) {
+        const std::optional<CSettingsModel> model = ConfiguredModel(options, err);
+        if (!model)
+            return kExitCannotOpen;
+        sets = model->ReadSetSelection();
+    }
+    const SetupList list = ListSetup(board, sets);
+    const SetupLayout layout = LayOutBoard(board);
+    if (options.json)
+        out << SetupJson(board, list, layout) << '\n';
+    else
+        out << SetupSheetPlainText(WriteSetupSheet(board, list, layout));
+    return WarnIfIncomplete(*complete, err);
+}
+
 int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err,
                bool errIsTerminal) {
     const bool showProgress = errIsTerminal && !options.quiet;
@@ -354,6 +376,8 @@ int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err,
             return RunSurvey(options, out, err, showProgress);
         case CliCommand::Link:
             return RunLink(options, out, err);
+        case CliCommand::Setup:
+            return RunSetup(options, out, err);
     }
     return kExitUsage;
 }

@@ -19,6 +19,7 @@ constexpr unsigned kRender = 1u << 2;
 constexpr unsigned kStats = 1u << 3;
 constexpr unsigned kSurvey = 1u << 4;
 constexpr unsigned kLink = 1u << 5;
+constexpr unsigned kSetup = 1u << 6;
 constexpr unsigned kJudging = kBuild | kStats | kSurvey;
 
 struct OptionSpec {
@@ -28,8 +29,8 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--settings", true, kBuild | kSettings | kSurvey},
-    {"--settings-file", true, kBuild | kSettings | kSurvey},
+    {"--settings", true, kBuild | kSettings | kSurvey | kSetup},
+    {"--settings-file", true, kBuild | kSettings | kSurvey | kSetup},
     {"--seed", true, kBuild | kSurvey},
     {"--count", true, kBuild | kSurvey},
     {"--preset", true, kSettings},
@@ -43,7 +44,7 @@ constexpr OptionSpec kOptions[] = {
     {"--tries", true, kBuild},
     {"--each-seed", false, kBuild},
     {"--stats", false, kBuild},
-    {"--json", false, kBuild | kStats | kSurvey},
+    {"--json", false, kBuild | kStats | kSurvey | kSetup},
     {"--balance-marks", false, kBuild | kRender},
     {"--quiet", false, kBuild | kSurvey},
     {"--qr", false, kBuild | kRender},
@@ -84,7 +85,7 @@ constexpr CommandName kCommands[] = {
     {"build", CliCommand::Build, kBuild}, {"settings", CliCommand::Settings, kSettings},
     {"decode", CliCommand::Decode, 0},    {"render", CliCommand::Render, kRender},
     {"stats", CliCommand::Stats, kStats}, {"survey", CliCommand::Survey, kSurvey},
-    {"link", CliCommand::Link, kLink},
+    {"link", CliCommand::Link, kLink},    {"setup", CliCommand::Setup, kSetup},
 };
 
 class CParser {
@@ -122,7 +123,8 @@ private:
 
     bool TakesCode() const {
         return options_.command == CliCommand::Decode || options_.command == CliCommand::Render ||
-               options_.command == CliCommand::Stats || options_.command == CliCommand::Link;
+               options_.command == CliCommand::Stats || options_.command == CliCommand::Link ||
+               options_.command == CliCommand::Setup;
     }
 
     CliParse ParseRest() {
@@ -322,6 +324,7 @@ std::string CliUsage() {
            "                       [--balance-marks [--seats N]] [--qr [--link-base URL]]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli link CODE [--link-base URL]\n"
+           "  hexwright-cli setup CODE [--settings TEXT | --settings-file FILE] [--json]\n"
            "  hexwright-cli survey [--settings TEXT | --settings-file FILE] [--seed N] [--count "
            "K]\n"
            "                       [--json] [CRITERIA] [--quiet]\n"
@@ -357,6 +360,8 @@ std::string CliUsage() {
            "CODE is a world code or a share link that carries one.\n"
            "link prints the address that opens the world in the page: URL#w=CODE&v=1;\n"
            "--qr adds it as a QR code below the picture of a PDF.\n"
+           "setup lists the pieces to take out of the boxes (with the settings, the box\n"
+           "a kind comes from where only one holds it) and the board row by row.\n"
            "Every option with a value also takes the form --name=value.\n";
 }
 

@@ -10,7 +10,18 @@
 
 namespace hexwright {
 
-enum class CliCommand { Build, Settings, Decode, Render, Stats, Survey, Link, Help, Version };
+enum class CliCommand {
+    Build,
+    Settings,
+    Decode,
+    Render,
+    Stats,
+    Survey,
+    Link,
+    Setup,
+    Help,
+    Version
+};
 
 // What the command line asks for. Options that a command does not take are
 // refused while parsing, so every field here belongs to the command.

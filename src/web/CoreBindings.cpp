@@ -16,6 +16,7 @@
 #include "scene/SceneJson.h"
 #include "settings/ControlIds.h"
 #include "settings/SettingsModel.h"
+#include "setup/SetupWords.h"
 #include "web/CriteriaText.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
@@ -179,6 +180,51 @@ const char* hw_open_world(const char* text) {
     const bool complete = DecodeWorldCode(given.code, board).IsComplete();
     return Answer("{\"code\":" + JsonString(EncodeWorldCode(board)) +
                   ",\"complete\":" + (complete ? "true" : "false") + "}");
+}
+
+// The setup sheet of a world code: what `hexwright-cli setup CODE --json`
+// prints (with the boxes when a settings text is given, null for ""), plus
+// "sheet": {"title", "pieces": [{"heading", "lines"}], "rows", "harbours"}
+// in players' words, and "steps": the guided layout, every hex in row order
+// then every harbour, each {"x", "y", "row", "words"} (x, y: the hex's or
+// harbour's board position; row: the hex's row from 0, -1 for a harbour).
+const char* hw_setup(const char* code, const char* settingsText) {
+    const GivenWorldCode given = TakeWorldCode(code);
+    CWorldBoard board;
+    DecodeWorldCode(given.HasWorld() ? given.code : std::string(), board);
+    std::optional<SetSelection> sets;
+    if (*settingsText != '\0')
+        sets = ModelOf(settingsText).ReadSetSelection();
+    const SetupList list = ListSetup(board, sets);
+    const SetupLayout layout = LayOutBoard(board);
+    const SetupSheetText sheet = WriteSetupSheet(board, list, layout);
+    const auto section = [](const SheetSection& part) {
+        std::string json = "{\"heading\":" + JsonString(part.heading) + ",\"lines\":[";
+        for (size_t i = 0; i < part.lines.size(); ++i)
+            json += (i == 0 ? "" : ",") + JsonString(part.lines[i]);
+        return json + "]}";
+    };
+    std::string json = SetupJson(board, list, layout);
+    json.pop_back();
+    json += ",\"sheet\":{\"title\":" + JsonString(sheet.title) + ",\"pieces\":[";
+    for (size_t i = 0; i < sheet.pieces.size(); ++i)
+        json += (i == 0 ? "" : ",") + section(sheet.pieces[i]);
+    json += "],\"rows\":" + section(sheet.rows) + ",\"harbours\":" + section(sheet.harbours) +
+            "},\"steps\":[";
+    bool first = true;
+    const auto step = [&](HexPosition at, int row, const std::string& words) {
+        json += std::string(first ? "" : ",") + "{\"x\":" + std::to_string(at.x) +
+                ",\"y\":" + std::to_string(at.y) + ",\"row\":" + std::to_string(row) +
+                ",\"words\":" + JsonString(words) + "}";
+        first = false;
+    };
+    for (size_t row = 0; row < layout.rows.size(); ++row) {
+        for (const HexPosition hex : layout.rows[row])
+            step(hex, static_cast<int>(row), PlacedHexWords(board, layout, hex));
+    }
+    for (const LaidHarbour& harbour : layout.harbours)
+        step(harbour.position, -1, LaidHarbourWords(board, layout, harbour));
+    return Answer(json + "]}");
 }
 
 // The drawing plan of a world code, with the balance marks when `marks` is set.

@@ -789,5 +789,27 @@ TEST_F(CliBinaryTest, EveryCommandThatTakesACodeTakesAShareLinkAsWell) {
     }
 }
 
+TEST_F(CliBinaryTest, SetupListsThePiecesAndTheRowsAndNamesBoxesOnlyWithSettings) {
+    const std::string preset = Lines(Cli({"settings", "--preset", "1"}).out).at(0);
+    const std::string code = Lines(Cli({"build", "--settings", preset, "--seed", "5"}).out).at(0);
+    const CliRun text = Cli({"setup", code});
+    EXPECT_EQ(text.status, 0);
+    const std::vector<std::string> lines = Lines(text.out);
+    EXPECT_EQ(lines.at(0), "Setup: 19 Hexes (Hexagon + Water)");
+    EXPECT_NE(text.out.find("\nTiles (19)\n"), std::string::npos);
+    EXPECT_NE(text.out.find("\n  Row 5: "), std::string::npos);
+    EXPECT_EQ(text.out.find("\n  Row 6: "), std::string::npos);
+    const CliRun json = Cli({"setup", code, "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.substr(0, 9), "{\"tiles\":");
+    EXPECT_NE(json.out.find(",\"boxes\":null}\n"), std::string::npos);
+    const CliRun boxed = Cli({"setup", code, "--json", "--settings", preset});
+    EXPECT_NE(boxed.out.find(",\"boxes\":{\"tiles\":{"), std::string::npos);
+    EXPECT_EQ(Cli({"setup", "https://example.org/#w=" + code + "&v=1", "--json"}).out, json.out);
+    const CliRun cut = Cli({"setup", code.substr(0, 12)});
+    EXPECT_EQ(cut.status, 65);
+    EXPECT_NE(cut.err.find("not a complete world code"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hexwright
