@@ -284,6 +284,102 @@
         <source>gold</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane Classic 5-6 player extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane Tides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halvane Tides 5-6 player extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (row %2, hex %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the sea at row %2, hex %3, facing %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 facing %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number chips (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harbours (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row by row, from the top, hexes from the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then the harbours</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>

@@ -283,6 +283,102 @@
         <source>gold</source>
         <translation>[göld ~]</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>[%1 × %2 ~]</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>[%1 (fröm %2) ~]</translation>
+    </message>
+    <message>
+        <source>Halvane Classic</source>
+        <translation>[Hâlvâñë Clâššïç ~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Classic 5-6 player extension</source>
+        <translation>[Hâlvâñë Clâššïç 5-6 plâÿër ëxtëñšïöñ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Tides</source>
+        <translation>[Hâlvâñë Tïdëš ~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Tides 5-6 player extension</source>
+        <translation>[Hâlvâñë Tïdëš 5-6 plâÿër ëxtëñšïöñ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>[ñörth-ëâšt ~~]</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>[ëâšt ~]</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>[šöûth-ëâšt ~~]</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>[šöûth-wëšt ~~]</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>[wëšt ~]</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>[ñörth-wëšt ~~]</translation>
+    </message>
+    <message>
+        <source>%1 (row %2, hex %3)</source>
+        <translation>[%1 (röw %2, hëx %3) ~~~]</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>[Röw %1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>%1 on the sea at row %2, hex %3, facing %4</source>
+        <translation>[%1 öñ thë šëâ ât röw %2, hëx %3, fâçïñg %4 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 facing %2</source>
+        <translation>[%1 fâçïñg %2 ~]</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>[Sëtûp ~]</translation>
+    </message>
+    <message>
+        <source>Setup: %1</source>
+        <translation>[Sëtûp: %1 ~]</translation>
+    </message>
+    <message>
+        <source>Tiles (%1)</source>
+        <translation>[Tïlëš (%1) ~]</translation>
+    </message>
+    <message>
+        <source>Number chips (%1)</source>
+        <translation>[Nûmbër çhïpš (%1) ~~~~]</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>[ñûmbër %1 ~]</translation>
+    </message>
+    <message>
+        <source>Harbours (%1)</source>
+        <translation>[Hârböûrš (%1) ~~]</translation>
+    </message>
+    <message>
+        <source>Row by row, from the top, hexes from the left</source>
+        <translation>[Röw bÿ röw, fröm thë töp, hëxëš fröm thë lëft ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Then the harbours</source>
+        <translation>[Thëñ thë hârböûrš ~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>

@@ -4,6 +4,7 @@
 
 #include "balance/JsonText.h"
 #include "balance/WorldStatistics.h"
+#include "board/TextMarks.h"
 
 namespace hexwright {
 
@@ -32,16 +33,18 @@ std::string_view BoxKey(int box) {
 }
 
 std::string Counted(int count, const std::string& what, int box, const WordLookup& lookup) {
-    std::string line = Fill(Say(lookup, "%1 × %2"), {Figure(count), what});
+    std::string line =
+        Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 × %2")), {Figure(count), what});
     if (box != GameBox::None)
-        line = Fill(Say(lookup, "%1 (from %2)"), {line, GameBoxWords(box, lookup)});
+        line = Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 (from %2)")),
+                    {line, GameBoxWords(box, lookup)});
     return line;
 }
 
 std::string Joined(const std::vector<std::string>& parts, const WordLookup& lookup) {
     std::string text;
     for (const std::string& part : parts)
-        text += (text.empty() ? "" : Say(lookup, ", ")) + part;
+        text += (text.empty() ? "" : Say(lookup, HEXWRIGHT_TEXT("CriterionWords", ", "))) + part;
     return text;
 }
 
@@ -53,14 +56,20 @@ std::string TileWords(int terrain, const WordLookup& lookup) {
 
 std::string GameBoxWords(int box, const WordLookup& lookup) {
     constexpr std::array<const char*, kGameBoxCount> kNames = {
-        "Halvane Classic", "Halvane Classic 5-6 player extension", "Halvane Tides",
-        "Halvane Tides 5-6 player extension"};
+        HEXWRIGHT_TEXT("CriterionWords", "Halvane Classic"),
+        HEXWRIGHT_TEXT("CriterionWords", "Halvane Classic 5-6 player extension"),
+        HEXWRIGHT_TEXT("CriterionWords", "Halvane Tides"),
+        HEXWRIGHT_TEXT("CriterionWords", "Halvane Tides 5-6 player extension")};
     return box >= 0 && box < kGameBoxCount ? Say(lookup, kNames[box]) : std::string();
 }
 
 std::string FacingWords(int direction, const WordLookup& lookup) {
-    constexpr std::array<const char*, 6> kNames = {"north-east", "east", "south-east",
-                                                   "south-west", "west", "north-west"};
+    constexpr std::array<const char*, 6> kNames = {HEXWRIGHT_TEXT("CriterionWords", "north-east"),
+                                                   HEXWRIGHT_TEXT("CriterionWords", "east"),
+                                                   HEXWRIGHT_TEXT("CriterionWords", "south-east"),
+                                                   HEXWRIGHT_TEXT("CriterionWords", "south-west"),
+                                                   HEXWRIGHT_TEXT("CriterionWords", "west"),
+                                                   HEXWRIGHT_TEXT("CriterionWords", "north-west")};
     return Say(lookup, kNames[TurnDirection(direction, 0)]);
 }
 
@@ -69,7 +78,7 @@ std::string PlacedHexWords(const CWorldBoard& board, const SetupLayout& layout, 
     const std::optional<LayoutPlace> place = layout.PlaceOf(hex);
     if (!place)
         return HexWords(board, hex, lookup);
-    return Fill(Say(lookup, "%1 (row %2, hex %3)"),
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 (row %2, hex %3)")),
                 {HexWords(board, hex, lookup), Figure(place->row + 1), Figure(place->place + 1)});
 }
 
@@ -78,7 +87,8 @@ std::string RowWords(const CWorldBoard& board, const SetupLayout& layout, int ro
     std::vector<std::string> hexes;
     for (const HexPosition hex : layout.rows.at(static_cast<size_t>(row)))
         hexes.push_back(HexWords(board, hex, lookup));
-    return Fill(Say(lookup, "Row %1: %2"), {Figure(row + 1), Joined(hexes, lookup)});
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Row %1: %2")),
+                {Figure(row + 1), Joined(hexes, lookup)});
 }
 
 std::string LaidHarbourWords(const CWorldBoard& board, const SetupLayout& layout,
@@ -86,28 +96,31 @@ std::string LaidHarbourWords(const CWorldBoard& board, const SetupLayout& layout
     // A harbour on a sea hex of the board is found by that hex's place too.
     const std::optional<LayoutPlace> on = layout.PlaceOf(harbour.position);
     const std::string facing =
-        on ? Fill(Say(lookup, "%1 on the sea at row %2, hex %3, facing %4"),
+        on ? Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords",
+                                             "%1 on the sea at row %2, hex %3, facing %4")),
                   {HarbourWords(harbour.kind, lookup), Figure(on->row + 1), Figure(on->place + 1),
                    FacingWords(harbour.facing, lookup)})
-           : Fill(Say(lookup, "%1 facing %2"),
+           : Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 facing %2")),
                   {HarbourWords(harbour.kind, lookup), FacingWords(harbour.facing, lookup)});
     std::vector<std::string> touched;
     for (const HexPosition hex : harbour.touches)
         touched.push_back(PlacedHexWords(board, layout, hex, lookup));
     if (touched.empty())
         return facing;
-    return Fill(Say(lookup, "%1: %2"), {facing, Joined(touched, lookup)});
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1: %2")),
+                {facing, Joined(touched, lookup)});
 }
 
 SetupSheetText WriteSetupSheet(const CWorldBoard& board, const SetupList& list,
                                const SetupLayout& layout, const WordLookup& lookup) {
     SetupSheetText sheet;
     const std::string_view size = SizeListText(board.sizeType);
-    sheet.title = size.empty()
-                      ? Say(lookup, "Setup")
-                      : Fill(Say(lookup, "Setup: %1"), {Say(lookup, std::string(size).c_str())});
-    SheetSection tiles{
-        Fill(Say(lookup, "Tiles (%1)"), {Figure(list.TileCount() + list.emptyHexes)}), {}};
+    sheet.title = size.empty() ? Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Setup"))
+                               : Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Setup: %1")),
+                                      {Say(lookup, std::string(size).c_str())});
+    SheetSection tiles{Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Tiles (%1)")),
+                            {Figure(list.TileCount() + list.emptyHexes)}),
+                       {}};
     for (int terrain = 0; terrain < SetupList::kTileKinds; ++terrain) {
         if (list.tiles[terrain] > 0) {
             tiles.lines.push_back(Counted(list.tiles[terrain], TileWords(terrain, lookup),
@@ -118,15 +131,20 @@ SetupSheetText WriteSetupSheet(const CWorldBoard& board, const SetupList& list,
         tiles.lines.push_back(
             Counted(list.emptyHexes, TileWords(TerrainKind::Empty, lookup), GameBox::None, lookup));
     }
-    SheetSection chips{Fill(Say(lookup, "Number chips (%1)"), {Figure(list.ChipCount())}), {}};
+    SheetSection chips{Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Number chips (%1)")),
+                            {Figure(list.ChipCount())}),
+                       {}};
     for (int value = 0; value < SetupList::kChipValues; ++value) {
         if (list.chips[value] > 0) {
-            chips.lines.push_back(Counted(list.chips[value],
-                                          Fill(Say(lookup, "number %1"), {Figure(value)}),
-                                          list.chipBoxes[value], lookup));
+            chips.lines.push_back(Counted(
+                list.chips[value],
+                Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "number %1")), {Figure(value)}),
+                list.chipBoxes[value], lookup));
         }
     }
-    SheetSection harbours{Fill(Say(lookup, "Harbours (%1)"), {Figure(list.HarbourCount())}), {}};
+    SheetSection harbours{Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Harbours (%1)")),
+                               {Figure(list.HarbourCount())}),
+                          {}};
     for (int kind = 0; kind < SetupList::kHarbourKinds; ++kind) {
         if (list.harbours[kind] > 0) {
             harbours.lines.push_back(Counted(list.harbours[kind], HarbourWords(kind, lookup),
@@ -134,10 +152,11 @@ SetupSheetText WriteSetupSheet(const CWorldBoard& board, const SetupList& list,
         }
     }
     sheet.pieces = {std::move(tiles), std::move(chips), std::move(harbours)};
-    sheet.rows.heading = Say(lookup, "Row by row, from the top, hexes from the left");
+    sheet.rows.heading = Say(
+        lookup, HEXWRIGHT_TEXT("CriterionWords", "Row by row, from the top, hexes from the left"));
     for (size_t row = 0; row < layout.rows.size(); ++row)
         sheet.rows.lines.push_back(RowWords(board, layout, static_cast<int>(row), lookup));
-    sheet.harbours.heading = Say(lookup, "Then the harbours");
+    sheet.harbours.heading = Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Then the harbours"));
     for (const LaidHarbour& harbour : layout.harbours)
         sheet.harbours.lines.push_back(LaidHarbourWords(board, layout, harbour, lookup));
     return sheet;
