@@ -94,22 +94,5 @@ TEST(ArtShortcutsTest, MixingInNothingKeepsEverySixteenBitColour) {
     }
 }
 
-// The sea frame measures the outline distance again only where it could have
-// fallen far enough: it must change by no more than the step between pixels.
-TEST(ArtShortcutsTest, OutlineDistanceChangesByAtMostThePixelStep) {
-    constexpr int kScale = 4;
-    for (const FrameShape& shape :
-         {HexagonFrameShape(true), HexagonFrameShape(false), RectangleFrameShape(0)}) {
-        for (int y = 0; y < shape.canvas.height() * kScale; y += 7) {
-            double before = PolygonInsideDistance(shape.outline, PixelCentre(0, y, kScale));
-            for (int x = 1; x < shape.canvas.width() * kScale; ++x) {
-                const double d = PolygonInsideDistance(shape.outline, PixelCentre(x, y, kScale));
-                ASSERT_LE(std::abs(d - before), 1.0 / kScale + 1e-9) << x << "," << y;
-                before = d;
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace hexwright::art

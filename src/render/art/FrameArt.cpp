@@ -16,10 +16,7 @@ namespace {
 
 constexpr double kRimWidth = 8.0;
 constexpr double kRimShadeReach = 7.0;  // how far into the water the rim's shadow falls
-// Beyond this distance from the outline (with a margin for rounding), the
-// water's colour no longer depends on that distance.
-constexpr double kDeepWater = kRimWidth + kRimShadeReach + 1.0;
-constexpr double kBoardReach = 24.0;  // how far the sea's shading looks for the coast
+constexpr double kBoardReach = 24.0;    // how far the sea's shading looks for the coast
 constexpr double kTwoPi = 6.283185307179586;
 // Slope of the hexagon frame's slanted sides: one row down, half a hex across.
 constexpr double kSlope = double(kStepX) / kStepY;
@@ -300,11 +297,6 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
             const auto* waveLine =
                 reinterpret_cast<const QRgb*>(waves.constScanLine(row + waveMargin));
             const int y = band.top() + row;
-            // The outline distance falls by at most 1 / scale from one pixel to
-            // the next: deep in the water it is measured again only where it
-            // could have come near enough to matter.
-            double measuredInset = -kDeepWater;
-            int measuredX = 0;
             for (int x = 0; x < w; ++x) {
                 const double fromCoast = coast[static_cast<size_t>(row) * w + x];
                 // Edges are smoothed over one pixel of the picture, whatever its scale.
@@ -315,12 +307,7 @@ QImage DrawSeaFrame(const FrameShape& shape, int scale, QRect region) {
                 }
                 const QPointF p = PixelCentre(pixels.left() + x, y, scale);
                 int edgeIndex = 0;
-                double inset = measuredInset - double(x - measuredX) / scale;
-                if (inset < kDeepWater) {
-                    inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
-                    measuredInset = inset;
-                    measuredX = x;
-                }
+                const double inset = PolygonInsideDistance(shape.outline, p, &edgeIndex);
                 const double coverage = Clamp01(inset * scale + 0.5) * coastCoverage;
                 if (coverage <= 0) {
                     line[x] = 0;
