@@ -41,6 +41,9 @@ cp "$root"/resources/icons/hexwright-{128,192,512,maskable-512}.png "$out"/icons
 find "$out/sheets" -name '*.png' -print0 |
   xargs -0 -P4 -I{} sh -c 'cwebp -quiet -lossless -z 9 -near_lossless 60 "$1" -o "${1%.png}.webp" && rm "$1"' sh {}
 
+# The page's catalogues, one per language, from the same translations as the window's.
+python3 "$root"/scripts/translations.py page "$out"/catalogues
+
 # What the service worker keeps for offline use, named by a hash of all of it
 # so that a new build replaces the old copies: the page's files and the 1x
 # sheets; the page keeps the sheets of the scales it shows. Beside it, the

@@ -11,6 +11,7 @@ The window's texts are found by lupdate; the page's are the string literals
 of t() calls in web/*.js, handed to lupdate as a generated source, so that both
 live in the same files and each text is translated once.
 """
+import html
 import json
 import os
 import re
@@ -30,6 +31,7 @@ LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PAT
 # A page text: t('text') or t("text", {context: 'Settings', n: count, ...}).
 PAGE_CALL = re.compile(
     r"""\bt\(\s*(?P<q>['"])(?P<text>(?:\\.|(?!(?P=q)).)*)(?P=q)\s*(?:,\s*\{(?P<options>[^}]*)\})?""")
+PAGE_ATTRIBUTE = re.compile(r'data-i18n(?:-label)?="([^"]*)"')
 PAGE_CONTEXT_OPTION = re.compile(r"""context:\s*['"]([A-Za-z]+)['"]""")
 PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
 # An accelerator: & before a letter or digit, not the && of a literal &.
@@ -48,8 +50,12 @@ def page_texts():
     """(context, text, numerus) of every t() call of the page."""
     found = []
     web = os.path.join(ROOT, "web")
+    with open(os.path.join(web, "index.html"), encoding="utf-8") as page:
+        for match in PAGE_ATTRIBUTE.finditer(page.read()):
+            found.append((PAGE_CONTEXT, html.unescape(match.group(1)), False))
     for name in sorted(os.listdir(web)):
-        if not name.endswith(".js"):
+        # i18n.js is the lookup itself; its examples are no texts.
+        if not name.endswith(".js") or name == "i18n.js":
             continue
         with open(os.path.join(web, name), encoding="utf-8") as source:
             for match in PAGE_CALL.finditer(source.read()):

@@ -1,0 +1,140 @@
+// The page's words in the reader's language. Every text a person reads goes
+// through t(): the English text is the key, the catalogues are generated at
+// build time from the window's translations (translations/*.ts, by
+// scripts/translations.py), so each text is translated once for both. Only
+// the chosen language's catalogue is fetched.
+//
+//   t('Build World')                              a text of the page
+//   t('%n worlds tried', { n: count })            a plural, %n written as the language writes numbers
+//   t('Pip spread: %1', { args: [spread] })       %1, %2 ... in order; numbers formatted
+//   t('Random Tiles', { context: 'Settings' })    a text the window has too, under its context
+//
+// In index.html an element with data-i18n="English text" shows that text
+// translated; data-i18n-label="..." does the same for its aria-label.
+
+export const LANGUAGES = [
+  { code: 'en', name: 'English' },
+  { code: 'de', name: 'Deutsch' },
+  { code: 'fr', name: 'Français' },
+  { code: 'es', name: 'Español' },
+  { code: 'it', name: 'Italiano' },
+  { code: 'nl', name: 'Nederlands' },
+  { code: 'pl', name: 'Polski' },
+  { code: 'pt-BR', name: 'Português (Brasil)' },
+  { code: 'ja', name: '日本語' },
+  { code: 'zh-CN', name: '简体中文' },
+];
+
+// The order of a language's plural forms in its catalogue, as Qt numbers
+// them, by the categories of Intl.PluralRules.
+const PLURAL_FORMS = {
+  pl: ['one', 'few', 'many'],
+  ja: ['other'],
+  'zh-CN': ['other'],
+};
+const STORED = 'hexwright.language';
+
+let language = 'en';
+let catalogue = {};
+let plurals = new Intl.PluralRules('en');
+let numbers = new Intl.NumberFormat('en');
+const listeners = [];
+
+function formatted(value) {
+  return typeof value === 'number' ? numbers.format(value) : String(value);
+}
+
+export function t(text, { context = 'Page', n, args = [] } = {}) {
+  const entry = catalogue[context]?.[text];
+  let pattern = text;
+  if (Array.isArray(entry)) {
+    const forms = PLURAL_FORMS[language] ?? ['one', 'other'];
+    const index = forms.indexOf(plurals.select(n ?? 0));
+    pattern = entry[index < 0 ? entry.length - 1 : index] ?? text;
+  } else if (typeof entry === 'string' && entry !== '') {
+    pattern = entry;
+  }
+  return pattern.replace(/%(n|[1-9])/g, (whole, which) => {
+    if (which === 'n') return n === undefined ? whole : formatted(n);
+    const value = args[Number(which) - 1];
+    return value === undefined ? whole : formatted(value);
+  });
+}
+
+export function currentLanguage() {
+  return language;
+}
+
+// The language the page opens in: the reader's own choice, else the one a
+// shared link carries (l=de), else the first of the browser's languages the
+// page speaks, else English.
+export function startingLanguage({ stored, linked, preferred = [] } = {}) {
+  for (const wanted of [stored, linked, ...preferred]) {
+    const code = matchLanguage(wanted);
+    if (code) return code;
+  }
+  return 'en';
+}
+
+export function matchLanguage(tag) {
+  if (!tag) return null;
+  const lower = String(tag).toLowerCase();
+  const exact = LANGUAGES.find((entry) => entry.code.toLowerCase() === lower);
+  if (exact) return exact.code;
+  const [base, ...rest] = lower.split('-');
+  if (base === 'zh') return rest.some((part) => ['hant', 'tw', 'hk', 'mo'].includes(part)) ? null : 'zh-CN';
+  if (base === 'pt') return 'pt-BR';
+  return LANGUAGES.find((entry) => entry.code === base)?.code ?? null;
+}
+
+export function storedLanguage(storage = globalThis.localStorage) {
+  try {
+    return storage?.getItem(STORED) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+export function storeLanguage(code, storage = globalThis.localStorage) {
+  try {
+    storage?.setItem(STORED, code);
+  } catch {
+    // A browser that keeps nothing still switches for this visit.
+  }
+}
+
+// Speaks `code` from now on: fetches its catalogue (catalogues/<code>.json
+// beside the page), translates the page's own elements and tells the
+// listeners. A catalogue that cannot be fetched leaves the English.
+export async function setLanguage(code, { fetchCatalogue = defaultFetch, root = globalThis.document } = {}) {
+  const chosen = matchLanguage(code) ?? 'en';
+  let loaded = {};
+  try {
+    loaded = await fetchCatalogue(chosen);
+  } catch {
+    loaded = {};
+  }
+  language = chosen;
+  catalogue = loaded ?? {};
+  plurals = new Intl.PluralRules(chosen);
+  numbers = new Intl.NumberFormat(chosen);
+  if (root) translateElements(root);
+  for (const listener of listeners) listener(chosen);
+  return chosen;
+}
+
+export function onLanguageChange(listener) {
+  listeners.push(listener);
+}
+
+function defaultFetch(code) {
+  return fetch(`catalogues/${code}.json`).then((response) => (response.ok ? response.json() : {}));
+}
+
+function translateElements(root) {
+  root.documentElement?.setAttribute('lang', language);
+  for (const element of root.querySelectorAll('[data-i18n]')) element.textContent = t(element.dataset.i18n);
+  for (const element of root.querySelectorAll('[data-i18n-label]')) {
+    element.setAttribute('aria-label', t(element.dataset.i18nLabel));
+  }
+}
