@@ -983,6 +983,13 @@
         <source>There is no world yet: build one, or load a world code.</source>
         <translation>Es gibt noch keine Welt: Baue eine oder lade einen Weltcode.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CStatisticsDlg</name>

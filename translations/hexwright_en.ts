@@ -34,5 +34,12 @@
             <numerusform>Saving to an image requires the %1 image writers of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

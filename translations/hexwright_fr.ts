@@ -982,6 +982,13 @@
         <source>There is no world yet: build one, or load a world code.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CStatisticsDlg</name>

@@ -974,6 +974,11 @@
         <source>There is no world yet: build one, or load a world code.</source>
         <translation>[Thërë ïš ñö wörld ÿët: bûïld öñë, ör löâd â wörld çödë. ~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
+        <translation>
+            <numerusform>[%n öf thë %1 vâlûëš ïñ thïš šëttïñgš fïlë çöûld ñöt bë rëâd âñd töök thëïr dëfâûltš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[%n öf thë %1 vâlûëš ïñ thïš šëttïñgš fïlë çöûld ñöt bë rëâd âñd töök thëïr dëfâûltš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CStatisticsDlg</name>
