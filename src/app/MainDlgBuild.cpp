@@ -53,6 +53,14 @@ void CMainDlg::BuildWorld() {
 }
 
 void CMainDlg::ReportRefusal(const BuildPlan& refused) {
+    if (refused.seaCannotFit) {
+        // Raising the land tiles would only run the land or number pool dry.
+        dialogs_.ShowWarning(
+            this, tr("There are not enough sea hexes to fill all of the empty spaces, and the "
+                     "land and number pools cannot give the land tiles that would take their "
+                     "place. Choose a smaller board, or add sets or pieces to the pools."));
+        return;
+    }
     const QString refusal = QString::fromStdString(refused.refusal);
     if (!refused.landTilesThatFit) {
         dialogs_.ShowWarning(this, refusal);
@@ -61,10 +69,11 @@ void CMainDlg::ReportRefusal(const BuildPlan& refused) {
     const int land = *refused.landTilesThatFit;
     if (dialogs_.AskYesNo(this, refusal + QStringLiteral("\n\n") +
                                     tr("Set the land tiles to %1, so that the sea of the sets "
-                                       "fills the board?")
+                                       "fills the board, and build?")
                                         .arg(land))) {
         model_.OnSliderMoved(kTileSlider, land);
         ShowModel();
+        BuildWorld();
     }
 }
 

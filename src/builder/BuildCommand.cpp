@@ -62,8 +62,12 @@ BuildPlan ReadBuild(const CSettingsModel& model) {
             PoolCheckInput fitted = pools;
             fitted.landTiles = tiles.Maximum() - seaSupply;
             fitted.seaTiles = seaSupply;
+            PoolCheckInput enoughSea = pools;
+            enoughSea.seaSupply = seaTiles;
             if (CheckPools(fitted).empty())
                 refused.landTilesThatFit = fitted.landTiles;
+            else
+                refused.seaCannotFit = CheckPools(enoughSea).empty();
         }
         return refused;
     }

@@ -19,6 +19,9 @@ struct BuildPlan {
     // When the board asks for more sea than the sets hold and every other
     // check would pass with less sea: the land count at which the sea fits.
     std::optional<int> landTilesThatFit;
+    // The board asks for more sea than the sets hold, every other check
+    // passes, and yet no land count the pools can give makes the sea fit.
+    bool seaCannotFit = false;
 
     bool IsRefused() const { return !order.has_value(); }
 };

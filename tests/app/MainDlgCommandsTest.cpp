@@ -111,9 +111,10 @@ TEST_F(CommandsTest, RefusedBuildsShowTheirPoolMessageAndChangeNothing) {
     EXPECT_EQ(dialogs_.questions.size(), 1) << "only too little sea has a remedy to offer";
 }
 
-TEST_F(CommandsTest, TooLittleSeaOffersTheLandCountThatFits) {
+TEST_F(CommandsTest, TooLittleSeaOffersTheLandCountThatFitsAndBuildsWithIt) {
     Open();
     LoadSettingsText(DefaultSettingsWith({{30, 0}}));
+    const QString before = WorldCodeText();
     dialogs_.answerYes = true;
     Run(kBuildWorldCommand);
     ASSERT_EQ(dialogs_.questions.size(), 1);
@@ -123,10 +124,25 @@ TEST_F(CommandsTest, TooLittleSeaOffersTheLandCountThatFits) {
         << dialogs_.questions[0].toStdString();
     EXPECT_GT(land, 0);
     EXPECT_EQ(static_cast<QSlider*>(Control(kTileSlider))->value(), land);
-    Choose(MainCombo(kSpeedList), BuildSpeed::Instant);
-    Run(kBuildWorldCommand);
     EXPECT_TRUE(dialogs_.warnings.isEmpty());
+    EXPECT_NE(WorldCodeText(), before) << "Yes builds at once";
     EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+}
+
+// The default sets on 53 hexes: the land pool's 20 tiles are all in use.
+TEST_F(CommandsTest, TooLittleSeaOffersNothingThePoolsCannotGive) {
+    Open();
+    QComboBox* sizes = MainCombo(kSizeList);
+    const int entry = sizes->findText(QStringLiteral("53"), Qt::MatchStartsWith);
+    ASSERT_GE(entry, 0);
+    Choose(sizes, entry);
+    ASSERT_EQ(dialog_->Model().Slider(kTileSlider).Position(), 20);
+    Run(kBuildWorldCommand);
+    EXPECT_TRUE(dialogs_.questions.isEmpty());
+    ASSERT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_FALSE(dialogs_.warnings[0].contains(QStringLiteral("at least")))
+        << dialogs_.warnings[0].toStdString();
+    EXPECT_TRUE(dialogs_.warnings[0].contains(QStringLiteral("smaller board")));
 }
 
 TEST_F(CommandsTest, LoadCodeIgnoresSpacesAndLineBreaksAndShowsTheCleanCode) {

@@ -58,6 +58,21 @@ TEST_F(BuildCommandTest, TooLittleSeaNamesTheFewestLandTilesThatFit) {
     // Other shortfalls have no land count to offer.
     ChooseLand(kPastureList, 0);
     EXPECT_FALSE(ReadBuild(model).landTilesThatFit.has_value());
+    EXPECT_FALSE(ReadBuild(model).seaCannotFit) << "the land pool refuses first";
+}
+
+TEST_F(BuildCommandTest, TooLittleSeaThatNoLandCountFixesSaysSo) {
+    // A land pool smaller than the land the sea would need, all of it used.
+    model.OnSliderMoved(kTileSlider, 0);
+    const int land = *ReadBuild(model).landTilesThatFit;
+    for (const int id : {kPastureList, kMountainsList, kForestList, kHillsList})
+        ChooseLand(id, 0);
+    model.OnSliderMoved(kTileSlider, 4);  // the four fields left
+    ASSERT_LT(4, land);
+    const BuildPlan refused = ReadBuild(model);
+    ASSERT_TRUE(refused.IsRefused());
+    EXPECT_FALSE(refused.landTilesThatFit.has_value());
+    EXPECT_TRUE(refused.seaCannotFit) << refused.refusal;
 }
 
 TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
