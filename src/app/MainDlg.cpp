@@ -1,6 +1,7 @@
 #include "app/MainDlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/BoardView.h"
@@ -74,6 +76,22 @@ bool IsHistoryKey(const QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     return key->modifiers() == Qt::AltModifier &&
            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab: the next and the previous configuration page.
+// A list would take Ctrl+Tab's tab character as the start of an item's name.
+int PageStep(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return 0;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Tab && modifiers == Qt::ControlModifier)
+        return 1;
+    if ((key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab) &&
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return -1;
+    }
+    return 0;
 }
 
 // The program's icon, in the sizes the window system picks from.
@@ -286,6 +304,18 @@ bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {
             // Not taken as a control's own key, so that an enabled Back or
             // Forward runs; a key press that gets here found it disabled.
             event->ignore();
+            return true;
+        }
+    }
+    if (const int step = PageStep(event); step != 0) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget != nullptr && widget->window() == this && !configurationHidden_) {
+            const int pages = tabs_->count();
+            tabs_->ShowPage((tabs_->currentIndex() + step + pages) % pages);
+            // A list of the page just left is hidden now.
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || !focus->isVisible())
+                tabs_->tabBar()->setFocus(Qt::TabFocusReason);
             return true;
         }
     }

@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "AppTestSupport.h"
@@ -50,6 +53,29 @@ TEST_F(KeyboardTest, AcceleratorsWorkFromTheDialogAndFromAPage) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
         EXPECT_FALSE(dialog_->IsConfigurationHidden());
         EXPECT_FALSE(dialog_->Command(kToggleConfigurationCommand)->isChecked());
+    }
+}
+
+TEST_F(KeyboardTest, CtrlTabAndCtrlShiftTabTurnTheConfigurationPages) {
+    Open();
+    auto* tabs = static_cast<QTabWidget*>(Control(kConfigTabs));
+    tabs->setCurrentIndex(1);
+    for (QWidget* focus : std::initializer_list<QWidget*>{PageCombo(kPastureList),
+                                                          Control(kSizeList), tabs->tabBar()}) {
+        tabs->setCurrentIndex(1);
+        focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), 2) << focus->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs->currentIndex(), 1) << focus->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs->currentIndex(), 3) << "round from the first page to the last";
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
     }
 }
 
