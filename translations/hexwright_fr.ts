@@ -899,10 +899,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set the land tiles to %1, so that the sea of the sets fills the board?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Halvane World Codes (*.hwc)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,6 +984,14 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -896,10 +896,6 @@
         <translation>試した %1 個のワールドはどれもすべての条件を満たしません。このワールドの未達: %2。</translation>
     </message>
     <message>
-        <source>Set the land tiles to %1, so that the sea of the sets fills the board?</source>
-        <translation>セットの海でボードが埋まるように、陸タイルを %1 にしますか?</translation>
-    </message>
-    <message>
         <source>Halvane World Codes (*.hwc)</source>
         <translation>Halvane ワールドコード (*.hwc)</translation>
     </message>
@@ -984,6 +980,14 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -902,10 +902,6 @@
         <translation>Żaden z %1 sprawdzonych światów nie spełnia wszystkich kryteriów. Ten nie spełnia: %2.</translation>
     </message>
     <message>
-        <source>Set the land tiles to %1, so that the sea of the sets fills the board?</source>
-        <translation>Ustawić ląd na %1 pól, by morze z posiadanych gier wypełniło planszę?</translation>
-    </message>
-    <message>
         <source>Halvane World Codes (*.hwc)</source>
         <translation>Kody światów Halvane (*.hwc)</translation>
     </message>
@@ -994,6 +990,14 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

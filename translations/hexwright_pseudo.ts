@@ -892,10 +892,6 @@
         <translation>[Nöñë öf thë %1 wörldš trïëd mëëtš ëvërÿ çrïtërïöñ. Thïš öñë mïššëš: %2. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Set the land tiles to %1, so that the sea of the sets fills the board?</source>
-        <translation>[Sët thë lâñd tïlëš tö %1, šö thât thë šëâ öf thë šëtš fïllš thë böârd? ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Halvane World Codes (*.hwc)</source>
         <translation>[Hâlvâñë Wörld Cödëš (*.hwç) ~~~~~~~~~]</translation>
     </message>
@@ -978,6 +974,14 @@
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
         <translation>
             <numerusform>[%n öf thë %1 vâlûëš ïñ thïš šëttïñgš fïlë çöûld ñöt bë rëâd âñd töök thëïr dëfâûltš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[%n öf thë %1 vâlûëš ïñ thïš šëttïñgš fïlë çöûld ñöt bë rëâd âñd töök thëïr dëfâûltš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message>
+        <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
+        <translation>[Thërë ârë ñöt ëñöûgh šëâ hëxëš tö fïll âll öf thë ëmptÿ špâçëš, âñd thë lâñd âñd ñûmbër pöölš çâññöt gïvë thë lâñd tïlëš thât wöûld tâkë thëïr plâçë. Chööšë â šmâllër böârd, ör âdd šëtš ör pïëçëš tö thë pöölš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
+        <translation>[Sët thë lâñd tïlëš tö %1, šö thât thë šëâ öf thë šëtš fïllš thë böârd, âñd bûïld? ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
