@@ -1,8 +1,18 @@
 // The board on the page: the canvas fitted into its box, which the layout
 // sizes before anything is drawn, so that a new world, a new size or a zoom
-// step moves nothing else on the page.
+// step moves nothing else on the page. The canvas lies in an extent as large
+// as the zoomed board, which the box scrolls; past what phones allow a canvas
+// to hold, the canvas covers only the part in view and follows the scrolling.
 import { zoomSteps } from './model.js';
 import { paintPlan, sheetScaleFor, sheetSources, sheetsLoaded } from './painter.js';
+
+const mostCanvasPixels = 16e6;
+// On a small screen chips are drawn at least this many CSS pixels across
+// (they are 24 canvas units), and harbours up to 1.4 times larger with them.
+const smallestChip = 26;
+const chipUnits = 24;
+const mostChipGrowth = 2.1;
+const mostHarbourGrowth = 1.4;
 
 // The service worker keeps the page's files and the 1x sheets; the sheets of
 // the scales this screen shows at each zoom step are kept once the board is
@@ -16,12 +26,56 @@ function keepOffline(files) {
     .catch(() => fresh.forEach((file) => keptOffline.delete(file)));
 }
 
-export function createBoardView(canvas, box, sheetScales = globalThis.sheetScales ?? [1]) {
-  let request = 0;
+// How many times larger chips and harbours are drawn at `cssPerUnit`.
+export function growthAt(cssPerUnit) {
+  const chips = Math.min(mostChipGrowth, Math.max(1, smallestChip / (chipUnits * cssPerUnit)));
+  return chips > 1 ? { numbers: chips, ports: Math.min(chips, mostHarbourGrowth) } : {};
+}
 
-  function publish(scratch, cssWidth, cssHeight, code, sharp) {
-    canvas.style.width = `${cssWidth}px`;
-    canvas.style.height = `${cssHeight}px`;
+export function createBoardView(canvas, box, sheetScales = globalThis.sheetScales ?? [1]) {
+  const extent = document.createElement('div');
+  extent.className = 'board-extent';
+  canvas.replaceWith(extent);
+  extent.append(canvas);
+  let request = 0;
+  let shown = null; // {plan, zoom, code}
+  let anchor = null; // the point a zoom keeps in place, in client pixels
+
+  // The canvas's part of the extent, in CSS pixels: all of it when that fits
+  // the pixel budget, else what the box shows and as much around it as fits.
+  function regionOf(width, height, ratio) {
+    if (width * height * ratio * ratio <= mostCanvasPixels) return [0, 0, width, height];
+    const w = Math.min(width, box.clientWidth * 2);
+    const h = Math.min(height, Math.floor(mostCanvasPixels / (ratio * ratio * w)));
+    const x = Math.max(0, Math.min(width - w, box.scrollLeft + box.clientWidth / 2 - w / 2));
+    const y = Math.max(0, Math.min(height - h, box.scrollTop + box.clientHeight / 2 - h / 2));
+    return [x, y, w, h];
+  }
+
+  function place(element, [x, y, w, h]) {
+    Object.assign(element.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
+  }
+
+  // A new size for the extent, keeping the board's point under the anchor
+  // (else the box's centre) where it is; the old picture stretched meanwhile.
+  function resizeExtent(width, height) {
+    const before = extent.getBoundingClientRect();
+    const area = box.getBoundingClientRect();
+    const point = anchor ?? { x: area.left + box.clientWidth / 2, y: area.top + box.clientHeight / 2 };
+    anchor = null;
+    const k = before.width ? width / before.width : 1;
+    const fx = before.width ? (point.x - before.left) / before.width : 0.5;
+    const fy = before.height ? (point.y - before.top) / before.height : 0.5;
+    extent.style.width = `${width}px`;
+    extent.style.height = `${height}px`;
+    const old = [canvas.offsetLeft, canvas.offsetTop, canvas.offsetWidth, canvas.offsetHeight];
+    place(canvas, old.map((value) => value * k));
+    box.scrollLeft = fx * width - (point.x - area.left);
+    box.scrollTop = fy * height - (point.y - area.top);
+  }
+
+  function publish(scratch, region, code, sharp) {
+    place(canvas, region);
     canvas.width = scratch.width;
     canvas.height = scratch.height;
     canvas.getContext('2d').drawImage(scratch, 0, 0);
@@ -39,24 +93,47 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     const [width, height] = plan.canvas;
     const fit = Math.min(box.clientWidth / width, box.clientHeight / height) || box.clientWidth / width;
     const ratio = window.devicePixelRatio || 1;
-    const pixelsPerUnit = fit * zoom * ratio;
+    const cssPerUnit = fit * zoom;
+    const pixelsPerUnit = cssPerUnit * ratio;
     const wanted = sheetScaleFor(pixelsPerUnit, sheetScales);
-    const cssWidth = width * fit * zoom;
-    const cssHeight = height * fit * zoom;
+    const cssWidth = width * cssPerUnit;
+    const cssHeight = height * cssPerUnit;
+    if (extent.style.width !== `${cssWidth}px` || extent.style.height !== `${cssHeight}px`) resizeExtent(cssWidth, cssHeight);
+    shown = { plan, zoom, code };
+    const region = regionOf(cssWidth, cssHeight, ratio);
+    const view = {
+      region: region.map((value) => value / cssPerUnit),
+      enlarge: growthAt(cssPerUnit),
+      diamonds: true,
+    };
     if (wanted > Math.min(...sheetScales) && !sheetsLoaded(plan, wanted)) {
       const quick = [...sheetScales].sort((a, b) => b - a).find((scale) => scale < wanted && sheetsLoaded(plan, scale)) ?? 1;
       const scratch = document.createElement('canvas');
-      await paintPlan(scratch, plan, pixelsPerUnit, sheetScales, quick);
+      await paintPlan(scratch, plan, pixelsPerUnit, sheetScales, { ...view, scale: quick });
       if (mine !== request) return;
-      publish(scratch, cssWidth, cssHeight, code, false);
+      publish(scratch, region, code, false);
     }
     const scratch = document.createElement('canvas');
-    const drawnScale = await paintPlan(scratch, plan, pixelsPerUnit, sheetScales, wanted);
+    const drawnScale = await paintPlan(scratch, plan, pixelsPerUnit, sheetScales, { ...view, scale: wanted });
     if (mine !== request) return;
-    publish(scratch, cssWidth, cssHeight, code, drawnScale >= wanted);
+    publish(scratch, region, code, drawnScale >= wanted);
     if (drawnScale < wanted) return;
     const scales = new Set(zoomSteps.map((step) => sheetScaleFor(fit * step * ratio, sheetScales)));
     keepOffline([...scales].flatMap((scale) => sheetSources(plan, scale)));
   }
-  return { show };
+
+  // Past the pixel budget, the part in view is drawn again once scrolling rests.
+  let scrollTimer = 0;
+  function scrolled() {
+    if (!shown || (canvas.offsetWidth >= extent.offsetWidth && canvas.offsetHeight >= extent.offsetHeight)) return;
+    clearTimeout(scrollTimer);
+    scrollTimer = setTimeout(() => show(shown.plan, shown.zoom, shown.code), 120);
+  }
+
+  return {
+    show,
+    scrolled,
+    // The next zoom keeps the board's point under `point` (client pixels) in place.
+    anchorZoom(point) { anchor = point; },
+  };
 }

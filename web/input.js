@@ -5,14 +5,20 @@ import { zoomSteps } from './model.js';
 import { copyLink, shareLink } from './share.js';
 import { $ } from './view.js';
 
-// Two fingers on the board zoom it by steps, redrawn sharp at each step.
-function watchPinch(model) {
+// Two fingers on the board zoom it by steps about the point between them,
+// redrawn sharp at each step, and move it as they move together.
+function watchPinch(model, view) {
   const pointers = new Map();
   let startDistance = 0;
   let startZoom = 0;
+  let lastMiddle = null;
   const distance = () => {
     const [a, b] = [...pointers.values()];
     return Math.hypot(a.x - b.x, a.y - b.y);
+  };
+  const middle = () => {
+    const [a, b] = [...pointers.values()];
+    return { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
   };
   const area = $('board-scroll');
   area.addEventListener('pointerdown', (event) => {
@@ -20,15 +26,21 @@ function watchPinch(model) {
     if (pointers.size === 2) {
       startDistance = distance();
       startZoom = zoomSteps[model.state.zoom];
+      lastMiddle = middle();
     }
   });
   area.addEventListener('pointermove', (event) => {
     if (!pointers.has(event.pointerId)) return;
     pointers.set(event.pointerId, { x: event.clientX, y: event.clientY });
     if (pointers.size !== 2 || startDistance === 0) return;
+    const now = middle();
+    area.scrollBy(lastMiddle.x - now.x, lastMiddle.y - now.y);
+    lastMiddle = now;
     const wanted = startZoom * (distance() / startDistance);
     const step = zoomSteps.reduce((best, value, index) => (Math.abs(value - wanted) < Math.abs(zoomSteps[best] - wanted) ? index : best), 0);
-    if (step !== model.state.zoom) model.setZoom(step);
+    if (step === model.state.zoom) return;
+    view.anchorZoom(now);
+    model.setZoom(step);
   });
   const end = (event) => {
     pointers.delete(event.pointerId);
@@ -83,8 +95,9 @@ export function wireInput(model, view) {
   on('zoom-in', 'click', () => model.setZoom(model.state.zoom + 1));
   on('zoom-out', 'click', () => model.setZoom(model.state.zoom - 1));
   on('zoom-fit', 'click', () => model.setZoom(0));
+  on('board-scroll', 'scroll', () => view.boardScrolled());
   window.addEventListener('hashchange', () => model.followLink(location.hash));
   new ResizeObserver(() => view.redrawBoard()).observe($('board-scroll'));
   watchTabs(view);
-  watchPinch(model);
+  watchPinch(model, view);
 }

@@ -79,10 +79,27 @@ function colourOf(hex) {
   return hex ?? 'transparent';
 }
 
-function drawMark(context, mark) {
-  const [x, y, width, height] = mark.box;
+// A mark's outline: the ellipse in its box, or on screen a diamond, so that a
+// corner's figure never looks like a number chip.
+function traceMark(context, [x, y, width, height], diamond) {
   context.beginPath();
-  context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+  if (!diamond) {
+    context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    return;
+  }
+  const [cx, cy, rx, ry] = [x + width / 2, y + height / 2, width * 0.62, height * 0.62];
+  context.moveTo(cx, cy - ry);
+  context.lineTo(cx + rx, cy);
+  context.lineTo(cx, cy + ry);
+  context.lineTo(cx - rx, cy);
+  context.closePath();
+}
+
+// A ring without a label circles a harbour, and grows with the harbours.
+function drawMark(context, mark, diamonds, harbourGrowth) {
+  const [x, y, width, height] = mark.box;
+  const g = mark.label ? 1 : harbourGrowth;
+  traceMark(context, [x - (width * (g - 1)) / 2, y - (height * (g - 1)) / 2, width * g, height * g], diamonds && Boolean(mark.label));
   if (mark.fill) {
     context.fillStyle = mark.fill;
     context.fill();
@@ -101,25 +118,35 @@ function drawMark(context, mark) {
 
 // Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit,
 // with the sheets of `scale` (by default the finest needed) or the sharpest
-// below it that load; gives the coarsest scale drawn with.
-export async function paintPlan(canvas, plan, pixelsPerUnit, scales, scale = sheetScaleFor(pixelsPerUnit, scales)) {
+// below it that load; gives the coarsest scale drawn with. What the screen
+// view changes, none of it in a picture of the world (the desktop's):
+// `region` [x, y, width, height] in canvas units draws that part only;
+// `enlarge` maps a sheet's name to how many times larger its sprites are drawn
+// about their centres (the chips and harbours on a small screen);
+// `diamonds` draws labelled marks as diamonds.
+export async function paintPlan(canvas, plan, pixelsPerUnit, scales, {
+  scale = sheetScaleFor(pixelsPerUnit, scales), region = [0, 0, ...plan.canvas], enlarge = {}, diamonds = false,
+} = {}) {
   const sheets = await loadSheets(plan, scale, scales);
-  const [width, height] = plan.canvas;
+  const [left, top, width, height] = region;
   canvas.width = Math.round(width * pixelsPerUnit);
   canvas.height = Math.round(height * pixelsPerUnit);
   const context = canvas.getContext('2d');
   context.setTransform(1, 0, 0, 1, 0, 0);
   context.fillStyle = '#ffffff';
   context.fillRect(0, 0, canvas.width, canvas.height);
-  context.setTransform(pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0);
+  context.setTransform(pixelsPerUnit, 0, 0, pixelsPerUnit, -left * pixelsPerUnit, -top * pixelsPerUnit);
   context.imageSmoothingEnabled = true;
   context.imageSmoothingQuality = 'high';
   // A sheet's own size says its scale, whatever folder it came from.
   const ratios = sheets.map((image, index) => image && image.naturalWidth / plan.sheets[index].width);
+  const growth = plan.sheets.map(({ name }) => enlarge[name] ?? 1);
   for (const [sheet, sourceX, sourceY, w, h, toX, toY] of plan.sprites) {
     const k = ratios[sheet];
-    context.drawImage(sheets[sheet], sourceX * k, sourceY * k, w * k, h * k, toX, toY, w, h);
+    const g = growth[sheet];
+    context.drawImage(sheets[sheet], sourceX * k, sourceY * k, w * k, h * k,
+      toX - (w * (g - 1)) / 2, toY - (h * (g - 1)) / 2, w * g, h * g);
   }
-  for (const mark of plan.marks) drawMark(context, mark);
+  for (const mark of plan.marks) drawMark(context, mark, diamonds, enlarge.ports ?? 1);
   return Math.min(scale, ...ratios.filter(Boolean).map(Math.round));
 }

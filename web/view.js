@@ -103,6 +103,7 @@ export function createView(model) {
   }
 
   function drawBoard(state) {
+    $('marks-legend').hidden = !state.marks;
     if (!state.shown) return Promise.resolve();
     return board.show(model.plan(), zoomSteps[state.zoom], state.shown.code);
   }
@@ -144,5 +145,8 @@ export function createView(model) {
     showPanel,
     // After the box changed size: the board fitted again.
     redrawBoard: () => drawBoard(model.state),
+    // The next zoom keeps the board's point under `point` where it is.
+    anchorZoom: (point) => board.anchorZoom(point),
+    boardScrolled: () => board.scrolled(),
   };
 }

@@ -264,6 +264,42 @@ describe('statistics and sharing', () => {
   });
 });
 
+describe('zoom', () => {
+  test('a pinch zooms about the point between the fingers, and no canvas holds over 16 megapixels', async () => {
+    const page = await openPage(browser, base, { deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.waitForSelector('#board[data-sharp]');
+    const session = await page.context().newCDPSession(page);
+    const [x, y] = [120, 200];
+    const boardPoint = () => page.evaluate(({ x, y }) => {
+      const box = document.querySelector('.board-extent').getBoundingClientRect();
+      return [(x - box.left) / box.width, (y - box.top) / box.height];
+    }, { x, y });
+    const fingers = (type, apart) => session.send('Input.dispatchTouchEvent', {
+      type, touchPoints: type === 'touchEnd' ? [] : [{ x: x - apart, y, id: 1 }, { x: x + apart, y, id: 2 }],
+    });
+    const before = await boardPoint();
+    const width = await page.$eval('#board', (canvas) => canvas.width);
+    await fingers('touchStart', 20);
+    for (let apart = 24; apart <= 60; apart += 4) await fingers('touchMove', apart);
+    await fingers('touchEnd');
+    await page.waitForFunction((old) => document.querySelector('#board').width > old, width);
+    const after = await boardPoint();
+    assert.ok(Math.abs(after[0] - before[0]) < 0.01 && Math.abs(after[1] - before[1]) < 0.01, `${before} moved to ${after}`);
+    // At the last step the canvas covers the part in view, wherever the board scrolls.
+    for (let step = 0; step < 4; ++step) await page.click('#zoom-in');
+    for (const [left, top] of [[0, 0], [900, 1400], [5000, 5000]]) {
+      await page.$eval('#board-scroll', (box, [left, top]) => box.scrollTo(left, top), [left, top]);
+      await page.waitForFunction(() => {
+        const canvas = document.querySelector('#board').getBoundingClientRect();
+        const box = document.querySelector('#board-scroll').getBoundingClientRect();
+        return canvas.left <= box.left + 1 && canvas.top <= box.top + 1 && canvas.right >= box.right - 1 && canvas.bottom >= box.bottom - 1;
+      });
+      assert.ok(await page.$eval('#board', (canvas) => canvas.width * canvas.height) <= 16e6);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+});
+
 describe('offline', () => {
   test('a loaded page opens and builds worlds without the network', async () => {
     const page = await openPage(browser, base);
