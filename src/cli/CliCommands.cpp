@@ -58,8 +58,10 @@ std::optional<std::string> LinkBaseOrSay(const CliOptions& options, std::ostream
     return base;
 }
 
-// The board as an image when the options ask for one.
-int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err) {
+// The board as an image when the options ask for one; the sets, when known,
+// name the boxes on a setup sheet.
+int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err,
+                      const std::optional<SetSelection>& sets = {}) {
     if (!options.imageFile)
         return kExitSuccess;
     std::string link;
@@ -69,13 +71,17 @@ int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::
             return kExitUsage;
         link = ShareLink(*base, EncodeWorldCode(board));
     }
+    std::optional<SetupSheetText> sheet;
+    if (options.setupSheet)
+        sheet = WriteSetupSheet(board, ListSetup(board, sets), LayOutBoard(board));
     const std::string error = WriteWorldImage({board,
                                                *options.imageFile,
                                                IsPdfImage(*options.imageFile, options.imageFormat),
                                                options.imageFormat,
                                                options.imageScale,
                                                {options.balanceMarks, options.criteria.seats},
-                                               link});
+                                               link,
+                                               sheet ? &*sheet : nullptr});
     if (error.empty())
         return kExitSuccess;
     err << "Could not save the image " << *options.imageFile << ": " << error << "\n";
@@ -229,7 +235,7 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
     progress.Clear();
     if (!out.flush())
         return kExitWriteFailed;
-    return WriteImageIfAsked(options, maker.Board(), err);
+    return WriteImageIfAsked(options, maker.Board(), err, model->ReadSetSelection());
 }
 
 int RunStats(const CliOptions& options, std::ostream& out, std::ostream& err) {

@@ -5,6 +5,7 @@
 
 #include "board/WorldBoard.h"
 #include "scene/BoardScene.h"
+#include "setup/SetupWords.h"
 
 namespace hexwright {
 
@@ -12,7 +13,7 @@ namespace hexwright {
 // ("jpeg", "jpg", "png", "bmp"), else in the format of the file's extension,
 // else as PNG; drawn scale times larger (a PDF at 4 when no scale is given),
 // with the balance marks when asked for, and a PDF with the share link as a
-// QR code when one is given.
+// QR code when one is given, and a setup sheet page when one is given.
 struct WorldImageRequest {
     const CWorldBoard& board;
     std::string path;
@@ -21,6 +22,7 @@ struct WorldImageRequest {
     std::optional<int> scale;
     MarkOptions marks;
     std::string shareLink;
+    const SetupSheetText* setupSheet = nullptr;
 };
 
 // Writes the image. Returns an error text for the user, empty on success.

@@ -48,6 +48,7 @@ constexpr OptionSpec kOptions[] = {
     {"--balance-marks", false, kBuild | kRender},
     {"--quiet", false, kBuild | kSurvey},
     {"--qr", false, kBuild | kRender},
+    {"--setup", false, kBuild | kRender},
     {"--link-base", true, kBuild | kRender | kLink},
 };
 
@@ -175,6 +176,10 @@ private:
             !(options_.imageFile && IsPdfImage(*options_.imageFile, options_.imageFormat))) {
             return Fail("--qr needs a PDF: --image FILE.pdf or --format pdf");
         }
+        if (options_.setupSheet &&
+            !(options_.imageFile && IsPdfImage(*options_.imageFile, options_.imageFormat))) {
+            return Fail("--setup needs a PDF: --image FILE.pdf or --format pdf");
+        }
         if (options_.linkBase && options_.command != CliCommand::Link && !options_.qrCode) {
             return Fail("--link-base needs --qr");
         }
@@ -284,6 +289,8 @@ private:
             options_.quiet = true;
         } else if (name == "--qr") {
             options_.qrCode = true;
+        } else if (name == "--setup") {
+            options_.setupSheet = true;
         } else if (name == "--link-base") {
             options_.linkBase = NormaliseLinkBase(value);
             if (!options_.linkBase)
@@ -317,11 +324,12 @@ std::string CliUsage() {
            "                      [CRITERIA]\n"
            "                      [--stats] [--json] [--quiet]\n"
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
-           "                       [--balance-marks] [--qr [--link-base URL]]]\n"
+           "                       [--balance-marks] [--qr [--link-base URL]] [--setup]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
            "  hexwright-cli decode CODE\n"
            "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "                       [--balance-marks [--seats N]] [--qr [--link-base URL]]\n"
+           "                       [--setup]\n"
            "  hexwright-cli stats CODE [--json] [CRITERIA]\n"
            "  hexwright-cli link CODE [--link-base URL]\n"
            "  hexwright-cli setup CODE [--settings TEXT | --settings-file FILE] [--json]\n"
@@ -361,7 +369,8 @@ std::string CliUsage() {
            "link prints the address that opens the world in the page: URL#w=CODE&v=1;\n"
            "--qr adds it as a QR code below the picture of a PDF.\n"
            "setup lists the pieces to take out of the boxes (with the settings, the box\n"
-           "a kind comes from where only one holds it) and the board row by row.\n"
+           "a kind comes from where only one holds it) and the board row by row;\n"
+           "--setup adds that sheet to a PDF as a page after the picture.\n"
            "Every option with a value also takes the form --name=value.\n";
 }
 

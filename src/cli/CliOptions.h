@@ -47,6 +47,7 @@ struct CliOptions {
     bool json = false;
     bool balanceMarks = false;  // on the image
     bool qrCode = false;        // the share link as a QR code below a PDF's picture
+    bool setupSheet = false;    // the setup sheet as a PDF's second page
     bool quiet = false;         // no progress line
     // Where share links point, normalised; the built-in base when not given.
     std::optional<std::string> linkBase;

@@ -53,7 +53,7 @@ std::string DrawWorldImage(const WorldImageRequest& request) {
         const ImageSaveResult result = SaveWorldPdf(
             board,
             SpriteSheetsAtScale(request.scale.value_or(kDefaultPdfScale), SheetPartsFor(board)),
-            file, request.marks, QString::fromStdString(request.shareLink));
+            file, request.marks, QString::fromStdString(request.shareLink), request.setupSheet);
         return result.saved ? std::string() : result.error.toStdString();
     }
     std::optional<ImageFormat> format;

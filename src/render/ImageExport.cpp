@@ -9,6 +9,7 @@
 
 #include "render/PngInBands.h"
 #include "render/SceneQt.h"
+#include "render/SetupSheetPage.h"
 #include "render/ShareStrip.h"
 #include "render/WholeFile.h"
 #include "render/WorldImage.h"
@@ -96,7 +97,8 @@ ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& she
 }
 
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
-                             const FilePath& path, MarkOptions marks, const QString& shareLink) {
+                             const FilePath& path, MarkOptions marks, const QString& shareLink,
+                             const SetupSheetText* setupSheet) {
     const QImage picture = RenderWorldImage(board, sheets, marks);
     if (picture.isNull())
         return Failure(QStringLiteral("There is no picture to save."));
@@ -121,6 +123,15 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
             if (!DrawShareStrip(painter, QRectF(0.0, canvas.height(), canvas.width(), strip),
                                 shareLink))
                 return Failure(QStringLiteral("The share link is too long for a QR code."));
+        }
+        if (setupSheet != nullptr) {
+            // The sheet goes on a paper page, whatever the picture's size.
+            pdf.setPageLayout(
+                QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            if (!pdf.newPage())
+                return Failure(QStringLiteral("The PDF could not be started."));
+            painter.resetTransform();
+            DrawSetupSheet(painter, SetupSheetArea(pdf.resolution()), *setupSheet, shareLink);
         }
     }
     return Saved(WriteWholeFile(path, encoded.data()));

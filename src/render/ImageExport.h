@@ -9,6 +9,7 @@
 #include "render/NativePath.h"
 #include "render/SpriteSheets.h"
 #include "scene/BoardScene.h"
+#include "setup/SetupWords.h"
 
 namespace hexwright {
 
@@ -41,9 +42,12 @@ ImageSaveResult SaveWorldImage(const CWorldBoard& board, const SpriteSheets& she
 // The finished board as a one-page PDF whose page is the picture: the canvas
 // at 96 pixels per inch, carrying the picture at the sheets' scale (scale 4
 // gives 384 dots per inch). With a share link, the page grows by a strip below
-// the picture that carries the link as a QR code. Written whole or not at all.
+// the picture that carries the link as a QR code. With a setup sheet, a
+// second page carries the sheet (and the QR code when there is a link).
+// Written whole or not at all.
 ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheets,
                              const FilePath& path, MarkOptions marks = {},
-                             const QString& shareLink = {});
+                             const QString& shareLink = {},
+                             const SetupSheetText* setupSheet = nullptr);
 
 }  // namespace hexwright

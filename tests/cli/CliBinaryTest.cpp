@@ -360,6 +360,30 @@ TEST_F(CliBinaryTest, AQrCodeBelowAPdfsPictureOpensTheWorld) {
     EXPECT_EQ(PngSize(ReadAll(Path("qr.png"))), std::make_pair(width, height + 288));
 }
 
+TEST_F(CliBinaryTest, TheSetupSheetIsAnA4PageAfterThePictureWithItsQrCode) {
+    if (std::system("command -v pdftoppm >/dev/null && command -v zbarimg >/dev/null") != 0)
+        GTEST_SKIP() << "pdftoppm (poppler-utils) and zbarimg (zbar-tools) are needed";
+    const std::string code = Lines(Cli({"build", "--seed", "7"}).out).at(0);
+    const std::string base = "https://example.org/hexwright/";
+    const std::string pdf = Path("sheet.pdf").string();
+    const CliRun run = Cli(
+        {"render", code, "--image", pdf, "--scale", "1", "--setup", "--qr", "--link-base", base});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string sheet = Path("sheet").string();
+    ASSERT_EQ(
+        std::system(("pdftoppm -png -r 96 -f 2 -l 2 -singlefile " + Quote(pdf) + " " + Quote(sheet))
+                        .c_str()),
+        0);
+    // 210 x 297 mm at 96 dots per inch.
+    EXPECT_EQ(PngSize(ReadAll(Path("sheet.png"))), std::make_pair(794u, 1123u));
+    EXPECT_EQ(Output("zbarimg --raw -q " + Quote(sheet + ".png")), base + "#w=" + code + "&v=1\n");
+    EXPECT_NE(
+        std::system(("pdftoppm -png -f 3 -l 3 " + Quote(pdf) + " " + Quote(sheet) + " 2>/dev/null")
+                        .c_str()),
+        0)
+        << "the sheet is one page";
+}
+
 TEST_F(CliBinaryTest, ImageErrors) {
     EXPECT_EQ(Cli({"render", "GEA"}).status, 64);
     EXPECT_EQ(Cli({"render", "GEA", "--image", "x.png", "--format", "gif"}).status, 64);
@@ -809,6 +833,9 @@ TEST_F(CliBinaryTest, SetupListsThePiecesAndTheRowsAndNamesBoxesOnlyWithSettings
     const CliRun cut = Cli({"setup", code.substr(0, 12)});
     EXPECT_EQ(cut.status, 65);
     EXPECT_NE(cut.err.find("not a complete world code"), std::string::npos);
+    EXPECT_NE(Cli({"render", code, "--image", Path("w.png").string(), "--setup"})
+                  .err.find("--setup needs a PDF"),
+              std::string::npos);
 }
 
 }  // namespace
