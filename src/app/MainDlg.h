@@ -149,12 +149,16 @@ private:
     void RestoreStatisticsWindow();
     // Opens the world a code or share link names; a link that names none is
     // reported and changes nothing. Returns whether a world was opened.
-    bool LoadWorldCodeText(const std::string& text);
+    // name: the world code file's, empty for a code typed, pasted or linked.
+    bool LoadWorldCodeText(const std::string& text, const QString& name = {});
     // The first line of a file the user picks; nothing when the user cancels
     // or the file cannot be opened (which is reported).
-    std::optional<std::string> ReadChosenFile(const FileDialogRequest& request);
-    // Writes the text as a file the user picks, reporting a failure.
-    void WriteChosenFile(const FileDialogRequest& request, const std::string& text);
+    std::optional<std::string> ReadChosenFile(const FileDialogRequest& request,
+                                              QString* chosenPath = nullptr);
+    // Writes the text as a file the user picks, reporting a failure; true
+    // when it was written.
+    bool WriteChosenFile(const FileDialogRequest& request, const std::string& text,
+                         QString* chosenPath = nullptr);
     void ShowCannotOpen(const QString& path);
     // The argument names a file to open, or is a share link.
     void OpenCommandLineArgument(const FilePath& argument);
@@ -186,6 +190,9 @@ private:
     bool worldCodeComplete_ = true;
     // Whether the world on screen is a balanced build's rearranged board.
     bool worldRearranged_ = false;
+    // The world's name: that of the world code file it came from or was
+    // saved to; empty for a built world.
+    QString worldName_;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

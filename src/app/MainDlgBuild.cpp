@@ -108,6 +108,7 @@ void CMainDlg::FinishBuild(const WorldState* finished) {
         world_ = *finished;
     worldCodeComplete_ = true;
     worldRearranged_ = rearrangedBoard_.has_value();
+    worldName_.clear();
     if (rearrangedBoard_) {
         world_.mainBoard = *rearrangedBoard_;
         rearrangedBoard_.reset();

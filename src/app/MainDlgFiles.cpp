@@ -1,6 +1,7 @@
 // The main dialog's file commands: world codes, settings, and the file named
 // on the command line at start-up.
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "app/BoardView.h"
@@ -31,6 +32,11 @@ FileDialogRequest SettingsFiles(FileDialogRequest::Mode mode) {
     return {mode,
             {CMainDlg::tr("Hexwright Settings (*.hws)"), CMainDlg::tr("All Files (*.*)")},
             QStringLiteral("hws")};
+}
+
+// A world's name is its world code file's, without the folder and extension.
+QString WorldNameOf(const QString& path) {
+    return QFileInfo(path).completeBaseName();
 }
 
 }  // namespace
@@ -82,24 +88,28 @@ void CMainDlg::OpenCommandLineArgument(const FilePath& argument) {
         return;
     }
     // A world code file: the opened world stays on screen, nothing is built.
-    if (!LoadWorldCodeText(*line))
+    if (!LoadWorldCodeText(*line, WorldNameOf(DisplayPath(path))))
         BuildFirstWorld();
 }
 
-std::optional<std::string> CMainDlg::ReadChosenFile(const FileDialogRequest& request) {
+std::optional<std::string> CMainDlg::ReadChosenFile(const FileDialogRequest& request,
+                                                    QString* chosenPath) {
     const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
         return std::nullopt;
+    if (chosenPath != nullptr)
+        *chosenPath = choice->path;
     std::optional<std::string> line = ReadFirstLineOf(NativePath(choice->path));
     if (!line)
         ShowCannotOpen(choice->path);
     return line;
 }
 
-void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::string& text) {
+bool CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::string& text,
+                               QString* chosenPath) {
     const auto choice = dialogs_.ChooseFile(this, request);
     if (!choice)
-        return;
+        return false;
     const FileWriteResult result = WriteWholeTextFile(NativePath(choice->path), text);
     if (!result.opened) {
         ShowCannotOpen(choice->path);
@@ -108,25 +118,32 @@ void CMainDlg::WriteChosenFile(const FileDialogRequest& request, const std::stri
                                        QDir::toNativeSeparators(choice->path) +
                                        QStringLiteral("\n") + result.error);
     }
+    if (chosenPath != nullptr)
+        *chosenPath = choice->path;
+    return result.written;
 }
 
 void CMainDlg::OnSaveWorldCode() {
     if (RefuseWithoutWorld())
         return;
-    WriteChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Save),
-                    EncodeWorldCode(world_.mainBoard));
+    QString path;
+    if (WriteChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Save),
+                        EncodeWorldCode(world_.mainBoard), &path)) {
+        worldName_ = WorldNameOf(path);
+    }
 }
 
 void CMainDlg::OnLoadWorldCode() {
-    if (const auto line = ReadChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Open)))
-        LoadWorldCodeText(*line);
+    QString path;
+    if (const auto line = ReadChosenFile(WorldCodeFiles(FileDialogRequest::Mode::Open), &path))
+        LoadWorldCodeText(*line, WorldNameOf(path));
 }
 
 void CMainDlg::OnLoadCode() {
     LoadWorldCodeText(worldCodeEdit_->text().toStdString());
 }
 
-bool CMainDlg::LoadWorldCodeText(const std::string& text) {
+bool CMainDlg::LoadWorldCodeText(const std::string& text, const QString& name) {
     const GivenWorldCode given = TakeWorldCode(text);
     if (!given.HasWorld()) {
         dialogs_.ShowWarning(this, QString::fromStdString(GivenWorldCodeProblem(given)));
@@ -134,6 +151,7 @@ bool CMainDlg::LoadWorldCodeText(const std::string& text) {
     }
     worldCodeComplete_ = DecodeWorldCode(given.code, world_.mainBoard).IsComplete();
     worldRearranged_ = false;
+    worldName_ = name;
     RecordWorld();
     ShowBuildResult();
     return true;

@@ -10,7 +10,8 @@ namespace hexwright {
 using namespace ControlId;
 
 void CMainDlg::RecordWorld() {
-    history_.Record({EncodeWorldCode(world_.mainBoard), worldCodeComplete_, worldRearranged_});
+    history_.Record({EncodeWorldCode(world_.mainBoard), worldCodeComplete_, worldRearranged_,
+                     worldName_.toStdString()});
     UpdateHistoryCommands();
 }
 
@@ -29,6 +30,7 @@ void CMainDlg::ShowHistoryWorld(const CWorldHistory::Entry& entry) {
     world_.viewMode = BoardViewMode::Board;
     worldCodeComplete_ = entry.completeCode;
     worldRearranged_ = entry.rearranged;
+    worldName_ = QString::fromStdString(entry.name);
     UpdateHistoryCommands();
     ShowBuildResult();
 }

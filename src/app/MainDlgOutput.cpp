@@ -34,9 +34,6 @@ constexpr const char* kLargeImageFilter =
 constexpr int kLargeImageFilterIndex = 3;
 constexpr int kLargeImageScale = 4;
 
-// The print job's name: the program's name with the world code extension.
-constexpr const char* kPrintDocumentName = "Hexwright.hwc";
-
 // Why a print job could not start: the printer device gives no reason, so
 // name what it was pointed at.
 QString PrintFailureMessage(const QPrinter& printer) {
@@ -154,7 +151,8 @@ void CMainDlg::OnPrintWorldImage() {
     if (RefuseWithoutWorld())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromLatin1(kPrintDocumentName));
+    // The print job and the PDF's title carry the world's name.
+    printer.setDocName(worldName_.isEmpty() ? tr("Hexwright world") : worldName_);
     bool withQrCode = ReadProfileValue(kPrintQrCodeValue, QStringLiteral("0")) == "1";
     if (!dialogs_.ChoosePrinter(this, printer, withQrCode))
         return;

@@ -18,6 +18,8 @@ public:
         bool completeCode = true;
         // Whether a balanced build rearranged it.
         bool rearranged = false;
+        // The name of the world code file it came from or went to, if any.
+        std::string name;
 
         friend bool operator==(const Entry&, const Entry&) = default;
     };

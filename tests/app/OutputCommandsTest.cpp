@@ -158,7 +158,7 @@ TEST_F(OutputCommandsTest, MissingImageWritersOfferTheDownloadPageInsteadOfSavin
     EXPECT_FALSE(QFileInfo::exists(FilePath("never.jpg")));
 }
 
-TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheProgramWithTheWorldFittedTopLeft) {
+TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheWorldWithTheWorldFittedTopLeft) {
     const QString pdfToPng = QStandardPaths::findExecutable("pdftoppm");
     const QString pdfInfo = QStandardPaths::findExecutable("pdfinfo");
     if (pdfToPng.isEmpty() || pdfInfo.isEmpty())
@@ -173,9 +173,21 @@ TEST_F(OutputCommandsTest, PrintsOnePageNamedAfterTheProgramWithTheWorldFittedTo
     info.start(pdfInfo, {dialogs_.printToPdf});
     ASSERT_TRUE(info.waitForFinished());
     const QString details = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(details.contains(QRegularExpression("Title:\\s+Hexwright.hwc")))
+    EXPECT_TRUE(details.contains(QRegularExpression("Title:\\s+Hexwright world\\n")))
         << details.toStdString();
     EXPECT_TRUE(details.contains(QRegularExpression("Pages:\\s+1\\n"))) << details.toStdString();
+
+    // A world from a world code file carries the file's name.
+    WriteFile(FilePath("island.hwc"), WorldCodeText().toLatin1());
+    dialogs_.chosenPaths.push_back(FilePath("island.hwc"));
+    Run(kLoadWorldCodeCommand);
+    dialogs_.printToPdf = FilePath("island.pdf");
+    Run(kPrintWorldImageCommand);
+    QProcess named;
+    named.start(pdfInfo, {dialogs_.printToPdf});
+    ASSERT_TRUE(named.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(named.readAllStandardOutput())
+                    .contains(QRegularExpression("Title:\\s+island\\n")));
 
     QProcess render;
     render.start(pdfToPng,

@@ -18,7 +18,7 @@ namespace {
 using namespace ControlId;
 
 CWorldHistory::Entry World(int n) {
-    return {"code" + std::to_string(n), true};
+    return {"code" + std::to_string(n), true, false, {}};
 }
 
 TEST(WorldHistoryTest, WalksBackAndForwardAndANewWorldDropsThoseAhead) {
