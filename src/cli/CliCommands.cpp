@@ -13,6 +13,7 @@
 #include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 #include "builder/BuildSession.h"
+#include "builder/WatchedBuild.h"
 #include "cli/BoardDescription.h"
 #include "cli/CliImage.h"
 #include "cli/CliOptions.h"
@@ -204,10 +205,26 @@ private:
     bool rearranged_ = false;
 };
 
+// The codes a watched build shows, one a line.
+int RunWatchedBuild(const CliOptions& options, const CSettingsModel& model, std::ostream& out,
+                    std::ostream& err) {
+    CBuildSession session(StartingSeed(options));
+    const WatchedBuild watched = WatchBuildNow(ReadBuild(model), session.InterfaceRandom());
+    if (!watched.refusal.empty()) {
+        err << watched.refusal << "\n";
+        return kExitBuildRefused;
+    }
+    for (const WatchedStep& step : watched.steps)
+        out << EncodeWorldCode(step.board) << '\n';
+    return out.flush() ? kExitSuccess : kExitWriteFailed;
+}
+
 int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {
     const std::optional<CSettingsModel> model = ConfiguredModel(options, err);
     if (!model)
         return kExitCannotOpen;
+    if (options.steps)
+        return RunWatchedBuild(options, *model, out, err);
     CWorldMaker maker(options, *model);
     const int count = options.count.value_or(1);
     CProgressLine progress(err, showProgress, count);

@@ -43,6 +43,7 @@ constexpr OptionSpec kOptions[] = {
     {"--seats", true, kJudging | kRender},
     {"--tries", true, kBuild},
     {"--each-seed", false, kBuild},
+    {"--steps", false, kBuild},
     {"--stats", false, kBuild},
     {"--json", false, kBuild | kStats | kSurvey | kSetup},
     {"--balance-marks", false, kBuild | kRender},
@@ -197,6 +198,11 @@ private:
                 return Fail("--image needs a world to draw, and --count 0 builds none");
             if (criterionGiven_ && !options_.balanced && !options_.stats && !options_.json)
                 return Fail("criteria need --balanced, --stats or --json");
+            if (options_.steps && (options_.count || options_.eachSeed || options_.balanced ||
+                                   options_.stats || options_.json || options_.imageFile))
+                return Fail(
+                    "--steps watches one plain build: no --count, --each-seed, "
+                    "--balanced, --stats, --json or --image");
         }
         if (TakesCode()) {
             if (positionals.empty())
@@ -279,6 +285,8 @@ private:
             options_.balanced = true;
         } else if (name == "--each-seed") {
             options_.eachSeed = true;
+        } else if (name == "--steps") {
+            options_.steps = true;
         } else if (name == "--stats") {
             options_.stats = true;
         } else if (name == "--json") {
@@ -321,6 +329,7 @@ std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
            "                      [--each-seed] [--balanced [--tries N] [--no-rearrange]]\n"
+           "                      [--steps]\n"
            "                      [CRITERIA]\n"
            "                      [--stats] [--json] [--quiet]\n"
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
@@ -365,6 +374,8 @@ std::string CliUsage() {
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise. --image - writes the image to standard output.\n"
            "--quiet leaves out the progress line shown on a terminal.\n"
+           "--steps prints the world code after every step of the build, as a watched\n"
+           "build shows it: the cleared board first, the finished world last.\n"
            "CODE is a world code or a share link that carries one.\n"
            "link prints the address that opens the world in the page: URL#w=CODE&v=1;\n"
            "--qr adds it as a QR code below the picture of a PDF.\n"

@@ -43,6 +43,7 @@ struct CliOptions {
     int tries = kDefaultBalancedTries;
     bool rearrange = true;
     bool eachSeed = false;
+    bool steps = false;  // every step of one watched build
     bool stats = false;
     bool json = false;
     bool balanceMarks = false;  // on the image

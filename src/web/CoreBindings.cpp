@@ -12,11 +12,13 @@
 #include "balance/WorldStatistics.h"
 #include "builder/BalancedSearch.h"
 #include "builder/BuildCommand.h"
+#include "builder/WatchedBuild.h"
 #include "scene/BoardScene.h"
 #include "scene/SceneJson.h"
 #include "settings/ControlIds.h"
 #include "settings/SettingsModel.h"
 #include "setup/SetupWords.h"
+#include "web/ControlsJson.h"
 #include "web/CriteriaText.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
@@ -38,6 +40,13 @@ const char* Answer(std::string text) {
 CSettingsModel ModelOf(const char* settingsText) {
     CSettingsModel model;
     model.ApplySettingsText(settingsText);
+    return model;
+}
+
+// The page's configuration: one model, as the window has one, that every
+// choice on the page changes.
+CSettingsModel& PageModel() {
+    static CSettingsModel model;
     return model;
 }
 
@@ -224,6 +233,48 @@ const char* hw_setup(const char* code, const char* settingsText) {
     }
     for (const LaidHarbour& harbour : layout.harbours)
         step(harbour.position, -1, LaidHarbourWords(board, layout, harbour));
+    return Answer(json + "]}");
+}
+
+// The page's configuration after applying a settings text (every control
+// set, as a settings file does), as ControlsJson gives it.
+const char* hw_controls_apply(const char* settingsText) {
+    PageModel().ApplySettingsText(settingsText);
+    return Answer(ControlsJson(PageModel()));
+}
+
+// After choosing entry `index` of list `id` on `page`, with the rules the
+// window's lists follow; a list that does not exist changes nothing.
+const char* hw_controls_select(const char* page, int id, int index) {
+    ControlPage known = ControlPage::MainDialog;
+    if (ControlPageNamed(page, known)) {
+        if (const CComboModel* list = PageModel().FindCombo(known, id);
+            list != nullptr && index >= 0 && index < list->Count()) {
+            PageModel().OnSelectionChanged(known, id, index);
+        }
+    }
+    return Answer(ControlsJson(PageModel()));
+}
+
+// After moving slider `id` to `position` (kept within its range).
+const char* hw_controls_slide(int id, int position) {
+    if (PageModel().FindSlider(id) != nullptr)
+        PageModel().OnSliderMoved(id, position);
+    return Answer(ControlsJson(PageModel()));
+}
+
+// Every step of the build `hexwright-cli build --settings TEXT --seed SEED
+// --steps` shows: {"steps": [[code, island code or ""], ...]}, or {"refusal"}.
+const char* hw_build_steps(const char* settingsText, uint32_t seed) {
+    CRandomGenerator interfaceRandom(seed);
+    const WatchedBuild watched = WatchBuildNow(ReadBuild(ModelOf(settingsText)), interfaceRandom);
+    if (!watched.refusal.empty())
+        return Answer("{\"refusal\":" + JsonString(watched.refusal) + "}");
+    std::string json = "{\"steps\":[";
+    for (const WatchedStep& step : watched.steps) {
+        json += (json.back() == '[' ? "[" : ",[") + JsonString(EncodeWorldCode(step.board)) + "," +
+                JsonString(step.island ? EncodeWorldCode(*step.island) : std::string()) + "]";
+    }
     return Answer(json + "]}");
 }
 

@@ -7,6 +7,7 @@
 
 #include "DefaultSettingsTest.h"
 #include "builder/BuildCommand.h"
+#include "builder/WatchedBuild.h"
 
 namespace hexwright {
 namespace {
@@ -115,6 +116,36 @@ TEST_F(BuildRunnerTest, StepsArriveOldestFirstAndEachDiffersFromTheLast) {
         sameAsFinished += news.steps[i]->mainBoard == news.finished->mainBoard ? 1 : 0;
     }
     EXPECT_LE(sameAsFinished, 1) << "only the last step can equal the finished world";
+}
+
+TEST_F(BuildRunnerTest, AWatchedBuildRunAtOnceKeepsEveryStepTheWindowShows) {
+    // Dice Islands: its steps show the island work board as well.
+    runner.SetSpeed(BuildSpeed::Fast);
+    CRandomGenerator watcher(21);
+    const WatchedBuild watched = WatchBuildNow(ReadBuild(model), watcher);
+    WorldState world;
+    CRandomGenerator interfaceRandom;
+    ASSERT_EQ(runner.Start(PlanAt(BuildSpeed::Fast, 21), world, interfaceRandom),
+              BuildStart::Watched);
+    const BuildNews news = CollectUntilFinished();
+    runner.Join();
+    ASSERT_TRUE(news.finished);
+    ASSERT_EQ(watched.steps.size(), news.steps.size() + 1);
+    EXPECT_EQ(watched.steps[0].board, world.mainBoard) << "the cleared board comes first";
+    int islandSteps = 0;
+    for (size_t i = 0; i < news.steps.size(); ++i) {
+        const WorldState& shown = *news.steps[i];
+        const WatchedStep& step = watched.steps[i + 1];
+        EXPECT_EQ(step.board, shown.mainBoard) << "step " << i + 1;
+        const bool island = shown.viewMode == BoardViewMode::IslandPreview;
+        ASSERT_EQ(step.island.has_value(), island) << "step " << i + 1;
+        if (island) {
+            EXPECT_EQ(*step.island, shown.islandWorkBoard) << "step " << i + 1;
+            ++islandSteps;
+        }
+    }
+    EXPECT_GT(islandSteps, 0);
+    EXPECT_EQ(watched.steps.back().board, news.finished->mainBoard);
 }
 
 TEST_F(BuildRunnerTest, StopEndsASlowBuildWithoutWaitingForItsPauses) {

@@ -128,6 +128,9 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"stats"}, "stats needs a world code"},
         {{"decode", "GEA", "--json"}, "unknown option: --json"},
         {{"build", "--tries", "5"}, "--tries needs --balanced"},
+        {{"build", "--steps", "--count", "2"},
+         "--steps watches one plain build: no --count, --each-seed, --balanced, --stats, --json "
+         "or --image"},
         {{"build", "--balanced", "--tries", "0"},
          "--tries must be a whole number from 1 to 1000000"},
         {{"build", "--balanced=yes"}, "--balanced takes no value"},
@@ -205,6 +208,18 @@ TEST_F(CliBinaryTest, BuildPrintsOneCodePerWorldAndRepeatsForASeed) {
     EXPECT_EQ(Cli({"build", "--seed", "42", "--count", "3", "--settings-file", file}).out,
               three.out);
     EXPECT_EQ(Cli({"build", "--seed", "42", "--count", "0"}).out, "");
+}
+
+TEST_F(CliBinaryTest, StepsPrintEveryBoardOfAWatchedBuildEndingWithTheWorld) {
+    const CliRun steps = Cli({"build", "--seed", "42", "--steps"});
+    EXPECT_EQ(steps.status, 0);
+    const std::vector<std::string> codes = Lines(steps.out);
+    ASSERT_GT(codes.size(), 20u);
+    EXPECT_EQ(codes.back() + "\n", Cli({"build", "--seed", "42"}).out);
+    const std::string cleared = Cli({"decode", codes.front()}).out;
+    EXPECT_NE(cleared.find("(0,0) Empty,"), std::string::npos) << "the cleared board first";
+    EXPECT_EQ(cleared.find("Forest"), std::string::npos) << "the cleared board first";
+    EXPECT_EQ(Cli({"build", "--seed", "1", "--settings", kNoPastures, "--steps"}).status, 2);
 }
 
 TEST_F(CliBinaryTest, RefusedBuildExitsWith2) {
