@@ -82,12 +82,14 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     canvas.dataset.code = code;
     if (sharp) canvas.dataset.sharp = code;
     else delete canvas.dataset.sharp;
-    document.body.dataset.shown = code;
+    // A watched build's steps are no world yet.
+    if (code) document.body.dataset.shown = code;
   }
 
   // Draws `plan` `zoom` times the size that fits the box; resolves once drawn
   // sharp. Until the sheets of the device's scale are loaded, the board is
   // drawn at once from the sharpest loaded (the small 1x ones at first).
+  // `code` names the world drawn, empty for a step of a watched build.
   async function show(plan, zoom, code) {
     const mine = ++request;
     const [width, height] = plan.canvas;

@@ -37,6 +37,15 @@ export async function loadCore(factory, options = {}) {
     // The setup sheet and the guided layout's steps of a world (hw_setup);
     // the settings text ('' for none) names the boxes pieces come from.
     setup: (code, settings = '') => json('hw_setup', ['string', 'string'], [code, settings]),
+    // The page's configuration model (one, as the window has one): every
+    // list, slider and label with the settings text, after applying a
+    // settings text, choosing entry `index` of a list, or moving a slider.
+    applySettings: (text) => json('hw_controls_apply', ['string'], [text]),
+    select: (page, id, index) => json('hw_controls_select', ['string', 'number', 'number'], [page, id, index]),
+    slide: (id, position) => json('hw_controls_slide', ['number', 'number'], [id, position]),
+    // Every board a watched build shows, as `hexwright-cli build --steps`:
+    // {steps: [[code, island code or ''], ...]} or {refusal}.
+    buildSteps: (settings, seed) => json('hw_build_steps', ['string', 'number'], [settings, seed >>> 0]),
     // What the world's picture is made of, in drawing order (painter.js draws it);
     // the marks number the seats given, or the board's own count for 0.
     scene: (code, marks = false, seats = 0) =>

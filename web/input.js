@@ -1,7 +1,9 @@
 // What the player does on the page, handed to the model: each handler reads
 // the control that changed and calls one model operation; the view draws
 // the result.
-import { zoomSteps } from './model.js';
+import { download, isSettingsFile, pngOf, readText } from './files.js';
+import { firstLine, longestText, zoomSteps } from './model.js';
+import { paintPlan } from './painter.js';
 import { copyLink, shareLink } from './share.js';
 import { $ } from './view.js';
 
@@ -65,17 +67,71 @@ function watchTabs(view) {
   });
 }
 
+// The file picker serves both Open buttons: a settings file opened with Open
+// Settings applies whatever its name, as the window's Load Settings does;
+// Open File tells the two kinds by their names.
+function watchFiles(model, view) {
+  let asSettings = false;
+  const picker = $('file-picker');
+  const choose = (settings) => {
+    asSettings = settings;
+    picker.value = '';
+    picker.click();
+  };
+  $('open-settings').addEventListener('click', () => choose(true));
+  $('open-file').addEventListener('click', () => choose(false));
+  picker.addEventListener('change', () => {
+    if (picker.files[0]) openFile(model, picker.files[0], asSettings);
+  });
+  $('save-settings').addEventListener('click', () => download('hexwright.hws', model.state.controls.settings));
+  $('save-code').addEventListener('click', () => {
+    if (model.state.shown) download('hexwright.hwc', model.state.shown.code);
+  });
+  $('save-picture').addEventListener('click', async () => {
+    const chosen = Number($('picture-scale').value);
+    const scale = chosen || Math.max(1, Math.round(window.devicePixelRatio || 1));
+    const plan = model.plan();
+    if (!plan) return;
+    const canvas = document.createElement('canvas');
+    await paintPlan(canvas, plan, scale, globalThis.sheetScales ?? [1]);
+    download('hexwright.png', await pngOf(canvas));
+  });
+  $('print').addEventListener('click', () => {
+    view.showPanel('share');
+    window.print();
+  });
+  // An installed page opens the files the system hands it.
+  if ('launchQueue' in window) {
+    window.launchQueue.setConsumer(async ({ files }) => {
+      for (const handle of files ?? []) openFile(model, await handle.getFile(), false);
+    });
+  }
+}
+
+export async function openFile(model, file, asSettings) {
+  const line = firstLine(await readText(file, longestText));
+  if (asSettings || isSettingsFile(file.name)) model.applySettings(line);
+  else model.openWorld(line);
+}
+
 export function wireInput(model, view) {
   const on = (id, type, handler) => $(id).addEventListener(type, handler);
   const say = (text) => { if (text) model.say(text, 'note'); };
   on('build', 'click', () => model.build());
   on('stop', 'click', () => model.stop());
-  on('open-code', 'click', () => model.openCode($('code').value.trim()));
-  on('preset', 'change', () => model.choosePreset(Number($('preset').value)));
-  on('method', 'change', () => model.chooseMethod(Number($('method').value)));
+  on('open-code', 'click', () => model.openWorld($('code').value));
+  on('code', 'focus', () => $('code').select());
+  on('configuration', 'change', ({ target }) => {
+    if (target.tagName === 'SELECT') model.select(target.dataset.page, Number(target.dataset.id), target.selectedIndex);
+  });
+  on('configuration', 'input', ({ target }) => {
+    if (target.type === 'range') model.slide(Number(target.dataset.id), Number(target.value));
+  });
   on('seed', 'input', () => model.setSeed($('seed').value));
-  on('settings-text', 'change', () => model.setPastedSettings($('settings-text').value));
-  on('clear-settings', 'click', () => model.setPastedSettings(''));
+  on('settings-text', 'change', () => model.applySettings($('settings-text').value));
+  on('reset-settings', 'click', () => {
+    if (window.confirm('Are you sure you want to reset all settings to the default?')) model.applySettings('');
+  });
   on('balanced', 'change', () => model.setBalanced($('balanced').checked));
   on('tries', 'input', () => model.setTries(Number($('tries').value)));
   on('seats', 'change', () => model.setSeats(Number($('seats').value)));
@@ -96,8 +152,11 @@ export function wireInput(model, view) {
   on('zoom-out', 'click', () => model.setZoom(model.state.zoom - 1));
   on('zoom-fit', 'click', () => model.setZoom(0));
   on('board-scroll', 'scroll', () => view.boardScrolled());
+  // Back and Forward step through the worlds of the visit; a link pasted
+  // into the address opens its world.
   window.addEventListener('hashchange', () => model.followLink(location.hash));
   new ResizeObserver(() => view.redrawBoard()).observe($('board-scroll'));
   watchTabs(view);
   watchPinch(model, view);
+  watchFiles(model, view);
 }

@@ -1,23 +1,44 @@
 // The page: the core and its builder, the model over them, the view that
 // draws the model and the input that drives it. The address follows the
-// world shown, so a copied address is that world's link.
+// world shown, each world one entry of the browser's history, and the
+// choices are kept for the next visit.
 import { loadCore, startBuilder } from './core.js';
 import { createModel } from './model.js';
 import { pageBase } from './link.js';
+import { keepChoices, keptChoices } from './storage.js';
 import { createView } from './view.js';
 import { wireInput } from './input.js';
 
+// A text or link shared to the installed page arrives in the query.
+function sharedText() {
+  const query = new URLSearchParams(location.search);
+  return ['url', 'text'].map((name) => query.get(name)).find(Boolean) ?? '';
+}
+
 async function start() {
   const core = await loadCore(globalThis.createHexwrightCore);
-  const model = createModel({ core, builder: startBuilder(), base: pageBase(location) });
+  const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);
+  const kept = keptChoices();
+  if (kept.settings !== undefined) model.applySettings(kept.settings);
+  if (kept.criteria !== undefined) model.takeCriteria(kept.criteria);
+  if (kept.balanced) model.setBalanced(true);
+  if (Number.isInteger(kept.tries)) model.setTries(kept.tries);
+  if (kept.marks) model.setMarks(true);
   model.listen((state) => {
-    if (state.fragment && location.hash !== state.fragment) history.replaceState(null, '', state.fragment);
+    if (state.fragment && location.hash !== state.fragment) {
+      const address = location.pathname + state.fragment;
+      if (state.replaceEntry) history.replaceState(null, '', address);
+      else history.pushState(null, '', address);
+    }
+    keepChoices(state, model.criteriaText());
     view.draw(state);
   });
   view.draw(model.state);
   wireInput(model, view);
-  await model.followLink(location.hash);
+  const shared = sharedText();
+  if (shared) await model.followLink('', { kept: shared });
+  else await model.followLink(location.hash, { kept: kept.world });
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service-worker.js').catch(() => {});

@@ -1,12 +1,25 @@
 // The page's state and what a player can do with it, apart from the page
-// itself: the model reads no element and writes none. It holds the choices,
-// the world shown and the message; every operation changes the state and
-// then tells the listeners, which draw it (view.js). The core (core.js) and
-// the builder in its worker do the work.
+// itself: the model reads no element and writes none. It holds the
+// configuration (the core's own model, as data), the balance choices, the
+// world shown and the message; every operation changes the state and then
+// tells the listeners, which draw it (view.js) and keep it (main.js). The
+// core (core.js) and the builder in its worker do the work.
 import { buildFragment, readLink, worldFragment } from './link.js';
 
 // The page's own zoom steps, from Fit.
 export const zoomSteps = [1, 1.5, 2, 3, 4];
+
+// The Speed list's entries, and the pause of each watched one, read afresh
+// at every step as the window reads it.
+const speedList = 1048;
+const instant = 3;
+const stepPause = [500, 50, 5];
+export const presetList = 1030;
+export const methodList = 1037;
+
+// The longest text a settings or world code file yields: its first line, cut
+// there, as the window reads files; longer pastes are refused before the core.
+export const longestText = 4095;
 
 // A bound as its box reads it: a whole number kept within its range, as a
 // spin box keeps it; the default when the box holds no number.
@@ -16,9 +29,18 @@ export function boundOf(criterion, text) {
   return Math.max(criterion.lowest, Math.min(criterion.highest, value));
 }
 
+// The first line of a file's text, as the window reads a settings or world
+// code file: up to and with its line end, at most longestText characters.
+export function firstLine(text) {
+  const end = text.indexOf('\n');
+  return (end < 0 ? text : text.slice(0, end + 1)).slice(0, longestText);
+}
+
 function randomSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
+
+const pause = (milliseconds) => new Promise((resolve) => { setTimeout(resolve, milliseconds); });
 
 // `core` from loadCore, `builder` from startBuilder, `base` the page's
 // address without a fragment.
@@ -27,29 +49,56 @@ export function createModel({ core, builder, base }) {
   const listeners = new Set();
   const state = {
     choices,
-    preset: 0,
-    method: Number(core.settingsText('').split(',')[methodField]),
+    // The configuration model as core.applySettings gives it.
+    controls: core.applySettings(''),
     seed: '',
-    pastedSettings: '',
     balanced: false,
     tries: choices.defaultTries,
     seats: 0,
     rearrange: true,
-    criteria: new Map(choices.criteria.map((c) => [c.name, { on: c.on, bound: c.bound }])),
+    criteria: new Map(),
     marks: false,
     zoom: 0,
-    building: false,
+    // A build under way: 'watched' (steps playing) or 'search'; '' for none.
+    building: '',
+    // The board of a watched build's current step: {code, drawn}.
+    step: null,
     // {code, link, stats}: the world on the board.
     shown: null,
     // {text, kind: 'error' | 'note'}; empty text for none.
     message: { text: '', kind: 'note' },
     buildNote: '',
-    // The fragment the address should carry, once a world is shown.
+    // The fragment the address should carry, and whether the world it opens
+    // replaces the history entry rather than adding one.
     fragment: '',
+    replaceEntry: true,
   };
+  // Each build or opened world: a build's result shows only when no other
+  // world came since it started.
+  let generation = 0;
 
   const changed = () => listeners.forEach((listener) => listener(state));
   const say = (text, kind = 'error') => { state.message = { text, kind }; };
+  const combo = (page, id) => state.controls.combos.find((c) => c.page === page && c.id === id);
+  const speed = () => combo('main', speedList).selection;
+
+  function takeCriteria(text) {
+    const changes = new Map(text.split(',').filter(Boolean).map((change) => {
+      const [name, bound] = change.split('=');
+      return [name.replace(/^no-/, ''), { on: !name.startsWith('no-'), bound }];
+    }));
+    for (const criterion of choices.criteria) {
+      const change = changes.get(criterion.name);
+      state.criteria.set(criterion.name, {
+        on: change ? change.on : criterion.on,
+        bound: criterion.bound === undefined ? undefined : boundOf(criterion, change?.bound ?? ''),
+      });
+    }
+    state.rearrange = changes.get('rearrange')?.on ?? true;
+    const seats = Number(changes.get('seats')?.bound);
+    state.seats = Number.isInteger(seats) && seats >= 2 && seats <= 8 ? seats : 0;
+  }
+  takeCriteria('');
 
   // The criteria chosen, as changes to the defaults.
   function criteriaText() {
@@ -69,58 +118,73 @@ export function createModel({ core, builder, base }) {
     return changes.join(',');
   }
 
-  function takeCriteria(text) {
-    const changes = new Map(text.split(',').filter(Boolean).map((change) => {
-      const [name, bound] = change.split('=');
-      return [name.replace(/^no-/, ''), { on: !name.startsWith('no-'), bound }];
-    }));
-    for (const criterion of choices.criteria) {
-      const change = changes.get(criterion.name);
-      state.criteria.set(criterion.name, {
-        on: change ? change.on : criterion.on,
-        bound: criterion.bound === undefined ? undefined : boundOf(criterion, change?.bound ?? ''),
-      });
-    }
-    state.rearrange = changes.get('rearrange')?.on ?? true;
-    const seats = Number(changes.get('seats')?.bound);
-    state.seats = Number.isInteger(seats) && seats >= 2 && seats <= 8 ? seats : 0;
-  }
-
-  // The settings chosen: the pasted text or the preset, then the method.
-  function chosenSettings() {
-    const pasted = state.pastedSettings.trim();
-    return pasted ? core.settingsText(pasted, 0, state.method) : core.settingsText('', state.preset, state.method);
-  }
-
-  function show(code) {
+  function show(code, { replace = false } = {}) {
     const stats = core.stats(code, criteriaText());
     state.shown = { code: stats.code, link: base + worldFragment(stats.code), stats };
     state.fragment = worldFragment(stats.code);
+    state.replaceEntry = replace;
   }
 
-  function openCode(code) {
-    const stats = core.stats(code);
-    if (!stats.exact) {
-      say('This world code is damaged or incomplete: it is not the code of any world. Check that the whole link was copied.');
+  // A typed or pasted code or link, a file's line or a link's code: the world
+  // it holds once stray characters are skipped; a search under way ends.
+  function openWorld(text, { replace = false } = {}) {
+    if (text.length > longestText) {
+      say(`This text is ${text.length} characters long; a world code or link is never longer than ${longestText}.`);
+      changed();
+      return;
+    }
+    const world = core.openWorld(text);
+    if (world.problem || !world.complete) {
+      say(world.problem ?? 'This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.');
     } else {
+      stopBuild();
       say('');
-      show(code);
+      state.buildNote = '';
+      show(world.code, { replace });
     }
     changed();
   }
 
-  // A plain build takes well under a millisecond and runs at once; a balanced
-  // search runs in the worker.
-  async function build(order, note, { keepMessage = false } = {}) {
-    if (!keepMessage) say('Building…', 'note');
-    state.building = true;
+  function stopBuild() {
+    ++generation;
+    if (state.building === 'search') builder.stop();
+    state.building = '';
+    state.step = null;
+  }
+
+  // A watched build: every step's board, each shown for the pause the Speed
+  // list asks at that moment; Instant shows the rest at once.
+  async function playSteps(steps, mine) {
+    for (const [code, island] of steps) {
+      if (mine !== generation) return false;
+      const now = speed();
+      if (now >= instant) break;
+      state.step = { code, drawn: island || code };
+      changed();
+      await pause(stepPause[now] ?? stepPause[2]);
+    }
+    return mine === generation;
+  }
+
+  async function build(order, note, { keepMessage = false, replace = false } = {}) {
+    stopBuild();
+    const mine = generation;
+    const watched = !order.balanced && speed() < instant;
+    if (!keepMessage) say(order.balanced ? 'Building…' : '', 'note');
+    state.building = order.balanced ? 'search' : watched ? 'watched' : '';
     changed();
     let result;
-    try {
+    if (watched) {
+      const recorded = core.buildSteps(order.settings, order.seed);
+      result = recorded.refusal ? recorded : { code: recorded.steps.at(-1)[0] };
+      if (!recorded.refusal && !(await playSteps(recorded.steps, mine))) return;
+    } else {
       result = order.balanced ? await builder.build(order) : core.build(order);
-    } finally {
-      state.building = false;
     }
+    // A world opened since the build began stays.
+    if (mine !== generation) return;
+    state.building = '';
+    state.step = null;
     if (result.stopped) say('Stopped; the board shown is as it was.', 'note');
     else if (result.refusal) say(result.refusal);
     else {
@@ -128,7 +192,7 @@ export function createModel({ core, builder, base }) {
         say(result.misses ? `None of the ${result.tried} worlds tried meets every criterion; this one misses: ${result.misses}.` : '', 'note');
       }
       state.buildNote = note;
-      show(result.code);
+      show(result.code, { replace });
     }
     changed();
   }
@@ -142,17 +206,15 @@ export function createModel({ core, builder, base }) {
     }
     const seed = seedText ? Number(seedText) : randomSeed();
     const criteria = criteriaText();
-    const order = { settings: chosenSettings(), seed, balanced: state.balanced, tries: state.tries, criteria };
-    const pasted = state.pastedSettings.trim();
-    const fragment = buildFragment({
-      seed, method: state.method, balanced: state.balanced, tries: state.tries, criteria,
-      ...(pasted ? { settings: pasted } : { preset: state.preset }),
-    });
+    const settings = state.controls.settings;
+    const order = { settings, seed, balanced: state.balanced, tries: state.tries, criteria };
+    const fragment = buildFragment({ seed, settings, balanced: state.balanced, tries: state.tries, criteria });
     return build(order, `Seed ${seed}. The link to build it again: ${base}${fragment}`, options);
   }
 
-  // What the address's fragment asks for: a world, a build, or (none) a new world.
-  function followLink(hash) {
+  // What the address's fragment asks for: a world, a build, or (none) the
+  // world kept from the last visit or a new one.
+  function followLink(hash, { kept } = {}) {
     const link = readLink(hash);
     if (link.kind === 'error') {
       say(link.message);
@@ -160,25 +222,31 @@ export function createModel({ core, builder, base }) {
         changed();
         return Promise.resolve();
       }
-      return buildFromChoices({ keepMessage: true });
+      return buildFromChoices({ keepMessage: true, replace: true });
     }
     if (link.kind === 'world') {
-      openCode(link.code);
+      openWorld(link.code, { replace: true });
+      if (!state.shown) return buildFromChoices({ keepMessage: true, replace: true });
       return Promise.resolve();
     }
     if (link.kind === 'build') {
-      state.preset = link.preset;
-      state.pastedSettings = link.settings ?? '';
-      const settings = core.settingsText(link.settings ?? '', link.settings === undefined ? link.preset : 0, link.method);
-      state.method = Number(settings.split(',')[methodField]);
-      state.seed = String(link.seed);
+      state.controls = core.applySettings(link.settings ?? '');
+      if (link.settings === undefined && link.preset > 0) state.controls = core.select('main', presetList, link.preset);
+      if (link.method >= 0) state.controls = core.select('main', methodList, link.method);
+      // A build link's seed builds its world once; the next build is new.
+      state.seed = '';
       state.balanced = link.balanced;
       takeCriteria(link.criteria);
       if (link.tries !== undefined) state.tries = link.tries;
-      return build({ settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
-        'Built from the link\'s settings and seed; the link below opens this very world.');
+      return build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
+        'Built from the link\'s settings and seed; the link below opens this very world.', { replace: true });
     }
-    return buildFromChoices();
+    if (kept) {
+      openWorld(kept, { replace: true });
+      if (state.shown) return Promise.resolve();
+      say('');
+    }
+    return buildFromChoices({ replace: true });
   }
 
   // Choices that change what the statistics judge redo them at once.
@@ -186,24 +254,33 @@ export function createModel({ core, builder, base }) {
     if (state.shown) state.shown.stats = core.stats(state.shown.code, criteriaText());
   }
 
+  // The controls after a change in the core's model.
+  function configure(controls) {
+    state.controls = controls;
+    changed();
+  }
+
   return {
     state,
     listen(listener) { listeners.add(listener); },
     criteriaText,
-    openCode,
+    openWorld,
     followLink,
     build: () => buildFromChoices(),
     stop: () => builder.stop(),
     say(text, kind) { say(text, kind); changed(); },
-    choosePreset(preset) { state.preset = preset; state.pastedSettings = ''; changed(); },
-    chooseMethod(method) { state.method = method; changed(); },
-    setSeed(text) { state.seed = text; },
-    setPastedSettings(text) {
-      state.pastedSettings = text;
-      const pasted = text.trim();
-      if (pasted) state.method = Number(core.settingsText(pasted).split(',')[methodField]);
-      changed();
+    select: (page, id, index) => configure(core.select(page, id, index)),
+    slide: (id, position) => configure(core.slide(id, position)),
+    // A pasted settings text or a settings file's line sets every control.
+    applySettings(text) {
+      if (text.length > longestText) {
+        say(`This settings text is ${text.length} characters long; a settings text is never longer than ${longestText}.`);
+        changed();
+        return;
+      }
+      configure(core.applySettings(text));
     },
+    setSeed(text) { state.seed = text; },
     setBalanced(on) { state.balanced = on; changed(); },
     setTries(tries) { state.tries = tries; },
     setCriterion(name, change) {
@@ -216,14 +293,16 @@ export function createModel({ core, builder, base }) {
       judgeAgain();
       changed();
     },
+    takeCriteria(text) { takeCriteria(text); judgeAgain(); changed(); },
     setSeats(seats) { state.seats = seats; judgeAgain(); changed(); },
     setRearrange(on) { state.rearrange = on; changed(); },
     setMarks(on) { state.marks = on; changed(); },
     setZoom(step) { state.zoom = Math.max(0, Math.min(zoomSteps.length - 1, step)); changed(); },
-    // The drawing plan of the world shown, with the marks chosen.
-    plan: () => state.shown && core.scene(state.shown.code, state.marks, state.seats),
+    // The drawing plan of the board on view: a watched build's step, or the
+    // world shown with the marks chosen.
+    plan() {
+      if (state.step) return core.scene(state.step.drawn, false, 0);
+      return state.shown && core.scene(state.shown.code, state.marks, state.seats);
+    },
   };
 }
-
-// The Method list's field in the settings text.
-const methodField = 32;

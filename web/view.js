@@ -2,6 +2,7 @@
 // read here for a decision, and no listener is added (input.js does that).
 // Each part is redrawn only when what it shows changed.
 import { createBoardView } from './board-view.js';
+import { drawConfiguration, showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
 import { qrSvg } from './share.js';
 import { showStatistics } from './stats.js';
@@ -32,8 +33,7 @@ function drawCriteriaList(choices) {
 }
 
 function fillChoices(choices) {
-  choices.presets.forEach((name, index) => $('preset').add(new Option(index === 0 ? 'Default settings' : name, index)));
-  choices.methods.forEach((name, index) => $('method').add(new Option(name, index)));
+  drawConfiguration($('configuration'));
   $('seats').add(new Option('As the board is made for (4 or 6)', 0));
   for (let seats = 2; seats <= 8; ++seats) $('seats').add(new Option(String(seats), seats));
   drawCriteriaList(choices);
@@ -61,11 +61,12 @@ export function createView(model) {
   fillChoices(model.state.choices);
 
   function drawControls(state) {
-    put($('preset'), 'value', String(state.preset));
-    put($('method'), 'value', String(state.method));
+    if (drawn.controls !== state.controls) {
+      showConfiguration(state.controls);
+      put($('settings-text'), 'value', state.controls.settings);
+      drawn.controls = state.controls;
+    }
     put($('seed'), 'value', state.seed);
-    put($('settings-text'), 'value', state.pastedSettings);
-    if (state.pastedSettings) $('settings-text-box').open = true;
     put($('balanced'), 'checked', state.balanced);
     $('criteria').hidden = !state.balanced;
     put($('tries'), 'value', String(state.tries));
@@ -78,11 +79,15 @@ export function createView(model) {
     }
   }
 
+  // While a build runs, the commands that would start another or replace
+  // the world are off, as in the window; the settings stay open.
   function drawBuilding(state) {
-    $('build').disabled = state.building;
+    for (const id of ['build', 'code', 'open-code', 'open-file', 'save-code', 'save-picture', 'print']) {
+      $(id).disabled = Boolean(state.building);
+    }
     clearTimeout(stopTimer);
     // Stop shows once a search takes a while, over the Build button.
-    if (state.building) stopTimer = setTimeout(() => { $('stop').hidden = false; }, 300);
+    if (state.building === 'search') stopTimer = setTimeout(() => { $('stop').hidden = false; }, 300);
     else $('stop').hidden = true;
   }
 
@@ -98,14 +103,17 @@ export function createView(model) {
     if (drawn.link !== shown.link) {
       $('link').value = shown.link;
       $('qr').innerHTML = qrSvg(shown.link);
+      $('print-qr').innerHTML = $('qr').innerHTML;
+      $('print-link').textContent = shown.link;
       drawn.link = shown.link;
     }
   }
 
   function drawBoard(state) {
     $('marks-legend').hidden = !state.marks;
-    if (!state.shown) return Promise.resolve();
-    return board.show(model.plan(), zoomSteps[state.zoom], state.shown.code);
+    const plan = model.plan();
+    if (!plan) return Promise.resolve();
+    return board.show(plan, zoomSteps[state.zoom], state.step ? '' : state.shown.code);
   }
 
   // Draws what changed; resolves once the board is drawn.
@@ -117,6 +125,12 @@ export function createView(model) {
     drawn.message = state.message;
     $('build-note').textContent = state.buildNote;
     $('build-note').hidden = !state.buildNote;
+    if (state.step) {
+      // A watched build: the code box follows every step, as the window's does.
+      $('code').value = state.step.code;
+      drawn.board = '';
+      return drawBoard(state);
+    }
     if (!state.shown) return Promise.resolve();
     drawWorld(state.shown);
     if (drawn.stats !== state.shown.stats) {

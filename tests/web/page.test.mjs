@@ -128,10 +128,18 @@ function assertDrawnAlike(difference, what, share = closeShare) {
   assert.ok(difference.close >= share, `${what}: ${difference.close} of pixels within ${closeBound}`);
 }
 
-// Builds through the page's own controls.
+// Sets every control from a settings text, as a paste into the page's box does.
+async function pasteSettings(page, text) {
+  await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
+  await page.fill('#settings-text', text);
+  await page.dispatchEvent('#settings-text', 'change');
+}
+
+// Builds through the page's own controls; preset 0 stands for the defaults.
 async function buildInPage(page, { preset = 0, method, seed, balanced = false, rearrange = true, criteria = {} }) {
-  await page.selectOption('#preset', String(preset));
-  if (method !== undefined) await page.selectOption('#method', String(method));
+  if (preset) await page.selectOption('#c-main-1030', String(preset));
+  else await pasteSettings(page, '');
+  if (method !== undefined) await page.selectOption('#c-main-1037', String(method));
   await page.fill('#seed', String(seed));
   await page.setChecked('#balanced', balanced);
   if (balanced) await page.setChecked('#rearrange', rearrange);
