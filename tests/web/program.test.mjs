@@ -1,0 +1,364 @@
+// The whole program in the page, in headless Chromium: the configuration
+// model, watched builds, history, kept choices, files, pictures, print and
+// tolerant links, each held to hexwright-cli.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { cli } from './core-support.mjs';
+import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-program-'));
+let server;
+let base;
+let browser;
+before(async () => {
+  ({ server, url: base } = await serve(process.env.HEXWRIGHT_PAGE_DIR, scratch));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+function withFields(text, changes) {
+  const fields = text.split(',');
+  for (const [field, value] of Object.entries(changes)) fields[field] = String(value);
+  return fields.join(',');
+}
+
+const settingsOf = (page) => page.inputValue('#settings-text');
+
+async function pasteSettings(page, text) {
+  await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
+  await page.fill('#settings-text', text);
+  await page.dispatchEvent('#settings-text', 'change');
+}
+
+// Every size type, every method, sets of every kind, changed pools and
+// texts the model reads tolerantly.
+function settingsTable() {
+  const largest = cli('settings', '--preset', '7');
+  const plain = cli('settings');
+  const table = [];
+  for (let size = 0; size < 14; ++size) table.push(withFields(largest, { 29: size, 30: 10 + size }));
+  for (let method = 0; method < 4; ++method) {
+    table.push(withFields(plain, { 32: method }), withFields(largest, { 32: method, 33: method % 4 }));
+  }
+  for (const sets of [[1, 0, 1, 0, 0, 0], [2, 2, 2, 2, 1, 1], [1, 1, 1, 0, 1, 0], [2, 0, 1, 2, 1, 0], [1, 2, 2, 1, 0, 1], [2, 1, 2, 0, 1, 1]]) {
+    table.push(withFields(plain, Object.fromEntries(sets.map((value, field) => [field, value]))));
+  }
+  table.push(withFields(plain, { 6: 9, 7: 0, 11: 2, 12: 3, 13: 0, 17: 7, 23: 0, 28: 9, 31: 3 }));
+  table.push(withFields(largest, { 6: 1, 20: 9, 26: 4, 30: 200, 31: 40, 34: 6, 35: 20, 36: 3, 37: 10, 38: 8, 39: 5 }));
+  table.push(withFields(plain, { 32: 2, 40: 0 }), withFields(plain, { 32: 2, 40: 100 }), withFields(plain, { 32: 3, 42: 6, 43: 20 }));
+  table.push(withFields(plain, { 41: 0 }), withFields(plain, { 41: 1 }), withFields(plain, { 35: 14, 36: 20 }));
+  table.push('', 'garbage', '2,2', ',,,2,,,2,', ` ${plain.replaceAll(',', ' ,')}`, plain.replace(/,\d+$/, ''), `${plain}\r\n`, '-5,99,-1,7');
+  return table;
+}
+
+// Logs every value the page writes into the world code box.
+function logCodeBox(page) {
+  return page.addInitScript(() => {
+    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+    globalThis.codesShown = [];
+    Object.defineProperty(HTMLInputElement.prototype, 'value', {
+      set(value) {
+        if (this.id === 'code' && value !== this.value) globalThis.codesShown.push(value);
+        setter.call(this, value);
+      },
+      get: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get,
+    });
+  });
+}
+
+describe('configuration', () => {
+  test('a pasted settings text sets controls whose settings text is the CLI\'s', async () => {
+    const page = await openPage(browser, base);
+    const table = settingsTable();
+    assert.ok(table.length >= 40);
+    for (const text of table) {
+      await pasteSettings(page, text);
+      assert.equal(await settingsOf(page), cli('settings', '--settings', text), JSON.stringify(text));
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('choices follow the window\'s rules: set-dependent lists, tile range, presets and method controls', async () => {
+    const page = await openPage(browser, base);
+    await pasteSettings(page, '');
+    const sizes = () => page.$$eval('#c-main-1003 option', (options) => options.map((option) => option.textContent));
+    assert.equal((await sizes()).length, 5);
+    // Keeps sets open the larger sizes; a size past the pieces falls back.
+    await page.click('#configuration details:nth-of-type(4) summary');
+    await page.selectOption('#c-sets-1053', '1');
+    await page.selectOption('#c-sets-1054', '1');
+    await page.selectOption('#c-sets-1050', '1');
+    assert.equal((await sizes()).length, 14);
+    await page.selectOption('#c-main-1003', '5');
+    assert.match(await page.textContent('#c-label-1032'), /^Land Tiles: 20\/67$/);
+    await page.selectOption('#c-sets-1050', '0');
+    assert.equal((await sizes()).length, 13);
+    assert.match(await page.textContent('#c-label-1032'), /\/19$/);
+    // The method shows its own controls only.
+    await page.selectOption('#c-main-1037', '2');
+    assert.equal(await page.isVisible('#c-main-1044'), true);
+    assert.equal(await page.isVisible('#c-main-1038'), false);
+    await page.fill('#c-main-1044', '80');
+    assert.match(await page.textContent('#c-label-1047'), /0\.8/);
+    // The preset sets its controls as the window's preset rule does.
+    const before = await settingsOf(page);
+    await page.selectOption('#c-main-1030', '7');
+    assert.equal(await settingsOf(page), cli('settings', '--settings', before, '--preset', '7'));
+    const text = await settingsOf(page);
+    await page.selectOption('#c-main-1037', '3');
+    assert.equal(await settingsOf(page), withFields(text, { 32: 3 }));
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('a refused build shows the pool message and changes nothing', async () => {
+    const page = await openPage(browser, base);
+    const shown = await page.inputValue('#code');
+    const short = withFields(cli('settings'), { 6: 0 });
+    await pasteSettings(page, short);
+    await page.click('#build');
+    await page.waitForSelector('#message:not([hidden])');
+    let refusal = '';
+    try { cli('build', '--settings', short, '--seed', '1'); } catch (error) { refusal = error.stderr.trim(); }
+    assert.equal(await page.textContent('#message'), refusal);
+    assert.equal(await page.inputValue('#code'), shown);
+  });
+});
+
+describe('watched builds', () => {
+  test('show every step of hexwright-cli build --steps at Fast and end with the Instant world', async () => {
+    for (let method = 0; method < 4; ++method) {
+      for (const seed of [3, 77]) {
+        const settings = withFields(cli('settings'), { 32: method, 33: 2 });
+        const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+        const page = await context.newPage();
+        await logCodeBox(page);
+        await page.goto(`${base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}`);
+        const instant = cli('build', '--settings', withFields(settings, { 33: 3 }), '--seed', String(seed));
+        await page.waitForFunction((code) => document.body.dataset.shown === code, instant, { timeout: 30000 });
+        // A step that changes only the island work board shows the same code
+        // again, which the box cannot tell from the last.
+        const distinct = (codes) => codes.filter((code, index) => code !== codes[index - 1]);
+        const shown = await page.evaluate(() => globalThis.codesShown);
+        assert.deepEqual(shown, distinct(cli('build', '--settings', settings, '--seed', String(seed), '--steps').split('\n')),
+          `method ${method} seed ${seed}`);
+        await context.close();
+      }
+    }
+  });
+
+  test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
+    const page = await openPage(browser, base);
+    await pasteSettings(page, withFields(cli('settings'), { 33: 0 }));
+    await page.fill('#seed', '5');
+    await page.click('#build');
+    await page.waitForFunction(() => document.getElementById('build').disabled);
+    assert.equal(await page.isDisabled('#code'), true);
+    // At Slow the build would take most of a minute; Instant ends it now.
+    await page.selectOption('#c-main-1048', '3');
+    const world = cli('build', '--seed', '5');
+    await page.waitForFunction((code) => document.body.dataset.shown === code, world, { timeout: 3000 });
+    assert.equal(await page.isDisabled('#build'), false);
+    assert.deepEqual(page.problems, []);
+  });
+});
+
+describe('remembered, and a way back', () => {
+  test('Back and Forward step through the worlds, each restored by its code', async () => {
+    const page = await openPage(browser, base);
+    const worlds = [await page.inputValue('#code')];
+    for (const seed of [1, 2]) {
+      await page.fill('#seed', String(seed));
+      await page.click('#build');
+      await page.waitForFunction((old) => document.body.dataset.shown !== old, worlds.at(-1));
+      worlds.push(await page.inputValue('#code'));
+    }
+    for (const index of [1, 0]) {
+      await page.goBack();
+      await page.waitForFunction((code) => document.body.dataset.shown === code, worlds[index]);
+    }
+    await page.goForward();
+    await page.waitForFunction((code) => document.body.dataset.shown === code, worlds[1]);
+    assert.equal(page.url(), `${base}#w=${worlds[1]}&v=1`);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('a reload keeps the settings, the balance choices and the world; Reset asks first', async () => {
+    const page = await openPage(browser, base);
+    await page.selectOption('#c-main-1030', '2');
+    await page.setChecked('#balanced', true);
+    await page.setChecked('#criterion-max-corner', false);
+    const settings = await settingsOf(page);
+    const world = await page.inputValue('#code');
+    await page.goto(base);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await settingsOf(page), settings);
+    assert.equal(await page.isChecked('#balanced'), true);
+    assert.equal(await page.isChecked('#criterion-max-corner'), false);
+    assert.equal(await page.inputValue('#code'), world);
+    const questions = [];
+    page.once('dialog', (dialog) => { questions.push(dialog.message()); dialog.dismiss(); });
+    await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
+    await page.click('#reset-settings');
+    assert.equal(await settingsOf(page), settings);
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#reset-settings');
+    assert.equal(await settingsOf(page), cli('settings'));
+    assert.deepEqual(questions, ['Are you sure you want to reset all settings to the default?']);
+  });
+
+  test('after a share link Build World keeps the chosen settings; after a build link the seed box is empty', async () => {
+    const settings = withFields(cli('settings', '--preset', '2'), { 32: 0 });
+    const page = await openPage(browser, `${base}#v=1&b=99&s=${encodeURIComponent(settings)}`);
+    assert.equal(await page.inputValue('#seed'), '');
+    assert.equal(await settingsOf(page), settings);
+    const first = await page.inputValue('#code');
+    await page.click('#build');
+    await page.waitForFunction((old) => document.body.dataset.shown !== old, first);
+    const friend = cli('build', '--settings', cli('settings', '--preset', '7'), '--seed', '4');
+    await page.evaluate((code) => { location.hash = `#w=${code}&v=1`; }, friend);
+    await page.waitForFunction((code) => document.body.dataset.shown === code, friend);
+    assert.equal(await settingsOf(page), settings);
+  });
+});
+
+describe('files, pictures and print', () => {
+  test('world code and settings files are the window\'s bytes, and open again', async () => {
+    const page = await openPage(browser, base);
+    await page.selectOption('#c-main-1030', '3');
+    const settings = await settingsOf(page);
+    const code = await page.inputValue('#code');
+    await showPanel(page, 'share');
+    const [world] = await Promise.all([page.waitForEvent('download'), page.click('#save-code')]);
+    assert.equal(fs.readFileSync(await world.path(), 'utf8'), code);
+    await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
+    await showPanel(page, 'settings');
+    const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#save-settings')]);
+    assert.equal(fs.readFileSync(await saved.path(), 'utf8'), settings);
+    // Files with Windows line ends and further lines open as the window reads them.
+    const other = cli('build', '--seed', '12');
+    const otherSettings = withFields(cli('settings'), { 32: 2 });
+    await showPanel(page, 'share');
+    await page.setInputFiles('#file-picker', { name: 'friend.hwc', mimeType: 'text/plain', buffer: Buffer.from(`${other}\r\nmore\r\n`) });
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, other);
+    await page.setInputFiles('#file-picker', { name: 'table.hws', mimeType: 'text/plain', buffer: Buffer.from(`${otherSettings}\r\n1,1,1\r\n`) });
+    await page.waitForFunction((text) => document.getElementById('settings-text').value === text, otherSettings);
+    // A line longer than a file line is cut where the window cuts it.
+    const long = `${other}${' '.repeat(5000)}AAAA`;
+    await page.setInputFiles('#file-picker', { name: 'long.hwc', mimeType: 'text/plain', buffer: Buffer.from(long) });
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, other);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('the saved picture at 2x is hexwright-cli render --scale 2', async () => {
+    const page = await openPage(browser, base);
+    const code = await page.inputValue('#code');
+    await showPanel(page, 'share');
+    await page.selectOption('#picture-scale', '2');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-picture')]);
+    const saved = path.join(scratch, 'saved.png');
+    fs.copyFileSync(await download.path(), saved);
+    cli('render', code, '--image', path.join(scratch, 'cli.png'), '--scale', '2');
+    const difference = await page.evaluate(async () => {
+      const load = async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
+        canvas.getContext('2d').drawImage(image, 0, 0);
+        return canvas.getContext('2d').getImageData(0, 0, image.width, image.height);
+      };
+      const [a, b] = [await load('/__test/saved.png'), await load('/__test/cli.png')];
+      if (a.width !== b.width || a.height !== b.height) return { size: [a.width, a.height, b.width, b.height] };
+      let sum = 0;
+      let close = 0;
+      for (let i = 0; i < a.data.length; i += 4) {
+        let worst = 0;
+        for (let c = 0; c < 3; ++c) {
+          const d = Math.abs(a.data[i + c] - b.data[i + c]);
+          sum += d;
+          worst = Math.max(worst, d);
+        }
+        if (worst <= 8) ++close;
+      }
+      return { mean: sum / (a.data.length * 0.75), close: close / (a.data.length / 4) };
+    });
+    assert.equal(difference.size, undefined, `sizes ${difference.size}`);
+    assert.ok(difference.mean <= 1, `mean ${difference.mean}`);
+    assert.ok(difference.close >= 0.995, `close ${difference.close}`);
+  });
+
+  test('print shows the board, the link and the QR code, and none of the controls', async () => {
+    const page = await openPage(browser, base);
+    await page.emulateMedia({ media: 'print' });
+    for (const shown of ['#board', '#print-qr svg', '#print-link']) assert.equal(await page.isVisible(shown), true, shown);
+    for (const hidden of ['#build', '#tabs', '#zoom', '#c-main-1030']) assert.equal(await page.isVisible(hidden), false, hidden);
+    assert.equal(await page.textContent('#print-link'), await page.inputValue('#link'));
+    await page.emulateMedia({ media: 'screen' });
+    assert.equal(await page.isVisible('#print-link'), false);
+  });
+});
+
+describe('tolerant links and safe input', () => {
+  test('codes with stray characters open the clean world, from the link and the code box', async () => {
+    const code = cli('build', '--seed', '21');
+    const page = await openPage(browser, base);
+    for (const messy of [`${code}.`, `${code.slice(0, 5)}.${code.slice(5)}`, `${code.slice(0, 8)} ${code.slice(8)}`,
+      `${code.slice(0, 10)}\n${code.slice(10)}`]) {
+      const linked = await openPage(browser, `${base}#w=${encodeURIComponent(messy)}&v=1`);
+      await linked.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+      assert.equal(await linked.inputValue('#code'), code, JSON.stringify(messy));
+      assert.equal(await linked.isHidden('#message'), true);
+      await linked.context().close();
+      await showPanel(page, 'share');
+      for (const text of [messy, `${base}#w=${messy}&v=1`, cli('link', code)]) {
+        await page.fill('#code', text);
+        await page.click('#open-code');
+        await page.waitForFunction((shown) => document.getElementById('code').value === shown, code);
+        assert.equal(await page.evaluate(() => document.body.dataset.shown), code, JSON.stringify(text));
+      }
+    }
+  });
+
+  test('an over-long paste is refused with its length, and the page goes on working', async () => {
+    const page = await openPage(browser, base);
+    const shown = await page.inputValue('#code');
+    await showPanel(page, 'share');
+    await page.evaluate(() => { document.getElementById('code').value = 'A'.repeat(3 * 1024 * 1024); });
+    await page.click('#open-code');
+    await page.waitForSelector('#message:not([hidden])');
+    assert.match(await page.textContent('#message'), /3145728 characters/);
+    assert.equal(await page.evaluate(() => document.body.dataset.shown), shown);
+    await showPanel(page, 'settings');
+    await page.evaluate(() => {
+      const box = document.getElementById('settings-text');
+      box.value = '1,'.repeat(2 * 1024 * 1024);
+      box.dispatchEvent(new Event('change'));
+    });
+    assert.match(await page.textContent('#message'), /4194304 characters/);
+    await page.fill('#seed', '6');
+    await page.click('#build');
+    await page.waitForFunction((code) => document.body.dataset.shown === code, cli('build', '--seed', '6'));
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('a world opened during a balanced search stays when the search would end', async () => {
+    const page = await openPage(browser, base);
+    await page.evaluate(() => { location.hash = '#v=1&b=2&bal=1&t=1000000&c=max-corner%3D5,no-rearrange'; });
+    await page.waitForSelector('#stop:not([hidden])');
+    const friend = cli('build', '--seed', '44');
+    await page.evaluate((code) => { location.hash = `#w=${code}&v=1`; }, friend);
+    await page.waitForFunction((code) => document.body.dataset.shown === code, friend);
+    await page.waitForSelector('#stop', { state: 'hidden' });
+    assert.equal(await page.isDisabled('#build'), false);
+    await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => document.body.dataset.shown), friend);
+    assert.ok(page.url().endsWith(`#w=${friend}&v=1`));
+  });
+});
