@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>&amp;Build World</source>
-        <translation>ワールド生成(&amp;B)</translation>
+        <translation>生成(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;World Code:</source>

@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>&amp;World Code:</source>
-        <translation>Kod ś&amp;wiata:</translation>
+        <translation>&amp;Kod świata:</translation>
     </message>
     <message>
         <source>&amp;Load Code</source>
