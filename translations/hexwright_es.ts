@@ -597,6 +597,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>best corners (yellow: most pips)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seats&apos; openings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unfair 2:1 harbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
@@ -991,6 +1006,10 @@
     </message>
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexwright world</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

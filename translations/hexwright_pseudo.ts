@@ -596,6 +596,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>best corners (yellow: most pips)</source>
+        <translation>[bëšt çörñërš (ÿëllöw: möšt pïpš) ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>seats' openings</source>
+        <translation>[šëâtš' öpëñïñgš ~~~~]</translation>
+    </message>
+    <message>
+        <source>unfair 2:1 harbour</source>
+        <translation>[ûñfâïr 2:1 hârböûr ~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
@@ -982,6 +997,10 @@
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
         <translation>[Sët thë lâñd tïlëš tö %1, šö thât thë šëâ öf thë šëtš fïllš thë böârd, âñd bûïld? ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Hexwright world</source>
+        <translation>[Hëxwrïght wörld ~~~~]</translation>
     </message>
 </context>
 <context>
