@@ -12,6 +12,7 @@
 #include "app/ComboListStyle.h"
 #include "app/MnemonicGroupBox.h"
 #include "app/ModelTexts.h"
+#include "app/SliderTickStyle.h"
 
 namespace hexwright {
 
@@ -52,6 +53,7 @@ QWidget* CreateWidget(const DialogItem& item, QWidget* parent) {
         case ItemKind::Slider: {
             auto* slider = new QSlider(Qt::Horizontal, parent);
             slider->setTickPosition(QSlider::TicksBelow);
+            slider->setStyle(SliderTickStyle());
             return slider;
         }
         case ItemKind::PushButton: {

@@ -18,17 +18,12 @@
 
 #include "app/BoardPlaces.h"
 #include "app/CoreWords.h"
+#include "app/ResourceColours.h"
 #include "app/WindowPlacement.h"
 
 namespace hexwright {
 
 namespace {
-
-// Resource colours close to the tiles', so a bar is recognised at once.
-const QColor kResourceColours[kResourceCount] = {
-    QColor(126, 200, 80), QColor(140, 140, 150), QColor(34, 110, 50),
-    QColor(196, 98, 45),  QColor(230, 190, 60),  QColor(212, 175, 55),
-};
 
 // The colours of the balance marks, for their key.
 const QColor kBestCornerMark(255, 208, 0);
@@ -222,7 +217,7 @@ void CStatisticsDlg::CreateResourceTable(QVBoxLayout* layout) {
         row.pipsBar->setMaximumHeight(14);
         row.pipsBar->setToolTip(tr(kColumns[columns - 1].tip));
         QPalette bar = row.pipsBar->palette();
-        bar.setColor(QPalette::Highlight, kResourceColours[resource]);
+        bar.setColor(QPalette::Highlight, ResourceColour(resource));
         row.pipsBar->setPalette(bar);
         table->addWidget(row.pipsBar, line, columns - 1);
     }

@@ -275,5 +275,27 @@ TEST_F(LayoutTest, EveryControlThatTakesInputExplainsItself) {
     EXPECT_TRUE(silent.isEmpty()) << silent.join(' ').toStdString();
 }
 
+// With a dark palette the tick marks are drawn in its text colour, as clear
+// as the labels.
+TEST_F(LayoutTest, SliderTickMarksTakeThePalettesTextColour) {
+    Open();
+    auto* slider = static_cast<QSlider*>(Control(kTileSlider));
+    QPalette dark = slider->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::Button, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    slider->setPalette(dark);
+    const QImage picture = slider->grab().toImage();
+    // The tick at the slider's minimum, below the handle's middle.
+    int light = 0;
+    for (int y = picture.height() * 3 / 4; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 200)
+                ++light;
+        }
+    }
+    EXPECT_GE(light, slider->maximum() / slider->tickInterval()) << "a light line per tick";
+}
+
 }  // namespace
 }  // namespace hexwright

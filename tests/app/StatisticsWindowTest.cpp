@@ -11,9 +11,11 @@
 #include <QTest>
 
 #include "../balance/BalanceBoards.h"
+#include "../render/ColourVision.h"
 #include "AppTestSupport.h"
 #include "app/BoardView.h"
 #include "app/CommandIds.h"
+#include "app/ResourceColours.h"
 #include "app/StatisticsDlg.h"
 #include "settings/ControlIds.h"
 #include "worldcode/WorldCode.h"
@@ -80,6 +82,22 @@ TEST_F(StatisticsWindowTest, ItFitsTheScreenScrollsToEveryFigureAndShrinks) {
     QCoreApplication::processEvents();
     const QRect shown(verdict->mapTo(scroll->viewport(), QPoint(0, 0)), verdict->size());
     EXPECT_TRUE(scroll->viewport()->rect().intersects(shown)) << "the verdict scrolls into view";
+}
+
+TEST(ResourceColourTest, EveryTwoResourcesDifferUnderColourBlindnessAndInGreyscale) {
+    using testing::Vision;
+    for (Vision vision :
+         {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia, Vision::Greyscale}) {
+        for (int a = 0; a < kResourceCount; ++a) {
+            for (int b = a + 1; b < kResourceCount; ++b) {
+                const double difference = testing::DeltaE2000(
+                    testing::Simulate(testing::ToLinear(ResourceColour(a).rgb()), vision),
+                    testing::Simulate(testing::ToLinear(ResourceColour(b).rgb()), vision));
+                EXPECT_GE(difference, 10.0) << ResourceName(a) << " and " << ResourceName(b)
+                                            << " in vision " << static_cast<int>(vision);
+            }
+        }
+    }
 }
 
 TEST_F(StatisticsWindowTest, ItReopensWhereAndAsTheUserLeftIt) {
