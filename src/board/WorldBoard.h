@@ -141,16 +141,6 @@ public:
     // Number of positions in row y that are off the board or not Empty.
     int RowFillCount(int y) const;
 
-    bool ShiftNorthEast();
-    bool ShiftEast();
-    bool ShiftDown();
-    bool ShiftSouthWest();
-    bool ShiftWest();
-    bool ShiftNorthWest();
-    bool ShiftUp();
-    bool Rotate(int sixths);
-    bool Overlay(const CWorldBoard& other);
-
     friend bool operator==(const CWorldBoard&, const CWorldBoard&) = default;
 
     // (width / 2, height / 2), moved one left when the parities differ.

@@ -107,7 +107,7 @@ void BuildDiceIslands(BuildContext& context, CTilePool& landPool, int landTiles,
         world.viewMode = BoardViewMode::IslandPreview;
         context.Step();
         GrowIsland(context, landPool, size);
-        const bool dropped = DropIsland(world.islandWorkBoard, world.mainBoard);
+        const bool dropped = DropIsland(world.islandWorkBoard, world.mainBoard, context.shortCuts);
         if (!dropped)
             landPool = poolBefore;
 
@@ -122,7 +122,9 @@ void BuildDiceIslands(BuildContext& context, CTilePool& landPool, int landTiles,
     AddFinalSea(context, seaAllowance);
 }
 
-bool DropIsland(const CWorldBoard& island, CWorldBoard& target) {
+bool DropIsland(const CWorldBoard& island, CWorldBoard& target, ShortCuts shortCuts) {
+    if (shortCuts == ShortCuts::Literal)
+        return DropIslandByBoardShifts(island, target);
     // The island work board is a rectangle of odd extents (19 x 7 or 19 x 9)
     // and takes only terrain, so the mask search always applies.
     assert(IsMaskDroppable(island));

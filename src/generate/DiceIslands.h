@@ -11,8 +11,8 @@ void BuildDiceIslands(BuildContext& context, CTilePool& landPool, int landTiles,
                       int initialIslandBonus, int remainingIslandDie, int remainingIslandBonus);
 
 // Places the island at its best orientation and position on target, or
-// returns false and leaves target unchanged. The island must be mask-droppable,
-// as the island work board always is.
-bool DropIsland(const CWorldBoard& island, CWorldBoard& target);
+// returns false and leaves target unchanged. Taking short cuts, the island
+// must be mask-droppable, as the island work board always is.
+bool DropIsland(const CWorldBoard& island, CWorldBoard& target, ShortCuts shortCuts);
 
 }  // namespace hexwright

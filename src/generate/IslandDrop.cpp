@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "generate/BoardShifts.h"
+
 namespace hexwright {
 
 namespace {
@@ -125,6 +127,65 @@ bool TurnedPiece(const CWorldBoard& island, int sixths, CPiece& piece) {
     return fits;
 }
 
+bool HoldsTerrain(const CWorldBoard& board) {
+    bool found = false;
+    board.ForEachHex(
+        [&](int x, int y) { found = found || board.cells[y][x].terrain != TerrainKind::Empty; });
+    return found;
+}
+
+void PushToBottomLeft(CWorldBoard& island) {
+    while (ShiftDown(island) || ShiftSouthWest(island) || ShiftWest(island)) {
+    }
+}
+
+bool RaiseByRows(CWorldBoard& island, int rows) {
+    while (rows > 0) {
+        if (rows >= 2) {
+            if (!ShiftUp(island))
+                return false;
+            rows -= 2;
+        } else {
+            if (!ShiftNorthWest(island) && !ShiftNorthEast(island))
+                return false;
+            rows -= 1;
+        }
+    }
+    return true;
+}
+
+struct BestPlacement {
+    bool found = false;
+    int rowFill[kMaxBoardHeight] = {};
+    CWorldBoard island;
+};
+
+int RowsOf(const CWorldBoard& board) {
+    return board.height < kMaxBoardHeight ? board.height : kMaxBoardHeight;
+}
+
+// Compares row by row from the bottom up; the first differing row decides.
+bool PacksLowerRowsFuller(const CWorldBoard& candidate, const BestPlacement& best) {
+    for (int y = RowsOf(candidate) - 1; y >= 0; --y) {
+        const int fill = candidate.RowFillCount(y);
+        if (fill != best.rowFill[y])
+            return fill > best.rowFill[y];
+    }
+    return false;
+}
+
+void SweepEast(CWorldBoard& island, const CWorldBoard& target, BestPlacement& best) {
+    do {
+        CWorldBoard candidate = target;
+        if (OverlayBoard(candidate, island) && PacksLowerRowsFuller(candidate, best)) {
+            best.found = true;
+            best.island = island;
+            for (int y = 0; y < RowsOf(candidate); ++y)
+                best.rowFill[y] = candidate.RowFillCount(y);
+        }
+    } while (ShiftEast(island));
+}
+
 }  // namespace
 
 bool IsMaskDroppable(const CWorldBoard& island) {
@@ -186,6 +247,25 @@ bool DropIslandByMasks(const CWorldBoard& island, CWorldBoard& target) {
     if (found)
         best.WriteOnto(target);
     return found;
+}
+
+bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target) {
+    // Shifts only stop at tiles: a board without any would be pushed for ever.
+    if (!HoldsTerrain(island))
+        return false;
+    BestPlacement best;
+    for (const int turn : kIslandDropTurns) {
+        CWorldBoard piece = island;
+        if (turn != 0 && !RotateBoard(piece, turn))
+            continue;
+        for (int rows = 0;; ++rows) {
+            PushToBottomLeft(piece);
+            if (!RaiseByRows(piece, rows))
+                break;
+            SweepEast(piece, target, best);
+        }
+    }
+    return best.found && OverlayBoard(target, best.island);
 }
 
 }  // namespace hexwright

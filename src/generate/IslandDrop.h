@@ -8,6 +8,13 @@ namespace hexwright {
 // larger turns, alternating clockwise and counter-clockwise.
 inline constexpr int kIslandDropTurns[6] = {0, 1, 5, 2, 4, 3};
 
+// The island drop as the rules tell it, for any island board: each
+// orientation is pushed to the bottom left, raised row by row and swept east,
+// and every position where the island overlays the target is weighed by the
+// fill of the target's rows, bottom row first; ties keep the earlier. Made of
+// whole-board shifts, turns and overlays.
+bool DropIslandByBoardShifts(const CWorldBoard& island, CWorldBoard& target);
+
 // Whether the mask search below can place this island board: a plain
 // rectangle of odd extents (there a shift fails exactly when a tile would
 // leave the board, so every shift is a translation) holding valid terrain

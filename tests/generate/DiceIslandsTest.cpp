@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "BuildProbes.h"
-#include "IslandDropByBoardShifts.h"
 #include "SizeSeedSweep.h"
 #include "TestJobs.h"
 #include "builder/BuildOrder.h"
@@ -166,17 +165,24 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     EXPECT_EQ(world.viewMode, BoardViewMode::Board);
 }
 
-class IslandDropTest : public ::testing::Test {
+CWorldBoard Board(int sizeType) {
+    CWorldBoard board;
+    board.SetSizeType(sizeType);
+    board.Clear();
+    return board;
+}
+
+// Each case holds for the mask search and for the drop as the rules tell it.
+class IslandDropTest : public ::testing::TestWithParam<ShortCuts> {
 protected:
-    static CWorldBoard Board(int sizeType) {
-        CWorldBoard board;
-        board.SetSizeType(sizeType);
-        board.Clear();
-        return board;
+    static bool Drop(const CWorldBoard& island, CWorldBoard& target) {
+        return DropIsland(island, target, GetParam());
     }
 };
+INSTANTIATE_TEST_SUITE_P(BothWays, IslandDropTest,
+                         ::testing::Values(ShortCuts::Take, ShortCuts::Literal));
 
-TEST_F(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
+TEST_P(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
     struct Case {
         int targetType;
         int islandType;
@@ -188,25 +194,25 @@ TEST_F(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
         const HexPosition centre = island.CentreHex();
         island.SetTerrain(centre.x, centre.y, TerrainKind::Hills);
         CWorldBoard target = Board(c.targetType);
-        ASSERT_TRUE(DropIsland(island, target)) << c.targetType;
+        ASSERT_TRUE(Drop(island, target)) << c.targetType;
         EXPECT_EQ(target.Terrain(c.expected.x, c.expected.y), TerrainKind::Hills) << c.targetType;
         EXPECT_EQ(CountHexes(target, IsLandTerrain), 1);
     }
 }
 
-TEST_F(IslandDropTest, ALineLiesFlatOnTheBottomRow) {
+TEST_P(IslandDropTest, ALineLiesFlatOnTheBottomRow) {
     CWorldBoard island = Board(5);
     island.SetTerrain(9, 3, TerrainKind::Forest);
     island.SetTerrain(7, 3, TerrainKind::Fields);
     island.SetTerrain(11, 3, TerrainKind::Pasture);
     CWorldBoard target = Board(5);
-    ASSERT_TRUE(DropIsland(island, target));
+    ASSERT_TRUE(Drop(island, target));
     EXPECT_EQ(target.Terrain(0, 6), TerrainKind::Fields);
     EXPECT_EQ(target.Terrain(2, 6), TerrainKind::Forest);
     EXPECT_EQ(target.Terrain(4, 6), TerrainKind::Pasture);
 }
 
-TEST_F(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
+TEST_P(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
     // Two single holes far apart: a two-tile island fits nowhere.
     CWorldBoard target = test::FilledBoard(6, TerrainKind::Sea);
     target.SetTerrain(2, 0, TerrainKind::Empty);
@@ -215,7 +221,7 @@ TEST_F(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
     island.SetTerrain(9, 3, TerrainKind::Forest);
     island.SetTerrain(10, 2, TerrainKind::Hills);
     const CWorldBoard before = target;
-    EXPECT_FALSE(DropIsland(island, target));
+    EXPECT_FALSE(Drop(island, target));
     EXPECT_EQ(target, before);
 
     // A hole of two hexes running down to the right: found by turning the island.
@@ -224,22 +230,22 @@ TEST_F(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
     island = Board(5);
     island.SetTerrain(9, 3, TerrainKind::Forest);
     island.SetTerrain(11, 3, TerrainKind::Hills);
-    ASSERT_TRUE(DropIsland(island, target));
+    ASSERT_TRUE(Drop(island, target));
     EXPECT_TRUE(IsLand(target.Terrain(7, 1)));
     EXPECT_TRUE(IsLand(target.Terrain(8, 2)));
 }
 
-TEST_F(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
+TEST_P(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
     CWorldBoard target = Board(5);
     const CWorldBoard before = target;
-    EXPECT_FALSE(DropIsland(Board(5), target));
+    EXPECT_FALSE(Drop(Board(5), target));
     EXPECT_EQ(target, before);
 }
 
 // The builder drops islands only by the mask search: the island work board of
 // every size type takes it whatever terrain it holds; a hexagon, an even
 // rectangle or a chip does not.
-TEST_F(IslandDropTest, TheIslandWorkBoardOfEverySizeTypeTakesTheMaskSearch) {
+TEST(IslandDropTwinsTest, TheIslandWorkBoardOfEverySizeTypeTakesTheMaskSearch) {
     for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
         CWorldBoard island = Board(IslandWorkSizeType(sizeType));
         island.ForEachHex([&](int x, int y) { island.SetTerrain(x, y, (x + y) % 9 - 1); });
@@ -253,7 +259,7 @@ TEST_F(IslandDropTest, TheIslandWorkBoardOfEverySizeTypeTakesTheMaskSearch) {
 
 // Random islands dropped onto random part-filled boards of every size: the row
 // mask search must pick what the board-by-board search picks.
-TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
+TEST(IslandDropTwinsTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
     CRandomGenerator random(77);
     int dropped = 0, refused = 0;
     for (int targetType = 0; targetType < kSizeTypeCount; ++targetType) {
@@ -275,8 +281,8 @@ TEST_F(IslandDropTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
                         at = centre;
                 }
                 CWorldBoard byBoards = target;
-                const bool placed = test::DropIslandByBoardShifts(island, byBoards);
-                EXPECT_EQ(DropIsland(island, target), placed)
+                const bool placed = DropIslandByBoardShifts(island, byBoards);
+                EXPECT_EQ(DropIsland(island, target, ShortCuts::Take), placed)
                     << "target " << targetType << ", island " << islandType << ", round " << round;
                 EXPECT_EQ(target, byBoards)
                     << "target " << targetType << ", island " << islandType << ", round " << round;
