@@ -121,6 +121,7 @@ __attribute__((target("avx2"))) inline int Lane(__m256i lanes, int k) {
 // it is off the board or sea, faces a land hex, holds no port and shares no
 // corner with a port facing the same hex. Placing a port changes no tile, so
 // only the port and the two candidates whose corner it takes need clearing.
+// Made from a board without ports.
 class CPortPlaces {
 public:
     explicit CPortPlaces(const CWorldBoard& board)
@@ -143,20 +144,6 @@ public:
             for (int row = 0; row < kBoardRows; ++row)
                 open_[row][d] = PositionsWithNeighbourIn(facing[row], d) & open[row];
         }
-        // A build hands over a board without ports: one pass over the cells
-        // of the frame's rows, with no branch per cell, tells it so.
-        int32_t portKinds = PortKind::NoPort;
-        for (int row = 0; row < rows_; ++row) {
-            for (const BoardCell& cell : board.cells[row])
-                portKinds &= cell.portKind;
-        }
-        if (portKinds == PortKind::NoPort)
-            return;
-        board.ForEachFramePosition([&](int x, int y) {
-            const BoardCell& cell = board.cells[y + 1][x + 2];
-            if (cell.portKind != PortKind::NoPort)
-                Place(x, y, cell.portDirection);
-        });
     }
 
     // Draws candidates, at most `limit` of them, until one is open, with the
@@ -237,11 +224,10 @@ public:
         return any != 0;
     }
 
+    // A port was placed at (x, y) facing direction, 0 to 5.
     void Place(int x, int y, int direction) {
         for (int d = 0; d < 6; ++d)
             Close(x, y, d);
-        if (direction < 0 || direction > 5)
-            return;
         // A port facing the same hex from either side would share a corner.
         const int before = TurnDirection(direction, -1);
         const int after = TurnDirection(direction, 1);
@@ -293,14 +279,27 @@ void PlacePortsLiterally(BuildContext& context, int portCount, CTilePool& portPo
     }
 }
 
+// A build hands over a board without ports: one pass over the cells of the
+// frame's rows, with no branch per cell, tells it so.
+bool HoldsNoPort(const CWorldBoard& board) {
+    int32_t portKinds = PortKind::NoPort;
+    for (int row = 0; row < std::min(board.height + 2, kBoardRows); ++row) {
+        for (const BoardCell& cell : board.cells[row])
+            portKinds &= cell.portKind;
+    }
+    return portKinds == PortKind::NoPort;
+}
+
 }  // namespace
 
 void PlacePorts(BuildContext& context, int portCount, CTilePool& portPool) {
-    if (context.shortCuts == ShortCuts::Literal) {
+    CWorldBoard& board = context.board();
+    // The masks start from a board without ports; ports already there are
+    // the literal placement's to respect.
+    if (context.shortCuts == ShortCuts::Literal || !HoldsNoPort(board)) {
         PlacePortsLiterally(context, portCount, portPool);
         return;
     }
-    CWorldBoard& board = context.board();
     // Drawn on a copy, kept in a register through the candidate loop, and
     // handed back whenever anyone else could look at it.
     CRandomGenerator random = context.random;

@@ -134,6 +134,8 @@ TEST_F(PortPlacementTest, ShortCutsPlaceAsTheRulesFollowedLiterally) {
         }
         // A board that already holds ports, some of them where no port
         // would be placed: a position on land, and a direction out of range.
+        // No build hands over such a board; the short cuts leave it to the
+        // literal placement.
         LayRandomBoard(7, sizeType, HexCountForSize(sizeType) / 2);
         CTilePool first = PoolOf({PortKind::Ore, PortKind::Sheep, PortKind::Generic});
         Place(3, first, 7);
