@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kIslandLayerOpacity = 192;
 
+// The height map gives each grid cell one step of the grid, the land mask each
+// hex two columns' steps; both sit centred in the box of the hex's tile.
+constexpr QSize kHeightCell(kHexStepX, kHexStepY);
+constexpr QSize kMaskHex(2 * kHexStepX, kHexStepY);
+constexpr QPoint CentredInTileBox(QSize size) {
+    return {(kTileSize.width - size.width()) / 2, (kTileSize.height - size.height()) / 2};
+}
+
 // The island being grown, faded over the main board shown at half size in the
 // lower left quarter.
 void DrawIslandPreview(QPainter& canvas, QRect logical, const WorldState& world,
@@ -35,15 +43,14 @@ int HeightGrey(double height) {
 
 void DrawHeightMap(QPainter& canvas, const WorldState& world) {
     const CWorldBoard& board = world.mainBoard;
-    const QPoint origin = ToQt(BoardOrigin(board)) + QPoint(19, 11);
+    const QPoint origin = ToQt(BoardOrigin(board)) + CentredInTileBox(kHeightCell);
     const int rows = std::min<int>(board.height, kMaxBoardHeight);
     const int columns = std::min<int>(board.width, kMaxBoardWidth);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             const int grey = HeightGrey(world.HeightGrid[y][x]);
-            canvas.fillRect(
-                QRect(origin + QPoint(kHexStepX * x, kHexStepY * y), QSize(kHexStepX, kHexStepY)),
-                QColor(grey, grey, grey));
+            canvas.fillRect(QRect(origin + QPoint(kHexStepX * x, kHexStepY * y), kHeightCell),
+                            QColor(grey, grey, grey));
         }
     }
 }
@@ -52,8 +59,9 @@ void DrawLandMask(QPainter& canvas, const WorldState& world) {
     const CWorldBoard& board = world.mainBoard;
     board.ForEachHex([&](int x, int y) {
         const bool sea = world.HeightGrid[y][x] < 0;
-        canvas.fillRect(QRect(ToQt(HexBoxPoint(board, x, y)) + QPoint(0, 11), QSize(74, 64)),
-                        sea ? Qt::blue : Qt::green);
+        canvas.fillRect(
+            QRect(ToQt(HexBoxPoint(board, x, y)) + CentredInTileBox(kMaskHex), kMaskHex),
+            sea ? Qt::blue : Qt::green);
     });
 }
 
