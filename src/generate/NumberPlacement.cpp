@@ -65,8 +65,9 @@ bool Holds(uint32_t chips, int chip) {
 }
 
 // The chips from 0 to 31 that break the rule on a hex whose neighbours hold
-// neighbourChips; no other code ever does. A red chip may not meet a red
-// neighbour, and under the strict rule no chip may meet its own value.
+// neighbourChips: a red chip may not meet a red neighbour, and under the strict
+// rule no chip may meet its own value. The literal placement reads the same
+// rule off the board (BreaksRuleOnBoard), and the tests hold the two together.
 uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
     if (rule == NumberRule::AnyCombination)
         return 0;
