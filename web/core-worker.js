@@ -1,8 +1,9 @@
 // Runs the core's calls for the page away from its main thread, so that a
 // long balanced search leaves the page responsive and can be stopped.
 importScripts('hexwright-core.js');
-const ready = createHexwrightCore();
+const ready = Promise.all([createHexwrightCore(), import('./core.js')])
+  .then(([module, { coreCaller }]) => coreCaller(module));
 onmessage = async ({ data: { name, types, values } }) => {
-  const module = await ready;
-  postMessage(module.ccall(name, 'string', types, values));
+  const call = await ready;
+  postMessage(call(name, types, values));
 };

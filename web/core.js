@@ -7,9 +7,27 @@ function buildCall({ settings = '', seed, balanced = false, tries = 10000, crite
     [settings, seed >>> 0, balanced ? 1 : 0, tries, criteria]];
 }
 
+// call(name, types, values): one call into the core's module, as its text
+// answer. Texts go to the core on its stack, which a paste of megabytes
+// would overflow, breaking the core for good. The core refuses any text
+// longer than a file's first line (choices().longestText) and says why, so a
+// longer one is cut to one character past that; and the stack is left as it
+// was even when a call fails, so that the next call works.
+export function coreCaller(module) {
+  const { longestText } = JSON.parse(module.ccall('hw_choices', 'string', [], []));
+  const capped = (value) => (typeof value === 'string' ? value.slice(0, longestText + 1) : value);
+  return (name, types, values) => {
+    const stack = module.stackSave();
+    try {
+      return module.ccall(name, 'string', types, values.map(capped));
+    } finally {
+      module.stackRestore(stack);
+    }
+  };
+}
+
 export async function loadCore(factory, options = {}) {
-  const module = await factory(options);
-  const call = (name, types, values) => module.ccall(name, 'string', types, values);
+  const call = coreCaller(await factory(options));
   const json = (name, types, values) => JSON.parse(call(name, types, values));
   return {
     // Preset and method names, the balance criteria with their defaults.
@@ -68,7 +86,12 @@ export function startBuilder(workerUrl = 'core-worker.js') {
   const start = () => {
     worker = new Worker(workerUrl);
     worker.onmessage = ({ data }) => settle('resolve', JSON.parse(data));
-    worker.onerror = (event) => settle('reject', new Error(event.message));
+    // A worker that failed is not trusted with the next build.
+    worker.onerror = (event) => {
+      worker.terminate();
+      worker = null;
+      settle('reject', new Error(event.message));
+    };
   };
   const stop = () => {
     if (!pending) return;

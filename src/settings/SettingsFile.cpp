@@ -15,8 +15,12 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
                                                                &std::fclose);
     if (!file)
         return std::nullopt;
+    return ReadFirstLineFrom(file.get());
+}
+
+std::string ReadFirstLineFrom(std::FILE* file) {
     std::string line;
-    for (int c; line.size() < kMaxFileLineLength && (c = std::fgetc(file.get())) != EOF;) {
+    for (int c; line.size() < kMaxFileLineLength && (c = std::fgetc(file)) != EOF;) {
         line.push_back(static_cast<char>(c));
         if (c == '\n')
             break;

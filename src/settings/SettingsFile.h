@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -12,5 +13,7 @@ inline constexpr int kMaxFileLineLength = 4095;
 // Reads the first line of a text file as above; an empty file gives the empty
 // text. nullopt when the file cannot be opened or is a folder.
 std::optional<std::string> ReadFirstLine(const std::string& path);
+// The same from a file already open, read from where it stands.
+std::string ReadFirstLineFrom(std::FILE* file);
 
 }  // namespace hexwright

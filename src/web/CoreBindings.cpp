@@ -1,7 +1,8 @@
-// The functions the page calls, as a plain C interface: numbers and UTF-8
-// texts in, one UTF-8 text (JSON or plain) out. The returned text stays valid
-// until the next call.
+#include "web/CoreBindings.h"
+
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "scene/BoardScene.h"
 #include "scene/SceneJson.h"
 #include "settings/ControlIds.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "setup/SetupWords.h"
 #include "web/ControlsJson.h"
@@ -50,6 +52,52 @@ CSettingsModel& PageModel() {
     return model;
 }
 
+// The longest text the page may hand in: the first line of a settings or
+// world code file, as the window and the command-line tool read one. The page
+// cuts what it passes one character past this, so that a longer paste is
+// refused here with the reason.
+constexpr size_t kLongestText = kMaxFileLineLength;
+
+// A text the page hands in, and what the refusal calls it and the file or
+// link that holds at most the longest text.
+struct GivenText {
+    const char* text;
+    const char* what;
+    const char* holder;
+};
+
+// A settings text read as a settings file is: as far as its first line may
+// go.
+std::string AsFileLine(const char* text) {
+    return std::string(text, strnlen(text, kLongestText));
+}
+
+GivenText SettingsText(const char* text) {
+    return {text, "The settings text", "a settings file"};
+}
+GivenText WorldCodeText(const char* text) {
+    return {text, "The world code", "a world code file"};
+}
+GivenText CriteriaTextGiven(const char* text) {
+    return {text, "The criteria text", "a share link"};
+}
+
+// {"refusal": why} (or under another key) for the first text that is too
+// long, as "The world code is too long: a world code file holds at most 4095
+// characters."; nothing when every text fits.
+std::optional<std::string> RefuseTooLong(std::initializer_list<GivenText> texts,
+                                         const char* key = "refusal") {
+    for (const GivenText& given : texts) {
+        if (strnlen(given.text, kLongestText + 1) > kLongestText) {
+            return "{\"" + std::string(key) + "\":" +
+                   JsonString(std::string(given.what) + " is too long: " + given.holder +
+                              " holds at most " + std::to_string(kLongestText) + " characters.") +
+                   "}";
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ItemTexts(const CComboModel& list) {
     std::string json = "[";
     for (int i = 0; i < list.Count(); ++i)
@@ -77,13 +125,14 @@ const char* hw_choices() {
                   CriteriaChoiceJsonMembers(CriteriaChoice{}) + "}" + ",\"seats\":{\"lowest\":" +
                   std::to_string(seats.lowest) + ",\"highest\":" + std::to_string(seats.highest) +
                   "}" + ",\"defaultTries\":" + std::to_string(kDefaultBalancedTries) +
-                  ",\"mostTries\":" + std::to_string(kMostBalancedTries) + "}");
+                  ",\"mostTries\":" + std::to_string(kMostBalancedTries) +
+                  ",\"longestText\":" + std::to_string(kLongestText) + "}");
 }
 
 // The settings text of `baseText` after choosing preset item `preset` (none
 // for 0) and then method `method` (none below 0), as the window's lists do.
 const char* hw_settings_text(const char* baseText, int preset, int method) {
-    CSettingsModel model = ModelOf(baseText);
+    CSettingsModel model = ModelOf(AsFileLine(baseText).c_str());
     if (preset > 0)
         model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
     if (method >= 0)
@@ -98,6 +147,9 @@ const char* hw_settings_text(const char* baseText, int preset, int method) {
 // adds "misses".
 const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int tries,
                      const char* criteriaText) {
+    if (const auto refused = RefuseTooLong(
+            {SettingsText(settingsText), CriteriaTextGiven(balanced ? criteriaText : "")}))
+        return Answer(*refused);
     const CSettingsModel model = ModelOf(settingsText);
     if (!balanced) {
         WorldState world;
@@ -133,6 +185,8 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
 // exactly the text of the world it decodes to (no skipped characters, nothing
 // missing, nothing left over).
 const char* hw_stats(const char* code, const char* criteriaText) {
+    if (const auto refused = RefuseTooLong({WorldCodeText(code), CriteriaTextGiven(criteriaText)}))
+        return Answer(*refused);
     const CriteriaRead read = ReadCriteriaText(criteriaText);
     if (!read.error.empty())
         return Answer("{\"refusal\":" + JsonString(read.error) + "}");
@@ -150,6 +204,8 @@ const char* hw_stats(const char* code, const char* criteriaText) {
 // line's criteria without their dashes) as the page shows it: {"text",
 // "criteria", "rearrange", "seats"}, or {"refusal"} when it is wrong.
 const char* hw_criteria(const char* criteriaText) {
+    if (const auto refused = RefuseTooLong({CriteriaTextGiven(criteriaText)}))
+        return Answer(*refused);
     const CriteriaRead read = ReadCriteriaText(criteriaText);
     if (!read.error.empty())
         return Answer("{\"refusal\":" + JsonString(read.error) + "}");
@@ -161,6 +217,9 @@ const char* hw_criteria(const char* criteriaText) {
 // number its box holds (ChangeCriteria).
 const char* hw_change_criteria(const char* criteriaText, const char* name, int on,
                                const char* number) {
+    if (const auto refused = RefuseTooLong(
+            {CriteriaTextGiven(criteriaText), CriteriaTextGiven(name), CriteriaTextGiven(number)}))
+        return Answer(*refused);
     const CriteriaRead read = ChangeCriteria(criteriaText, name, on != 0, number);
     if (!read.error.empty())
         return Answer("{\"refusal\":" + JsonString(read.error) + "}");
@@ -171,6 +230,9 @@ const char* hw_change_criteria(const char* criteriaText, const char* name, int o
 // Copy Share Link makes it: {"fragment": "#w=CODE&v=1", "link": base and
 // fragment}, without "link" when the base is no http or https address.
 const char* hw_share_link(const char* code, const char* base) {
+    if (const auto refused =
+            RefuseTooLong({WorldCodeText(code), {base, "The link's address", "a share link"}}))
+        return Answer(*refused);
     std::string json = "{\"fragment\":" + JsonString(ShareLink("", code));
     if (const std::optional<std::string> normalised = NormaliseLinkBase(base))
         json += ",\"link\":" + JsonString(ShareLink(*normalised, code));
@@ -182,6 +244,8 @@ const char* hw_share_link(const char* code, const char* base) {
 // world}, or {"problem": why it opens none} for a link of a newer format or
 // one without a world.
 const char* hw_open_world(const char* text) {
+    if (const auto refused = RefuseTooLong({{text, "The text", "a world code file"}}, "problem"))
+        return Answer(*refused);
     const GivenWorldCode given = TakeWorldCode(text);
     if (!given.HasWorld())
         return Answer("{\"problem\":" + JsonString(GivenWorldCodeProblem(given)) + "}");
@@ -198,6 +262,8 @@ const char* hw_open_world(const char* text) {
 // then every harbour, each {"x", "y", "row", "words"} (x, y: the hex's or
 // harbour's board position; row: the hex's row from 0, -1 for a harbour).
 const char* hw_setup(const char* code, const char* settingsText) {
+    if (const auto refused = RefuseTooLong({WorldCodeText(code), SettingsText(settingsText)}))
+        return Answer(*refused);
     const GivenWorldCode given = TakeWorldCode(code);
     CWorldBoard board;
     DecodeWorldCode(given.HasWorld() ? given.code : std::string(), board);
@@ -239,7 +305,7 @@ const char* hw_setup(const char* code, const char* settingsText) {
 // The page's configuration after applying a settings text (every control
 // set, as a settings file does), as ControlsJson gives it.
 const char* hw_controls_apply(const char* settingsText) {
-    PageModel().ApplySettingsText(settingsText);
+    PageModel().ApplySettingsText(AsFileLine(settingsText));
     return Answer(ControlsJson(PageModel()));
 }
 
@@ -266,6 +332,8 @@ const char* hw_controls_slide(int id, int position) {
 // Every step of the build `hexwright-cli build --settings TEXT --seed SEED
 // --steps` shows: {"steps": [[code, island code or ""], ...]}, or {"refusal"}.
 const char* hw_build_steps(const char* settingsText, uint32_t seed) {
+    if (const auto refused = RefuseTooLong({SettingsText(settingsText)}))
+        return Answer(*refused);
     CRandomGenerator interfaceRandom(seed);
     const WatchedBuild watched = WatchBuildNow(ReadBuild(ModelOf(settingsText)), interfaceRandom);
     if (!watched.refusal.empty())
@@ -280,6 +348,8 @@ const char* hw_build_steps(const char* settingsText, uint32_t seed) {
 
 // The drawing plan of a world code, with the balance marks when `marks` is set.
 const char* hw_scene(const char* code, int marks, int seats) {
+    if (const auto refused = RefuseTooLong({WorldCodeText(code)}))
+        return Answer(*refused);
     CWorldBoard board;
     DecodeWorldCode(code, board);
     SceneOptions options;

@@ -3,47 +3,11 @@
 // then writes must change nothing.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <string_view>
 
-#include "settings/SettingsModel.h"
-
-namespace {
-
-using namespace hexwright;
-
-bool IsConsistent(const CSettingsModel& model) {
-    for (const CComboModel& list : model.Combos()) {
-        if (list.Selection() < -1 || list.Selection() >= list.Count())
-            return false;
-        // Every list that settings apply to ends up with a selection; only
-        // lists that the model leaves empty may have none.
-        if (list.Count() > 0 && list.Selection() == -1)
-            return false;
-    }
-    for (const CSliderModel& slider : model.Sliders()) {
-        if (slider.Position() < slider.Minimum() || slider.Position() > slider.Maximum()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
+#include "SettingsChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CSettingsModel model;
-    model.ApplySettingsText(text);
-    if (!IsConsistent(model))
-        std::abort();
-    const std::string written = model.BuildSettingsText();
-    const uint64_t revision = model.Revision();
-    model.ApplySettingsText(written);
-    if (model.Revision() != revision)
-        std::abort();
-    if (model.BuildSettingsText() != written)
-        std::abort();
+    hexwright::fuzz::ApplyAndCheck(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

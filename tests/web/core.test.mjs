@@ -160,3 +160,36 @@ describe('setup sheet', () => {
     assert.equal(core.setup(code, '').boxes, null);
   });
 });
+
+// A paste of megabytes once overflowed the core's stack and broke it until a
+// reload. The core takes no text longer than a file's first line, says why,
+// and answers the next call as before.
+describe('over-long input', () => {
+  test('is refused with the longest a file holds, and the core works on', () => {
+    const { longestText } = core.choices();
+    assert.equal(longestText, 4095);
+    const settings = core.settingsText('', 1, 1);
+    const before = core.build({ settings, seed: 5 });
+    const code = before.code;
+    for (const length of [longestText + 1, 2 * 1024 * 1024, 4 * 1024 * 1024 + 3]) {
+      const huge = code.repeat(Math.ceil(length / code.length)).slice(0, length);
+      const hugeSettings = (settings + ',').repeat(Math.ceil(length / settings.length)).slice(0, length);
+      assert.deepEqual(core.openWorld(huge),
+        { problem: 'The text is too long: a world code file holds at most 4095 characters.' });
+      assert.deepEqual(core.build({ settings: hugeSettings, seed: 5 }),
+        { refusal: 'The settings text is too long: a settings file holds at most 4095 characters.' });
+      assert.deepEqual(core.build({ settings, seed: 5, balanced: true, tries: 1, criteria: huge }),
+        { refusal: 'The criteria text is too long: a share link holds at most 4095 characters.' });
+      for (const answer of [core.stats(huge), core.scene(huge), core.setup(huge, '')]) {
+        assert.equal(answer.refusal, 'The world code is too long: a world code file holds at most 4095 characters.');
+      }
+      // A settings file is read to its longest line: so is a long base text.
+      assert.equal(core.settingsText(hugeSettings, 2), core.settingsText(hugeSettings.slice(0, longestText), 2));
+      assert.deepEqual(core.build({ settings, seed: 5 }), before);
+      assert.equal(core.openWorld(code).code, code);
+    }
+    // The longest text a file holds is still read.
+    const padded = code + ' '.repeat(longestText - code.length);
+    assert.equal(core.openWorld(padded).code, code);
+  });
+});
