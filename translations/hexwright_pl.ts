@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Size:</source>
-        <translation>Rozmiar:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Tile Distribution</source>
@@ -691,59 +691,59 @@
     </message>
     <message>
         <source>32 Hexes (Rectangle)</source>
-        <translation>32 heksów (prostokąt)</translation>
+        <translation>32 pola (prostokąt)</translation>
     </message>
     <message>
         <source>39 Hexes (Rectangle)</source>
-        <translation>39 heksów (prostokąt)</translation>
+        <translation>39 pól (prostokąt)</translation>
     </message>
     <message>
         <source>46 Hexes (Rectangle)</source>
-        <translation>46 heksów (prostokąt)</translation>
+        <translation>46 pól (prostokąt)</translation>
     </message>
     <message>
         <source>53 Hexes (Rectangle)</source>
-        <translation>53 heksów (prostokąt)</translation>
+        <translation>53 pola (prostokąt)</translation>
     </message>
     <message>
         <source>60 Hexes (Rectangle)</source>
-        <translation>60 heksów (prostokąt)</translation>
+        <translation>60 pól (prostokąt)</translation>
     </message>
     <message>
         <source>67 Hexes (Rectangle)</source>
-        <translation>67 heksów (prostokąt)</translation>
+        <translation>67 pól (prostokąt)</translation>
     </message>
     <message>
         <source>19 Hexes (Hexagon + Water)</source>
-        <translation>19 heksów (sześciokąt + woda)</translation>
+        <translation>19 pól (heksagon + woda)</translation>
     </message>
     <message>
         <source>30 Hexes (Hexagon + Water)</source>
-        <translation>30 heksów (sześciokąt + woda)</translation>
+        <translation>30 pól (heksagon + woda)</translation>
     </message>
     <message>
         <source>36 Hexes (Hexagon + Barbarians)</source>
-        <translation>36 heksów (sześciokąt + barbarzyńcy)</translation>
+        <translation>36 pól (heksagon + barbarzyńcy)</translation>
     </message>
     <message>
         <source>37 Hexes (Hexagon)</source>
-        <translation>37 heksów (sześciokąt)</translation>
+        <translation>37 pól (heksagon)</translation>
     </message>
     <message>
         <source>38 Hexes (Hexagon + Peninsula)</source>
-        <translation>38 heksów (sześciokąt + półwysep)</translation>
+        <translation>38 pól (heksagon + półwysep)</translation>
     </message>
     <message>
         <source>51 Hexes (Hexagon + Barbarians)</source>
-        <translation>51 heksów (sześciokąt + barbarzyńcy)</translation>
+        <translation>51 pól (heksagon + barbarzyńcy)</translation>
     </message>
     <message>
         <source>52 Hexes (Hexagon)</source>
-        <translation>52 heksów (sześciokąt)</translation>
+        <translation>52 pola (heksagon)</translation>
     </message>
     <message>
         <source>53 Hexes (Hexagon + Peninsula)</source>
-        <translation>53 heksów (sześciokąt + półwysep)</translation>
+        <translation>53 pola (heksagon + półwysep)</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,14 @@ QStringList CutTexts(const QWidget& parent) {
             if (tabs->tabBar()->sizeHint().width() > tabs->width())
                 cut.append(QStringLiteral("the tabs do not fit their control"));
         }
+        // A control that sits in a group box stays inside its frame.
+        for (const QGroupBox* group :
+             parent.findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child != group && !group->isHidden() && group->geometry().intersects(area) &&
+                !group->geometry().contains(area)) {
+                cut.append(Name(child) + QStringLiteral(" leaves the group box ") + group->title());
+            }
+        }
         // Group boxes frame their controls; everything else keeps apart.
         if (qobject_cast<const QGroupBox*>(child) == nullptr &&
             qobject_cast<const QTabWidget*>(child) == nullptr) {
