@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -14,12 +15,44 @@
 
 namespace hexwright {
 
+namespace {
+
+// What each criterion asks of a world, in the order of the criteria.
+const char* const kCriterionTips[kCriterionCount] = {
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls."),
+    QT_TRANSLATE_NOOP("CBalanceDlg", "No two neighbouring hexes carry the same number."),
+    QT_TRANSLATE_NOOP("CBalanceDlg", "No 2 and 12, the rarest rolls, on neighbouring hexes."),
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "The most hexes of one terrain that touch one another in one patch."),
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "The most pips of a traded resource minus the fewest: the smaller, the "
+                      "fairer the trade."),
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "The pips of the three hexes that meet at the best corner, what the "
+                      "strongest start earns."),
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "No 2:1 harbour beside a red chip of its own resource, which would trade "
+                      "the likeliest income at the best rate."),
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "Every corner of three land hexes earns at least this many pips, so that "
+                      "no inland start is worthless."),
+    QT_TRANSLATE_NOOP("CBalanceDlg", "The hexes of one resource all carry different numbers."),
+    QT_TRANSLATE_NOOP("CBalanceDlg",
+                      "The pips of the best seat's two opening corners minus the worst seat's, "
+                      "with the seats choosing in snake order."),
+};
+
+}  // namespace
+
 CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
     : QDialog(parent), original_(preferences) {
     setWindowTitle(tr("Balanced Builds"));
     auto* layout = new QVBoxLayout(this);
     balancedBuilds_ = new QCheckBox(tr("&Build only balanced worlds"), this);
     balancedBuilds_->setChecked(preferences.balancedBuilds);
+    balancedBuilds_->setToolTip(
+        tr("Build World tries worlds until one meets every criterion ticked below."));
     layout->addWidget(balancedBuilds_);
 
     auto* group = new QGroupBox(tr("A balanced world has"), this);
@@ -30,6 +63,7 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
             new QCheckBox(QString::fromStdString(WindowWords()(CriterionLabel(criterion))), group);
         box->setObjectName(QString::fromUtf8(CriterionName(criterion).data()));
         box->setChecked(preferences.criteria.IsOn(criterion));
+        box->setToolTip(tr(kCriterionTips[i]));
         grid->addWidget(box, i, 0);
         criteria_[static_cast<size_t>(i)] = box;
         const std::optional<CriterionBound> limit = BoundOf(criterion);
@@ -38,6 +72,7 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
         auto* bound = new QSpinBox(group);
         bound->setRange(limit->range.lowest, limit->range.highest);
         bound->setValue(preferences.criteria.*limit->value);
+        bound->setToolTip(tr(kCriterionTips[i]));
         bound->setEnabled(box->isChecked());
         connect(box, &QCheckBox::toggled, bound, &QSpinBox::setEnabled);
         grid->addWidget(bound, i, 1);
@@ -58,22 +93,31 @@ CBalanceDlg::CBalanceDlg(const BalancePreferences& preferences, QWidget* parent)
                                 ? 0
                                 : preferences.criteria.seats - BalanceCriteria::kSeatsRange.lowest +
                                       1);
+    seats_->setToolTip(
+        tr("How many players take two corners each in the opening, whose "
+           "seat spread is judged and whose corners the board numbers."));
     form->addRow(tr("&Seats in the opening:"), seats_);
     rearrange_ =
         new QCheckBox(tr("&Rearrange the nearest world when none of the first passes"), this);
     rearrange_->setObjectName(QStringLiteral("rearrange"));
     rearrange_->setChecked(preferences.rearrange);
+    rearrange_->setToolTip(
+        tr("When the first worlds tried all miss, the nearest one has its "
+           "chips, tiles and harbours swapped about until it passes."));
     form->addRow(rearrange_);
     tries_ = new QSpinBox(this);
     tries_->setRange(1, kMostBalancedTries);
     tries_->setSingleStep(1000);
     tries_->setValue(preferences.tries);
+    tries_->setToolTip(tr("The search gives up after this many worlds and shows the nearest."));
     form->addRow(tr("&Worlds to try at most:"), tries_);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Keep these criteria."));
+    buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Leave the criteria as they were."));
     layout->addWidget(buttons);
 }
 

@@ -1,7 +1,9 @@
 #include "app/BoardView.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "render/BoardViewPicture.h"
@@ -14,6 +16,11 @@ namespace {
 
 constexpr int kBadgeInset = 6;
 constexpr int kBadgePadding = 5;
+// The open sea along the top of every frame, in canvas pixels: below the
+// frame's border and above the first row of hexes, which starts at 42.
+constexpr double kSeaStripTop = 12;
+constexpr double kSeaStripBottom = 40;
+constexpr double kSeaStripRight = 12;
 const QColor kHighlightColour(0, 200, 255);
 // How often the view looks whether finer sheets have become ready.
 constexpr int kSharpenPollMs = 15;
@@ -46,10 +53,69 @@ void CBoardView::SetBuilding(bool building) {
     update();
 }
 
-void CBoardView::SetBadge(const QString& text, QColor tint) {
+void CBoardView::SetBadge(const QString& text, QColor tint, const QString& tip) {
     badgeText_ = text;
     badgeTint_ = tint;
+    badgeTip_ = tip;
     update();
+}
+
+double CBoardView::PictureFit() const {
+    if (world_ == nullptr)
+        return 1.0;
+    const QSize canvas = ToQt(CanvasSize(world_->mainBoard));
+    if (canvas.isEmpty())
+        return 1.0;
+    return std::min(static_cast<double>(width()) / canvas.width(),
+                    static_cast<double>(height()) / canvas.height());
+}
+
+CBoardView::BadgeLayout CBoardView::LayOutBadge() const {
+    QFont font = QWidget::font();
+    font.setBold(true);
+    const auto boxFor = [this](const QFont& text) {
+        return QFontMetrics(text).size(Qt::TextSingleLine, badgeText_) +
+               QSize(2 * kBadgePadding, kBadgePadding);
+    };
+    const QSize box = boxFor(font);
+    const QSize canvas = world_ != nullptr ? ToQt(CanvasSize(world_->mainBoard)) : QSize();
+    const double fit = PictureFit();
+    const QSize picture = (QSizeF(canvas) * fit).toSize();
+    if (width() - picture.width() >= box.width() + 2 * kBadgeInset || canvas.isEmpty()) {
+        QRect area(QPoint(0, 0), box);
+        area.moveTopRight(rect().topRight() + QPoint(-kBadgeInset, kBadgeInset));
+        return {area, font};
+    }
+    if (height() - picture.height() >= box.height() + 2 * kBadgeInset) {
+        QRect area(QPoint(0, 0), box);
+        area.moveBottomRight(rect().bottomRight() + QPoint(-kBadgeInset, -kBadgeInset));
+        return {area, font};
+    }
+    const QRectF strip(QPointF(0, kSeaStripTop * fit),
+                       QPointF((canvas.width() - kSeaStripRight) * fit, kSeaStripBottom * fit));
+    const int room = static_cast<int>(strip.height()) - kBadgePadding;
+    if (QFontMetrics(font).height() > room)
+        font.setPixelSize(std::max(6, room * 4 / 5));
+    QRect area(QPoint(0, 0), boxFor(font));
+    area.setHeight(std::min(area.height(), static_cast<int>(strip.height())));
+    area.moveTopRight(QPoint(static_cast<int>(strip.right()),
+                             static_cast<int>(strip.center().y()) - area.height() / 2));
+    return {area, font};
+}
+
+bool CBoardView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!badgeText_.isEmpty() && !badgeTip_.isEmpty() && BadgeArea().contains(help->pos())) {
+            // Below the badge, so that it stays readable.
+            QToolTip::showText(mapToGlobal(BadgeArea().bottomLeft() + QPoint(0, 4)), badgeTip_,
+                               this, BadgeArea());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void CBoardView::SetHighlights(std::vector<QRectF> canvasPlaces) {
@@ -102,13 +168,9 @@ void CBoardView::PaintBadge(QPainter& painter) const {
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QSize text = metrics.size(Qt::TextSingleLine, badgeText_);
-    QRect box(QPoint(0, 0), text + QSize(2 * kBadgePadding, kBadgePadding));
-    box.moveTopRight(rect().topRight() + QPoint(-kBadgeInset, kBadgeInset));
+    const BadgeLayout badge = LayOutBadge();
+    const QRect box = badge.area;
+    painter.setFont(badge.font);
     QColor fill = badgeTint_;
     fill.setAlpha(215);
     painter.setPen(QPen(QColor(0, 0, 0, 120), 1.0));

@@ -30,9 +30,15 @@ public:
     void SetBalanceMarks(MarkOptions marks);
     // While a build runs the board is not finished: the marks wait for it.
     void SetBuilding(bool building);
-    // A few words in a corner, tinted; an empty text shows none.
-    void SetBadge(const QString& text, QColor tint);
+    // A few words in a corner, tinted, with a longer tooltip; an empty text
+    // shows none.
+    void SetBadge(const QString& text, QColor tint, const QString& tip = {});
     QString BadgeText() const { return badgeText_; }
+    QString BadgeTip() const { return badgeTip_; }
+    // Where the badge goes: in the view's free band beside or below the
+    // picture when it has room, else on the open sea along the top of the
+    // board's frame, clear of its border and of every hex.
+    QRect BadgeArea() const { return LayOutBadge().area; }
     // Places to ring, in canvas coordinates of the world's board; none clears.
     void SetHighlights(std::vector<QRectF> canvasPlaces);
     const std::vector<QRectF>& Highlights() const { return highlights_; }
@@ -42,6 +48,7 @@ signals:
     void Painted();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -52,7 +59,17 @@ private:
     const WorldState* world_ = nullptr;
     MarkOptions balanceMarks_;
     bool building_ = false;
+    // The badge's place and font: a smaller font when only the sea strip
+    // along the frame's top has room for it.
+    struct BadgeLayout {
+        QRect area;
+        QFont font;
+    };
+    BadgeLayout LayOutBadge() const;
+    double PictureFit() const;
+
     QString badgeText_;
+    QString badgeTip_;
     QColor badgeTint_;
     std::vector<QRectF> highlights_;
     QTimer sharpenTimer_;

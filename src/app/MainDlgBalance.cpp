@@ -127,7 +127,7 @@ void CMainDlg::ShowWorldStatistics() {
         ComputeWorldStatistics(world_.mainBoard, balance_.criteria.seats);
     const WorldVerdict verdict = JudgeWorld(world_.mainBoard, statistics, balance_.criteria,
                                             worldCodeComplete_, worldRearranged_);
-    boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone));
+    boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone), verdict.sentence);
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowStatistics(world_.mainBoard, statistics, verdict);
 }

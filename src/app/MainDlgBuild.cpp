@@ -43,7 +43,8 @@ void CMainDlg::BuildWorld() {
     // Until the world is finished there is nothing to judge: the statistics
     // and the marks wait for it.
     boardView_->SetBuilding(true);
-    boardView_->SetBadge(BuildingVerdict().badge, QColor(80, 80, 80));
+    const WorldVerdict building = BuildingVerdict();
+    boardView_->SetBadge(building.badge, QColor(80, 80, 80), building.sentence);
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowBuilding();
     // The cleared board is the first step; the worker makes its pause, so the

@@ -1,5 +1,8 @@
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -144,6 +147,22 @@ TEST_F(BalanceWindowTest, PreferencesLiveInTheProfileBesideAnUnchangedSettingsTe
         dialog.reject();
     };
     Run(kBalancedBuildsCommand);
+}
+
+TEST(BalanceDialogTest, EveryControlExplainsItselfInATooltip) {
+    CBalanceDlg dialog(BalancePreferences{});
+    int controls = 0;
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<const QAbstractButton*>(control) == nullptr &&
+            qobject_cast<const QAbstractSpinBox*>(control) == nullptr &&
+            qobject_cast<const QComboBox*>(control) == nullptr) {
+            continue;
+        }
+        ++controls;
+        EXPECT_FALSE(control->toolTip().isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    EXPECT_GE(controls, kCriterionCount * 2);
 }
 
 }  // namespace

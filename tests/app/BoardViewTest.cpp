@@ -8,6 +8,7 @@
 #include "render/BoardViewPicture.h"
 #include "render/SceneQt.h"
 #include "render/SpriteSheets.h"
+#include "scene/SceneGeometry.h"
 
 namespace hexwright {
 namespace {
@@ -39,6 +40,40 @@ TEST(BoardViewTest, DrawsAtOnceAndSharpensWhenTheFinerSheetsAreReady) {
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(sharp == first);
     EXPECT_TRUE(Shown(view) == sharp);
+}
+
+// On the 67-hex board the picture fills the view's default shape: the badge
+// goes on the open sea along the frame's top, never over a hex or the
+// frame's border; where the view leaves a band beside or below the picture,
+// it goes there.
+TEST(BoardViewTest, TheBadgeKeepsClearOfEveryHexAndOfTheFramesBorder) {
+    WorldState world;
+    world.mainBoard.SetSizeType(5);
+    world.mainBoard.Clear();
+    world.mainBoard.ForEachHex(
+        [&](int x, int y) { world.mainBoard.SetTerrain(x, y, TerrainKind::Pasture); });
+    CBoardView view;
+    view.SetWorld(&world);
+    view.SetBadge(QStringLiteral("misses: pip spread 8 (at most 6), corner 13 (at most 12)"),
+                  Qt::red, QStringLiteral("Not fair."));
+    const QSizeF canvas(ToQt(CanvasSize(world.mainBoard)));
+    for (const QSize size :
+         {QSize(834, 552), QSize(1242, 700), QSize(1400, 560), QSize(834, 900), QSize(560, 372)}) {
+        view.resize(size);
+        const double fit = std::min(size.width() / canvas.width(), size.height() / canvas.height());
+        const QRect badge = view.BadgeArea();
+        EXPECT_TRUE(view.rect().contains(badge)) << size.width() << " x " << size.height();
+        world.mainBoard.ForEachHex([&](int x, int y) {
+            const QRectF hex(QPointF(ToQt(HexBoxPoint(world.mainBoard, x, y))) * fit,
+                             QSizeF(kTileSize.width, kTileSize.height) * fit);
+            EXPECT_FALSE(hex.intersects(badge))
+                << size.width() << " x " << size.height() << " hex " << x << "," << y;
+        });
+        const QRectF picture(QPointF(0, 0), canvas * fit);
+        const QRectF insideBorder = picture.adjusted(10 * fit, 10 * fit, -10 * fit, -10 * fit);
+        EXPECT_TRUE(!picture.intersects(badge) || insideBorder.contains(badge))
+            << size.width() << " x " << size.height();
+    }
 }
 
 }  // namespace

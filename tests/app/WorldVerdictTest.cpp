@@ -85,6 +85,7 @@ TEST_F(WorldVerdictTest, TheBadgeAndTheStatisticsJudgeWhatWasLoaded) {
     for (const Case& c : cases) {
         LoadCode(c.code);
         EXPECT_EQ(View()->BadgeText(), c.badge) << c.code.toStdString();
+        EXPECT_EQ(View()->BadgeTip(), Statistics()->VerdictText()) << "the badge explains itself";
         EXPECT_TRUE(Statistics()->VerdictText().startsWith(c.verdictStart))
             << c.code.toStdString() << ": " << Statistics()->VerdictText().toStdString();
     }
