@@ -76,10 +76,8 @@ void CMainDlg::OnWorldStatistics() {
         KeepFirstFrameOnScreen(*statisticsDlg_);
         // The main window's shortcuts work while the statistics have the focus.
         statisticsDlg_->addActions(actions());
-        connect(statisticsDlg_, &CStatisticsDlg::PlaceHovered, this, [this](QRectF area) {
-            boardView_->SetHighlights(area.isNull() ? std::vector<QRectF>{}
-                                                    : std::vector<QRectF>{area});
-        });
+        connect(statisticsDlg_, &CStatisticsDlg::PlacesHovered, this,
+                [this](const std::vector<QRectF>& areas) { boardView_->SetHighlights(areas); });
         statisticsDlg_->RestorePlacement(QByteArray::fromBase64(
             ReadProfileValue(QString::fromLatin1(kStatisticsPlaceValue), QString()).toLatin1()));
     } else if (!statisticsDlg_->isVisible()) {

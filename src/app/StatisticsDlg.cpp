@@ -29,6 +29,7 @@ namespace {
 const QColor kBestCornerMark(255, 208, 0);
 const QColor kGoodCornerMark(255, 255, 255);
 const QColor kUnfairHarbourMark(220, 20, 20);
+const QColor kSeatMark(30, 80, 200);
 
 constexpr int kPlaceRows = WorldStatistics::kBestCornerCount + 3;
 
@@ -82,7 +83,8 @@ const char* const kFigureTips[] = {
 };
 
 // A small picture of one balance mark, as the board shows it.
-QPixmap MarkPicture(QColor fill, bool ring, const QString& text, int size) {
+QPixmap MarkPicture(QColor fill, bool ring, const QString& text, int size, QColor ink = Qt::black,
+                    QColor outline = QColor(40, 40, 40)) {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -92,7 +94,7 @@ QPixmap MarkPicture(QColor fill, bool ring, const QString& text, int size) {
         painter.setPen(QPen(fill, 3.0));
         painter.setBrush(Qt::NoBrush);
     } else {
-        painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+        painter.setPen(QPen(outline, 1.5));
         painter.setBrush(fill);
     }
     painter.drawEllipse(disc);
@@ -101,19 +103,10 @@ QPixmap MarkPicture(QColor fill, bool ring, const QString& text, int size) {
         font.setBold(true);
         font.setPixelSize(size / 2);
         painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setPen(ink);
         painter.drawText(disc, Qt::AlignCenter, text);
     }
     return picture;
-}
-
-QString CornerText(const BoardCorner& corner) {
-    const auto at = [](HexPosition hex) {
-        return QStringLiteral("(%1, %2)").arg(hex.x).arg(hex.y);
-    };
-    return QStringLiteral("%1 at %2 %3 %4")
-        .arg(corner.pips)
-        .arg(at(corner.hexes[0]), at(corner.hexes[1]), at(corner.hexes[2]));
 }
 
 QTableWidget* NewSeatTable(QWidget* parent) {
@@ -150,8 +143,14 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
     CreateFigures(layout);
     CreateMarksKey(layout);
     layout->addWidget(
-        new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Opening (snake order)")), content_));
+        new QLabel(QStringLiteral("<b>%1</b> %2")
+                       .arg(tr("Opening (snake order)"),
+                            tr("(point at a seat or a corner to light it on the board)")),
+                   content_));
     seats_ = NewSeatTable(content_);
+    seats_->setMouseTracking(true);
+    seats_->viewport()->installEventFilter(this);
+    connect(seats_, &QTableWidget::cellEntered, this, &CStatisticsDlg::LightSeat);
     layout->addWidget(seats_);
     seatSpread_ = new QLabel(content_);
     layout->addWidget(seatSpread_);
@@ -231,18 +230,20 @@ void CStatisticsDlg::CreateFigures(QVBoxLayout* layout) {
         figures_[i]->setToolTip(tr(kFigureTips[i]));
         layout->addWidget(figures_[i]);
     }
-    layout->addWidget(new QLabel(tr("Best corners and unfair harbours:"), content_));
+    // The hint sits in the heading: a tooltip on the list would cover the
+    // row it explains.
+    layout->addWidget(new QLabel(
+        tr("Best corners and unfair harbours (point at one to light it on the board):"), content_));
     places_ = new QListWidget(content_);
     places_->setObjectName(QStringLiteral("places"));
     places_->setMouseTracking(true);
     places_->setSelectionMode(QAbstractItemView::NoSelection);
-    places_->setToolTip(tr("Point at a row to light its place on the board."));
     places_->setFixedHeight(places_->fontMetrics().height() * kPlaceRows);
     places_->viewport()->installEventFilter(this);
     connect(places_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
         const size_t row = static_cast<size_t>(places_->row(item));
         if (row < placeAreas_.size())
-            emit PlaceHovered(placeAreas_[row]);
+            emit PlacesHovered({placeAreas_[row]});
     });
     layout->addWidget(places_);
 }
@@ -258,6 +259,8 @@ void CStatisticsDlg::CreateMarksKey(QVBoxLayout* layout) {
         {MarkPicture(kBestCornerMark, false, QStringLiteral("12"), size), tr("best corner")},
         {MarkPicture(kGoodCornerMark, false, QStringLiteral("10"), size), tr("other high corners")},
         {MarkPicture(kUnfairHarbourMark, true, QString(), size), tr("unfair harbour")},
+        {MarkPicture(kSeatMark, false, QStringLiteral("1"), size, Qt::white, Qt::white),
+         tr("a seat's opening corner")},
     };
     for (const auto& mark : marks) {
         auto* picture = new QLabel(content_);
@@ -298,27 +301,33 @@ void CStatisticsDlg::ShowStatistics(const CWorldBoard& board, const WorldStatist
                              .arg(pairs.twoTwelve));
     figures_[3]->setText(tr("Unfair harbours: %1").arg(statistics.unfairHarbours));
 
-    ShowSeats(statistics);
+    ShowSeats(board, statistics);
     places_->clear();
     placeAreas_.clear();
     for (const BoardPlace& place : NotablePlaces(board, statistics)) {
         places_->addItem(place.name);
         placeAreas_.push_back(place.canvasArea);
     }
-    emit PlaceHovered(QRectF());
+    emit PlacesHovered({});
     for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(true);
     ShowVerdict(verdict);
 }
 
-void CStatisticsDlg::ShowSeats(const WorldStatistics& statistics) {
+void CStatisticsDlg::ShowSeats(const CWorldBoard& board, const WorldStatistics& statistics) {
     seats_->setRowCount(statistics.seatCount);
+    seatAreas_.assign(static_cast<size_t>(statistics.seatCount), {});
     for (int row = 0; row < statistics.seatCount; ++row) {
         const Seat& seat = statistics.seats[row];
-        const QString cells[] = {
-            QString::number(row + 1), QString::number(seat.pips),
-            seat.cornerCount > 0 ? CornerText(seat.corners[0]) : QStringLiteral("-"),
-            seat.cornerCount > 1 ? CornerText(seat.corners[1]) : QStringLiteral("-")};
+        const auto corner = [&](int i) {
+            return i < seat.cornerCount ? QString::fromStdString(CornerValueWords(
+                                              board, seat.corners[i], WindowWords()))
+                                        : QStringLiteral("-");
+        };
+        for (int i = 0; i < seat.cornerCount; ++i)
+            seatAreas_[static_cast<size_t>(row)].push_back(CornerArea(board, seat.corners[i]));
+        const QString cells[] = {QString::number(row + 1), QString::number(seat.pips), corner(0),
+                                 corner(1)};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column < 2 ? Qt::AlignRight | Qt::AlignVCenter
@@ -346,7 +355,7 @@ QString CStatisticsDlg::SeatRowText(int seat) const {
 void CStatisticsDlg::ShowBuilding() {
     places_->clear();
     placeAreas_.clear();
-    emit PlaceHovered(QRectF());
+    emit PlacesHovered({});
     // The last world's figures stay in grey until the new world is there.
     for (QWidget* child : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child != verdict_)
@@ -380,9 +389,22 @@ void CStatisticsDlg::RestorePlacement(const QByteArray& placement) {
         placement_ = placement;
 }
 
+void CStatisticsDlg::LightSeat(int row, int column) {
+    if (row < 0 || static_cast<size_t>(row) >= seatAreas_.size())
+        return;
+    const std::vector<QRectF>& corners = seatAreas_[static_cast<size_t>(row)];
+    // Columns 2 and 3 hold the seat's first and second corner.
+    const size_t corner = static_cast<size_t>(column - 2);
+    if (column >= 2 && corner < corners.size())
+        emit PlacesHovered({corners[corner]});
+    else
+        emit PlacesHovered(corners);
+}
+
 bool CStatisticsDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == places_->viewport() && event->type() == QEvent::Leave)
-        emit PlaceHovered(QRectF());
+    if ((watched == places_->viewport() || watched == seats_->viewport()) &&
+        event->type() == QEvent::Leave)
+        emit PlacesHovered({});
     return QDialog::eventFilter(watched, event);
 }
 
@@ -390,7 +412,7 @@ void CStatisticsDlg::hideEvent(QHideEvent* event) {
     // Shown again, a dialog would be centred over its parent; it goes back
     // where the user left it instead.
     placement_ = saveGeometry();
-    emit PlaceHovered(QRectF());
+    emit PlacesHovered({});
     QDialog::hideEvent(event);
 }
 

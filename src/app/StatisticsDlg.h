@@ -52,9 +52,9 @@ public:
     int SeatRows() const;
 
 signals:
-    // The pointer is over a row of the places list: light that place on the
-    // board (canvas coordinates); an empty area when it leaves.
-    void PlaceHovered(QRectF canvasArea);
+    // The pointer is over a row of the places list or of the opening: light
+    // those places on the board (canvas coordinates); none when it leaves.
+    void PlacesHovered(const std::vector<QRectF>& canvasAreas);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +65,10 @@ private:
     void CreateFigures(QVBoxLayout* layout);
     void CreateMarksKey(QVBoxLayout* layout);
     void ShowVerdict(const WorldVerdict& verdict);
-    void ShowSeats(const WorldStatistics& statistics);
+    void ShowSeats(const CWorldBoard& board, const WorldStatistics& statistics);
+    // Lights the opening's corners under the pointer: the one of a corner
+    // cell, both of a seat's other cells.
+    void LightSeat(int row, int column);
 
     struct ResourceRow {
         std::array<QLabel*, 5> figures{};  // hexes, chips, pips, red, largest group
@@ -82,6 +85,7 @@ private:
     QByteArray placement_;
     // The opening: a row per seat with its two corners.
     QTableWidget* seats_ = nullptr;
+    std::vector<std::vector<QRectF>> seatAreas_;
     QLabel* seatSpread_ = nullptr;
 };
 

@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
+#include <QTableWidget>
 #include <QTest>
 
 #include "../balance/BalanceBoards.h"
@@ -44,6 +46,34 @@ protected:
         QApplication::sendEvent(list->viewport(), &move);
     }
 };
+
+TEST_F(StatisticsWindowTest, TheOpeningNamesCornersAsPlayersSeeThemAndLightsThem) {
+    Open();
+    CStatisticsDlg* statistics = OpenStatistics();
+    ASSERT_GT(statistics->SeatRows(), 0);
+    const QString row = statistics->SeatRowText(0);
+    EXPECT_FALSE(row.contains('(')) << "no grid coordinates: " << row.toStdString();
+    EXPECT_TRUE(row.contains(
+        QRegularExpression("^1 \\d+ \\d+: [a-z]+( \\d+)?, [a-z]+( \\d+)?, [a-z]+( \\d+)? \\d+: ")))
+        << row.toStdString();
+
+    auto* seats = statistics->findChild<QTableWidget*>(QStringLiteral("seats"));
+    const auto pointAt = [seats](int column) {
+        const QPointF at = seats->visualRect(seats->model()->index(0, column)).center();
+        QMouseEvent move(QEvent::MouseMove, at, seats->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(seats->viewport(), &move);
+    };
+    pointAt(0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return View()->Highlights().size() == 2; }))
+        << "a seat lights both its corners";
+    pointAt(2);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return View()->Highlights().size() == 1; }))
+        << "a corner cell lights its corner";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(seats->viewport(), &leave);
+    EXPECT_TRUE(View()->Highlights().empty());
+}
 
 TEST_F(StatisticsWindowTest, TheMainWindowsShortcutsWorkFromIt) {
     Open();
