@@ -37,6 +37,9 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   extent.className = 'board-extent';
   canvas.replaceWith(extent);
   extent.append(canvas);
+  // The ring that lights a corner or harbour the statistics point at.
+  const light = Object.assign(document.createElement('div'), { className: 'board-light', hidden: true });
+  extent.append(light);
   let request = 0;
   let shown = null; // {plan, zoom, code}
   let anchor = null; // the point a zoom keeps in place, in client pixels
@@ -135,6 +138,13 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   return {
     show,
     scrolled,
+    // Lights the place `at` (canvas units) of the board shown; null for none.
+    light(at) {
+      light.hidden = !at || !shown;
+      if (light.hidden) return;
+      const [width, height] = shown.plan.canvas;
+      Object.assign(light.style, { left: `${(at[0] / width) * 100}%`, top: `${(at[1] / height) * 100}%` });
+    },
     // The next zoom keeps the board's point under `point` (client pixels) in place.
     anchorZoom(point) { anchor = point; },
   };

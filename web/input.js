@@ -142,6 +142,13 @@ export function wireInput(model, view) {
     model.setCriterion(name, target.type === 'checkbox' ? { on: target.checked } : { bound: target.value });
   });
   on('marks', 'change', () => model.setMarks($('marks').checked));
+  // Pointing at, tapping or tabbing to a corner or harbour lights it on the board.
+  const lightPlace = ({ target }) => {
+    const spot = target.closest?.('.place');
+    model.light(spot ? spot.dataset.at.split(',').map(Number) : null);
+  };
+  for (const type of ['pointerover', 'focusin', 'click']) on('stats', type, lightPlace);
+  on('stats', 'pointerleave', () => model.light(null));
   on('share', 'click', () => {
     view.showPanel('share');
     $('panel-share').scrollIntoView({ block: 'nearest' });

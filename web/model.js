@@ -58,6 +58,8 @@ export function createModel({ core, builder, base }) {
     rearrange: true,
     criteria: new Map(),
     marks: false,
+    // The place of the board a statistics row lights, [x, y] in canvas units.
+    lit: null,
     zoom: 0,
     // A build under way: 'watched' (steps playing) or 'search'; '' for none.
     building: '',
@@ -119,6 +121,7 @@ export function createModel({ core, builder, base }) {
   }
 
   function show(code, { replace = false } = {}) {
+    state.lit = null;
     const stats = core.stats(code, criteriaText());
     state.shown = { code: stats.code, link: base + worldFragment(stats.code), stats };
     state.fragment = worldFragment(stats.code);
@@ -297,6 +300,7 @@ export function createModel({ core, builder, base }) {
     setSeats(seats) { state.seats = seats; judgeAgain(); changed(); },
     setRearrange(on) { state.rearrange = on; changed(); },
     setMarks(on) { state.marks = on; changed(); },
+    light(at) { state.lit = at; changed(); },
     setZoom(step) { state.zoom = Math.max(0, Math.min(zoomSteps.length - 1, step)); changed(); },
     // The drawing plan of the board on view: a watched build's step, or the
     // world shown with the marks chosen.

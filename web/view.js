@@ -135,8 +135,15 @@ export function createView(model) {
     drawWorld(state.shown);
     if (drawn.stats !== state.shown.stats) {
       showStatistics($('stats'), state.shown.stats);
+      drawn.lit = undefined;
       $('verdict').textContent = verdictOf(state.shown.stats);
       drawn.stats = state.shown.stats;
+    }
+    if (drawn.lit !== state.lit) {
+      board.light(state.lit);
+      const at = state.lit?.join(',');
+      for (const spot of $('stats').querySelectorAll('.place')) spot.classList.toggle('lit', spot.dataset.at === at);
+      drawn.lit = state.lit;
     }
     const key = [state.shown.code, state.marks, state.seats, state.zoom].join(' ');
     if (drawn.board === key) return Promise.resolve();

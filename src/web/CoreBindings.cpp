@@ -22,6 +22,7 @@
 #include "setup/SetupWords.h"
 #include "web/ControlsJson.h"
 #include "web/CriteriaText.h"
+#include "web/StatisticsWords.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
 #include "worldcode/WorldCode.h"
@@ -180,7 +181,8 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
     return Answer(json + "}");
 }
 
-// What `hexwright-cli stats CODE --json CRITERIA` prints, plus "criteria" (each
+// What `hexwright-cli stats CODE --json CRITERIA` prints, plus "words" (its
+// corners and harbours in players' words, StatisticsWordsJson), "criteria" (each
 // with its words and whether it is chosen) and "exact": whether the code is
 // exactly the text of the world it decodes to (no skipped characters, nothing
 // missing, nothing left over).
@@ -194,10 +196,13 @@ const char* hw_stats(const char* code, const char* criteriaText) {
     CWorldBoard board;
     DecodeWorldCode(code, board);
     const std::string again = EncodeWorldCode(board);
-    return Answer("{\"code\":" + JsonString(again) + "," +
-                  StatisticsJsonMembers(ComputeWorldStatistics(board, criteria.seats), criteria) +
-                  ",\"criteria\":" + CriteriaJson(criteria) +
-                  ",\"exact\":" + (again == code ? "true" : "false") + "}");
+    const WorldStatistics statistics = ComputeWorldStatistics(board, criteria.seats);
+    return Answer(
+        "{\"code\":" + JsonString(again) + "," + StatisticsJsonMembers(statistics, criteria) +
+        ",\"words\":" +
+        StatisticsWordsJson(board, statistics, criteria, FailedCriteria(statistics, criteria)) +
+        ",\"criteria\":" + CriteriaJson(criteria) +
+        ",\"exact\":" + (again == code ? "true" : "false") + "}");
 }
 
 // A criteria text (the "text" these answers give, a link's or the command

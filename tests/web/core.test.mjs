@@ -87,6 +87,7 @@ describe('criteria', () => {
     const page = core.stats(code, judged);
     delete page.exact;
     delete page.criteria;
+    delete page.words;
     assert.deepEqual(page, JSON.parse(cli('stats', code, '--json', ...criteriaOptions(judged))));
     assert.match(core.criteria('lucky').refusal, /unknown criterion: lucky/);
   });
@@ -113,6 +114,7 @@ describe('statistics', () => {
         assert.equal(page.exact, true);
         delete page.exact;
         delete page.criteria;
+        delete page.words;
         assert.deepEqual(page, JSON.parse(cli('stats', code, '--json', ...criteriaOptions(criteria))));
       }
     }

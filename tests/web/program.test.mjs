@@ -228,6 +228,26 @@ describe('remembered, and a way back', () => {
   });
 });
 
+describe('statistics in players\' words', () => {
+  test('corners and harbours are named by what is on the board, and a row lights its place', async () => {
+    const code = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
+    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    await showPanel(page, 'statistics');
+    const words = await page.$$eval('#stats .place', (places) => places.map((place) => place.textContent));
+    assert.ok(words.length >= 5);
+    for (const text of words) assert.match(text, /^((sheep|ore|wood|clay|wheat|gold) \d+|desert|sea)(, ((sheep|ore|wood|clay|wheat|gold) \d+|desert|sea)){2}$|harbour/, text);
+    assert.equal(await page.$$eval('#stats', ([stats]) => /\(\d+,-?\d+\)/.test(stats.textContent)), false, 'no grid coordinates');
+    await page.hover('#stats .places .place');
+    assert.equal(await page.isVisible('.board-light'), true);
+    assert.equal(await page.getAttribute('#stats .places .place', 'class'), 'place lit');
+    await page.hover('#stats .seats .place');
+    assert.equal(await page.getAttribute('#stats .seats .place', 'class'), 'place lit');
+    // The explanations open on a tap.
+    await page.click('#stats dt details summary');
+    assert.equal(await page.isVisible('#stats dt details p'), true);
+  });
+});
+
 describe('files, pictures and print', () => {
   test('world code and settings files are the window\'s bytes, and open again', async () => {
     const page = await openPage(browser, base);

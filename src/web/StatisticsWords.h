@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "balance/BalanceCriteria.h"
+#include "balance/WorldStatistics.h"
+#include "board/WorldBoard.h"
+
+namespace hexwright {
+
+// The statistics' corners (without their values, which the figures give)
+// and harbours in players' words, each with the
+// canvas point the board lights for it: {"bestCorners": [{words, at}],
+// "seats": [[{words, at}, ...], ...], "unfairHarbours": [{words, at}],
+// "misses": the words of what the world misses, "" when nothing}. A corner's
+// point is the meeting of its three hexes, a harbour's its picture's centre.
+std::string StatisticsWordsJson(const CWorldBoard& board, const WorldStatistics& statistics,
+                                const BalanceCriteria& criteria, CriterionSet failed);
+
+}  // namespace hexwright
