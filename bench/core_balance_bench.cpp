@@ -75,7 +75,8 @@ void BM_BalancedSearch(benchmark::State& state) {
             CCandidateStates states(static_cast<uint32_t>(search) * 7919u + 1u);
             const auto start = std::chrono::steady_clock::now();
             const std::clock_t cpuStart = std::clock();
-            const BalancedSearchResult result = FindBalancedWorld(model, criteria, states);
+            const BalancedSearchResult result =
+                FindBalancedWorld(ReadBuildSettings(model), criteria, states);
             const std::clock_t cpuEnd = std::clock();
             const auto end = std::chrono::steady_clock::now();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -160,8 +161,8 @@ void BM_BalanceGoals(benchmark::State& state) {
         for (int seed = 1; seed <= seeds; ++seed) {
             CCandidateStates states(static_cast<uint32_t>(seed));
             const auto start = std::chrono::steady_clock::now();
-            const BalancedSearchResult result =
-                SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
+            const BalancedSearchResult result = SearchBalancedWorld(
+                ReadBuildSettings(model), criteria, states, BalancedSearchBudget{});
             const auto end = std::chrono::steady_clock::now();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             if (!result.world) {

@@ -82,7 +82,7 @@ void BM_PresetBuild(benchmark::State& state) {
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
     model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
     CRandomGenerator interface(2024);
-    const BuildPlan plan = PlanBuild(model, interface);
+    const BuildPlan plan = PlanBuild(ReadBuildSettings(model), interface);
     if (!plan.order) {
         state.SkipWithError(plan.refusal.c_str());
         return;

@@ -289,7 +289,7 @@ void CMainDlg::ShowModel() {
     binder_.Refresh();
     for (QComboBox* combo : findChildren<QComboBox*>())
         WidenComboToItems(*combo);
-    runner_.SetSpeed(model_.MainCombo(kSpeedList).Selection());
+    runner_.SetSpeed(ReadBuildSettings(model_).speed);
 }
 
 bool CMainDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -143,15 +143,15 @@ bool CMainDlg::ChooseBalancedWorld() {
     for (QAction* command : commands_)
         command->setEnabled(false);
     searching_ = true;
-    const BalancedSearchResult result =
-        SearchBalancedWorld(model_, balance_.criteria, session_.BalancedCandidates(),
-                            {balance_.tries, balance_.rearrange}, [this, &progress](int tried) {
-                                if (tried % kCandidatesPerProgressStep == 0) {
-                                    progress.setValue(tried);
-                                    QCoreApplication::processEvents();
-                                }
-                                return !progress.wasCanceled() && !closeRequested_;
-                            });
+    const BalancedSearchResult result = SearchBalancedWorld(
+        ReadBuildSettings(model_), balance_.criteria, session_.BalancedCandidates(),
+        {balance_.tries, balance_.rearrange}, [this, &progress](int tried) {
+            if (tried % kCandidatesPerProgressStep == 0) {
+                progress.setValue(tried);
+                QCoreApplication::processEvents();
+            }
+            return !progress.wasCanceled() && !closeRequested_;
+        });
     searching_ = false;
     const bool stopped = progress.wasCanceled();
     progress.reset();

@@ -22,14 +22,14 @@ void CMainDlg::BuildWorld() {
     // A balanced build picks the generator state first; the build from it
     // then runs exactly as an ordinary one, at the chosen speed.
     if (balance_.balancedBuilds) {
-        if (const BuildPlan read = ReadBuild(model_); read.IsRefused()) {
+        if (const BuildPlan read = ReadBuild(ReadBuildSettings(model_)); read.IsRefused()) {
             ReportRefusal(read);
             return;
         }
         if (!ChooseBalancedWorld())
             return;
     }
-    BuildPlan plan = PlanBuild(model_, session_.InterfaceRandom());
+    BuildPlan plan = PlanBuild(ReadBuildSettings(model_), session_.InterfaceRandom());
     if (plan.IsRefused()) {
         ReportRefusal(plan);
         return;

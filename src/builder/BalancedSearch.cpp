@@ -29,12 +29,12 @@ std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t genera
 
 }  // namespace
 
-BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
-                                       CCandidateStates& states, int tries,
-                                       const std::function<bool(int tried)>& keepGoing) {
+BalancedSearchResult FindBalancedWorld(const BuildSettings& settings,
+                                       const BalanceCriteria& criteria, CCandidateStates& states,
+                                       int tries, const std::function<bool(int tried)>& keepGoing) {
     tries = std::max(tries, 1);
     std::optional<BalancedWorld> best;
-    const BuildPlan read = ReadBuild(model);
+    const BuildPlan read = ReadBuild(settings);
     for (int tried = 1; tried <= tries; ++tried) {
         const uint32_t state = states.Take();
         std::string refusal;
@@ -54,15 +54,15 @@ BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const Balanc
     return {std::move(best), {}};
 }
 
-BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
+BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
                                          const BalanceCriteria& criteria, CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing) {
     if (!budget.rearrange)
-        return FindBalancedWorld(model, criteria, states, budget.tries, keepGoing);
+        return FindBalancedWorld(settings, criteria, states, budget.tries, keepGoing);
     bool stopped = false;
     BalancedSearchResult result = FindBalancedWorld(
-        model, criteria, states, std::min(budget.tries, kFirstStageTries), [&](int tried) {
+        settings, criteria, states, std::min(budget.tries, kFirstStageTries), [&](int tried) {
             stopped = keepGoing && !keepGoing(tried);
             return !stopped;
         });

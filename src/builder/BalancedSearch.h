@@ -9,7 +9,7 @@
 #include "balance/WorldStatistics.h"
 #include "board/WorldBoard.h"
 #include "generate/RandomGenerator.h"
-#include "settings/SettingsModel.h"
+#include "settings/BuildSettings.h"
 
 namespace hexwright {
 
@@ -66,8 +66,9 @@ struct BalancedSearchResult {
 // the same world.
 // After each candidate that is not chosen, keepGoing (when given) hears how
 // many were tried; returning false ends the search early with the best so far.
-BalancedSearchResult FindBalancedWorld(const CSettingsModel& model, const BalanceCriteria& criteria,
-                                       CCandidateStates& states, int tries = kDefaultBalancedTries,
+BalancedSearchResult FindBalancedWorld(const BuildSettings& settings,
+                                       const BalanceCriteria& criteria, CCandidateStates& states,
+                                       int tries = kDefaultBalancedTries,
                                        const std::function<bool(int tried)>& keepGoing = {});
 
 // Whole candidates a rearranging search tries before it rearranges the
@@ -89,7 +90,7 @@ struct BalancedSearchBudget {
 // that no rearranging can meet on the chosen board (ReachableCriteria) are
 // left out of the rearranging's aim, and reported missed.
 // keepGoing hears the candidates tried, during rearranging too.
-BalancedSearchResult SearchBalancedWorld(const CSettingsModel& model,
+BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
                                          const BalanceCriteria& criteria, CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing = {});

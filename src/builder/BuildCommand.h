@@ -8,7 +8,7 @@
 #include "builder/BuildOrder.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
-#include "settings/SettingsModel.h"
+#include "settings/BuildSettings.h"
 
 namespace hexwright {
 
@@ -26,23 +26,22 @@ struct BuildPlan {
     bool IsRefused() const { return !order.has_value(); }
 };
 
-// The build command up to the job: reads the pools and settings from the
-// model, checks them, and on success shuffles the pools and draws the seed
-// from the interface generator. A refused build draws nothing and changes
-// nothing.
-BuildPlan PlanBuild(const CSettingsModel& model, CRandomGenerator& interfaceRandom);
+// The build command up to the job: takes the pools and settings, checks them, and on success
+// shuffles the pools and draws the seed from the interface generator. A refused build draws nothing
+// and changes nothing.
+BuildPlan PlanBuild(const BuildSettings& settings, CRandomGenerator& interfaceRandom);
 
 // PlanBuild in its two halves, for callers that build many worlds from the
 // same settings. ReadBuild reads and checks, and draws nothing: its order has
 // the pools in list order and no seed yet. DrawBuild makes a copy of that
 // order ready, with the draws of PlanBuild.
-BuildPlan ReadBuild(const CSettingsModel& model);
+BuildPlan ReadBuild(const BuildSettings& settings);
 BuildOrder DrawBuild(BuildOrder order, CRandomGenerator& interfaceRandom);
 
 // The whole command at once, for callers without a window: plans, then runs
 // the order on this thread with RunOrderNow. Returns the refusal, or the empty text
 // after a build; a refused build leaves the world untouched.
-std::string BuildWorldNow(const CSettingsModel& model, WorldState& world,
+std::string BuildWorldNow(const BuildSettings& settings, WorldState& world,
                           CRandomGenerator& interfaceRandom, CBuildStepListener& steps,
                           const std::function<void()>& finishBuild = {});
 // The same from a plan ReadBuild has read.

@@ -150,10 +150,10 @@ void PrintWorld(const CliOptions& options, const CWorldBoard& board, std::option
 // the empty text.
 class CWorldMaker {
 public:
-    CWorldMaker(const CliOptions& options, const CSettingsModel& model)
+    CWorldMaker(const CliOptions& options, const BuildSettings& settings)
         : options_(options),
-          model_(model),
-          read_(ReadBuild(model)),
+          settings_(settings),
+          read_(ReadBuild(settings)),
           firstSeed_(StartingSeed(options)),
           session_(firstSeed_) {}
 
@@ -168,7 +168,7 @@ public:
             return refusal;
         }
         BalancedSearchResult result =
-            SearchBalancedWorld(model_, options_.criteria, session_.BalancedCandidates(),
+            SearchBalancedWorld(settings_, options_.criteria, session_.BalancedCandidates(),
                                 {options_.tries, options_.rearrange});
         if (!result.world)
             return std::move(result.refusal);
@@ -193,7 +193,7 @@ public:
 
 private:
     const CliOptions& options_;
-    const CSettingsModel& model_;
+    const BuildSettings settings_;
     // The settings are the same for every world.
     const BuildPlan read_;
     const uint32_t firstSeed_;
@@ -209,7 +209,8 @@ private:
 int RunWatchedBuild(const CliOptions& options, const CSettingsModel& model, std::ostream& out,
                     std::ostream& err) {
     CBuildSession session(StartingSeed(options));
-    const WatchedBuild watched = WatchBuildNow(ReadBuild(model), session.InterfaceRandom());
+    const WatchedBuild watched =
+        WatchBuildNow(ReadBuild(ReadBuildSettings(model)), session.InterfaceRandom());
     if (!watched.refusal.empty()) {
         err << watched.refusal << "\n";
         return kExitBuildRefused;
@@ -225,7 +226,7 @@ int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bo
         return kExitCannotOpen;
     if (options.steps)
         return RunWatchedBuild(options, *model, out, err);
-    CWorldMaker maker(options, *model);
+    CWorldMaker maker(options, ReadBuildSettings(*model));
     const int count = options.count.value_or(1);
     CProgressLine progress(err, showProgress, count);
     // Warnings wait until the progress line is out of their way. One stream
@@ -276,7 +277,7 @@ int RunSurvey(const CliOptions& options, std::ostream& out, std::ostream& err, b
         return kExitCannotOpen;
     CliOptions eachSeed = options;
     eachSeed.eachSeed = true;
-    CWorldMaker maker(eachSeed, *model);
+    CWorldMaker maker(eachSeed, ReadBuildSettings(*model));
     BalanceSurvey survey;
     const int count = options.count.value_or(kDefaultSurveyWorlds);
     CProgressLine progress(err, showProgress, count);
@@ -304,7 +305,7 @@ int RunSettings(const CliOptions& options, std::ostream& out, std::ostream& err)
     if (!model)
         return kExitCannotOpen;
     if (options.preset) {
-        model->OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, *options.preset);
+        model->ChoosePreset(*options.preset);
     }
     out << model->BuildSettingsText() << '\n';
     return kExitSuccess;

@@ -222,6 +222,22 @@ void CSettingsModel::OnSliderMoved(int id, int position) {
         UpdateHillLabel();
 }
 
+void CSettingsModel::ChoosePreset(int item) {
+    OnSelectionChanged(ControlPage::MainDialog, kPresetList, item);
+}
+
+void CSettingsModel::ChooseMethod(int method) {
+    OnSelectionChanged(ControlPage::MainDialog, kMethodList, method);
+}
+
+const CComboModel& CSettingsModel::PresetList() const {
+    return MainCombo(kPresetList);
+}
+
+const CComboModel& CSettingsModel::MethodList() const {
+    return MainCombo(kMethodList);
+}
+
 SetSelection CSettingsModel::ReadSetSelection() const {
     auto index = [this](int id) { return Combo(ControlPage::Sets, id).Selection(); };
     return {index(kClassicSetsList) + 1, index(kClassicExtensionSetsList),

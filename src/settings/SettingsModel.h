@@ -56,6 +56,12 @@ public:
     void OnSelectionChanged(ControlPage page, int id, int index);
     // A slider moved: stores the clamped position and rewrites its labels.
     void OnSliderMoved(int id, int position);
+    // Choosing an entry of the Preset or Method list, as the window's user
+    // does; the lists' entries.
+    void ChoosePreset(int item);
+    void ChooseMethod(int method);
+    const CComboModel& PresetList() const;
+    const CComboModel& MethodList() const;
 
     SetSelection ReadSetSelection() const;
     void RefreshSetDependentLists();

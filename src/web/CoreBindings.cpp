@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "balance/BalanceCriteria.h"
 #include "balance/JsonText.h"
@@ -120,8 +121,8 @@ extern "C" {
 const char* hw_choices() {
     const CSettingsModel model = ModelOf("");
     const CriterionRange seats = BalanceCriteria::kSeatsRange;
-    return Answer("{\"presets\":" + ItemTexts(model.MainCombo(ControlId::kPresetList)) +
-                  ",\"methods\":" + ItemTexts(model.MainCombo(ControlId::kMethodList)) +
+    return Answer("{\"presets\":" + ItemTexts(model.PresetList()) +
+                  ",\"methods\":" + ItemTexts(model.MethodList()) +
                   ",\"criteria\":" + CriteriaJson(BalanceCriteria{}) + ",\"defaultChoice\":{" +
                   CriteriaChoiceJsonMembers(CriteriaChoice{}) + "}" + ",\"seats\":{\"lowest\":" +
                   std::to_string(seats.lowest) + ",\"highest\":" + std::to_string(seats.highest) +
@@ -135,10 +136,53 @@ const char* hw_choices() {
 const char* hw_settings_text(const char* baseText, int preset, int method) {
     CSettingsModel model = ModelOf(AsFileLine(baseText).c_str());
     if (preset > 0)
-        model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
+        model.ChoosePreset(preset);
     if (method >= 0)
-        model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+        model.ChooseMethod(method);
     return Answer(model.BuildSettingsText());
+}
+
+// What a build reads from a settings text, by name: {"sizeType", "method",
+// "numberRule", "speed", "landTiles", "seaTiles", "portCount", the pools'
+// counts "landPool", "numberPool", "portPool" in their lists' order, and the
+// methods' own settings}.
+const char* hw_build_settings(const char* settingsText) {
+    const BuildSettings settings = ReadBuildSettings(ModelOf(settingsText));
+    std::string json;
+    auto add = [&json](std::string_view name, const std::string& value) {
+        json += (json.empty() ? "{" : ",") + JsonString(name) + ":" + value;
+    };
+    auto list = [](const auto& counts) {
+        std::string text = "[";
+        for (const int32_t count : counts)
+            text += (text.size() == 1 ? "" : ",") + std::to_string(count);
+        return text + "]";
+    };
+    const std::pair<std::string_view, int32_t> numbers[] = {
+        {"sizeType", settings.sizeType},
+        {"method", settings.method},
+        {"numberRule", settings.numberRule},
+        {"speed", settings.speed},
+        {"landTiles", settings.landTiles},
+        {"seaTiles", settings.seaTiles},
+        {"portCount", settings.portCount},
+        {"seaSupply", settings.seaSupply},
+        {"initialIslandCount", settings.initialIslandCount},
+        {"initialIslandDie", settings.initialIslandDie},
+        {"initialIslandExtraDie", settings.initialIslandExtraDie},
+        {"initialIslandBonus", settings.initialIslandBonus},
+        {"remainingIslandDie", settings.remainingIslandDie},
+        {"remainingIslandBonus", settings.remainingIslandBonus},
+        {"hillPercent", settings.hillPercent},
+        {"islandCount", settings.islandCount},
+        {"minIslandArea", settings.minIslandArea},
+    };
+    for (const auto& [name, value] : numbers)
+        add(name, std::to_string(value));
+    add("landPool", list(settings.landPool));
+    add("numberPool", list(settings.numberPool));
+    add("portPool", list(settings.portPool));
+    return Answer(json + "}");
 }
 
 // The first world `hexwright-cli build --settings TEXT --seed SEED` makes, or
@@ -156,7 +200,8 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
         WorldState world;
         CRandomGenerator interfaceRandom(seed);
         CSilentBuildSteps steps;
-        const std::string refusal = BuildWorldNow(model, world, interfaceRandom, steps);
+        const std::string refusal =
+            BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps);
         if (!refusal.empty())
             return Answer("{\"refusal\":" + JsonString(refusal) + "}");
         return Answer("{\"code\":" + JsonString(EncodeWorldCode(world.mainBoard)) + "}");
@@ -169,8 +214,8 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
                       "}");
     const BalanceCriteria& criteria = read.choice.criteria;
     CCandidateStates states(seed);
-    const BalancedSearchResult result =
-        SearchBalancedWorld(model, criteria, states, {tries, read.choice.rearrange});
+    const BalancedSearchResult result = SearchBalancedWorld(ReadBuildSettings(model), criteria,
+                                                            states, {tries, read.choice.rearrange});
     if (!result.world)
         return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
     std::string json = "{\"code\":" + JsonString(EncodeWorldCode(result.world->board)) +
@@ -340,7 +385,8 @@ const char* hw_build_steps(const char* settingsText, uint32_t seed) {
     if (const auto refused = RefuseTooLong({SettingsText(settingsText)}))
         return Answer(*refused);
     CRandomGenerator interfaceRandom(seed);
-    const WatchedBuild watched = WatchBuildNow(ReadBuild(ModelOf(settingsText)), interfaceRandom);
+    const WatchedBuild watched =
+        WatchBuildNow(ReadBuild(ReadBuildSettings(ModelOf(settingsText))), interfaceRandom);
     if (!watched.refusal.empty())
         return Answer("{\"refusal\":" + JsonString(watched.refusal) + "}");
     std::string json = "{\"steps\":[";

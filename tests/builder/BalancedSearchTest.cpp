@@ -29,7 +29,8 @@ protected:
 
 TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) {
     CCandidateStates states(1234);
-    const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
+    const BalancedSearchResult result =
+        FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, states);
     ASSERT_TRUE(result.world);
     const BalancedWorld& world = *result.world;
     EXPECT_TRUE(world.Passes());
@@ -43,8 +44,10 @@ TEST_F(BalancedSearchTest, ChosenWorldIsTheOrdinaryBuildOfItsStateAtEverySpeed) 
 TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
     CCandidateStates first(77);
     CCandidateStates second(77);
-    const BalancedSearchResult a = FindBalancedWorld(model, BalanceCriteria{}, first);
-    const BalancedSearchResult b = FindBalancedWorld(model, BalanceCriteria{}, second);
+    const BalancedSearchResult a =
+        FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, first);
+    const BalancedSearchResult b =
+        FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, second);
     ASSERT_TRUE(a.world && b.world);
     EXPECT_EQ(a.world->generatorState, b.world->generatorState);
     EXPECT_EQ(a.world->board, b.world->board);
@@ -54,7 +57,8 @@ TEST_F(BalancedSearchTest, SearchIsDeterministicAndContinuesWhereItStopped) {
     for (int i = 0; i < a.world->candidatesTried; ++i)
         replay.Take();
     EXPECT_EQ(replay.Next(), first.Next());
-    const BalancedSearchResult next = FindBalancedWorld(model, BalanceCriteria{}, first);
+    const BalancedSearchResult next =
+        FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, first);
     ASSERT_TRUE(next.world);
     EXPECT_NE(next.world->generatorState, a.world->generatorState);
 }
@@ -78,7 +82,8 @@ TEST_F(BalancedSearchTest, WithoutAPassingWorldKeepsTheEarliestOfTheFewestFailur
     strict.maxPipSpread = 0;
     constexpr int kTries = 40;
     CCandidateStates states(5);
-    const BalancedSearchResult result = FindBalancedWorld(model, strict, states, kTries);
+    const BalancedSearchResult result =
+        FindBalancedWorld(ReadBuildSettings(model), strict, states, kTries);
     ASSERT_TRUE(result.world);
     EXPECT_FALSE(result.world->Passes());
     EXPECT_EQ(result.world->candidatesTried, kTries);
@@ -105,7 +110,8 @@ TEST_F(BalancedSearchTest, BudgetBelowOneStillTriesOneCandidate) {
     impossible.maxCornerPips = 5;
     impossible.maxGroup = 1;
     CCandidateStates states(9);
-    const BalancedSearchResult result = FindBalancedWorld(model, impossible, states, 0);
+    const BalancedSearchResult result =
+        FindBalancedWorld(ReadBuildSettings(model), impossible, states, 0);
     ASSERT_TRUE(result.world);
     EXPECT_EQ(result.world->candidatesTried, 1);
     EXPECT_EQ(result.world->generatorState, 9u);
@@ -118,7 +124,7 @@ TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
     CCandidateStates states(9);
     int heard = 0;
     const BalancedSearchResult result =
-        FindBalancedWorld(model, impossible, states, 100, [&heard](int tried) {
+        FindBalancedWorld(ReadBuildSettings(model), impossible, states, 100, [&heard](int tried) {
             EXPECT_EQ(tried, ++heard);
             return tried < 7;
         });
@@ -130,7 +136,8 @@ TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
 TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
     model.Combo(ControlPage::LandPool, kPastureList).Select(0);
     CCandidateStates states(3);
-    const BalancedSearchResult result = FindBalancedWorld(model, BalanceCriteria{}, states);
+    const BalancedSearchResult result =
+        FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, states);
     EXPECT_FALSE(result.world);
     EXPECT_EQ(result.refusal.substr(0, 30), "The land pool is too small by ");
 }
@@ -175,8 +182,8 @@ TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) 
     for (const BalanceCriteria& criteria : {noTouching, fairCorners, fairSeats}) {
         for (const uint32_t seed : {1u, 2u, 3u}) {
             CCandidateStates states(seed);
-            const BalancedSearchResult result =
-                SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
+            const BalancedSearchResult result = SearchBalancedWorld(
+                ReadBuildSettings(model), criteria, states, BalancedSearchBudget{});
             ASSERT_TRUE(result.world);
             const BalancedWorld& world = *result.world;
             EXPECT_TRUE(world.Passes()) << seed << ": " << DescribeFailures(world.failed, criteria);
@@ -190,9 +197,10 @@ TEST_F(BalancedSearchTest, RearrangingMeetsStrictCriteriaKeepingShapeAndPieces) 
                 EXPECT_EQ(Inventory(built), Inventory(world.board)) << seed;
             }
             CCandidateStates again(seed);
-            EXPECT_EQ(
-                SearchBalancedWorld(model, criteria, again, BalancedSearchBudget{}).world->board,
-                world.board)
+            EXPECT_EQ(SearchBalancedWorld(ReadBuildSettings(model), criteria, again,
+                                          BalancedSearchBudget{})
+                          .world->board,
+                      world.board)
                 << "the same seed gives the same world";
         }
     }
@@ -226,7 +234,7 @@ TEST_F(BalancedSearchTest, ACriterionOutOfReachIsMissedAndTheOthersMet) {
     criteria.maxGroup = 1;
     CCandidateStates states(3);
     const BalancedSearchResult result =
-        SearchBalancedWorld(model, criteria, states, BalancedSearchBudget{});
+        SearchBalancedWorld(ReadBuildSettings(model), criteria, states, BalancedSearchBudget{});
     ASSERT_TRUE(result.world);
     EXPECT_FALSE(DistinctNumbersWithinReach(result.world->board));
     EXPECT_EQ(result.world->failed, CriterionBit(Criterion::DistinctNumbers))
@@ -242,15 +250,16 @@ TEST_F(BalancedSearchTest, FirstStageWorldsAndPureSearchesAreTodaysSearch) {
     int later = 0;
     for (const uint32_t seed : {4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u}) {
         CCandidateStates pure(seed);
-        const BalancedSearchResult today = FindBalancedWorld(model, strict, pure);
+        const BalancedSearchResult today =
+            FindBalancedWorld(ReadBuildSettings(model), strict, pure);
         CCandidateStates withoutRearranging(seed);
-        const BalancedSearchResult kept =
-            SearchBalancedWorld(model, strict, withoutRearranging, {kDefaultBalancedTries, false});
+        const BalancedSearchResult kept = SearchBalancedWorld(
+            ReadBuildSettings(model), strict, withoutRearranging, {kDefaultBalancedTries, false});
         EXPECT_EQ(kept.world->board, today.world->board);
         EXPECT_FALSE(kept.world->rearranged);
         CCandidateStates rearranging(seed);
-        const BalancedSearchResult found =
-            SearchBalancedWorld(model, strict, rearranging, BalancedSearchBudget{});
+        const BalancedSearchResult found = SearchBalancedWorld(ReadBuildSettings(model), strict,
+                                                               rearranging, BalancedSearchBudget{});
         if (today.world->candidatesTried <= kFirstStageTries) {
             ++firstStage;
             EXPECT_EQ(found.world->board, today.world->board) << seed;

@@ -28,14 +28,15 @@ protected:
 TEST_F(BuildCommandTest, RefusedBuildChangesNothingAndDrawsNothing) {
     WorldState world;
     CRandomGenerator interfaceRandom(99);
-    ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
+    ASSERT_TRUE(BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps).empty());
     ChooseLand(kPastureList, 0);  // 16 land tiles for 20
     const WorldState before = world;
     const std::string settings = model.BuildSettingsText();
     const uint64_t revision = model.Revision();
     const uint32_t state = interfaceRandom.State();
 
-    const std::string refusal = BuildWorldNow(model, world, interfaceRandom, steps);
+    const std::string refusal =
+        BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps);
     EXPECT_EQ(refusal.substr(0, 38), "The land pool is too small by 4 tiles.");
     EXPECT_EQ(interfaceRandom.State(), state);
     EXPECT_EQ(world.mainBoard, before.mainBoard);
@@ -46,30 +47,30 @@ TEST_F(BuildCommandTest, RefusedBuildChangesNothingAndDrawsNothing) {
 
 TEST_F(BuildCommandTest, TooLittleSeaNamesTheFewestLandTilesThatFit) {
     model.OnSliderMoved(kTileSlider, 0);
-    const BuildPlan refused = ReadBuild(model);
+    const BuildPlan refused = ReadBuild(ReadBuildSettings(model));
     ASSERT_TRUE(refused.IsRefused());
     ASSERT_TRUE(refused.landTilesThatFit.has_value());
     const int land = *refused.landTilesThatFit;
     model.OnSliderMoved(kTileSlider, land - 1);
-    EXPECT_TRUE(ReadBuild(model).IsRefused());
+    EXPECT_TRUE(ReadBuild(ReadBuildSettings(model)).IsRefused());
     model.OnSliderMoved(kTileSlider, land);
-    EXPECT_FALSE(ReadBuild(model).IsRefused());
+    EXPECT_FALSE(ReadBuild(ReadBuildSettings(model)).IsRefused());
 
     // Other shortfalls have no land count to offer.
     ChooseLand(kPastureList, 0);
-    EXPECT_FALSE(ReadBuild(model).landTilesThatFit.has_value());
-    EXPECT_FALSE(ReadBuild(model).seaCannotFit) << "the land pool refuses first";
+    EXPECT_FALSE(ReadBuild(ReadBuildSettings(model)).landTilesThatFit.has_value());
+    EXPECT_FALSE(ReadBuild(ReadBuildSettings(model)).seaCannotFit) << "the land pool refuses first";
 }
 
 TEST_F(BuildCommandTest, TooLittleSeaThatNoLandCountFixesSaysSo) {
     // A land pool smaller than the land the sea would need, all of it used.
     model.OnSliderMoved(kTileSlider, 0);
-    const int land = *ReadBuild(model).landTilesThatFit;
+    const int land = *ReadBuild(ReadBuildSettings(model)).landTilesThatFit;
     for (const int id : {kPastureList, kMountainsList, kForestList, kHillsList})
         ChooseLand(id, 0);
     model.OnSliderMoved(kTileSlider, 4);  // the four fields left
     ASSERT_LT(4, land);
-    const BuildPlan refused = ReadBuild(model);
+    const BuildPlan refused = ReadBuild(ReadBuildSettings(model));
     ASSERT_TRUE(refused.IsRefused());
     EXPECT_FALSE(refused.landTilesThatFit.has_value());
     EXPECT_TRUE(refused.seaCannotFit) << refused.refusal;
@@ -90,7 +91,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
     model.OnSliderMoved(kTileSlider, 18);
 
     CRandomGenerator random(5);
-    const BuildPlan plan = PlanBuild(model, random);
+    const BuildPlan plan = PlanBuild(ReadBuildSettings(model), random);
     ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
     const CBuildJob& job = plan.order->job;
     EXPECT_EQ(job.method, BuildMethod::DiceIslands);
@@ -114,7 +115,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
 TEST_F(BuildCommandTest, MethodAndNumberListsWithoutASelectionBuildWithTheirFirstEntry) {
     model.MainCombo(kMethodList).Select(-1);
     model.MainCombo(kNumbersList).Select(-1);
-    const BuildPlan plan = ReadBuild(model);
+    const BuildPlan plan = ReadBuild(ReadBuildSettings(model));
     ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
     EXPECT_EQ(plan.order->job.method, BuildMethod::RandomTiles);
     EXPECT_EQ(plan.order->job.numberRule, NumberRule::AnyCombination);
@@ -129,7 +130,7 @@ TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
         Choose(kInitialIslandExtraDieList, index);
         Choose(kRemainingIslandDieList, index % 4);
         CRandomGenerator random(1);
-        const CBuildJob job = PlanBuild(model, random).order->job;
+        const CBuildJob job = PlanBuild(ReadBuildSettings(model), random).order->job;
         EXPECT_EQ(job.initialIslandDie, initial[index % 7]);
         EXPECT_EQ(job.initialIslandExtraDie, extra[index]);
         EXPECT_EQ(job.remainingIslandDie, remaining[index % 4]);
@@ -139,7 +140,7 @@ TEST_F(BuildCommandTest, DieListsConvertEveryEntry) {
 TEST_F(BuildCommandTest, ShufflesEachPoolThenDrawsTheSeed) {
     // Default pools: 20 land tiles, 20 chips, 9 ports; Dice Islands gets the whole land pool.
     CRandomGenerator random(1234);
-    const BuildPlan plan = PlanBuild(model, random);
+    const BuildPlan plan = PlanBuild(ReadBuildSettings(model), random);
     const CBuildJob& job = plan.order->job;
     EXPECT_EQ(job.landPool.Size(), 20);
     EXPECT_EQ(job.numberPool.Size(), 20);
@@ -154,7 +155,7 @@ TEST_F(BuildCommandTest, RandomTilesGetsOneCodePerHex) {
     ChooseLand(kDesertList, 3);
     model.OnSliderMoved(kTileSlider, 22);
     CRandomGenerator random(77);
-    const CBuildJob job = PlanBuild(model, random).order->job;
+    const CBuildJob job = PlanBuild(ReadBuildSettings(model), random).order->job;
     ASSERT_EQ(job.landPool.Size(), 39);
     int sea = 0;
     for (int i = 0; i < job.landPool.Size(); ++i)
@@ -184,10 +185,10 @@ TEST_F(BuildCommandTest, BoardsTakeTheirSizeTypes) {
 TEST_F(BuildCommandTest, InstantBuildLeavesTheInterfaceGeneratorWhereTheJobEnded) {
     CRandomGenerator interfaceRandom(2024);
     WorldState world;
-    ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
+    ASSERT_TRUE(BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps).empty());
 
     CRandomGenerator planner(2024);
-    BuildPlan plan = PlanBuild(model, planner);
+    BuildPlan plan = PlanBuild(ReadBuildSettings(model), planner);
     WorldState replay;
     PrepareBoards(replay, plan.order->sizeType);
     CRandomGenerator jobRandom;
@@ -202,13 +203,13 @@ TEST_F(BuildCommandTest, SlowerBuildsLeaveTheInterfaceGeneratorAfterTheSeed) {
         Choose(kSpeedList, speed);
         CRandomGenerator interfaceRandom(2024);
         WorldState world;
-        ASSERT_TRUE(BuildWorldNow(model, world, interfaceRandom, steps).empty());
+        ASSERT_TRUE(BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps).empty());
         EXPECT_EQ(interfaceRandom.State(), After(2024, 50).State()) << "speed " << speed;
 
         Choose(kSpeedList, BuildSpeed::Instant);
         CRandomGenerator instantRandom(2024);
         WorldState instantWorld;
-        BuildWorldNow(model, instantWorld, instantRandom, steps);
+        BuildWorldNow(ReadBuildSettings(model), instantWorld, instantRandom, steps);
         EXPECT_EQ(world.mainBoard, instantWorld.mainBoard) << "speed " << speed;
     }
 }
@@ -217,10 +218,10 @@ TEST_F(BuildCommandTest, FinishBuildRunsOnceAfterTheBuild) {
     int finished = 0;
     WorldState world;
     CRandomGenerator random(3);
-    BuildWorldNow(model, world, random, steps, [&] { ++finished; });
+    BuildWorldNow(ReadBuildSettings(model), world, random, steps, [&] { ++finished; });
     EXPECT_EQ(finished, 1);
     ChooseLand(kPastureList, 0);
-    BuildWorldNow(model, world, random, steps, [&] { ++finished; });
+    BuildWorldNow(ReadBuildSettings(model), world, random, steps, [&] { ++finished; });
     EXPECT_EQ(finished, 1);
 }
 
@@ -232,7 +233,7 @@ TEST_F(BuildCommandTest, EveryPresetBuildsWithEveryMethod) {
             Choose(kMethodList, method);
             WorldState world;
             CRandomGenerator random(preset * 10 + method);
-            EXPECT_EQ(BuildWorldNow(model, world, random, steps), "")
+            EXPECT_EQ(BuildWorldNow(ReadBuildSettings(model), world, random, steps), "")
                 << "preset " << preset << " method " << method;
         }
     }

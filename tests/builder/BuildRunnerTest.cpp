@@ -28,7 +28,7 @@ protected:
     BuildOrder PlanAt(int speed, uint32_t seed) {
         Choose(kSpeedList, speed);
         CRandomGenerator planner(seed);
-        BuildPlan plan = PlanBuild(model, planner);
+        BuildPlan plan = PlanBuild(ReadBuildSettings(model), planner);
         EXPECT_FALSE(plan.IsRefused()) << plan.refusal;
         return std::move(*plan.order);
     }
@@ -122,7 +122,7 @@ TEST_F(BuildRunnerTest, AWatchedBuildRunAtOnceKeepsEveryStepTheWindowShows) {
     // Dice Islands: its steps show the island work board as well.
     runner.SetSpeed(BuildSpeed::Fast);
     CRandomGenerator watcher(21);
-    const WatchedBuild watched = WatchBuildNow(ReadBuild(model), watcher);
+    const WatchedBuild watched = WatchBuildNow(ReadBuild(ReadBuildSettings(model)), watcher);
     WorldState world;
     CRandomGenerator interfaceRandom;
     ASSERT_EQ(runner.Start(PlanAt(BuildSpeed::Fast, 21), world, interfaceRandom),

@@ -13,13 +13,14 @@ protected:
     CWorldBoard OrdinaryBuild() {
         WorldState world;
         CSilentBuildSteps steps;
-        EXPECT_EQ(BuildWorldNow(model, world, session.InterfaceRandom(), steps), "");
+        EXPECT_EQ(BuildWorldNow(ReadBuildSettings(model), world, session.InterfaceRandom(), steps),
+                  "");
         return world.mainBoard;
     }
 
     BalancedWorld Search() {
-        BalancedSearchResult result =
-            FindBalancedWorld(model, BalanceCriteria{}, session.BalancedCandidates());
+        BalancedSearchResult result = FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{},
+                                                        session.BalancedCandidates());
         EXPECT_TRUE(result.world);
         return result.world.value_or(BalancedWorld{});
     }

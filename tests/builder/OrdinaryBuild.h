@@ -16,7 +16,7 @@ inline std::optional<CWorldBoard> OrdinaryBuild(const CSettingsModel& model, uin
     CRandomGenerator interfaceRandom(state);
     WorldState world;
     CSilentBuildSteps steps;
-    if (!BuildWorldNow(model, world, interfaceRandom, steps).empty())
+    if (!BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps).empty())
         return std::nullopt;
     return world.mainBoard;
 }

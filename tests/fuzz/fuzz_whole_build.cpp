@@ -117,7 +117,7 @@ struct Outcome {
 Outcome BuildAgain(const CSettingsModel& model, uint32_t seed, ShortCuts shortCuts,
                    WorldState& world, CBuildStepListener& steps) {
     CRandomGenerator interfaceRandom(seed);
-    BuildPlan plan = PlanBuild(model, interfaceRandom);
+    BuildPlan plan = PlanBuild(ReadBuildSettings(model), interfaceRandom);
     BuildOrder& order = *plan.order;
     PrepareBoards(world, order.sizeType);
     CRandomGenerator workerRandom;
@@ -152,14 +152,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.ApplySettingsText(text);
 
     CRandomGenerator planRandom(seed);
-    BuildPlan plan = PlanBuild(model, planRandom);
+    BuildPlan plan = PlanBuild(ReadBuildSettings(model), planRandom);
     if (plan.IsRefused())
         return 0;
 
     WorldState world;
     CRandomGenerator interfaceRandom(seed);
     CSilentBuildSteps steps;
-    Require(BuildWorldNow(model, world, interfaceRandom, steps).empty(), "build refused");
+    Require(BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps).empty(),
+            "build refused");
 
     const CWorldBoard& board = world.mainBoard;
     Require(board.sizeType == plan.order->sizeType, "board of another size");

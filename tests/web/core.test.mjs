@@ -22,6 +22,7 @@ describe('builds', () => {
         // The page reaches the settings by choosing, the CLI by reading the text.
         const settings = core.settingsText('', preset, method);
         assert.equal(settings, withMethod(cliPreset, method));
+        assert.equal(core.buildSettings(settings).method, method);
         for (const seed of seeds) {
           const plain = core.build({ settings, seed });
           assert.equal(plain.code, cli('build', '--settings', settings, '--seed', String(seed)),
