@@ -61,9 +61,9 @@ void BM_BalancedSearch(benchmark::State& state) {
     const int searches = static_cast<int>(state.range(2));
     CSettingsModel model;
     model.ApplySettingsText("");
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, BuildSpeed::Instant);
+    model.OnSelectionChanged(ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlId::kMethodList, method);
+    model.OnSelectionChanged(ControlId::kSpeedList, BuildSpeed::Instant);
     const BalanceCriteria criteria;
 
     std::vector<double> milliseconds;
@@ -149,9 +149,9 @@ void BM_BalanceGoals(benchmark::State& state) {
     const int seeds = static_cast<int>(state.range(3));
     CSettingsModel model;
     model.ApplySettingsText("");
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kSpeedList, BuildSpeed::Instant);
+    model.OnSelectionChanged(ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlId::kMethodList, method);
+    model.OnSelectionChanged(ControlId::kSpeedList, BuildSpeed::Instant);
 
     std::vector<double> milliseconds;
     int passed = 0;

@@ -79,8 +79,8 @@ void BM_PresetBuild(benchmark::State& state) {
     const ShortCuts shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
 
     CSettingsModel model;
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
-    model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+    model.OnSelectionChanged(ControlId::kPresetList, preset);
+    model.OnSelectionChanged(ControlId::kMethodList, method);
     CRandomGenerator interface(2024);
     const BuildPlan plan = PlanBuild(ReadBuildSettings(model), interface);
     if (!plan.order) {

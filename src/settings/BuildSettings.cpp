@@ -24,8 +24,8 @@ std::array<int32_t, N> ReadPool(const CSettingsModel& model, ControlPage page,
 }  // namespace
 
 BuildSettings ReadBuildSettings(const CSettingsModel& model) {
-    auto index = [&model](int id) { return model.MainCombo(id).Selection(); };
-    auto data = [&model](int id) { return model.MainCombo(id).SelectedItemData(); };
+    auto index = [&model](MainDialogId id) { return model.MainCombo(id).Selection(); };
+    auto data = [&model](MainDialogId id) { return model.MainCombo(id).SelectedItemData(); };
     const CSliderModel& tiles = model.Slider(kTileSlider);
     BuildSettings settings;
     settings.sizeType = data(kSizeList);

@@ -4,18 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace hexwright {
+#include "settings/ControlIds.h"
 
-// Where a control lives: the main dialog or one of the four configuration
-// pages. Identifiers are unique within each, but 1049 names both the Numbers
-// list of the main dialog and the first list of the Sets page.
-enum class ControlPage {
-    MainDialog,
-    Sets,
-    LandPool,
-    NumberPool,
-    PortPool,
-};
+namespace hexwright {
 
 // What every configuration control has: its address, whether it is shown,
 // and a revision that grows with every change of its state, so a view can

@@ -106,7 +106,7 @@ CSettingsModel::CSettingsModel() {
         combos_.back().SetTexts(entry.items);
     }
     // The die lists carry their dice as item data, which the build reads.
-    const std::pair<int, std::vector<CComboModel::Item>> dieLists[] = {
+    const std::pair<MainDialogId, std::vector<CComboModel::Item>> dieLists[] = {
         {kInitialIslandDieList, DieItems("", {2, 4, 6, 8, 10, 12, 20})},
         {kInitialIslandExtraDieList, DieItems("+", {0, 2, 4, 6, 8, 10, 12, 20})},
         {kRemainingIslandDieList, DieItems("", {2, 4, 6, 8})},
@@ -223,11 +223,11 @@ void CSettingsModel::OnSliderMoved(int id, int position) {
 }
 
 void CSettingsModel::ChoosePreset(int item) {
-    OnSelectionChanged(ControlPage::MainDialog, kPresetList, item);
+    OnSelectionChanged(kPresetList, item);
 }
 
 void CSettingsModel::ChooseMethod(int method) {
-    OnSelectionChanged(ControlPage::MainDialog, kMethodList, method);
+    OnSelectionChanged(kMethodList, method);
 }
 
 const CComboModel& CSettingsModel::PresetList() const {

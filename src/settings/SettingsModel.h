@@ -25,16 +25,34 @@ public:
     // when no such control exists.
     CComboModel* FindCombo(ControlPage page, int id);
     const CComboModel* FindCombo(ControlPage page, int id) const;
+    template <ControlPage Named>
+    CComboModel* FindCombo(ControlPage page, PageControlId<Named> id) = delete;
+    template <ControlPage Named>
+    const CComboModel* FindCombo(ControlPage page, PageControlId<Named> id) const = delete;
     CSliderModel* FindSlider(int id);
     const CSliderModel* FindSlider(int id) const;
     CLabelModel* FindLabel(int id);
     const CLabelModel* FindLabel(int id) const;
 
-    // Lookup of a control that must exist.
+    // Lookup of a control that must exist, by its identifier, which knows
+    // its page; or by page and number, for views that walk lists of numbers.
+    template <ControlPage Page>
+    CComboModel& Combo(PageControlId<Page> id) {
+        return Combo(Page, id.id);
+    }
+    template <ControlPage Page>
+    const CComboModel& Combo(PageControlId<Page> id) const {
+        return Combo(Page, id.id);
+    }
     CComboModel& Combo(ControlPage page, int id);
     const CComboModel& Combo(ControlPage page, int id) const;
-    CComboModel& MainCombo(int id) { return Combo(ControlPage::MainDialog, id); }
-    const CComboModel& MainCombo(int id) const { return Combo(ControlPage::MainDialog, id); }
+    // An identifier names its page already.
+    template <ControlPage Named>
+    CComboModel& Combo(ControlPage page, PageControlId<Named> id) = delete;
+    template <ControlPage Named>
+    const CComboModel& Combo(ControlPage page, PageControlId<Named> id) const = delete;
+    CComboModel& MainCombo(MainDialogId id) { return Combo(id); }
+    const CComboModel& MainCombo(MainDialogId id) const { return Combo(id); }
     CSliderModel& Slider(int id);
     const CSliderModel& Slider(int id) const;
     CLabelModel& Label(int id);
@@ -54,6 +72,12 @@ public:
     // controls, and the Numbers list or any list of the Sets page refreshes
     // the set-dependent lists.
     void OnSelectionChanged(ControlPage page, int id, int index);
+    template <ControlPage Page>
+    void OnSelectionChanged(PageControlId<Page> id, int index) {
+        OnSelectionChanged(Page, id.id, index);
+    }
+    template <ControlPage Named>
+    void OnSelectionChanged(ControlPage page, PageControlId<Named> id, int index) = delete;
     // A slider moved: stores the clamped position and rewrites its labels.
     void OnSliderMoved(int id, int position);
     // Choosing an entry of the Preset or Method list, as the window's user

@@ -193,7 +193,7 @@ std::string CSettingsModel::BuildSettingsText() const {
                 break;
             }
             case FieldKind::SizeList:
-                value = MainCombo(field.id).SelectedItemData();
+                value = Combo(field.page, field.id).SelectedItemData();
                 break;
             case FieldKind::TileSlider:
             case FieldKind::HillSlider:
@@ -224,7 +224,7 @@ int CSettingsModel::ApplySettingsText(std::string_view text) {
                 break;
             }
             case FieldKind::SizeList: {
-                CComboModel& sizes = MainCombo(field.id);
+                CComboModel& sizes = Combo(field.page, field.id);
                 int entry = field.fallback;
                 read = false;
                 for (int e = 0; e < sizes.Count() && !read; ++e) {

@@ -138,11 +138,12 @@ TEST_F(LayoutTest, TabOrderIsTemplateOrderWithThePagesAfterTheTabs) {
         for (const PoolList& list : lists)
             expected.push_back(list.id);
     }
-    for (int id : {kSizeList, kTileSlider, kPortsList, kMethodList, kSpeedList,
-                   kInitialIslandCountList, kInitialIslandDieList, kInitialIslandExtraDieList,
-                   kInitialIslandBonusList, kRemainingIslandDieList, kRemainingIslandBonusList,
-                   kHillSlider, kIslandCountList, kMinIslandAreaList, kNumbersList, kBuildButton,
-                   kWorldCodeEdit, kLoadCodeButton, kPresetList}) {
+    for (int id : std::initializer_list<int>{
+             kSizeList, kTileSlider, kPortsList, kMethodList, kSpeedList, kInitialIslandCountList,
+             kInitialIslandDieList, kInitialIslandExtraDieList, kInitialIslandBonusList,
+             kRemainingIslandDieList, kRemainingIslandBonusList, kHillSlider, kIslandCountList,
+             kMinIslandAreaList, kNumbersList, kBuildButton, kWorldCodeEdit, kLoadCodeButton,
+             kPresetList}) {
         expected.push_back(id);
     }
     std::vector<int> chain;

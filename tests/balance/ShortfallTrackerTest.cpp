@@ -65,8 +65,8 @@ TEST(ShortfallTrackerTest, EqualsTheWholeBoardsShortfallAfterRandomSwaps) {
         for (const int method : {BuildMethod::RandomTiles, BuildMethod::Rivers}) {
             CSettingsModel model;
             model.ApplySettingsText("");
-            model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kPresetList, preset);
-            model.OnSelectionChanged(ControlPage::MainDialog, ControlId::kMethodList, method);
+            model.OnSelectionChanged(ControlId::kPresetList, preset);
+            model.OnSelectionChanged(ControlId::kMethodList, method);
             const std::optional<CWorldBoard> board = test::OrdinaryBuild(model, 4242u + preset);
             ASSERT_TRUE(board) << "preset " << preset;
             const Places places = MovablePlaces(*board);

@@ -134,7 +134,7 @@ TEST_F(BalancedSearchTest, StoppedSearchKeepsTheBestSoFar) {
 }
 
 TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
-    model.Combo(ControlPage::LandPool, kPastureList).Select(0);
+    model.Combo(kPastureList).Select(0);
     CCandidateStates states(3);
     const BalancedSearchResult result =
         FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, states);

@@ -28,10 +28,9 @@ SetupSheetText LongestSheet(int sizeType) {
     const CComboModel& sizes = model.MainCombo(kSizeList);
     for (int i = 0; i < sizes.Count(); ++i) {
         if (sizes.ItemData(i) == sizeType)
-            model.OnSelectionChanged(ControlPage::MainDialog, kSizeList, i);
+            model.OnSelectionChanged(kSizeList, i);
     }
-    model.OnSelectionChanged(ControlPage::MainDialog, kPortsList,
-                             model.MainCombo(kPortsList).Count() - 1);
+    model.OnSelectionChanged(kPortsList, model.MainCombo(kPortsList).Count() - 1);
     std::optional<SetupSheetText> longest;
     size_t mostLines = 0;
     for (const uint32_t seed : {3u, 30u, 300u}) {

@@ -36,9 +36,9 @@ TEST(BuildSettingsTest, ReadsEveryControlABuildNeeds) {
 
     // Each pool list is read as its own count, on its own page: the first
     // list of the Sets page shares its number with the Numbers list.
-    model.Combo(ControlPage::LandPool, kPastureList).Select(3);
-    model.Combo(ControlPage::NumberPool, kChip12List).Select(0);
-    model.Combo(ControlPage::PortPool, kGenericPortList).Select(2);
+    model.Combo(kPastureList).Select(3);
+    model.Combo(kChip12List).Select(0);
+    model.Combo(kGenericPortList).Select(2);
     model.MainCombo(kNumbersList).Select(0);
     const BuildSettings changed = ReadBuildSettings(model);
     EXPECT_EQ(changed.landPool[0], 3);

@@ -28,12 +28,25 @@ std::vector<int> SizeTypes(const CSettingsModel& model) {
     return types;
 }
 
+// Whether an identifier of type Id may look a list up on the main dialog, and
+// whether it may be given with a page of the caller's choosing.
+template <typename Id>
+concept FindsOnMainDialog = requires(CSettingsModel& model, Id id) {
+    model.MainCombo(id);
+};
+template <typename Id>
+concept TakesAnyPage = requires(CSettingsModel& model, Id id) {
+    model.Combo(ControlPage::MainDialog, id);
+    model.FindCombo(ControlPage::MainDialog, id);
+    model.OnSelectionChanged(ControlPage::MainDialog, id, 0);
+};
+
 class SettingsModelTest : public ::testing::Test {
 protected:
     SettingsModelTest() { model.ApplySettingsText(""); }
 
     CComboModel& SetsList(int id) { return model.Combo(ControlPage::Sets, id); }
-    CComboModel& Main(int id) { return model.MainCombo(id); }
+    CComboModel& Main(MainDialogId id) { return model.MainCombo(id); }
     void ChooseSets(int id, int index) { model.OnSelectionChanged(ControlPage::Sets, id, index); }
 
     CSettingsModel model;
@@ -41,10 +54,8 @@ protected:
 
 TEST(FreshSettingsModelTest, HoldsTheTemplatesBeforeAnySettingsApply) {
     const CSettingsModel model;
-    EXPECT_EQ(Texts(model.Combo(ControlPage::Sets, kClassicSetsList)),
-              (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(Texts(model.Combo(ControlPage::Sets, kKeepsExtensionSetsList)),
-              (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(Texts(model.Combo(kClassicSetsList)), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Texts(model.Combo(kKeepsExtensionSetsList)), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(Texts(model.MainCombo(kNumbersList)),
               (std::vector<std::string>{"Any Combination", "No Red Near Other Red",
                                         "No Same or Red Adjacent"}));
@@ -63,7 +74,7 @@ TEST(FreshSettingsModelTest, HoldsTheTemplatesBeforeAnySettingsApply) {
     }
     EXPECT_EQ(model.MainCombo(kSizeList).Count(), 0);
     EXPECT_EQ(model.MainCombo(kPortsList).Count(), 0);
-    EXPECT_EQ(model.Combo(ControlPage::LandPool, kPastureList).Count(), 0);
+    EXPECT_EQ(model.Combo(kPastureList).Count(), 0);
     EXPECT_EQ(model.Slider(kHillSlider).Maximum(), 100);
     EXPECT_EQ(model.Slider(kHillSlider).TickFrequency(), 10);
     EXPECT_EQ(model.Slider(kTileSlider).TickFrequency(), 5);
@@ -79,12 +90,17 @@ TEST(FreshSettingsModelTest, FindsControlsByPageAndIdentifier) {
     EXPECT_NE(numbers, classic);
     EXPECT_EQ(numbers->Count(), 3);
     EXPECT_EQ(classic->Count(), 2);
-    EXPECT_EQ(model.FindCombo(ControlPage::LandPool, kSizeList), nullptr);
-    EXPECT_EQ(model.FindCombo(ControlPage::MainDialog, kPastureList), nullptr);
+    EXPECT_EQ(model.FindCombo(ControlPage::LandPool, kSizeList.id), nullptr);
+    EXPECT_EQ(model.FindCombo(ControlPage::MainDialog, kPastureList.id), nullptr);
     EXPECT_NE(model.FindSlider(kHillSlider), nullptr);
     EXPECT_EQ(model.FindSlider(kHillLabel), nullptr);
     EXPECT_NE(model.FindLabel(kMinIslandAreaLabel), nullptr);
-    EXPECT_THROW(model.Combo(ControlPage::PortPool, kPastureList), std::out_of_range);
+    EXPECT_THROW(model.Combo(ControlPage::PortPool, kPastureList.id), std::out_of_range);
+    // An identifier brings its page: naming another page with it does not build.
+    static_assert(FindsOnMainDialog<MainDialogId> && !FindsOnMainDialog<SetsPageId>);
+    static_assert(TakesAnyPage<int> && !TakesAnyPage<SetsPageId> && !TakesAnyPage<MainDialogId>);
+    EXPECT_EQ(&model.Combo(kClassicSetsList), classic);
+    EXPECT_EQ(&model.MainCombo(kNumbersList), numbers);
 }
 
 TEST(ComboRulesTest, FillCountListKeepsOrClampsTheSelection) {
@@ -163,9 +179,9 @@ TEST_F(SettingsModelTest, EmptyTextGivesTheDefaultState) {
     EXPECT_EQ(Main(kPortsList).Selection(), 9);
     EXPECT_EQ(Main(kMethodList).Text(Main(kMethodList).Selection()), "Dice Islands");
     EXPECT_EQ(Main(kSpeedList).Text(Main(kSpeedList).Selection()), "Instant");
-    const int islandLists[] = {kInitialIslandCountList,    kInitialIslandDieList,
-                               kInitialIslandExtraDieList, kInitialIslandBonusList,
-                               kRemainingIslandDieList,    kRemainingIslandBonusList};
+    const MainDialogId islandLists[] = {kInitialIslandCountList,    kInitialIslandDieList,
+                                        kInitialIslandExtraDieList, kInitialIslandBonusList,
+                                        kRemainingIslandDieList,    kRemainingIslandBonusList};
     const std::vector<std::string> islands = {"1x", "d6", "+d6", "", "d6", ""};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Main(islandLists[i]).Text(Main(islandLists[i]).Selection()), islands[i]);
@@ -179,7 +195,7 @@ TEST_F(SettingsModelTest, EmptyTextGivesTheDefaultState) {
 TEST_F(SettingsModelTest, SizeListFollowsTheKeepsSetsAndClampsItsSelection) {
     ChooseSets(kKeepsSetsList, 1);
     EXPECT_EQ(SizeTypes(model), (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10}));
-    model.OnSelectionChanged(ControlPage::MainDialog, kSizeList, 8);
+    model.OnSelectionChanged(kSizeList, 8);
     EXPECT_EQ(Main(kSizeList).Text(8), "38 Hexes (Hexagon + Peninsula)");
     EXPECT_EQ(model.Slider(kTileSlider).Maximum(), 38);
     ChooseSets(kKeepsSetsList, 0);
@@ -195,7 +211,7 @@ TEST_F(SettingsModelTest, DroppingTheLargeRectangleClampsTheTileSlider) {
     ChooseSets(kKeepsExtensionSetsList, 1);
     EXPECT_EQ(Main(kSizeList).Count(), 14);
     EXPECT_EQ(Main(kSizeList).Text(5), "67 Hexes (Rectangle)");
-    model.OnSelectionChanged(ControlPage::MainDialog, kSizeList, 5);
+    model.OnSelectionChanged(kSizeList, 5);
     model.OnSliderMoved(kTileSlider, 40);
     ChooseSets(kClassicExtensionSetsList, 0);
     EXPECT_EQ(Main(kSizeList).Selection(), 5);
@@ -207,19 +223,19 @@ TEST_F(SettingsModelTest, DroppingTheLargeRectangleClampsTheTileSlider) {
 
 TEST_F(SettingsModelTest, PoolListsShrinkToTheirNewMaxima) {
     ChooseSets(kClassicExtensionSetsList, 2);
-    CComboModel& pastures = model.Combo(ControlPage::LandPool, kPastureList);
+    CComboModel& pastures = model.Combo(kPastureList);
     pastures.Select(8);
-    model.Combo(ControlPage::LandPool, kMountainsList).Select(3);
+    model.Combo(kMountainsList).Select(3);
     ChooseSets(kClassicExtensionSetsList, 0);
     EXPECT_EQ(pastures.Count(), 6);
     EXPECT_EQ(pastures.Selection(), 5);
-    EXPECT_EQ(model.Combo(ControlPage::LandPool, kMountainsList).Selection(), 3);
+    EXPECT_EQ(model.Combo(kMountainsList).Selection(), 3);
 }
 
 TEST_F(SettingsModelTest, ChangingTheNumberRuleRefreshesWithoutVisibleChange) {
     const std::string before = model.BuildSettingsText();
     const uint64_t sizeRevision = Main(kSizeList).Revision();
-    model.OnSelectionChanged(ControlPage::MainDialog, kNumbersList, 0);
+    model.OnSelectionChanged(kNumbersList, 0);
     std::string expected = before;
     expected.replace(expected.size() - 5, 1, "0");  // field 41, the number rule
     EXPECT_EQ(model.BuildSettingsText(), expected);
@@ -228,7 +244,7 @@ TEST_F(SettingsModelTest, ChangingTheNumberRuleRefreshesWithoutVisibleChange) {
 
 TEST_F(SettingsModelTest, SmallerSizeClampsTheSlider) {
     model.OnSliderMoved(kTileSlider, 39);
-    model.OnSelectionChanged(ControlPage::MainDialog, kSizeList, 0);
+    model.OnSelectionChanged(kSizeList, 0);
     EXPECT_EQ(model.Slider(kTileSlider).Position(), 32);
     EXPECT_EQ(model.Label(kSeaLabel).Text(), "Sea Tiles: 0/32");
     EXPECT_EQ(model.Label(kLandLabel).Text(), "Land Tiles: 32/32");
@@ -260,7 +276,7 @@ TEST_F(SettingsModelTest, MethodShowsOnlyItsOwnControls) {
         return model.Label(id).IsVisible();
     };
     for (int method = 0; method < 4; ++method) {
-        model.OnSelectionChanged(ControlPage::MainDialog, kMethodList, method);
+        model.OnSelectionChanged(kMethodList, method);
         for (const std::vector<int>* group : {&dice, &terrain, &rivers}) {
             for (int id : *group) {
                 EXPECT_EQ(visible(id), group == shown[method])
@@ -273,7 +289,7 @@ TEST_F(SettingsModelTest, MethodShowsOnlyItsOwnControls) {
 }
 
 TEST_F(SettingsModelTest, ClassicPresetSelectsItsRow) {
-    model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, 1);
+    model.OnSelectionChanged(kPresetList, 1);
     EXPECT_EQ(model.ReadSetSelection(), (SetSelection{1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(SizeTypes(model), (std::vector<int>{0, 1, 2, 3, 4, 6, 8, 9, 10}));
     EXPECT_EQ(Main(kSizeList).Text(Main(kSizeList).Selection()), "19 Hexes (Hexagon + Water)");
@@ -284,7 +300,7 @@ TEST_F(SettingsModelTest, ClassicPresetSelectsItsRow) {
 }
 
 TEST_F(SettingsModelTest, MaximumPresetSelectsEveryLastSet) {
-    model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, 7);
+    model.OnSelectionChanged(kPresetList, 7);
     for (int id : kSetsLists)
         EXPECT_EQ(SetsList(id).Selection(), SetsList(id).Count() - 1);
     EXPECT_EQ(model.Slider(kTileSlider).Position(), 67);
@@ -303,7 +319,7 @@ TEST_F(SettingsModelTest, MaximumPresetSelectsEveryLastSet) {
 TEST_F(SettingsModelTest, EveryPresetRowFitsItsOwnLists) {
     for (int item = 1; item < kPresetItemCount; ++item) {
         model.ApplySettingsText("");
-        model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, item);
+        model.OnSelectionChanged(kPresetList, item);
         const PresetConfiguration& row = *PresetRow(item);
         int chipTaking = 0;
         for (int i = 0; i < 7; ++i) {
@@ -333,7 +349,7 @@ TEST_F(SettingsModelTest, EveryPresetRowFitsItsOwnLists) {
 }
 
 TEST_F(SettingsModelTest, ExpansionPresetCarriesEnoughChipsAndPorts) {
-    model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, 2);
+    model.OnSelectionChanged(kPresetList, 2);
     EXPECT_EQ(Main(kSizeList).Text(Main(kSizeList).Selection()), "30 Hexes (Hexagon + Water)");
     EXPECT_EQ(model.BuildSettingsText(),
               "1,1,1,0,1,1,6,5,6,5,6,0,2,2,3,3,3,3,3,3,3,3,2,2,1,1,1,1,5,7,30,11,1,3,1,6,6,0,6,0,"
@@ -343,7 +359,7 @@ TEST_F(SettingsModelTest, ExpansionPresetCarriesEnoughChipsAndPorts) {
 TEST_F(SettingsModelTest, EmptyPresetItemChangesNothing) {
     model.OnSliderMoved(kTileSlider, 25);
     const std::string before = model.BuildSettingsText();
-    model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, 0);
+    model.OnSelectionChanged(kPresetList, 0);
     model.ApplyPreset(-1);
     model.ApplyPreset(8);
     EXPECT_EQ(model.BuildSettingsText(), before);

@@ -227,10 +227,10 @@ TEST(SettingsTextTest, ApplyingAWrittenTextRestoresEveryControl) {
         for (int method = 0; method < 4; ++method) {
             CSettingsModel original;
             original.ApplySettingsText("");
-            original.OnSelectionChanged(ControlPage::MainDialog, kPresetList, preset);
-            original.OnSelectionChanged(ControlPage::MainDialog, kMethodList, method);
-            original.OnSelectionChanged(ControlPage::MainDialog, kInitialIslandDieList, 6);
-            original.OnSelectionChanged(ControlPage::MainDialog, kInitialIslandExtraDieList, 7);
+            original.OnSelectionChanged(kPresetList, preset);
+            original.OnSelectionChanged(kMethodList, method);
+            original.OnSelectionChanged(kInitialIslandDieList, 6);
+            original.OnSelectionChanged(kInitialIslandExtraDieList, 7);
             original.OnSliderMoved(kHillSlider, 13 * preset);
             original.OnSliderMoved(kTileSlider, 3 * preset);
 
@@ -260,7 +260,7 @@ TEST(SettingsTextTest, ApplyingAWrittenTextRestoresEveryControl) {
 
 TEST(SettingsTextTest, ApplyingResetsThePresetListToItsEmptyItem) {
     CSettingsModel model;
-    model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, 4);
+    model.OnSelectionChanged(kPresetList, 4);
     model.ApplySettingsText(model.BuildSettingsText());
     EXPECT_EQ(model.MainCombo(kPresetList).Selection(), 0);
 }

@@ -19,11 +19,11 @@ constexpr const char* kLargestSets =
     "2,2,2,2,1,1,14,14,14,14,14,6,10,8,12,12,12,12,12,12,12,12,8,6,4,4,4,4,24,5,67,46,1,3,1,6,6,"
     "0,6,0,50,2,2,5";
 
-void ChooseItemWithData(CSettingsModel& model, int id, int data) {
+void ChooseItemWithData(CSettingsModel& model, MainDialogId id, int data) {
     const CComboModel& list = model.MainCombo(id);
     for (int i = 0; i < list.Count(); ++i) {
         if (list.ItemData(i) == data) {
-            model.OnSelectionChanged(ControlPage::MainDialog, id, i);
+            model.OnSelectionChanged(id, i);
             return;
         }
     }
@@ -36,7 +36,7 @@ TEST(SetupSheetTest, TheListCountsTheWorldsPiecesAndTheRowsNameEveryHexOnceInOrd
             CSettingsModel model;
             model.ApplySettingsText(kLargestSets);
             ChooseItemWithData(model, kSizeList, sizeType);
-            model.OnSelectionChanged(ControlPage::MainDialog, kMethodList, method);
+            model.OnSelectionChanged(kMethodList, method);
             for (const uint32_t seed : {1u, 77u, 4000000000u}) {
                 SCOPED_TRACE("size " + std::to_string(sizeType) + " method " +
                              std::to_string(method) + " seed " + std::to_string(seed));
@@ -104,7 +104,7 @@ TEST(SetupSheetTest, OnlyTheGoldFieldsComeFromOneBoxAndOnlyWithoutTheTidesExtens
         CSettingsModel model;
         model.ApplySettingsText("");
         if (preset > 0)
-            model.OnSelectionChanged(ControlPage::MainDialog, kPresetList, preset);
+            model.OnSelectionChanged(kPresetList, preset);
         const SetSelection sets = model.ReadSetSelection();
         for (int terrain = 0; terrain < SetupList::kTileKinds; ++terrain) {
             EXPECT_EQ(SoleGameBox(sets, PieceGroup::Tile, terrain),
