@@ -5,284 +5,284 @@
     <name>BoardPlaces</name>
     <message>
         <source>corner %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cruce %1</translation>
     </message>
     <message>
         <source>unfair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>injusto: %1</translation>
     </message>
 </context>
 <context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace para compartir</translation>
     </message>
     <message>
         <source>Print a &amp;QR code of the share link</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un código &amp;QR del enlace</translation>
     </message>
 </context>
 <context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El material disponible: las cajas que tienes y las losetas, fichas y puertos que una generación puede tomar de ellas.</translation>
     </message>
     <message>
         <source>Ready-made settings for common boards: choosing one sets the size, the land and sea, the ports and the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes listos para tableros habituales: elegir uno fija el tamaño, la tierra y el mar, los puertos y las reservas.</translation>
     </message>
     <message>
         <source>The board&apos;s shape and size: rectangles 9 to 19 hexes wide and hexagons of several sizes, as the sets at hand allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma y tamaño del tablero: rectángulos de 9 a 19 hexágonos de ancho y hexágonos de varios tamaños, según las cajas disponibles.</translation>
     </message>
     <message>
         <source>How the board&apos;s hexes split into land and sea: left for more sea, right for more land, within what the size and the pools allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto de las casillas entre tierra y mar: a la izquierda más mar, a la derecha más tierra, dentro de lo que permiten el tamaño y las reservas.</translation>
     </message>
     <message>
         <source>How many ports go round the coast, from none to what the port pool holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos puertos hay en la costa, de ninguno a todos los de la reserva de puertos.</translation>
     </message>
     <message>
         <source>How the land is laid: Random Tiles scatters it, Dice Islands grows islands of rolled sizes, Terrain Generator raises it from a height map, Rivers splits it into islands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se coloca la tierra: Losetas al azar la dispersa, Islas de dados hace crecer islas de tamaños tirados, Generador de relieve la alza de un mapa de alturas, Ríos la divide en islas.</translation>
     </message>
     <message>
         <source>How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se muestra la generación: Lenta, Media y Rápida dejan ver cómo se coloca el mundo, Inmediata lo muestra acabado.</translation>
     </message>
     <message>
         <source>How many islands Dice Islands starts with: 1 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con cuántas islas empieza Islas de dados: de 1 a 6.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each first island: d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dado que se tira para el tamaño de cada primera isla: d2 a d20.</translation>
     </message>
     <message>
         <source>A second die added to each first island&apos;s size: none, or d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un segundo dado sumado al tamaño de cada primera isla: ninguno, o d2 a d20.</translation>
     </message>
     <message>
         <source>Hexes added to each first island&apos;s size: none, or 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas sumadas al tamaño de cada primera isla: ninguna, o 1 a 10.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each later island: d2 to d8.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dado que se tira para el tamaño de cada isla siguiente: d2 a d8.</translation>
     </message>
     <message>
         <source>Hexes added to each later island&apos;s size: none, or 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas sumadas al tamaño de cada isla siguiente: ninguna, o 1 a 5.</translation>
     </message>
     <message>
         <source>How rough the Terrain Generator&apos;s height map is, 0 to 100: low gives one smooth mass of land, high many scattered hills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo accidentado del mapa de alturas del Generador de relieve, de 0 a 100: bajo da una sola tierra lisa, alto muchas colinas dispersas.</translation>
     </message>
     <message>
         <source>How many islands Rivers splits the land into: 2 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cuántas islas divide Ríos la tierra: de 2 a 6.</translation>
     </message>
     <message>
         <source>The fewest hexes an island of Rivers may have: 1 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas mínimas de una isla de Ríos: de 1 a 20.</translation>
     </message>
     <message>
         <source>Where number chips may lie: anywhere, with no red 6 or 8 beside another, or with no equal or red numbers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde pueden ir las fichas numeradas: en cualquier sitio, sin 6 u 8 rojos juntos, o sin números iguales o rojos juntos.</translation>
     </message>
     <message>
         <source>Builds a new world with these settings (Ctrl+B).</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera un mundo nuevo con estos ajustes (Ctrl+B).</translation>
     </message>
     <message>
         <source>The world on the board as text: copy it to share the world, or paste a code and press Load Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mundo del tablero como texto: cópialo para compartir el mundo, o pega un código y pulsa Cargar código.</translation>
     </message>
     <message>
         <source>Shows the world whose code is in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el mundo cuyo código está en el campo.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cajas básicas de esta edición: 1 o 2.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 to 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliaciones para 5-6 jugadores de esta edición: 0 a 2.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cajas básicas de esta edición: 0 o 1.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliaciones para 5-6 jugadores de esta edición: 0 o 1.</translation>
     </message>
     <message>
         <source>How many tiles of this terrain a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas losetas de este terreno puede usar una generación, de ninguna a todas las de tus cajas.</translation>
     </message>
     <message>
         <source>How many chips of this number a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas fichas de este número puede usar una generación, de ninguna a todas las de tus cajas.</translation>
     </message>
     <message>
         <source>How many ports of this kind a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos puertos de este tipo puede usar una generación, de ninguno a todos los de tus cajas.</translation>
     </message>
 </context>
 <context>
     <name>CriterionWords</name>
     <message>
         <source>6 and 8 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 y 8 nunca vecinos</translation>
     </message>
     <message>
         <source>6 and 8 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>6 y 8 vecinos %1 (ninguno)</translation>
     </message>
     <message>
         <source>Equal numbers never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Números iguales nunca vecinos</translation>
     </message>
     <message>
         <source>equal neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>vecinos iguales %1 (ninguno)</translation>
     </message>
     <message>
         <source>2 and 12 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 y 12 nunca vecinos</translation>
     </message>
     <message>
         <source>2 and 12 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 y 12 vecinos %1 (ninguno)</translation>
     </message>
     <message>
         <source>Largest same-terrain group at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor grupo de un mismo terreno como máximo</translation>
     </message>
     <message>
         <source>group %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo %1 (máximo %2)</translation>
     </message>
     <message>
         <source>Pip spread at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de puntos como máximo</translation>
     </message>
     <message>
         <source>pip spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>diferencia de puntos %1 (máximo %2)</translation>
     </message>
     <message>
         <source>Corner value at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de cruce como máximo</translation>
     </message>
     <message>
         <source>corner %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>cruce %1 (máximo %2)</translation>
     </message>
     <message>
         <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún puerto 2:1 junto al 6 u 8 de su recurso</translation>
     </message>
     <message>
         <source>unfair harbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>puertos injustos %1 (ninguno)</translation>
     </message>
     <message>
         <source>Every inland corner at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cruce interior como mínimo</translation>
     </message>
     <message>
         <source>inland corner %1 (at least %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>cruce interior %1 (mínimo %2)</translation>
     </message>
     <message>
         <source>No number twice on one resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún número dos veces en un recurso</translation>
     </message>
     <message>
         <source>repeated numbers %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>números repetidos %1 (ninguno)</translation>
     </message>
     <message>
         <source>Seat spread of the opening at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia entre puestos de la colocación inicial como máximo</translation>
     </message>
     <message>
         <source>seat spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>diferencia entre puestos %1 (máximo %2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falla: %1</translation>
     </message>
     <message>
         <source>sea</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>desert</source>
-        <translation type="unfinished"></translation>
+        <translation>desierto</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>3:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>puerto 3:1</translation>
     </message>
     <message>
         <source>%1 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>puerto 2:1 de %1</translation>
     </message>
     <message>
         <source>%1 beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 junto a %2</translation>
     </message>
     <message>
         <source>sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>lana</translation>
     </message>
     <message>
         <source>ore</source>
-        <translation type="unfinished"></translation>
+        <translation>mineral</translation>
     </message>
     <message>
         <source>wood</source>
-        <translation type="unfinished"></translation>
+        <translation>madera</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>arcilla</translation>
     </message>
     <message>
         <source>wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>cereal</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>oro</translation>
     </message>
     <message>
         <source>%1 × %2</source>
@@ -385,215 +385,215 @@
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablero</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Tile Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra y mar</translation>
     </message>
     <message>
         <source>Sea Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar:</translation>
     </message>
     <message>
         <source>Land Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra:</translation>
     </message>
     <message>
         <source>Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos:</translation>
     </message>
     <message>
         <source>Build S&amp;ettings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generación:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo:</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras islas:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras islas:</translation>
     </message>
     <message>
         <source>Hill Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de islas:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isla mínima:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números:</translation>
     </message>
     <message>
         <source>&amp;Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;nerar</translation>
     </message>
     <message>
         <source>&amp;World Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Có&amp;digo:</translation>
     </message>
     <message>
         <source>&amp;Load Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar código</translation>
     </message>
     <message>
         <source>Preset &amp;Configurations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Predefinidos:</translation>
     </message>
     <message>
         <source>Pastures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastos:</translation>
     </message>
     <message>
         <source>Mountains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Montañas:</translation>
     </message>
     <message>
         <source>Forests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosques:</translation>
     </message>
     <message>
         <source>Hills:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colinas:</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos:</translation>
     </message>
     <message>
         <source>Goldmines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro:</translation>
     </message>
     <message>
         <source>Deserts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desiertos:</translation>
     </message>
     <message>
         <source>Sheep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lana:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineral:</translation>
     </message>
     <message>
         <source>Wood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Madera:</translation>
     </message>
     <message>
         <source>Clay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcilla:</translation>
     </message>
     <message>
         <source>Wheat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cereal:</translation>
     </message>
     <message>
         <source>Base Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico:</translation>
     </message>
     <message>
         <source>5-6 Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>5-6 jug.:</translation>
     </message>
     <message>
         <source>L&amp;oad World Code...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir código de mundo...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save World Code...	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar código de mundo...	Ctrl+S</translation>
     </message>
     <message>
         <source>Save World &amp;Image...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;imagen del mundo...	Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Print World Image...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir imagen del mundo...	Ctrl+P</translation>
     </message>
     <message>
         <source>Copy Share &amp;Link	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar en&amp;lace	Ctrl+L</translation>
     </message>
     <message>
         <source>Loa&amp;d Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar ajustes...</translation>
     </message>
     <message>
         <source>S&amp;ave Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a&amp;justes...</translation>
     </message>
     <message>
         <source>&amp;Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer ajustes</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Hide Configuration and Settings	Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar configuración y ajustes	Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Build World	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;nerar mundo	Ctrl+B</translation>
     </message>
     <message>
         <source>Bac&amp;k	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;trás	Alt+Left</translation>
     </message>
     <message>
         <source>&amp;Forward	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante	Alt+Right</translation>
     </message>
     <message>
         <source>Ba&amp;lanced Builds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generaciones &amp;equilibradas...</translation>
     </message>
     <message>
         <source>World S&amp;tatistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stadísticas del mundo	Ctrl+T</translation>
     </message>
     <message>
         <source>Show Balance &amp;Marks	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;marcas de equilibrio	Ctrl+M</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -615,383 +615,384 @@
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Losetas al azar</translation>
     </message>
     <message>
         <source>Dice Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Islas de dados</translation>
     </message>
     <message>
         <source>Terrain Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generador de relieve</translation>
     </message>
     <message>
         <source>Rivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ríos</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Inmediata</translation>
     </message>
     <message>
         <source>Any Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre</translation>
     </message>
     <message>
         <source>No Red Near Other Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojos separados</translation>
     </message>
     <message>
         <source>No Same or Red Adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Iguales y rojos separados</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras islas:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras islas:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de islas:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isla mínima:</translation>
     </message>
     <message>
         <source>Maximum World Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo máximo</translation>
     </message>
     <message>
         <source>Sea Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar: %1</translation>
     </message>
     <message>
         <source>Land Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierra: %1</translation>
     </message>
     <message>
         <source>Hill Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relieve: %1</translation>
     </message>
     <message>
         <source>32 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 casillas (rectángulo)</translation>
     </message>
     <message>
         <source>39 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>39 casillas (rectángulo)</translation>
     </message>
     <message>
         <source>46 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>46 casillas (rectángulo)</translation>
     </message>
     <message>
         <source>53 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 casillas (rectángulo)</translation>
     </message>
     <message>
         <source>60 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 casillas (rectángulo)</translation>
     </message>
     <message>
         <source>67 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>67 casillas (rectángulo)</translation>
     </message>
     <message>
         <source>19 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>19 casillas (hexágono + agua)</translation>
     </message>
     <message>
         <source>30 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 casillas (hexágono + agua)</translation>
     </message>
     <message>
         <source>36 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>36 casillas (hexágono + bárbaros)</translation>
     </message>
     <message>
         <source>37 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>37 casillas (hexágono)</translation>
     </message>
     <message>
         <source>38 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>38 casillas (hexágono + península)</translation>
     </message>
     <message>
         <source>51 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>51 casillas (hexágono + bárbaros)</translation>
     </message>
     <message>
         <source>52 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>52 casillas (hexágono)</translation>
     </message>
     <message>
         <source>53 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 casillas (hexágono + península)</translation>
     </message>
 </context>
 <context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
-        <translation type="unfinished"></translation>
+        <translation>código de mundo incompleto</translation>
     </message>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mundo sin terminar: %n casilla lleva una ficha que ninguna generación le da.</numerusform>
+            <numerusform>Mundo sin terminar: %n casillas llevan fichas que ninguna generación les da.</numerusform>
         </translation>
     </message>
     <message>
         <source>not a finished world</source>
-        <translation type="unfinished"></translation>
+        <translation>mundo sin terminar</translation>
     </message>
     <message>
         <source>Not a complete world code: these are the figures of what it decoded to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de mundo incompleto: estas son las cifras de lo que se leyó.</translation>
     </message>
     <message>
         <source> Rearranged: chips, tiles and harbours were moved to meet the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation> Reordenado: se movieron fichas, losetas y puertos para cumplir los criterios.</translation>
     </message>
     <message>
         <source>balanced, rearranged</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrado, reordenado</translation>
     </message>
     <message>
         <source>balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrado</translation>
     </message>
     <message>
         <source>Fair: every chosen criterion is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justo: se cumple cada criterio elegido.</translation>
     </message>
     <message>
         <source>Not fair. Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es justo. Falla: %1.</translation>
     </message>
     <message>
         <source>building...</source>
-        <translation type="unfinished"></translation>
+        <translation>generando...</translation>
     </message>
     <message numerus="yes">
         <source>%n hexes of the board are empty</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casilla del tablero está vacía</numerusform>
+            <numerusform>%n casillas del tablero están vacías</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n harbours face no land</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n puerto no da a tierra</numerusform>
+            <numerusform>%n puertos no dan a tierra</numerusform>
         </translation>
     </message>
     <message>
         <source>Not a finished world: %1. No build leaves a board so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo sin terminar: %1. Ninguna generación deja así un tablero.</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>no world yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay mundo</translation>
     </message>
     <message>
         <source>No world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay mundo: genera uno o carga un código de mundo.</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
     <message>
         <source>About Hexwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Hexwright</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CBalanceDlg</name>
     <message>
         <source>Balanced Builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Generaciones equilibradas</translation>
     </message>
     <message>
         <source>&amp;Build only balanced worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar solo mundos &amp;equilibrados</translation>
     </message>
     <message>
         <source>A balanced world has</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mundo equilibrado tiene</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el tablero (4 o 6)</translation>
     </message>
     <message>
         <source>&amp;Seats in the opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puestos en la colocación inicial:</translation>
     </message>
     <message>
         <source>&amp;Rearrange the nearest world when none of the first passes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reordenar el mundo más cercano si ninguno de los primeros vale</translation>
     </message>
     <message>
         <source>&amp;Worlds to try at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mundos a probar como máximo:</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cajas</translation>
     </message>
     <message>
         <source>Land Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CMainDlg</name>
     <message>
         <source>Looking for a balanced world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando un mundo equilibrado...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>It meets every criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumple cada criterio.</translation>
     </message>
     <message>
         <source>It misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falla: %1.</translation>
     </message>
     <message>
         <source>Stopped after %1 worlds. Show the best one found? %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido tras %1 mundos. ¿Mostrar el mejor encontrado? %2</translation>
     </message>
     <message>
         <source>None of the %1 worlds tried meets every criterion. This one misses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de los %1 mundos probados cumple todos los criterios. Este falla: %2.</translation>
     </message>
     <message>
         <source>Halvane World Codes (*.hwc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de mundo Halvane (*.hwc)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Hexwright Settings (*.hws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Hexwright (*.hws)</translation>
     </message>
     <message>
         <source>Could not save the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo: </translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres restablecer todos los ajustes?</translation>
     </message>
     <message>
         <source>Could not open the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo: </translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1.</translation>
     </message>
     <message>
         <source>No printer is available; print to a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay impresora; imprime en un archivo PDF.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no aceptó el trabajo.</translation>
     </message>
     <message>
         <source>Could not print the world image.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la imagen del mundo.
+</translation>
     </message>
     <message numerus="yes">
         <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guardar como imagen requiere el módulo de escritura %1 de los complementos de imagen de Qt, que no se encontró. Puedes obtenerlo con los paquetes de Qt de tu sistema. ¿Ir ahora a la página de descarga?</numerusform>
+            <numerusform>Guardar como imagen requiere los módulos de escritura %1 de los complementos de imagen de Qt, que no se encontraron. Puedes obtenerlos con los paquetes de Qt de tu sistema. ¿Ir ahora a la página de descarga?</numerusform>
         </translation>
     </message>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Could not save the image: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen: </translation>
     </message>
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics, 4 veces mayor (*.png)</translation>
     </message>
     <message>
         <source>There is no world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay mundo: genera uno o carga un código de mundo.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
@@ -1017,139 +1018,139 @@
     <name>hexwright::CStatisticsDlg</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>First corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer cruce</translation>
     </message>
     <message>
         <source>Second corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo cruce</translation>
     </message>
     <message>
         <source>World Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del mundo</translation>
     </message>
     <message>
         <source>Opening (snake order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocación inicial (orden en serpiente)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores cruces y puertos injustos:</translation>
     </message>
     <message>
         <source>Point at a row to light its place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señala una fila para iluminar su lugar en el tablero.</translation>
     </message>
     <message>
         <source>Marks on the board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas en el tablero:</translation>
     </message>
     <message>
         <source>best corner</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor cruce</translation>
     </message>
     <message>
         <source>other high corners</source>
-        <translation type="unfinished"></translation>
+        <translation>otros cruces altos</translation>
     </message>
     <message>
         <source>unfair harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>puerto injusto</translation>
     </message>
     <message>
         <source>A disc&apos;s figure is the corner&apos;s value in pips, not a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra de un disco es el valor del cruce en puntos, no una ficha numerada.</translation>
     </message>
     <message>
         <source>Pip spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de puntos: %1</translation>
     </message>
     <message>
         <source>Best corner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor cruce: %1</translation>
     </message>
     <message>
         <source>Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas vecinas: %1 rojas, %2 iguales, %3 de 2 y 12</translation>
     </message>
     <message>
         <source>Unfair harbours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos injustos: %1</translation>
     </message>
     <message>
         <source>Seat spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia entre puestos: %1</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Hexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas</translation>
     </message>
     <message>
         <source>Hexes of this terrain on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas de este terreno en el tablero.</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas</translation>
     </message>
     <message>
         <source>Hexes of this terrain that carry a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas de este terreno con una ficha numerada.</translation>
     </message>
     <message>
         <source>The dots on its chips: how many of the 36 rolls of two dice pay this resource. A 6 or 8 has 5, a 2 or 12 has 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos de sus fichas: cuántas de las 36 tiradas de dos dados dan este recurso. Un 6 u 8 tiene 5, un 2 o 12 tiene 1.</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojas</translation>
     </message>
     <message>
         <source>Its chips showing a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus fichas con un 6 u 8 rojo, las tiradas más probables.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>The most hexes of this terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mayor número de casillas de este terreno que se tocan en un solo bloque.</translation>
     </message>
     <message>
         <source>Share of pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de puntos</translation>
     </message>
     <message>
         <source>Its pips against the resource with the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus puntos frente al recurso que más tiene.</translation>
     </message>
     <message>
         <source>The most pips of a traded resource minus the fewest, among those on the board: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos del recurso con más menos los del que menos tiene, entre los del tablero: cuanto menor, más justo el comercio.</translation>
     </message>
     <message>
         <source>A corner&apos;s value is the pips of the three hexes that meet there, what a settlement on it earns: the best corner is the strongest start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de un cruce son los puntos de las tres casillas que se juntan allí, lo que gana un poblado en él: el mejor cruce es el comienzo más fuerte.</translation>
     </message>
     <message>
         <source>Pairs of neighbouring hexes whose chips are both red, the same number, or a 2 and a 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de casillas vecinas cuyas fichas son ambas rojas, del mismo número, o un 2 y un 12.</translation>
     </message>
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos 2:1 junto a una ficha roja de su propio recurso, que cambian el ingreso más probable al mejor precio.</translation>
     </message>
 </context>
 </TS>

@@ -5,284 +5,284 @@
     <name>BoardPlaces</name>
     <message>
         <source>corner %1</source>
-        <translation type="unfinished"></translation>
+        <translation>incrocio %1</translation>
     </message>
     <message>
         <source>unfair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>iniquo: %1</translation>
     </message>
 </context>
 <context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link di condivisione</translation>
     </message>
     <message>
         <source>Print a &amp;QR code of the share link</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa un codice &amp;QR del link</translation>
     </message>
 </context>
 <context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il materiale a disposizione: le scatole che possiedi e gli esagoni, i segnalini e i porti che una generazione può prenderne.</translation>
     </message>
     <message>
         <source>Ready-made settings for common boards: choosing one sets the size, the land and sea, the ports and the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni pronte per i tabelloni comuni: sceglierne una fissa dimensione, terra e mare, porti e riserve.</translation>
     </message>
     <message>
         <source>The board&apos;s shape and size: rectangles 9 to 19 hexes wide and hexagons of several sizes, as the sets at hand allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma e dimensione del tabellone: rettangoli larghi da 9 a 19 esagoni ed esagoni di varie dimensioni, secondo le scatole disponibili.</translation>
     </message>
     <message>
         <source>How the board&apos;s hexes split into land and sea: left for more sea, right for more land, within what the size and the pools allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come gli esagoni si dividono tra terra e mare: a sinistra più mare, a destra più terra, nei limiti di dimensione e riserve.</translation>
     </message>
     <message>
         <source>How many ports go round the coast, from none to what the port pool holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti porti ci sono lungo la costa, da nessuno a tutti quelli della riserva.</translation>
     </message>
     <message>
         <source>How the land is laid: Random Tiles scatters it, Dice Islands grows islands of rolled sizes, Terrain Generator raises it from a height map, Rivers splits it into islands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come viene posata la terra: Esagoni a caso la sparpaglia, Isole ai dadi fa crescere isole di dimensioni tirate, Generatore di rilievo la solleva da una mappa delle altezze, Fiumi la divide in isole.</translation>
     </message>
     <message>
         <source>How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come viene mostrata la generazione: Lenta, Media e Veloce fanno vedere il mondo che si forma, Immediata lo mostra finito.</translation>
     </message>
     <message>
         <source>How many islands Dice Islands starts with: 1 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con quante isole inizia Isole ai dadi: da 1 a 6.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each first island: d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dado tirato per la dimensione di ogni prima isola: da d2 a d20.</translation>
     </message>
     <message>
         <source>A second die added to each first island&apos;s size: none, or d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un secondo dado aggiunto alla dimensione di ogni prima isola: nessuno, o da d2 a d20.</translation>
     </message>
     <message>
         <source>Hexes added to each first island&apos;s size: none, or 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagoni aggiunti alla dimensione di ogni prima isola: nessuno, o da 1 a 10.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each later island: d2 to d8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dado tirato per la dimensione di ogni isola successiva: da d2 a d8.</translation>
     </message>
     <message>
         <source>Hexes added to each later island&apos;s size: none, or 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagoni aggiunti alla dimensione di ogni isola successiva: nessuno, o da 1 a 5.</translation>
     </message>
     <message>
         <source>How rough the Terrain Generator&apos;s height map is, 0 to 100: low gives one smooth mass of land, high many scattered hills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto è accidentata la mappa delle altezze del Generatore di rilievo, da 0 a 100: basso dà una sola terra liscia, alto molte colline sparse.</translation>
     </message>
     <message>
         <source>How many islands Rivers splits the land into: 2 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>In quante isole Fiumi divide la terra: da 2 a 6.</translation>
     </message>
     <message>
         <source>The fewest hexes an island of Rivers may have: 1 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il minimo di esagoni di un’isola di Fiumi: da 1 a 20.</translation>
     </message>
     <message>
         <source>Where number chips may lie: anywhere, with no red 6 or 8 beside another, or with no equal or red numbers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove possono stare i segnalini numerati: ovunque, senza 6 o 8 rossi vicini, o senza numeri uguali o rossi vicini.</translation>
     </message>
     <message>
         <source>Builds a new world with these settings (Ctrl+B).</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera un nuovo mondo con queste impostazioni (Ctrl+B).</translation>
     </message>
     <message>
         <source>The world on the board as text: copy it to share the world, or paste a code and press Load Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mondo del tabellone come testo: copialo per condividere il mondo, o incolla un codice e premi Carica codice.</translation>
     </message>
     <message>
         <source>Shows the world whose code is in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il mondo il cui codice è nel campo.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatole base di questa edizione: 1 o 2.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 to 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansioni per 5-6 giocatori di questa edizione: da 0 a 2.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatole base di questa edizione: 0 o 1.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansioni per 5-6 giocatori di questa edizione: 0 o 1.</translation>
     </message>
     <message>
         <source>How many tiles of this terrain a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti esagoni di questo terreno può usare una generazione, da nessuno a tutti quelli delle tue scatole.</translation>
     </message>
     <message>
         <source>How many chips of this number a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti segnalini di questo numero può usare una generazione, da nessuno a tutti quelli delle tue scatole.</translation>
     </message>
     <message>
         <source>How many ports of this kind a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti porti di questo tipo può usare una generazione, da nessuno a tutti quelli delle tue scatole.</translation>
     </message>
 </context>
 <context>
     <name>CriterionWords</name>
     <message>
         <source>6 and 8 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 e 8 mai vicini</translation>
     </message>
     <message>
         <source>6 and 8 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>6 e 8 vicini %1 (nessuno)</translation>
     </message>
     <message>
         <source>Equal numbers never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri uguali mai vicini</translation>
     </message>
     <message>
         <source>equal neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>vicini uguali %1 (nessuno)</translation>
     </message>
     <message>
         <source>2 and 12 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 e 12 mai vicini</translation>
     </message>
     <message>
         <source>2 and 12 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 e 12 vicini %1 (nessuno)</translation>
     </message>
     <message>
         <source>Largest same-terrain group at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo più grande di un terreno al massimo</translation>
     </message>
     <message>
         <source>group %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>gruppo %1 (al massimo %2)</translation>
     </message>
     <message>
         <source>Pip spread at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto di punti al massimo</translation>
     </message>
     <message>
         <source>pip spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>scarto di punti %1 (al massimo %2)</translation>
     </message>
     <message>
         <source>Corner value at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di incrocio al massimo</translation>
     </message>
     <message>
         <source>corner %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>incrocio %1 (al massimo %2)</translation>
     </message>
     <message>
         <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun porto 2:1 sul 6 o 8 della sua risorsa</translation>
     </message>
     <message>
         <source>unfair harbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>porti iniqui %1 (nessuno)</translation>
     </message>
     <message>
         <source>Every inland corner at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni incrocio interno almeno</translation>
     </message>
     <message>
         <source>inland corner %1 (at least %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>incrocio interno %1 (almeno %2)</translation>
     </message>
     <message>
         <source>No number twice on one resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun numero due volte su una risorsa</translation>
     </message>
     <message>
         <source>repeated numbers %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>numeri ripetuti %1 (nessuno)</translation>
     </message>
     <message>
         <source>Seat spread of the opening at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto tra posti del piazzamento iniziale al massimo</translation>
     </message>
     <message>
         <source>seat spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>scarto tra posti %1 (al massimo %2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>manca: %1</translation>
     </message>
     <message>
         <source>sea</source>
-        <translation type="unfinished"></translation>
+        <translation>mare</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>desert</source>
-        <translation type="unfinished"></translation>
+        <translation>deserto</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>3:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>porto 3:1</translation>
     </message>
     <message>
         <source>%1 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>porto 2:1 %1</translation>
     </message>
     <message>
         <source>%1 beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accanto a %2</translation>
     </message>
     <message>
         <source>sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>lana</translation>
     </message>
     <message>
         <source>ore</source>
-        <translation type="unfinished"></translation>
+        <translation>minerale</translation>
     </message>
     <message>
         <source>wood</source>
-        <translation type="unfinished"></translation>
+        <translation>legno</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>argilla</translation>
     </message>
     <message>
         <source>wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>grano</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>oro</translation>
     </message>
     <message>
         <source>%1 × %2</source>
@@ -385,215 +385,215 @@
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabellone</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Tile Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra e mare</translation>
     </message>
     <message>
         <source>Sea Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mare:</translation>
     </message>
     <message>
         <source>Land Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra:</translation>
     </message>
     <message>
         <source>Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porti:</translation>
     </message>
     <message>
         <source>Build S&amp;ettings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generazione:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo:</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime isole:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre isole:</translation>
     </message>
     <message>
         <source>Hill Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di isole:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isola minima:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri:</translation>
     </message>
     <message>
         <source>&amp;Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;nera</translation>
     </message>
     <message>
         <source>&amp;World Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;dice:</translation>
     </message>
     <message>
         <source>&amp;Load Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica codice</translation>
     </message>
     <message>
         <source>Preset &amp;Configurations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Predefinite:</translation>
     </message>
     <message>
         <source>Pastures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascoli:</translation>
     </message>
     <message>
         <source>Mountains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne:</translation>
     </message>
     <message>
         <source>Forests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreste:</translation>
     </message>
     <message>
         <source>Hills:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colline:</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi:</translation>
     </message>
     <message>
         <source>Goldmines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro:</translation>
     </message>
     <message>
         <source>Deserts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deserti:</translation>
     </message>
     <message>
         <source>Sheep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lana:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minerale:</translation>
     </message>
     <message>
         <source>Wood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Legno:</translation>
     </message>
     <message>
         <source>Clay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argilla:</translation>
     </message>
     <message>
         <source>Wheat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grano:</translation>
     </message>
     <message>
         <source>Base Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base:</translation>
     </message>
     <message>
         <source>5-6 Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>5-6 gioc.:</translation>
     </message>
     <message>
         <source>L&amp;oad World Code...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri codice mondo...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save World Code...	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva codice mondo...	Ctrl+S</translation>
     </message>
     <message>
         <source>Save World &amp;Image...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;immagine del mondo...	Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Print World Image...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa immagine del mondo...	Ctrl+P</translation>
     </message>
     <message>
         <source>Copy Share &amp;Link	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia &amp;link di condivisione	Ctrl+L</translation>
     </message>
     <message>
         <source>Loa&amp;d Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica impostazioni...</translation>
     </message>
     <message>
         <source>S&amp;ave Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va impostazioni...</translation>
     </message>
     <message>
         <source>&amp;Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina impostazioni</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Hide Configuration and Settings	Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nascondi configurazione e impostazioni	Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Build World	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genera mondo	Ctrl+B</translation>
     </message>
     <message>
         <source>Bac&amp;k	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro	Alt+Left</translation>
     </message>
     <message>
         <source>&amp;Forward	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanti	Alt+Right</translation>
     </message>
     <message>
         <source>Ba&amp;lanced Builds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazioni &amp;equilibrate...</translation>
     </message>
     <message>
         <source>World S&amp;tatistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistiche del mondo	Ctrl+T</translation>
     </message>
     <message>
         <source>Show Balance &amp;Marks	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra &amp;marcatori di equilibrio	Ctrl+M</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
@@ -615,383 +615,384 @@
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagoni a caso</translation>
     </message>
     <message>
         <source>Dice Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole ai dadi</translation>
     </message>
     <message>
         <source>Terrain Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatore di rilievo</translation>
     </message>
     <message>
         <source>Rivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiumi</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Immediata</translation>
     </message>
     <message>
         <source>Any Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera</translation>
     </message>
     <message>
         <source>No Red Near Other Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossi separati</translation>
     </message>
     <message>
         <source>No Same or Red Adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uguali e rossi separati</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime isole:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre isole:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di isole:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isola minima:</translation>
     </message>
     <message>
         <source>Maximum World Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondo massimo</translation>
     </message>
     <message>
         <source>Sea Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mare: %1</translation>
     </message>
     <message>
         <source>Land Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: %1</translation>
     </message>
     <message>
         <source>Hill Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilievo: %1</translation>
     </message>
     <message>
         <source>32 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 esagoni (rettangolo)</translation>
     </message>
     <message>
         <source>39 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>39 esagoni (rettangolo)</translation>
     </message>
     <message>
         <source>46 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>46 esagoni (rettangolo)</translation>
     </message>
     <message>
         <source>53 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 esagoni (rettangolo)</translation>
     </message>
     <message>
         <source>60 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 esagoni (rettangolo)</translation>
     </message>
     <message>
         <source>67 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>67 esagoni (rettangolo)</translation>
     </message>
     <message>
         <source>19 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>19 esagoni (esagono + acqua)</translation>
     </message>
     <message>
         <source>30 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 esagoni (esagono + acqua)</translation>
     </message>
     <message>
         <source>36 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>36 esagoni (esagono + barbari)</translation>
     </message>
     <message>
         <source>37 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>37 esagoni (esagono)</translation>
     </message>
     <message>
         <source>38 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>38 esagoni (esagono + penisola)</translation>
     </message>
     <message>
         <source>51 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>51 esagoni (esagono + barbari)</translation>
     </message>
     <message>
         <source>52 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>52 esagoni (esagono)</translation>
     </message>
     <message>
         <source>53 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 esagoni (esagono + penisola)</translation>
     </message>
 </context>
 <context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
-        <translation type="unfinished"></translation>
+        <translation>codice mondo incompleto</translation>
     </message>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mondo non finito: %n esagono ha un segnalino che nessuna generazione gli dà.</numerusform>
+            <numerusform>Mondo non finito: %n esagoni hanno segnalini che nessuna generazione dà loro.</numerusform>
         </translation>
     </message>
     <message>
         <source>not a finished world</source>
-        <translation type="unfinished"></translation>
+        <translation>mondo non finito</translation>
     </message>
     <message>
         <source>Not a complete world code: these are the figures of what it decoded to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice mondo incompleto: queste sono le cifre di ciò che se ne è letto.</translation>
     </message>
     <message>
         <source> Rearranged: chips, tiles and harbours were moved to meet the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation> Riordinato: segnalini, esagoni e porti sono stati spostati per soddisfare i criteri.</translation>
     </message>
     <message>
         <source>balanced, rearranged</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrato, riordinato</translation>
     </message>
     <message>
         <source>balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrato</translation>
     </message>
     <message>
         <source>Fair: every chosen criterion is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equo: ogni criterio scelto è soddisfatto.</translation>
     </message>
     <message>
         <source>Not fair. Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non equo. Manca: %1.</translation>
     </message>
     <message>
         <source>building...</source>
-        <translation type="unfinished"></translation>
+        <translation>generazione...</translation>
     </message>
     <message numerus="yes">
         <source>%n hexes of the board are empty</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n esagono del tabellone è vuoto</numerusform>
+            <numerusform>%n esagoni del tabellone sono vuoti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n harbours face no land</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n porto non guarda terra</numerusform>
+            <numerusform>%n porti non guardano terra</numerusform>
         </translation>
     </message>
     <message>
         <source>Not a finished world: %1. No build leaves a board so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondo non finito: %1. Nessuna generazione lascia così un tabellone.</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>no world yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessun mondo</translation>
     </message>
     <message>
         <source>No world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun mondo: generane uno o carica un codice mondo.</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
     <message>
         <source>About Hexwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Hexwright</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CBalanceDlg</name>
     <message>
         <source>Balanced Builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazioni equilibrate</translation>
     </message>
     <message>
         <source>&amp;Build only balanced worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera solo mondi &amp;equilibrati</translation>
     </message>
     <message>
         <source>A balanced world has</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mondo equilibrato ha</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo il tabellone (4 o 6)</translation>
     </message>
     <message>
         <source>&amp;Seats in the opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posti nel piazzamento iniziale:</translation>
     </message>
     <message>
         <source>&amp;Rearrange the nearest world when none of the first passes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riordina il mondo più vicino se nessuno dei primi va bene</translation>
     </message>
     <message>
         <source>&amp;Worlds to try at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mondi da provare al massimo:</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatole</translation>
     </message>
     <message>
         <source>Land Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreni</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Porti</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CMainDlg</name>
     <message>
         <source>Looking for a balanced world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di un mondo equilibrato...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>It meets every criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soddisfa ogni criterio.</translation>
     </message>
     <message>
         <source>It misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca: %1.</translation>
     </message>
     <message>
         <source>Stopped after %1 worlds. Show the best one found? %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato dopo %1 mondi. Mostrare il migliore trovato? %2</translation>
     </message>
     <message>
         <source>None of the %1 worlds tried meets every criterion. This one misses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno dei %1 mondi provati soddisfa ogni criterio. A questo manca: %2.</translation>
     </message>
     <message>
         <source>Halvane World Codes (*.hwc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici mondo Halvane (*.hwc)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Hexwright Settings (*.hws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Hexwright (*.hws)</translation>
     </message>
     <message>
         <source>Could not save the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file: </translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare davvero tutte le impostazioni predefinite?</translation>
     </message>
     <message>
         <source>Could not open the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file: </translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del sistema</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>No printer is available; print to a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante disponibile; stampa invece su un file PDF.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 non ha accettato il lavoro.</translation>
     </message>
     <message>
         <source>Could not print the world image.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare l’immagine del mondo.
+</translation>
     </message>
     <message numerus="yes">
         <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvare un’immagine richiede il modulo di scrittura %1 dei plugin immagine di Qt, che non è stato trovato. Puoi ottenerlo con i pacchetti Qt del tuo sistema. Andare ora alla pagina di download?</numerusform>
+            <numerusform>Salvare un’immagine richiede i moduli di scrittura %1 dei plugin immagine di Qt, che non sono stati trovati. Puoi ottenerli con i pacchetti Qt del tuo sistema. Andare ora alla pagina di download?</numerusform>
         </translation>
     </message>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap di Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Could not save the image: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l’immagine: </translation>
     </message>
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics, 4 volte più grande (*.png)</translation>
     </message>
     <message>
         <source>There is no world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è ancora un mondo: generane uno o carica un codice mondo.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
@@ -1017,139 +1018,139 @@
     <name>hexwright::CStatisticsDlg</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Posto</translation>
     </message>
     <message>
         <source>Pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>First corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo incrocio</translation>
     </message>
     <message>
         <source>Second corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo incrocio</translation>
     </message>
     <message>
         <source>World Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche del mondo</translation>
     </message>
     <message>
         <source>Opening (snake order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piazzamento iniziale (ordine a serpente)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incroci migliori e porti iniqui:</translation>
     </message>
     <message>
         <source>Point at a row to light its place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica una riga per illuminare il suo posto sul tabellone.</translation>
     </message>
     <message>
         <source>Marks on the board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcatori sul tabellone:</translation>
     </message>
     <message>
         <source>best corner</source>
-        <translation type="unfinished"></translation>
+        <translation>incrocio migliore</translation>
     </message>
     <message>
         <source>other high corners</source>
-        <translation type="unfinished"></translation>
+        <translation>altri incroci alti</translation>
     </message>
     <message>
         <source>unfair harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>porto iniquo</translation>
     </message>
     <message>
         <source>A disc&apos;s figure is the corner&apos;s value in pips, not a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra di un disco è il valore dell’incrocio in punti, non un segnalino numerato.</translation>
     </message>
     <message>
         <source>Pip spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto di punti: %1</translation>
     </message>
     <message>
         <source>Best corner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrocio migliore: %1</translation>
     </message>
     <message>
         <source>Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalini vicini: %1 rossi, %2 uguali, %3 di 2 e 12</translation>
     </message>
     <message>
         <source>Unfair harbours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porti iniqui: %1</translation>
     </message>
     <message>
         <source>Seat spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto tra posti: %1</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa</translation>
     </message>
     <message>
         <source>Hexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagoni</translation>
     </message>
     <message>
         <source>Hexes of this terrain on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagoni di questo terreno sul tabellone.</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalini</translation>
     </message>
     <message>
         <source>Hexes of this terrain that carry a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esagoni di questo terreno con un segnalino numerato.</translation>
     </message>
     <message>
         <source>The dots on its chips: how many of the 36 rolls of two dice pay this resource. A 6 or 8 has 5, a 2 or 12 has 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti sui suoi segnalini: quanti dei 36 lanci di due dadi danno questa risorsa. Un 6 o un 8 ne ha 5, un 2 o un 12 ne ha 1.</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossi</translation>
     </message>
     <message>
         <source>Its chips showing a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi segnalini con un 6 o un 8 rosso, i lanci più probabili.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <source>The most hexes of this terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il maggior numero di esagoni di questo terreno che si toccano in un solo blocco.</translation>
     </message>
     <message>
         <source>Share of pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di punti</translation>
     </message>
     <message>
         <source>Its pips against the resource with the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi punti rispetto alla risorsa che ne ha di più.</translation>
     </message>
     <message>
         <source>The most pips of a traded resource minus the fewest, among those on the board: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti della risorsa con più punti meno quelli della risorsa con meno, tra quelle sul tabellone: più è piccolo, più equo è il commercio.</translation>
     </message>
     <message>
         <source>A corner&apos;s value is the pips of the three hexes that meet there, what a settlement on it earns: the best corner is the strongest start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore di un incrocio sono i punti dei tre esagoni che vi si incontrano, ciò che vi guadagna una colonia: l’incrocio migliore è la partenza più forte.</translation>
     </message>
     <message>
         <source>Pairs of neighbouring hexes whose chips are both red, the same number, or a 2 and a 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppie di esagoni vicini i cui segnalini sono entrambi rossi, dello stesso numero, o un 2 e un 12.</translation>
     </message>
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porti 2:1 accanto a un segnalino rosso della propria risorsa, che scambiano l’entrata più probabile al tasso migliore.</translation>
     </message>
 </context>
 </TS>

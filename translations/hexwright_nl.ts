@@ -5,284 +5,284 @@
     <name>BoardPlaces</name>
     <message>
         <source>corner %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kruispunt %1</translation>
     </message>
     <message>
         <source>unfair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oneerlijk: %1</translation>
     </message>
 </context>
 <context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Deellink</translation>
     </message>
     <message>
         <source>Print a &amp;QR code of the share link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QR-code van de deellink afdrukken</translation>
     </message>
 </context>
 <context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het materiaal dat je hebt: je dozen en de tegels, fiches en havens die een bouw daaruit mag nemen.</translation>
     </message>
     <message>
         <source>Ready-made settings for common boards: choosing one sets the size, the land and sea, the ports and the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kant-en-klare instellingen voor gangbare borden: een keuze zet grootte, land en zee, havens en voorraden.</translation>
     </message>
     <message>
         <source>The board&apos;s shape and size: rectangles 9 to 19 hexes wide and hexagons of several sizes, as the sets at hand allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm en grootte van het bord: rechthoeken van 9 tot 19 vakken breed en zeshoeken van verschillende grootte, voor zover je dozen reiken.</translation>
     </message>
     <message>
         <source>How the board&apos;s hexes split into land and sea: left for more sea, right for more land, within what the size and the pools allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de vakken over land en zee verdeeld worden: links meer zee, rechts meer land, binnen wat grootte en voorraden toestaan.</translation>
     </message>
     <message>
         <source>How many ports go round the coast, from none to what the port pool holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel havens langs de kust liggen, van geen tot alle uit de havenvoorraad.</translation>
     </message>
     <message>
         <source>How the land is laid: Random Tiles scatters it, Dice Islands grows islands of rolled sizes, Terrain Generator raises it from a height map, Rivers splits it into islands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe het land gelegd wordt: Willekeurige tegels strooit het uit, Dobbeleilanden laat eilanden van gegooide grootte groeien, Terreingenerator heft het uit een hoogtekaart, Rivieren splitst het in eilanden.</translation>
     </message>
     <message>
         <source>How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe een bouw getoond wordt: bij Langzaam, Gemiddeld en Snel zie je de wereld ontstaan, Direct toont hem klaar.</translation>
     </message>
     <message>
         <source>How many islands Dice Islands starts with: 1 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met hoeveel eilanden Dobbeleilanden begint: 1 tot 6.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each first island: d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dobbelsteen voor de grootte van elk eerste eiland: d2 tot d20.</translation>
     </message>
     <message>
         <source>A second die added to each first island&apos;s size: none, or d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tweede dobbelsteen bij de grootte van elk eerste eiland: geen, of d2 tot d20.</translation>
     </message>
     <message>
         <source>Hexes added to each first island&apos;s size: none, or 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakken bij de grootte van elk eerste eiland: geen, of 1 tot 10.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each later island: d2 to d8.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dobbelsteen voor de grootte van elk later eiland: d2 tot d8.</translation>
     </message>
     <message>
         <source>Hexes added to each later island&apos;s size: none, or 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakken bij de grootte van elk later eiland: geen, of 1 tot 5.</translation>
     </message>
     <message>
         <source>How rough the Terrain Generator&apos;s height map is, 0 to 100: low gives one smooth mass of land, high many scattered hills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ruw de hoogtekaart van de Terreingenerator is, 0 tot 100: laag geeft één glad stuk land, hoog veel verspreide heuvels.</translation>
     </message>
     <message>
         <source>How many islands Rivers splits the land into: 2 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>In hoeveel eilanden Rivieren het land splitst: 2 tot 6.</translation>
     </message>
     <message>
         <source>The fewest hexes an island of Rivers may have: 1 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het minste aantal vakken van een eiland van Rivieren: 1 tot 20.</translation>
     </message>
     <message>
         <source>Where number chips may lie: anywhere, with no red 6 or 8 beside another, or with no equal or red numbers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar getalfiches mogen liggen: overal, zonder rode 6 of 8 naast elkaar, of zonder gelijke of rode getallen naast elkaar.</translation>
     </message>
     <message>
         <source>Builds a new world with these settings (Ctrl+B).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwt een nieuwe wereld met deze instellingen (Ctrl+B).</translation>
     </message>
     <message>
         <source>The world on the board as text: copy it to share the world, or paste a code and press Load Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wereld op het bord als tekst: kopieer hem om de wereld te delen, of plak een code en druk op Code laden.</translation>
     </message>
     <message>
         <source>Shows the world whose code is in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de wereld waarvan de code in het veld staat.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisdozen van deze editie: 1 of 2.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 to 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitbreidingen voor 5-6 spelers van deze editie: 0 tot 2.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisdozen van deze editie: 0 of 1.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitbreidingen voor 5-6 spelers van deze editie: 0 of 1.</translation>
     </message>
     <message>
         <source>How many tiles of this terrain a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel tegels van dit terrein een bouw mag gebruiken, van geen tot alle uit je dozen.</translation>
     </message>
     <message>
         <source>How many chips of this number a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel fiches van dit getal een bouw mag gebruiken, van geen tot alle uit je dozen.</translation>
     </message>
     <message>
         <source>How many ports of this kind a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel havens van deze soort een bouw mag gebruiken, van geen tot alle uit je dozen.</translation>
     </message>
 </context>
 <context>
     <name>CriterionWords</name>
     <message>
         <source>6 and 8 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 en 8 nooit buren</translation>
     </message>
     <message>
         <source>6 and 8 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>6 en 8 buren %1 (geen)</translation>
     </message>
     <message>
         <source>Equal numbers never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijke getallen nooit buren</translation>
     </message>
     <message>
         <source>equal neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>gelijke buren %1 (geen)</translation>
     </message>
     <message>
         <source>2 and 12 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 en 12 nooit buren</translation>
     </message>
     <message>
         <source>2 and 12 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 en 12 buren %1 (geen)</translation>
     </message>
     <message>
         <source>Largest same-terrain group at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste groep van één terrein hoogstens</translation>
     </message>
     <message>
         <source>group %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>groep %1 (hoogstens %2)</translation>
     </message>
     <message>
         <source>Pip spread at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Stippenverschil hoogstens</translation>
     </message>
     <message>
         <source>pip spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>stippenverschil %1 (hoogstens %2)</translation>
     </message>
     <message>
         <source>Corner value at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde van een kruispunt hoogstens</translation>
     </message>
     <message>
         <source>corner %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kruispunt %1 (hoogstens %2)</translation>
     </message>
     <message>
         <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen 2:1-haven aan de 6 of 8 van zijn eigen grondstof</translation>
     </message>
     <message>
         <source>unfair harbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>oneerlijke havens %1 (geen)</translation>
     </message>
     <message>
         <source>Every inland corner at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk kruispunt landinwaarts minstens</translation>
     </message>
     <message>
         <source>inland corner %1 (at least %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kruispunt landinwaarts %1 (minstens %2)</translation>
     </message>
     <message>
         <source>No number twice on one resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen getal twee keer op één grondstof</translation>
     </message>
     <message>
         <source>repeated numbers %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>herhaalde getallen %1 (geen)</translation>
     </message>
     <message>
         <source>Seat spread of the opening at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil tussen plaatsen bij de opstelling hoogstens</translation>
     </message>
     <message>
         <source>seat spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>plaatsverschil %1 (hoogstens %2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mist: %1</translation>
     </message>
     <message>
         <source>sea</source>
-        <translation type="unfinished"></translation>
+        <translation>zee</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>desert</source>
-        <translation type="unfinished"></translation>
+        <translation>woestijn</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>3:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>3:1-haven</translation>
     </message>
     <message>
         <source>%1 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>2:1-haven %1</translation>
     </message>
     <message>
         <source>%1 beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 naast %2</translation>
     </message>
     <message>
         <source>sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>wol</translation>
     </message>
     <message>
         <source>ore</source>
-        <translation type="unfinished"></translation>
+        <translation>erts</translation>
     </message>
     <message>
         <source>wood</source>
-        <translation type="unfinished"></translation>
+        <translation>hout</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>leem</translation>
     </message>
     <message>
         <source>wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>graan</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>goud</translation>
     </message>
     <message>
         <source>%1 × %2</source>
@@ -385,215 +385,215 @@
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bord</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maat:</translation>
     </message>
     <message>
         <source>Tile Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Land en zee</translation>
     </message>
     <message>
         <source>Sea Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zee:</translation>
     </message>
     <message>
         <source>Land Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Havens:</translation>
     </message>
     <message>
         <source>Build S&amp;ettings:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;ouwen:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste eilanden:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdere eilanden:</translation>
     </message>
     <message>
         <source>Hill Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliëf:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal eilanden:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste eiland:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen:</translation>
     </message>
     <message>
         <source>&amp;Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wereld bouwen</translation>
     </message>
     <message>
         <source>&amp;World Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werel&amp;dcode:</translation>
     </message>
     <message>
         <source>&amp;Load Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code &amp;laden</translation>
     </message>
     <message>
         <source>Preset &amp;Configurations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voorinstellingen:</translation>
     </message>
     <message>
         <source>Pastures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiland:</translation>
     </message>
     <message>
         <source>Mountains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebergte:</translation>
     </message>
     <message>
         <source>Forests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossen:</translation>
     </message>
     <message>
         <source>Hills:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heuvels:</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkers:</translation>
     </message>
     <message>
         <source>Goldmines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Goud:</translation>
     </message>
     <message>
         <source>Deserts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woestijn:</translation>
     </message>
     <message>
         <source>Sheep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wol:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erts:</translation>
     </message>
     <message>
         <source>Wood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hout:</translation>
     </message>
     <message>
         <source>Clay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leem:</translation>
     </message>
     <message>
         <source>Wheat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graan:</translation>
     </message>
     <message>
         <source>Base Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis:</translation>
     </message>
     <message>
         <source>5-6 Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>5-6 spelers:</translation>
     </message>
     <message>
         <source>L&amp;oad World Code...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldcode &amp;openen...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save World Code...	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldcode op&amp;slaan...	Ctrl+S</translation>
     </message>
     <message>
         <source>Save World &amp;Image...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld&amp;afbeelding opslaan...	Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Print World Image...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldafbeelding af&amp;drukken...	Ctrl+P</translation>
     </message>
     <message>
         <source>Copy Share &amp;Link	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel&amp;link kopiëren	Ctrl+L</translation>
     </message>
     <message>
         <source>Loa&amp;d Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen laden...</translation>
     </message>
     <message>
         <source>S&amp;ave Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen o&amp;pslaan...</translation>
     </message>
     <message>
         <source>&amp;Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen &amp;herstellen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Hide Configuration and Settings	Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie en instellingen &amp;verbergen	Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Build World	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wereld bouwen	Ctrl+B</translation>
     </message>
     <message>
         <source>Bac&amp;k	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug	Alt+Left</translation>
     </message>
     <message>
         <source>&amp;Forward	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo&amp;ruit	Alt+Right</translation>
     </message>
     <message>
         <source>Ba&amp;lanced Builds...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evenwichtige werelden...</translation>
     </message>
     <message>
         <source>World S&amp;tatistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld&amp;statistieken	Ctrl+T</translation>
     </message>
     <message>
         <source>Show Balance &amp;Marks	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichts&amp;markeringen tonen	Ctrl+M</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -615,383 +615,384 @@
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige tegels</translation>
     </message>
     <message>
         <source>Dice Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobbeleilanden</translation>
     </message>
     <message>
         <source>Terrain Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreingenerator</translation>
     </message>
     <message>
         <source>Rivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivieren</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Any Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij</translation>
     </message>
     <message>
         <source>No Red Near Other Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood niet naast rood</translation>
     </message>
     <message>
         <source>No Same or Red Adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelijk en rood apart</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste eilanden:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdere eilanden:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal eilanden:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste eiland:</translation>
     </message>
     <message>
         <source>Maximum World Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootste wereld</translation>
     </message>
     <message>
         <source>Sea Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zee: %1</translation>
     </message>
     <message>
         <source>Land Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Land: %1</translation>
     </message>
     <message>
         <source>Hill Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reliëf: %1</translation>
     </message>
     <message>
         <source>32 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 vakken (rechthoek)</translation>
     </message>
     <message>
         <source>39 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>39 vakken (rechthoek)</translation>
     </message>
     <message>
         <source>46 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>46 vakken (rechthoek)</translation>
     </message>
     <message>
         <source>53 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 vakken (rechthoek)</translation>
     </message>
     <message>
         <source>60 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 vakken (rechthoek)</translation>
     </message>
     <message>
         <source>67 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>67 vakken (rechthoek)</translation>
     </message>
     <message>
         <source>19 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>19 vakken (zeshoek + water)</translation>
     </message>
     <message>
         <source>30 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 vakken (zeshoek + water)</translation>
     </message>
     <message>
         <source>36 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>36 vakken (zeshoek + barbaren)</translation>
     </message>
     <message>
         <source>37 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>37 vakken (zeshoek)</translation>
     </message>
     <message>
         <source>38 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>38 vakken (zeshoek + schiereiland)</translation>
     </message>
     <message>
         <source>51 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>51 vakken (zeshoek + barbaren)</translation>
     </message>
     <message>
         <source>52 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>52 vakken (zeshoek)</translation>
     </message>
     <message>
         <source>53 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 vakken (zeshoek + schiereiland)</translation>
     </message>
 </context>
 <context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
-        <translation type="unfinished"></translation>
+        <translation>geen volledige wereldcode</translation>
     </message>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geen afgemaakte wereld: %n vak draagt een fiche dat geen bouw het geeft.</numerusform>
+            <numerusform>Geen afgemaakte wereld: %n vakken dragen fiches die geen bouw ze geeft.</numerusform>
         </translation>
     </message>
     <message>
         <source>not a finished world</source>
-        <translation type="unfinished"></translation>
+        <translation>geen afgemaakte wereld</translation>
     </message>
     <message>
         <source>Not a complete world code: these are the figures of what it decoded to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen volledige wereldcode: dit zijn de cijfers van wat eruit gelezen werd.</translation>
     </message>
     <message>
         <source> Rearranged: chips, tiles and harbours were moved to meet the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation> Herschikt: fiches, tegels en havens zijn verplaatst om aan de criteria te voldoen.</translation>
     </message>
     <message>
         <source>balanced, rearranged</source>
-        <translation type="unfinished"></translation>
+        <translation>evenwichtig, herschikt</translation>
     </message>
     <message>
         <source>balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>evenwichtig</translation>
     </message>
     <message>
         <source>Fair: every chosen criterion is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerlijk: aan elk gekozen criterium is voldaan.</translation>
     </message>
     <message>
         <source>Not fair. Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet eerlijk. Gemist: %1.</translation>
     </message>
     <message>
         <source>building...</source>
-        <translation type="unfinished"></translation>
+        <translation>bouwen...</translation>
     </message>
     <message numerus="yes">
         <source>%n hexes of the board are empty</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vak van het bord is leeg</numerusform>
+            <numerusform>%n vakken van het bord zijn leeg</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n harbours face no land</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n haven grenst aan geen land</numerusform>
+            <numerusform>%n havens grenzen aan geen land</numerusform>
         </translation>
     </message>
     <message>
         <source>Not a finished world: %1. No build leaves a board so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen afgemaakte wereld: %1. Geen bouw laat een bord zo achter.</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <source>no world yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen wereld</translation>
     </message>
     <message>
         <source>No world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen wereld: bouw er een of laad een wereldcode.</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
     <message>
         <source>About Hexwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Hexwright</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CBalanceDlg</name>
     <message>
         <source>Balanced Builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige werelden</translation>
     </message>
     <message>
         <source>&amp;Build only balanced worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen &amp;evenwichtige werelden bouwen</translation>
     </message>
     <message>
         <source>A balanced world has</source>
-        <translation type="unfinished"></translation>
+        <translation>Een evenwichtige wereld heeft</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals het bord bedoeld is (4 of 6)</translation>
     </message>
     <message>
         <source>&amp;Seats in the opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plaatsen bij de opstelling:</translation>
     </message>
     <message>
         <source>&amp;Rearrange the nearest world when none of the first passes</source>
-        <translation type="unfinished"></translation>
+        <translation>De dichtstbijzijnde wereld &amp;herschikken als geen van de eerste voldoet</translation>
     </message>
     <message>
         <source>&amp;Worlds to try at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogstens zoveel &amp;werelden proberen:</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozen</translation>
     </message>
     <message>
         <source>Land Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallen</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Havens</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CMainDlg</name>
     <message>
         <source>Looking for a balanced world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige wereld zoeken...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>It meets every criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij voldoet aan elk criterium.</translation>
     </message>
     <message>
         <source>It misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij mist: %1.</translation>
     </message>
     <message>
         <source>Stopped after %1 worlds. Show the best one found? %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt na %1 werelden. De beste gevonden wereld tonen? %2</translation>
     </message>
     <message>
         <source>None of the %1 worlds tried meets every criterion. This one misses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen van de %1 geprobeerde werelden voldoet aan elk criterium. Deze mist: %2.</translation>
     </message>
     <message>
         <source>Halvane World Codes (*.hwc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane-wereldcodes (*.hwc)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Hexwright Settings (*.hws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwright-instellingen (*.hws)</translation>
     </message>
     <message>
         <source>Could not save the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet opslaan: </translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je alle instellingen wilt herstellen?</translation>
     </message>
     <message>
         <source>Could not open the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet openen: </translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>Taa&amp;l</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal van het systeem</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet geschreven worden.</translation>
     </message>
     <message>
         <source>No printer is available; print to a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen printer beschikbaar; druk af naar een PDF-bestand.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer %1 heeft de opdracht niet aangenomen.</translation>
     </message>
     <message>
         <source>Could not print the world image.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de wereldafbeelding niet afdrukken.
+</translation>
     </message>
     <message numerus="yes">
         <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opslaan als afbeelding vraagt de %1-schrijver van de Qt-afbeeldingsplug-ins, die niet gevonden werd. Je krijgt hem met de Qt-pakketten van je systeem. Nu naar de downloadpagina gaan?</numerusform>
+            <numerusform>Opslaan als afbeelding vraagt de %1-schrijvers van de Qt-afbeeldingsplug-ins, die niet gevonden werden. Je krijgt ze met de Qt-pakketten van je systeem. Nu naar de downloadpagina gaan?</numerusform>
         </translation>
     </message>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Could not save the image: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding niet opslaan: </translation>
     </message>
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics, 4 keer groter (*.png)</translation>
     </message>
     <message>
         <source>There is no world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen wereld: bouw er een of laad een wereldcode.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
@@ -1017,139 +1018,139 @@
     <name>hexwright::CStatisticsDlg</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>Pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Stippen</translation>
     </message>
     <message>
         <source>First corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kruispunt</translation>
     </message>
     <message>
         <source>Second corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede kruispunt</translation>
     </message>
     <message>
         <source>World Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldstatistieken</translation>
     </message>
     <message>
         <source>Opening (snake order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstelling (slangvolgorde)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste kruispunten en oneerlijke havens:</translation>
     </message>
     <message>
         <source>Point at a row to light its place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijs een regel aan om zijn plek op het bord op te lichten.</translation>
     </message>
     <message>
         <source>Marks on the board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringen op het bord:</translation>
     </message>
     <message>
         <source>best corner</source>
-        <translation type="unfinished"></translation>
+        <translation>beste kruispunt</translation>
     </message>
     <message>
         <source>other high corners</source>
-        <translation type="unfinished"></translation>
+        <translation>andere sterke kruispunten</translation>
     </message>
     <message>
         <source>unfair harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>oneerlijke haven</translation>
     </message>
     <message>
         <source>A disc&apos;s figure is the corner&apos;s value in pips, not a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het getal op een schijf is de waarde van het kruispunt in stippen, geen getalfiche.</translation>
     </message>
     <message>
         <source>Pip spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stippenverschil: %1</translation>
     </message>
     <message>
         <source>Best corner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste kruispunt: %1</translation>
     </message>
     <message>
         <source>Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Naburige fiches: %1 rood, %2 gelijk, %3 van 2 en 12</translation>
     </message>
     <message>
         <source>Unfair harbours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneerlijke havens: %1</translation>
     </message>
     <message>
         <source>Seat spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatsverschil: %1</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondstof</translation>
     </message>
     <message>
         <source>Hexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakken</translation>
     </message>
     <message>
         <source>Hexes of this terrain on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakken van dit terrein op het bord.</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches</translation>
     </message>
     <message>
         <source>Hexes of this terrain that carry a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakken van dit terrein met een getalfiche.</translation>
     </message>
     <message>
         <source>The dots on its chips: how many of the 36 rolls of two dice pay this resource. A 6 or 8 has 5, a 2 or 12 has 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stippen op zijn fiches: hoeveel van de 36 worpen met twee dobbelstenen deze grondstof opleveren. Een 6 of 8 heeft er 5, een 2 of 12 heeft er 1.</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Its chips showing a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijn fiches met een rode 6 of 8, de waarschijnlijkste worpen.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <source>The most hexes of this terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
+        <translation>De meeste vakken van dit terrein die in één stuk aan elkaar grenzen.</translation>
     </message>
     <message>
         <source>Share of pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel stippen</translation>
     </message>
     <message>
         <source>Its pips against the resource with the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijn stippen tegenover de grondstof met de meeste.</translation>
     </message>
     <message>
         <source>The most pips of a traded resource minus the fewest, among those on the board: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>De meeste stippen van een grondstof min de minste, onder die op het bord: hoe kleiner, hoe eerlijker de handel.</translation>
     </message>
     <message>
         <source>A corner&apos;s value is the pips of the three hexes that meet there, what a settlement on it earns: the best corner is the strongest start.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde van een kruispunt is het aantal stippen van de drie vakken die daar samenkomen, wat een dorp er verdient: het beste kruispunt is de sterkste start.</translation>
     </message>
     <message>
         <source>Pairs of neighbouring hexes whose chips are both red, the same number, or a 2 and a 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paren naburige vakken waarvan de fiches allebei rood zijn, hetzelfde getal dragen of een 2 en een 12 zijn.</translation>
     </message>
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>2:1-havens naast een rood fiche van hun eigen grondstof, die het waarschijnlijkste inkomen tegen de beste koers ruilen.</translation>
     </message>
 </context>
 </TS>

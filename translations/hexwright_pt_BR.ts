@@ -5,284 +5,284 @@
     <name>BoardPlaces</name>
     <message>
         <source>corner %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cruzamento %1</translation>
     </message>
     <message>
         <source>unfair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>injusto: %1</translation>
     </message>
 </context>
 <context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link de compartilhamento</translation>
     </message>
     <message>
         <source>Print a &amp;QR code of the share link</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir um código &amp;QR do link</translation>
     </message>
 </context>
 <context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O material disponível: as caixas que você tem e os hexágonos, fichas e portos que uma geração pode tirar delas.</translation>
     </message>
     <message>
         <source>Ready-made settings for common boards: choosing one sets the size, the land and sea, the ports and the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações prontas para tabuleiros comuns: escolher uma define o tamanho, a terra e o mar, os portos e as reservas.</translation>
     </message>
     <message>
         <source>The board&apos;s shape and size: rectangles 9 to 19 hexes wide and hexagons of several sizes, as the sets at hand allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma e tamanho do tabuleiro: retângulos de 9 a 19 hexágonos de largura e hexágonos de vários tamanhos, conforme as caixas disponíveis.</translation>
     </message>
     <message>
         <source>How the board&apos;s hexes split into land and sea: left for more sea, right for more land, within what the size and the pools allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como os hexágonos se dividem entre terra e mar: à esquerda mais mar, à direita mais terra, dentro do que o tamanho e as reservas permitem.</translation>
     </message>
     <message>
         <source>How many ports go round the coast, from none to what the port pool holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos portos há na costa, de nenhum a todos da reserva de portos.</translation>
     </message>
     <message>
         <source>How the land is laid: Random Tiles scatters it, Dice Islands grows islands of rolled sizes, Terrain Generator raises it from a height map, Rivers splits it into islands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como a terra é posta: Hexágonos aleatórios a espalha, Ilhas de dados faz crescer ilhas de tamanhos sorteados, Gerador de relevo a ergue de um mapa de alturas, Rios a divide em ilhas.</translation>
     </message>
     <message>
         <source>How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como a geração é mostrada: Lenta, Média e Rápida deixam ver o mundo sendo montado, Imediata o mostra pronto.</translation>
     </message>
     <message>
         <source>How many islands Dice Islands starts with: 1 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com quantas ilhas Ilhas de dados começa: de 1 a 6.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each first island: d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dado rolado para o tamanho de cada primeira ilha: d2 a d20.</translation>
     </message>
     <message>
         <source>A second die added to each first island&apos;s size: none, or d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um segundo dado somado ao tamanho de cada primeira ilha: nenhum, ou d2 a d20.</translation>
     </message>
     <message>
         <source>Hexes added to each first island&apos;s size: none, or 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos somados ao tamanho de cada primeira ilha: nenhum, ou 1 a 10.</translation>
     </message>
     <message>
         <source>The die rolled for the size of each later island: d2 to d8.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dado rolado para o tamanho de cada ilha seguinte: d2 a d8.</translation>
     </message>
     <message>
         <source>Hexes added to each later island&apos;s size: none, or 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos somados ao tamanho de cada ilha seguinte: nenhum, ou 1 a 5.</translation>
     </message>
     <message>
         <source>How rough the Terrain Generator&apos;s height map is, 0 to 100: low gives one smooth mass of land, high many scattered hills.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quão acidentado é o mapa de alturas do Gerador de relevo, de 0 a 100: baixo dá uma só terra lisa, alto muitas colinas espalhadas.</translation>
     </message>
     <message>
         <source>How many islands Rivers splits the land into: 2 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em quantas ilhas Rios divide a terra: de 2 a 6.</translation>
     </message>
     <message>
         <source>The fewest hexes an island of Rivers may have: 1 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>O menor número de hexágonos de uma ilha de Rios: de 1 a 20.</translation>
     </message>
     <message>
         <source>Where number chips may lie: anywhere, with no red 6 or 8 beside another, or with no equal or red numbers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde as fichas numeradas podem ficar: em qualquer lugar, sem 6 ou 8 vermelhos vizinhos, ou sem números iguais ou vermelhos lado a lado.</translation>
     </message>
     <message>
         <source>Builds a new world with these settings (Ctrl+B).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera um novo mundo com estas configurações (Ctrl+B).</translation>
     </message>
     <message>
         <source>The world on the board as text: copy it to share the world, or paste a code and press Load Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mundo do tabuleiro como texto: copie-o para compartilhar o mundo, ou cole um código e clique em Carregar código.</translation>
     </message>
     <message>
         <source>Shows the world whose code is in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o mundo cujo código está no campo.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixas básicas desta edição: 1 ou 2.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 to 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansões para 5-6 jogadores desta edição: 0 a 2.</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixas básicas desta edição: 0 ou 1.</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansões para 5-6 jogadores desta edição: 0 ou 1.</translation>
     </message>
     <message>
         <source>How many tiles of this terrain a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos hexágonos deste terreno uma geração pode usar, de nenhum a todos os das suas caixas.</translation>
     </message>
     <message>
         <source>How many chips of this number a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas fichas deste número uma geração pode usar, de nenhuma a todas as das suas caixas.</translation>
     </message>
     <message>
         <source>How many ports of this kind a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos portos deste tipo uma geração pode usar, de nenhum a todos os das suas caixas.</translation>
     </message>
 </context>
 <context>
     <name>CriterionWords</name>
     <message>
         <source>6 and 8 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 e 8 nunca vizinhos</translation>
     </message>
     <message>
         <source>6 and 8 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>6 e 8 vizinhos %1 (nenhum)</translation>
     </message>
     <message>
         <source>Equal numbers never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Números iguais nunca vizinhos</translation>
     </message>
     <message>
         <source>equal neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>vizinhos iguais %1 (nenhum)</translation>
     </message>
     <message>
         <source>2 and 12 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 e 12 nunca vizinhos</translation>
     </message>
     <message>
         <source>2 and 12 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 e 12 vizinhos %1 (nenhum)</translation>
     </message>
     <message>
         <source>Largest same-terrain group at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior grupo de um mesmo terreno no máximo</translation>
     </message>
     <message>
         <source>group %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo %1 (no máximo %2)</translation>
     </message>
     <message>
         <source>Pip spread at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de pontos no máximo</translation>
     </message>
     <message>
         <source>pip spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>diferença de pontos %1 (no máximo %2)</translation>
     </message>
     <message>
         <source>Corner value at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de cruzamento no máximo</translation>
     </message>
     <message>
         <source>corner %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>cruzamento %1 (no máximo %2)</translation>
     </message>
     <message>
         <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum porto 2:1 no 6 ou 8 do seu próprio recurso</translation>
     </message>
     <message>
         <source>unfair harbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>portos injustos %1 (nenhum)</translation>
     </message>
     <message>
         <source>Every inland corner at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cruzamento interior no mínimo</translation>
     </message>
     <message>
         <source>inland corner %1 (at least %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>cruzamento interior %1 (no mínimo %2)</translation>
     </message>
     <message>
         <source>No number twice on one resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum número duas vezes num recurso</translation>
     </message>
     <message>
         <source>repeated numbers %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>números repetidos %1 (nenhum)</translation>
     </message>
     <message>
         <source>Seat spread of the opening at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença entre lugares na preparação no máximo</translation>
     </message>
     <message>
         <source>seat spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>diferença entre lugares %1 (no máximo %2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falha: %1</translation>
     </message>
     <message>
         <source>sea</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>desert</source>
-        <translation type="unfinished"></translation>
+        <translation>deserto</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>3:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>porto 3:1</translation>
     </message>
     <message>
         <source>%1 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>porto 2:1 de %1</translation>
     </message>
     <message>
         <source>%1 beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ao lado de %2</translation>
     </message>
     <message>
         <source>sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>lã</translation>
     </message>
     <message>
         <source>ore</source>
-        <translation type="unfinished"></translation>
+        <translation>minério</translation>
     </message>
     <message>
         <source>wood</source>
-        <translation type="unfinished"></translation>
+        <translation>madeira</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>argila</translation>
     </message>
     <message>
         <source>wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>trigo</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>ouro</translation>
     </message>
     <message>
         <source>%1 × %2</source>
@@ -385,215 +385,215 @@
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabuleiro</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Tile Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra e mar</translation>
     </message>
     <message>
         <source>Sea Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar:</translation>
     </message>
     <message>
         <source>Land Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra:</translation>
     </message>
     <message>
         <source>Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portos:</translation>
     </message>
     <message>
         <source>Build S&amp;ettings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geração:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo:</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiras ilhas:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras ilhas:</translation>
     </message>
     <message>
         <source>Hill Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevo:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ilhas:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha mínima:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números:</translation>
     </message>
     <message>
         <source>&amp;Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;rar</translation>
     </message>
     <message>
         <source>&amp;World Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Có&amp;digo:</translation>
     </message>
     <message>
         <source>&amp;Load Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar código</translation>
     </message>
     <message>
         <source>Preset &amp;Configurations:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Predefinições:</translation>
     </message>
     <message>
         <source>Pastures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastos:</translation>
     </message>
     <message>
         <source>Mountains:</source>
-        <translation type="unfinished"></translation>
+        <translation>Montanhas:</translation>
     </message>
     <message>
         <source>Forests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Florestas:</translation>
     </message>
     <message>
         <source>Hills:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colinas:</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos:</translation>
     </message>
     <message>
         <source>Goldmines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouro:</translation>
     </message>
     <message>
         <source>Deserts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desertos:</translation>
     </message>
     <message>
         <source>Sheep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lã:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minério:</translation>
     </message>
     <message>
         <source>Wood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeira:</translation>
     </message>
     <message>
         <source>Clay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argila:</translation>
     </message>
     <message>
         <source>Wheat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigo:</translation>
     </message>
     <message>
         <source>Base Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico:</translation>
     </message>
     <message>
         <source>5-6 Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>5-6 jog.:</translation>
     </message>
     <message>
         <source>L&amp;oad World Code...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir código de mundo...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save World Code...	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar código de mundo...	Ctrl+S</translation>
     </message>
     <message>
         <source>Save World &amp;Image...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;imagem do mundo...	Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Print World Image...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir imagem do mundo...	Ctrl+P</translation>
     </message>
     <message>
         <source>Copy Share &amp;Link	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar &amp;link de compartilhamento	Ctrl+L</translation>
     </message>
     <message>
         <source>Loa&amp;d Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar configurações...</translation>
     </message>
     <message>
         <source>S&amp;ave Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar c&amp;onfigurações...</translation>
     </message>
     <message>
         <source>&amp;Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redefinir configurações</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encerrar</translation>
     </message>
     <message>
         <source>&amp;Hide Configuration and Settings	Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar configuração e ajustes	Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Build World	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;rar mundo	Ctrl+B</translation>
     </message>
     <message>
         <source>Bac&amp;k	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar	Alt+Left</translation>
     </message>
     <message>
         <source>&amp;Forward	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar	Alt+Right</translation>
     </message>
     <message>
         <source>Ba&amp;lanced Builds...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerações &amp;equilibradas...</translation>
     </message>
     <message>
         <source>World S&amp;tatistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;statísticas do mundo	Ctrl+T</translation>
     </message>
     <message>
         <source>Show Balance &amp;Marks	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;marcas de equilíbrio	Ctrl+M</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -615,383 +615,384 @@
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos aleatórios</translation>
     </message>
     <message>
         <source>Dice Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilhas de dados</translation>
     </message>
     <message>
         <source>Terrain Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerador de relevo</translation>
     </message>
     <message>
         <source>Rivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rios</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Imediata</translation>
     </message>
     <message>
         <source>Any Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>No Red Near Other Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelhos separados</translation>
     </message>
     <message>
         <source>No Same or Red Adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>Iguais/vermelhos separados</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiras ilhas:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras ilhas:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ilhas:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha mínima:</translation>
     </message>
     <message>
         <source>Maximum World Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo máximo</translation>
     </message>
     <message>
         <source>Sea Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar: %1</translation>
     </message>
     <message>
         <source>Land Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terra: %1</translation>
     </message>
     <message>
         <source>Hill Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevo: %1</translation>
     </message>
     <message>
         <source>32 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 casas (retângulo)</translation>
     </message>
     <message>
         <source>39 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>39 casas (retângulo)</translation>
     </message>
     <message>
         <source>46 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>46 casas (retângulo)</translation>
     </message>
     <message>
         <source>53 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 casas (retângulo)</translation>
     </message>
     <message>
         <source>60 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 casas (retângulo)</translation>
     </message>
     <message>
         <source>67 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>67 casas (retângulo)</translation>
     </message>
     <message>
         <source>19 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>19 casas (hexágono + água)</translation>
     </message>
     <message>
         <source>30 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 casas (hexágono + água)</translation>
     </message>
     <message>
         <source>36 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>36 casas (hexágono + bárbaros)</translation>
     </message>
     <message>
         <source>37 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>37 casas (hexágono)</translation>
     </message>
     <message>
         <source>38 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>38 casas (hexágono + península)</translation>
     </message>
     <message>
         <source>51 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>51 casas (hexágono + bárbaros)</translation>
     </message>
     <message>
         <source>52 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>52 casas (hexágono)</translation>
     </message>
     <message>
         <source>53 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 casas (hexágono + península)</translation>
     </message>
 </context>
 <context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
-        <translation type="unfinished"></translation>
+        <translation>código de mundo incompleto</translation>
     </message>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mundo inacabado: %n hexágono tem uma ficha que nenhuma geração lhe dá.</numerusform>
+            <numerusform>Mundo inacabado: %n hexágonos têm fichas que nenhuma geração lhes dá.</numerusform>
         </translation>
     </message>
     <message>
         <source>not a finished world</source>
-        <translation type="unfinished"></translation>
+        <translation>mundo inacabado</translation>
     </message>
     <message>
         <source>Not a complete world code: these are the figures of what it decoded to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de mundo incompleto: estes são os números do que foi lido.</translation>
     </message>
     <message>
         <source> Rearranged: chips, tiles and harbours were moved to meet the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation> Reorganizado: fichas, hexágonos e portos foram movidos para cumprir os critérios.</translation>
     </message>
     <message>
         <source>balanced, rearranged</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrado, reorganizado</translation>
     </message>
     <message>
         <source>balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>equilibrado</translation>
     </message>
     <message>
         <source>Fair: every chosen criterion is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justo: cada critério escolhido é cumprido.</translation>
     </message>
     <message>
         <source>Not fair. Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é justo. Falhou: %1.</translation>
     </message>
     <message>
         <source>building...</source>
-        <translation type="unfinished"></translation>
+        <translation>gerando...</translation>
     </message>
     <message numerus="yes">
         <source>%n hexes of the board are empty</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hexágono do tabuleiro está vazio</numerusform>
+            <numerusform>%n hexágonos do tabuleiro estão vazios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n harbours face no land</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n porto não dá para terra</numerusform>
+            <numerusform>%n portos não dão para terra</numerusform>
         </translation>
     </message>
     <message>
         <source>Not a finished world: %1. No build leaves a board so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo inacabado: %1. Nenhuma geração deixa um tabuleiro assim.</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>no world yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda sem mundo</translation>
     </message>
     <message>
         <source>No world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há mundo: gere um ou carregue um código de mundo.</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
     <message>
         <source>About Hexwright</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Hexwright</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CBalanceDlg</name>
     <message>
         <source>Balanced Builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerações equilibradas</translation>
     </message>
     <message>
         <source>&amp;Build only balanced worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar só mundos &amp;equilibrados</translation>
     </message>
     <message>
         <source>A balanced world has</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mundo equilibrado tem</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme o tabuleiro (4 ou 6)</translation>
     </message>
     <message>
         <source>&amp;Seats in the opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lugares na preparação:</translation>
     </message>
     <message>
         <source>&amp;Rearrange the nearest world when none of the first passes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reorganizar o mundo mais próximo quando nenhum dos primeiros passa</translation>
     </message>
     <message>
         <source>&amp;Worlds to try at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mundos a tentar no máximo:</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixas</translation>
     </message>
     <message>
         <source>Land Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrenos</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Portos</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CMainDlg</name>
     <message>
         <source>Looking for a balanced world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando um mundo equilibrado...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>It meets every criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele cumpre cada critério.</translation>
     </message>
     <message>
         <source>It misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele falha: %1.</translation>
     </message>
     <message>
         <source>Stopped after %1 worlds. Show the best one found? %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado após %1 mundos. Mostrar o melhor encontrado? %2</translation>
     </message>
     <message>
         <source>None of the %1 worlds tried meets every criterion. This one misses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dos %1 mundos tentados cumpre todos os critérios. Este falha: %2.</translation>
     </message>
     <message>
         <source>Halvane World Codes (*.hwc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de mundo Halvane (*.hwc)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>Hexwright Settings (*.hws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Hexwright (*.hws)</translation>
     </message>
     <message>
         <source>Could not save the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo: </translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que quer redefinir todas as configurações?</translation>
     </message>
     <message>
         <source>Could not open the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo: </translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;dioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1.</translation>
     </message>
     <message>
         <source>No printer is available; print to a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora disponível; imprima num arquivo PDF.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora %1 não aceitou o trabalho.</translation>
     </message>
     <message>
         <source>Could not print the world image.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a imagem do mundo.
+</translation>
     </message>
     <message numerus="yes">
         <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Salvar como imagem requer o gravador %1 dos plugins de imagem do Qt, que não foi encontrado. Você pode obtê-lo com os pacotes Qt do seu sistema. Ir agora para a página de download?</numerusform>
+            <numerusform>Salvar como imagem requer os gravadores %1 dos plugins de imagem do Qt, que não foram encontrados. Você pode obtê-los com os pacotes Qt do seu sistema. Ir agora para a página de download?</numerusform>
         </translation>
     </message>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics (*.png)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap do Windows (*.bmp)</translation>
     </message>
     <message>
         <source>Could not save the image: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem: </translation>
     </message>
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics, 4 vezes maior (*.png)</translation>
     </message>
     <message>
         <source>There is no world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há mundo: gere um ou carregue um código de mundo.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
@@ -1017,139 +1018,139 @@
     <name>hexwright::CStatisticsDlg</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>Pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>First corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro cruzamento</translation>
     </message>
     <message>
         <source>Second corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo cruzamento</translation>
     </message>
     <message>
         <source>World Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas do mundo</translation>
     </message>
     <message>
         <source>Opening (snake order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação (ordem em serpente)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhores cruzamentos e portos injustos:</translation>
     </message>
     <message>
         <source>Point at a row to light its place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aponte para uma linha para destacar o lugar dela no tabuleiro.</translation>
     </message>
     <message>
         <source>Marks on the board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas no tabuleiro:</translation>
     </message>
     <message>
         <source>best corner</source>
-        <translation type="unfinished"></translation>
+        <translation>melhor cruzamento</translation>
     </message>
     <message>
         <source>other high corners</source>
-        <translation type="unfinished"></translation>
+        <translation>outros cruzamentos altos</translation>
     </message>
     <message>
         <source>unfair harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>porto injusto</translation>
     </message>
     <message>
         <source>A disc&apos;s figure is the corner&apos;s value in pips, not a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de um disco é o valor do cruzamento em pontos, não uma ficha numerada.</translation>
     </message>
     <message>
         <source>Pip spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de pontos: %1</translation>
     </message>
     <message>
         <source>Best corner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor cruzamento: %1</translation>
     </message>
     <message>
         <source>Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas vizinhas: %1 vermelhas, %2 iguais, %3 de 2 e 12</translation>
     </message>
     <message>
         <source>Unfair harbours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portos injustos: %1</translation>
     </message>
     <message>
         <source>Seat spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença entre lugares: %1</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso</translation>
     </message>
     <message>
         <source>Hexes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos</translation>
     </message>
     <message>
         <source>Hexes of this terrain on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos deste terreno no tabuleiro.</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas</translation>
     </message>
     <message>
         <source>Hexes of this terrain that carry a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos deste terreno com uma ficha numerada.</translation>
     </message>
     <message>
         <source>The dots on its chips: how many of the 36 rolls of two dice pay this resource. A 6 or 8 has 5, a 2 or 12 has 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pontos das suas fichas: quantas das 36 rolagens de dois dados rendem este recurso. Um 6 ou 8 tem 5, um 2 ou 12 tem 1.</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelhas</translation>
     </message>
     <message>
         <source>Its chips showing a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas fichas com um 6 ou 8 vermelho, as rolagens mais prováveis.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>The most hexes of this terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
+        <translation>O maior número de hexágonos deste terreno que se tocam num só bloco.</translation>
     </message>
     <message>
         <source>Share of pips</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte dos pontos</translation>
     </message>
     <message>
         <source>Its pips against the resource with the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seus pontos frente ao recurso que tem mais.</translation>
     </message>
     <message>
         <source>The most pips of a traded resource minus the fewest, among those on the board: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pontos do recurso com mais menos os do que tem menos, entre os do tabuleiro: quanto menor, mais justa a troca.</translation>
     </message>
     <message>
         <source>A corner&apos;s value is the pips of the three hexes that meet there, what a settlement on it earns: the best corner is the strongest start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de um cruzamento são os pontos dos três hexágonos que se encontram ali, o que uma aldeia nele rende: o melhor cruzamento é o começo mais forte.</translation>
     </message>
     <message>
         <source>Pairs of neighbouring hexes whose chips are both red, the same number, or a 2 and a 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de hexágonos vizinhos cujas fichas são ambas vermelhas, do mesmo número, ou um 2 e um 12.</translation>
     </message>
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portos 2:1 ao lado de uma ficha vermelha do seu próprio recurso, que trocam a renda mais provável pela melhor taxa.</translation>
     </message>
 </context>
 </TS>

@@ -5,284 +5,284 @@
     <name>BoardPlaces</name>
     <message>
         <source>corner %1</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉点 %1</translation>
     </message>
     <message>
         <source>unfair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平: %1</translation>
     </message>
 </context>
 <context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
-        <translation type="unfinished"></translation>
+        <translation>分享链接</translation>
     </message>
     <message>
         <source>Print a &amp;QR code of the share link</source>
-        <translation type="unfinished"></translation>
+        <translation>打印分享链接的二维码(&amp;Q)</translation>
     </message>
 </context>
 <context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>手头的配件: 你拥有的套装,以及生成时可从中取用的地形板块、数字圆片和港口。</translation>
     </message>
     <message>
         <source>Ready-made settings for common boards: choosing one sets the size, the land and sea, the ports and the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>常见版图的现成设置: 选择后会设定大小、陆地与海洋、港口和储备。</translation>
     </message>
     <message>
         <source>The board&apos;s shape and size: rectangles 9 to 19 hexes wide and hexagons of several sizes, as the sets at hand allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>版图的形状和大小: 宽 9 到 19 格的矩形和几种大小的六边形,视手头的套装而定。</translation>
     </message>
     <message>
         <source>How the board&apos;s hexes split into land and sea: left for more sea, right for more land, within what the size and the pools allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>格子如何分为陆地和海洋: 向左海洋更多,向右陆地更多,以大小和储备允许为限。</translation>
     </message>
     <message>
         <source>How many ports go round the coast, from none to what the port pool holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>海岸上的港口数: 从 0 到港口储备的全部。</translation>
     </message>
     <message>
         <source>How the land is laid: Random Tiles scatters it, Dice Islands grows islands of rolled sizes, Terrain Generator raises it from a height map, Rivers splits it into islands.</source>
-        <translation type="unfinished"></translation>
+        <translation>陆地的摆放方式: 随机板块随意散布,骰子岛按掷出的大小生长岛屿,地形生成器由高度图隆起陆地,河流把陆地分成岛屿。</translation>
     </message>
     <message>
         <source>How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的显示方式: 慢、中、快可以看到世界逐步摆出,立即直接显示完成的世界。</translation>
     </message>
     <message>
         <source>How many islands Dice Islands starts with: 1 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>骰子岛开始时的岛屿数: 1 到 6。</translation>
     </message>
     <message>
         <source>The die rolled for the size of each first island: d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定每个初始岛屿大小的骰子: d2 到 d20。</translation>
     </message>
     <message>
         <source>A second die added to each first island&apos;s size: none, or d2 to d20.</source>
-        <translation type="unfinished"></translation>
+        <translation>加到每个初始岛屿大小上的第二颗骰子: 无,或 d2 到 d20。</translation>
     </message>
     <message>
         <source>Hexes added to each first island&apos;s size: none, or 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>加到每个初始岛屿大小上的格数: 无,或 1 到 10。</translation>
     </message>
     <message>
         <source>The die rolled for the size of each later island: d2 to d8.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定每个后续岛屿大小的骰子: d2 到 d8。</translation>
     </message>
     <message>
         <source>Hexes added to each later island&apos;s size: none, or 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>加到每个后续岛屿大小上的格数: 无,或 1 到 5。</translation>
     </message>
     <message>
         <source>How rough the Terrain Generator&apos;s height map is, 0 to 100: low gives one smooth mass of land, high many scattered hills.</source>
-        <translation type="unfinished"></translation>
+        <translation>地形生成器高度图的起伏程度,0 到 100: 低则得到一块平滑的陆地,高则有许多分散的丘陵。</translation>
     </message>
     <message>
         <source>How many islands Rivers splits the land into: 2 to 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>河流把陆地分成的岛屿数: 2 到 6。</translation>
     </message>
     <message>
         <source>The fewest hexes an island of Rivers may have: 1 to 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>河流的岛屿最少的格数: 1 到 20。</translation>
     </message>
     <message>
         <source>Where number chips may lie: anywhere, with no red 6 or 8 beside another, or with no equal or red numbers side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>数字圆片可放的位置: 任意,红色 6 和 8 不相邻,或相同与红色数字都不相邻。</translation>
     </message>
     <message>
         <source>Builds a new world with these settings (Ctrl+B).</source>
-        <translation type="unfinished"></translation>
+        <translation>用这些设置生成新世界 (Ctrl+B)。</translation>
     </message>
     <message>
         <source>The world on the board as text: copy it to share the world, or paste a code and press Load Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>版图上世界的文本形式: 复制它来分享世界,或粘贴代码后按&quot;载入代码&quot;。</translation>
     </message>
     <message>
         <source>Shows the world whose code is in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示框中代码对应的世界。</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的基础游戏盒: 1 或 2。</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 to 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 5-6 人扩展: 0 到 2。</translation>
     </message>
     <message>
         <source>Base game boxes of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的基础游戏盒: 0 或 1。</translation>
     </message>
     <message>
         <source>5-6 player extensions of this edition: 0 or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 5-6 人扩展: 0 或 1。</translation>
     </message>
     <message>
         <source>How many tiles of this terrain a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成可使用的此地形板块数: 从 0 到手头套装的全部。</translation>
     </message>
     <message>
         <source>How many chips of this number a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成可使用的此数字圆片数: 从 0 到手头套装的全部。</translation>
     </message>
     <message>
         <source>How many ports of this kind a build may use, from none to all the sets at hand hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成可使用的此类港口数: 从 0 到手头套装的全部。</translation>
     </message>
 </context>
 <context>
     <name>CriterionWords</name>
     <message>
         <source>6 and 8 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 和 8 不相邻</translation>
     </message>
     <message>
         <source>6 and 8 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>相邻的 6 和 8 %1 (应为 0)</translation>
     </message>
     <message>
         <source>Equal numbers never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>相同数字不相邻</translation>
     </message>
     <message>
         <source>equal neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>相邻的相同数字 %1 (应为 0)</translation>
     </message>
     <message>
         <source>2 and 12 never neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 和 12 不相邻</translation>
     </message>
     <message>
         <source>2 and 12 neighbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>相邻的 2 和 12 %1 (应为 0)</translation>
     </message>
     <message>
         <source>Largest same-terrain group at most</source>
-        <translation type="unfinished"></translation>
+        <translation>同一地形最大连片 至多</translation>
     </message>
     <message>
         <source>group %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>连片 %1 (至多 %2)</translation>
     </message>
     <message>
         <source>Pip spread at most</source>
-        <translation type="unfinished"></translation>
+        <translation>点数差 至多</translation>
     </message>
     <message>
         <source>pip spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>点数差 %1 (至多 %2)</translation>
     </message>
     <message>
         <source>Corner value at most</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉点值 至多</translation>
     </message>
     <message>
         <source>corner %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉点 %1 (至多 %2)</translation>
     </message>
     <message>
         <source>No 2:1 harbour on its own resource&apos;s 6 or 8</source>
-        <translation type="unfinished"></translation>
+        <translation>2:1 港口不挨着其资源的 6 或 8</translation>
     </message>
     <message>
         <source>unfair harbours %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平港口 %1 (应为 0)</translation>
     </message>
     <message>
         <source>Every inland corner at least</source>
-        <translation type="unfinished"></translation>
+        <translation>每个内陆交叉点 至少</translation>
     </message>
     <message>
         <source>inland corner %1 (at least %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>内陆交叉点 %1 (至少 %2)</translation>
     </message>
     <message>
         <source>No number twice on one resource</source>
-        <translation type="unfinished"></translation>
+        <translation>同一资源上数字不重复</translation>
     </message>
     <message>
         <source>repeated numbers %1 (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>重复数字 %1 (应为 0)</translation>
     </message>
     <message>
         <source>Seat spread of the opening at most</source>
-        <translation type="unfinished"></translation>
+        <translation>初始布局座位差 至多</translation>
     </message>
     <message>
         <source>seat spread %1 (at most %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>座位差 %1 (至多 %2)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未达成: %1</translation>
     </message>
     <message>
         <source>sea</source>
-        <translation type="unfinished"></translation>
+        <translation>海洋</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>desert</source>
-        <translation type="unfinished"></translation>
+        <translation>沙漠</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>3:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>3:1 港口</translation>
     </message>
     <message>
         <source>%1 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 2:1 港口</translation>
     </message>
     <message>
         <source>%1 beside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (挨着 %2)</translation>
     </message>
     <message>
         <source>sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>羊毛</translation>
     </message>
     <message>
         <source>ore</source>
-        <translation type="unfinished"></translation>
+        <translation>矿石</translation>
     </message>
     <message>
         <source>wood</source>
-        <translation type="unfinished"></translation>
+        <translation>木材</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>砖块</translation>
     </message>
     <message>
         <source>wheat</source>
-        <translation type="unfinished"></translation>
+        <translation>小麦</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金</translation>
     </message>
     <message>
         <source>%1 × %2</source>
@@ -385,215 +385,215 @@
     <name>DialogTemplates</name>
     <message>
         <source>Board &amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>版图(&amp;S)</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小:</translation>
     </message>
     <message>
         <source>Tile Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>陆地与海洋</translation>
     </message>
     <message>
         <source>Sea Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>海洋:</translation>
     </message>
     <message>
         <source>Land Tiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>陆地:</translation>
     </message>
     <message>
         <source>Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>港口:</translation>
     </message>
     <message>
         <source>Build S&amp;ettings:</source>
-        <translation type="unfinished"></translation>
+        <translation>生成设置(&amp;E):</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>方式:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度:</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>初始岛屿:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>后续岛屿:</translation>
     </message>
     <message>
         <source>Hill Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>起伏:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>岛屿数:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>最小岛屿:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>数字:</translation>
     </message>
     <message>
         <source>&amp;Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>生成(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;World Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>代码(&amp;W):</translation>
     </message>
     <message>
         <source>&amp;Load Code</source>
-        <translation type="unfinished"></translation>
+        <translation>载入代码(&amp;L)</translation>
     </message>
     <message>
         <source>Preset &amp;Configurations:</source>
-        <translation type="unfinished"></translation>
+        <translation>预设(&amp;C):</translation>
     </message>
     <message>
         <source>Pastures:</source>
-        <translation type="unfinished"></translation>
+        <translation>牧场:</translation>
     </message>
     <message>
         <source>Mountains:</source>
-        <translation type="unfinished"></translation>
+        <translation>山脉:</translation>
     </message>
     <message>
         <source>Forests:</source>
-        <translation type="unfinished"></translation>
+        <translation>森林:</translation>
     </message>
     <message>
         <source>Hills:</source>
-        <translation type="unfinished"></translation>
+        <translation>丘陵:</translation>
     </message>
     <message>
         <source>Fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>麦田:</translation>
     </message>
     <message>
         <source>Goldmines:</source>
-        <translation type="unfinished"></translation>
+        <translation>金矿:</translation>
     </message>
     <message>
         <source>Deserts:</source>
-        <translation type="unfinished"></translation>
+        <translation>沙漠:</translation>
     </message>
     <message>
         <source>Sheep:</source>
-        <translation type="unfinished"></translation>
+        <translation>羊毛:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>矿石:</translation>
     </message>
     <message>
         <source>Wood:</source>
-        <translation type="unfinished"></translation>
+        <translation>木材:</translation>
     </message>
     <message>
         <source>Clay:</source>
-        <translation type="unfinished"></translation>
+        <translation>砖块:</translation>
     </message>
     <message>
         <source>Wheat:</source>
-        <translation type="unfinished"></translation>
+        <translation>小麦:</translation>
     </message>
     <message>
         <source>Base Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>基础:</translation>
     </message>
     <message>
         <source>5-6 Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>5-6 人:</translation>
     </message>
     <message>
         <source>L&amp;oad World Code...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>打开世界代码(&amp;O)...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save World Code...	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>保存世界代码(&amp;S)...	Ctrl+S</translation>
     </message>
     <message>
         <source>Save World &amp;Image...	Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>保存世界图片(&amp;I)...	Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;Print World Image...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>打印世界图片(&amp;P)...	Ctrl+P</translation>
     </message>
     <message>
         <source>Copy Share &amp;Link	Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>复制分享链接(&amp;L)	Ctrl+L</translation>
     </message>
     <message>
         <source>Loa&amp;d Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>载入设置(&amp;D)...</translation>
     </message>
     <message>
         <source>S&amp;ave Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置设置(&amp;R)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Hide Configuration and Settings	Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏配置和设置(&amp;H)	Ctrl+H</translation>
     </message>
     <message>
         <source>&amp;Build World	Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>生成世界(&amp;B)	Ctrl+B</translation>
     </message>
     <message>
         <source>Bac&amp;k	Alt+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>后退(&amp;K)	Alt+Left</translation>
     </message>
     <message>
         <source>&amp;Forward	Alt+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>前进(&amp;F)	Alt+Right</translation>
     </message>
     <message>
         <source>Ba&amp;lanced Builds...</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡生成(&amp;L)...</translation>
     </message>
     <message>
         <source>World S&amp;tatistics	Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>世界统计(&amp;T)	Ctrl+T</translation>
     </message>
     <message>
         <source>Show Balance &amp;Marks	Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>显示平衡标记(&amp;M)	Ctrl+M</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Hexwright(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -615,379 +615,380 @@
     <name>Settings</name>
     <message>
         <source>Random Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>随机板块</translation>
     </message>
     <message>
         <source>Dice Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>骰子岛</translation>
     </message>
     <message>
         <source>Terrain Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>地形生成器</translation>
     </message>
     <message>
         <source>Rivers</source>
-        <translation type="unfinished"></translation>
+        <translation>河流</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>立即</translation>
     </message>
     <message>
         <source>Any Combination</source>
-        <translation type="unfinished"></translation>
+        <translation>不限</translation>
     </message>
     <message>
         <source>No Red Near Other Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色不相邻</translation>
     </message>
     <message>
         <source>No Same or Red Adjacent</source>
-        <translation type="unfinished"></translation>
+        <translation>相同与红色不相邻</translation>
     </message>
     <message>
         <source>Initial Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>初始岛屿:</translation>
     </message>
     <message>
         <source>Remaining Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>后续岛屿:</translation>
     </message>
     <message>
         <source>Number of Islands:</source>
-        <translation type="unfinished"></translation>
+        <translation>岛屿数:</translation>
     </message>
     <message>
         <source>Minimum Island Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>最小岛屿:</translation>
     </message>
     <message>
         <source>Maximum World Size</source>
-        <translation type="unfinished"></translation>
+        <translation>最大世界</translation>
     </message>
     <message>
         <source>Sea Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>海洋: %1</translation>
     </message>
     <message>
         <source>Land Tiles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>陆地: %1</translation>
     </message>
     <message>
         <source>Hill Factor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>起伏: %1</translation>
     </message>
     <message>
         <source>32 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 格 (矩形)</translation>
     </message>
     <message>
         <source>39 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>39 格 (矩形)</translation>
     </message>
     <message>
         <source>46 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>46 格 (矩形)</translation>
     </message>
     <message>
         <source>53 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 格 (矩形)</translation>
     </message>
     <message>
         <source>60 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 格 (矩形)</translation>
     </message>
     <message>
         <source>67 Hexes (Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>67 格 (矩形)</translation>
     </message>
     <message>
         <source>19 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>19 格 (六边形+海)</translation>
     </message>
     <message>
         <source>30 Hexes (Hexagon + Water)</source>
-        <translation type="unfinished"></translation>
+        <translation>30 格 (六边形+海)</translation>
     </message>
     <message>
         <source>36 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>36 格 (六边形+野蛮人)</translation>
     </message>
     <message>
         <source>37 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>37 格 (六边形)</translation>
     </message>
     <message>
         <source>38 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>38 格 (六边形+半岛)</translation>
     </message>
     <message>
         <source>51 Hexes (Hexagon + Barbarians)</source>
-        <translation type="unfinished"></translation>
+        <translation>51 格 (六边形+野蛮人)</translation>
     </message>
     <message>
         <source>52 Hexes (Hexagon)</source>
-        <translation type="unfinished"></translation>
+        <translation>52 格 (六边形)</translation>
     </message>
     <message>
         <source>53 Hexes (Hexagon + Peninsula)</source>
-        <translation type="unfinished"></translation>
+        <translation>53 格 (六边形+半岛)</translation>
     </message>
 </context>
 <context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
-        <translation type="unfinished"></translation>
+        <translation>不完整的世界代码</translation>
     </message>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未完成的世界: %n 个格子上有任何生成都不会放的圆片。</numerusform>
         </translation>
     </message>
     <message>
         <source>not a finished world</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成的世界</translation>
     </message>
     <message>
         <source>Not a complete world code: these are the figures of what it decoded to.</source>
-        <translation type="unfinished"></translation>
+        <translation>不完整的世界代码: 以下是解读出的内容的数据。</translation>
     </message>
     <message>
         <source> Rearranged: chips, tiles and harbours were moved to meet the criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation> 已重新排列: 移动了圆片、板块和港口以满足条件。</translation>
     </message>
     <message>
         <source>balanced, rearranged</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡 (已重新排列)</translation>
     </message>
     <message>
         <source>balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡</translation>
     </message>
     <message>
         <source>Fair: every chosen criterion is met.</source>
-        <translation type="unfinished"></translation>
+        <translation>公平: 满足所有选定的条件。</translation>
     </message>
     <message>
         <source>Not fair. Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平。未达成: %1。</translation>
     </message>
     <message>
         <source>building...</source>
-        <translation type="unfinished"></translation>
+        <translation>生成中...</translation>
     </message>
     <message numerus="yes">
         <source>%n hexes of the board are empty</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>版图上有 %n 个空格子</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n harbours face no land</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个港口不面向陆地</numerusform>
         </translation>
     </message>
     <message>
         <source>Not a finished world: %1. No build leaves a board so.</source>
-        <translation type="unfinished"></translation>
+        <translation>未完成的世界: %1。任何生成都不会留下这样的版图。</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>no world yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无世界</translation>
     </message>
     <message>
         <source>No world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有世界: 请生成一个,或载入世界代码。</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CAboutDlg</name>
     <message>
         <source>About Hexwright</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Hexwright</translation>
     </message>
     <message>
         <source>Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>网站:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CBalanceDlg</name>
     <message>
         <source>Balanced Builds</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡生成</translation>
     </message>
     <message>
         <source>&amp;Build only balanced worlds</source>
-        <translation type="unfinished"></translation>
+        <translation>只生成平衡的世界(&amp;B)</translation>
     </message>
     <message>
         <source>A balanced world has</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡的世界应</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>按版图设计 (4 或 6)</translation>
     </message>
     <message>
         <source>&amp;Seats in the opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>初始布局座位数(&amp;S):</translation>
     </message>
     <message>
         <source>&amp;Rearrange the nearest world when none of the first passes</source>
-        <translation type="unfinished"></translation>
+        <translation>若前几个都不满足,则重新排列最接近的世界(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Worlds to try at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>最多尝试的世界数(&amp;W):</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>套装</translation>
     </message>
     <message>
         <source>Land Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>地形</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>数字</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>港口</translation>
     </message>
 </context>
 <context>
     <name>hexwright::CMainDlg</name>
     <message>
         <source>Looking for a balanced world...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在寻找平衡的世界...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>It meets every criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>它满足所有条件。</translation>
     </message>
     <message>
         <source>It misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>它未达成: %1。</translation>
     </message>
     <message>
         <source>Stopped after %1 worlds. Show the best one found? %2</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 个世界后停止。显示找到的最佳世界吗? %2</translation>
     </message>
     <message>
         <source>None of the %1 worlds tried meets every criterion. This one misses: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试的 %1 个世界都不满足所有条件。此世界未达成: %2。</translation>
     </message>
     <message>
         <source>Halvane World Codes (*.hwc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane 世界代码 (*.hwc)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*.*)</translation>
     </message>
     <message>
         <source>Hexwright Settings (*.hws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwright 设置 (*.hws)</translation>
     </message>
     <message>
         <source>Could not save the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件: </translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要把所有设置重置为默认值吗?</translation>
     </message>
     <message>
         <source>Could not open the file: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件: </translation>
     </message>
     <message>
         <source>Lan&amp;guage</source>
-        <translation type="unfinished"></translation>
+        <translation>语言(&amp;G)</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。</translation>
     </message>
     <message>
         <source>No printer is available; print to a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的打印机; 请改为打印到 PDF 文件。</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机 %1 未接受该任务。</translation>
     </message>
     <message>
         <source>Could not print the world image.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印世界图片。
+</translation>
     </message>
     <message numerus="yes">
         <source>Saving to an image requires the %1 image writer(s) of the Qt image plugins, which could not be found. You can download them with your system&apos;s Qt packages. Would you like to go to the download page now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存为图片需要 Qt 图片插件的 %1 写入器,但未找到。你可以通过系统的 Qt 软件包获取。现在前往下载页面吗?</numerusform>
         </translation>
     </message>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Portable Network Graphics (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows 位图 (*.bmp)</translation>
     </message>
     <message>
         <source>Could not save the image: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图片: </translation>
     </message>
     <message>
         <source>Portable Network Graphics, 4 times larger (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片,放大 4 倍 (*.png)</translation>
     </message>
     <message>
         <source>There is no world yet: build one, or load a world code.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有世界: 请生成一个,或载入世界代码。</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
@@ -1012,139 +1013,139 @@
     <name>hexwright::CStatisticsDlg</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>座位</translation>
     </message>
     <message>
         <source>Pips</source>
-        <translation type="unfinished"></translation>
+        <translation>点数</translation>
     </message>
     <message>
         <source>First corner</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个交叉点</translation>
     </message>
     <message>
         <source>Second corner</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个交叉点</translation>
     </message>
     <message>
         <source>World Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>世界统计</translation>
     </message>
     <message>
         <source>Opening (snake order)</source>
-        <translation type="unfinished"></translation>
+        <translation>初始布局 (蛇形顺序)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳交叉点和不公平港口:</translation>
     </message>
     <message>
         <source>Point at a row to light its place on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>指向一行即可在版图上高亮其位置。</translation>
     </message>
     <message>
         <source>Marks on the board:</source>
-        <translation type="unfinished"></translation>
+        <translation>版图上的标记:</translation>
     </message>
     <message>
         <source>best corner</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳交叉点</translation>
     </message>
     <message>
         <source>other high corners</source>
-        <translation type="unfinished"></translation>
+        <translation>其他高值交叉点</translation>
     </message>
     <message>
         <source>unfair harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平港口</translation>
     </message>
     <message>
         <source>A disc&apos;s figure is the corner&apos;s value in pips, not a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>圆盘上的数字是交叉点的点数,不是数字圆片。</translation>
     </message>
     <message>
         <source>Pip spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>点数差: %1</translation>
     </message>
     <message>
         <source>Best corner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳交叉点: %1</translation>
     </message>
     <message>
         <source>Neighbouring chips: %1 red, %2 equal, %3 of 2 and 12</source>
-        <translation type="unfinished"></translation>
+        <translation>相邻圆片: 红色 %1、相同 %2、2 和 12 %3</translation>
     </message>
     <message>
         <source>Unfair harbours: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平港口: %1</translation>
     </message>
     <message>
         <source>Seat spread: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>座位差: %1</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>资源</translation>
     </message>
     <message>
         <source>Hexes</source>
-        <translation type="unfinished"></translation>
+        <translation>格子</translation>
     </message>
     <message>
         <source>Hexes of this terrain on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>版图上此地形的格子。</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>圆片</translation>
     </message>
     <message>
         <source>Hexes of this terrain that carry a number chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>此地形中放有数字圆片的格子。</translation>
     </message>
     <message>
         <source>The dots on its chips: how many of the 36 rolls of two dice pay this resource. A 6 or 8 has 5, a 2 or 12 has 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>其圆片上的点: 两颗骰子的 36 种结果中有多少种产出此资源。6 或 8 有 5 点,2 或 12 有 1 点。</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Its chips showing a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示红色 6 或 8 的圆片,即最常掷出的点数。</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>连片</translation>
     </message>
     <message>
         <source>The most hexes of this terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
+        <translation>此地形连成一片的最多格数。</translation>
     </message>
     <message>
         <source>Share of pips</source>
-        <translation type="unfinished"></translation>
+        <translation>点数占比</translation>
     </message>
     <message>
         <source>Its pips against the resource with the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>其点数相对于点数最多的资源。</translation>
     </message>
     <message>
         <source>The most pips of a traded resource minus the fewest, among those on the board: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
+        <translation>版图上资源的最多点数减去最少点数: 越小,交易越公平。</translation>
     </message>
     <message>
         <source>A corner&apos;s value is the pips of the three hexes that meet there, what a settlement on it earns: the best corner is the strongest start.</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉点的值是在此相交的三个格子的点数,也就是其上村庄的收入: 最佳交叉点是最强的开局。</translation>
     </message>
     <message>
         <source>Pairs of neighbouring hexes whose chips are both red, the same number, or a 2 and a 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>圆片都为红色、数字相同或为 2 和 12 的相邻格子对。</translation>
     </message>
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>挨着其资源红色圆片的 2:1 港口,能以最佳比率交换最可能的收入。</translation>
     </message>
 </context>
 </TS>
