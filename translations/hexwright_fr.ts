@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>CBalanceDlg</name>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -610,6 +653,14 @@
         <source>unfair 2:1 harbour</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>seats (snake order, two corners each)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours:</source>
+        <translation type="unfinished">Meilleures intersections et ports injustes :</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -867,6 +918,30 @@
         <source>&amp;Worlds to try at most:</source>
         <translation>&amp;Mondes à essayer au plus :</translation>
     </message>
+    <message>
+        <source>Build World tries worlds until one meets every criterion ticked below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search gives up after this many worlds and shows the nearest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep these criteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the criteria as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
@@ -1041,14 +1116,6 @@
         <translation>Mise en place (ordre en serpent)</translation>
     </message>
     <message>
-        <source>Best corners and unfair harbours:</source>
-        <translation>Meilleures intersections et ports injustes :</translation>
-    </message>
-    <message>
-        <source>Point at a row to light its place on the board.</source>
-        <translation>Pointez une ligne pour éclairer son emplacement sur le plateau.</translation>
-    </message>
-    <message>
         <source>Marks on the board:</source>
         <translation>Marques sur le plateau :</translation>
     </message>
@@ -1151,6 +1218,18 @@
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
         <translation>Ports 2:1 à côté d’un jeton rouge de leur propre ressource, qui échangent le revenu le plus probable au meilleur taux.</translation>
+    </message>
+    <message>
+        <source>(point at a seat or a corner to light it on the board)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours (point at one to light it on the board):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a seat&apos;s opening corner</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,49 @@
     </message>
 </context>
 <context>
+    <name>CBalanceDlg</name>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>[Nö twö ñëïghböûrïñg hëxëš böth çârrÿ â rëd 6 ör 8, thë lïkëlïëšt röllš. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>[Nö twö ñëïghböûrïñg hëxëš çârrÿ thë šâmë ñûmbër. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>[Nö 2 âñd 12, thë rârëšt röllš, öñ ñëïghböûrïñg hëxëš. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>[Thë möšt hëxëš öf öñë tërrâïñ thât töûçh öñë âñöthër ïñ öñë pâtçh. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>[Thë möšt pïpš öf â trâdëd rëšöûrçë mïñûš thë fëwëšt: thë šmâllër, thë fâïrër thë trâdë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>[Thë pïpš öf thë thrëë hëxëš thât mëët ât thë bëšt çörñër, whât thë štröñgëšt štârt ëârñš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>[Nö 2:1 hârböûr bëšïdë â rëd çhïp öf ïtš öwñ rëšöûrçë, whïçh wöûld trâdë thë lïkëlïëšt ïñçömë ât thë bëšt râtë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>[Ëvërÿ çörñër öf thrëë lâñd hëxëš ëârñš ât lëâšt thïš mâñÿ pïpš, šö thât ñö ïñlâñd štârt ïš wörthlëšš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>[Thë hëxëš öf öñë rëšöûrçë âll çârrÿ dïffërëñt ñûmbërš. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat's two opening corners minus the worst seat's, with the seats choosing in snake order.</source>
+        <translation>[Thë pïpš öf thë bëšt šëât'š twö öpëñïñg çörñërš mïñûš thë wöršt šëât'š, wïth thë šëâtš çhööšïñg ïñ šñâkë ördër. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -609,6 +652,14 @@
         <source>unfair 2:1 harbour</source>
         <translation>[ûñfâïr 2:1 hârböûr ~~~~~]</translation>
     </message>
+    <message>
+        <source>seats (snake order, two corners each)</source>
+        <translation>[šëâtš (šñâkë ördër, twö çörñërš ëâçh) ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours:</source>
+        <translation>[Bëšt çörñërš âñd ûñfâïr hârböûrš: ~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -860,6 +911,30 @@
         <source>&amp;Worlds to try at most:</source>
         <translation>[&amp;Wörldš tö trÿ ât möšt: ~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Build World tries worlds until one meets every criterion ticked below.</source>
+        <translation>[Bûïld Wörld trïëš wörldš ûñtïl öñë mëëtš ëvërÿ çrïtërïöñ tïçkëd bëlöw. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
+        <translation>[Höw mâñÿ plâÿërš tâkë twö çörñërš ëâçh ïñ thë öpëñïñg, whöšë šëât šprëâd ïš jûdgëd âñd whöšë çörñërš thë böârd ñûmbërš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
+        <translation>[Whëñ thë fïršt wörldš trïëd âll mïšš, thë ñëârëšt öñë hâš ïtš çhïpš, tïlëš âñd hârböûrš šwâppëd âböût ûñtïl ït pâššëš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The search gives up after this many worlds and shows the nearest.</source>
+        <translation>[Thë šëârçh gïvëš ûp âftër thïš mâñÿ wörldš âñd šhöwš thë ñëârëšt. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Keep these criteria.</source>
+        <translation>[Këëp thëšë çrïtërïâ. ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Leave the criteria as they were.</source>
+        <translation>[Lëâvë thë çrïtërïâ âš thëÿ wërë. ~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
@@ -1030,14 +1105,6 @@
         <translation>[Öpëñïñg (šñâkë ördër) ~~~~~~]</translation>
     </message>
     <message>
-        <source>Best corners and unfair harbours:</source>
-        <translation>[Bëšt çörñërš âñd ûñfâïr hârböûrš: ~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Point at a row to light its place on the board.</source>
-        <translation>[Pöïñt ât â röw tö lïght ïtš plâçë öñ thë böârd. ~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Marks on the board:</source>
         <translation>[Mârkš öñ thë böârd: ~~~~~~]</translation>
     </message>
@@ -1140,6 +1207,18 @@
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
         <translation>[2:1 hârböûrš bëšïdë â rëd çhïp öf thëïr öwñ rëšöûrçë, whïçh trâdë thë lïkëlïëšt ïñçömë ât thë bëšt râtë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>(point at a seat or a corner to light it on the board)</source>
+        <translation>[(pöïñt ât â šëât ör â çörñër tö lïght ït öñ thë böârd) ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours (point at one to light it on the board):</source>
+        <translation>[Bëšt çörñërš âñd ûñfâïr hârböûrš (pöïñt ât öñë tö lïght ït öñ thë böârd): ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>a seat's opening corner</source>
+        <translation>[â šëât'š öpëñïñg çörñër ~~~~~~~]</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,49 @@
     </message>
 </context>
 <context>
+    <name>CBalanceDlg</name>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CQtUserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -610,6 +653,14 @@
         <source>unfair 2:1 harbour</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>seats (snake order, two corners each)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours:</source>
+        <translation type="unfinished">最佳交叉点和不公平港口:</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -864,6 +915,30 @@
         <source>&amp;Worlds to try at most:</source>
         <translation>最多尝试的世界数(&amp;W):</translation>
     </message>
+    <message>
+        <source>Build World tries worlds until one meets every criterion ticked below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search gives up after this many worlds and shows the nearest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep these criteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the criteria as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hexwright::CConfigTabCtrl</name>
@@ -1036,14 +1111,6 @@
         <translation>初始布局 (蛇形顺序)</translation>
     </message>
     <message>
-        <source>Best corners and unfair harbours:</source>
-        <translation>最佳交叉点和不公平港口:</translation>
-    </message>
-    <message>
-        <source>Point at a row to light its place on the board.</source>
-        <translation>指向一行即可在版图上高亮其位置。</translation>
-    </message>
-    <message>
         <source>Marks on the board:</source>
         <translation>版图上的标记:</translation>
     </message>
@@ -1146,6 +1213,18 @@
     <message>
         <source>2:1 harbours beside a red chip of their own resource, which trade the likeliest income at the best rate.</source>
         <translation>挨着其资源红色圆片的 2:1 港口,能以最佳比率交换最可能的收入。</translation>
+    </message>
+    <message>
+        <source>(point at a seat or a corner to light it on the board)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best corners and unfair harbours (point at one to light it on the board):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a seat&apos;s opening corner</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
