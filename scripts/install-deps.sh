@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils valgrind
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
   libqrencode-dev zlib1g-dev
   emscripten node-acorn chromium zbar-tools webp

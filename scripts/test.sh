@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every
-# test: the suite, the page (its scripts linted, its core against the
-# command-line tool, and in headless Chromium), the core and its tests built
-# for Windows and run under wine64, the suite again under AddressSanitizer with
+# test: the suite, the command-line tool under valgrind's memcheck, the page
+# (its scripts linted, its core against the command-line tool, and in
+# headless Chromium), the core and its tests built for Windows and run under
+# wine64, the suite again under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the threaded tests under ThreadSanitizer, and
 # each fuzz target for a bounded time.
 set -euo pipefail
@@ -27,6 +28,25 @@ scripts/check-format.sh
 echo "== Build and test"
 build default
 ctest --preset default -j"$jobs"
+
+echo "== Memcheck (valgrind) of the command-line tool"
+# Each of its paths once, pictures of every kind included; any invalid read
+# or write, or use of an undefined value, fails the stage. Leaks are not
+# counted: Qt's own caches live for the whole process.
+cli="$root/build/src/cli/hexwright-cli"
+memcheck() { valgrind -q --error-exitcode=9 --leak-check=no "$cli" "$@" >/dev/null; }
+code=$("$cli" build --seed 3)
+pictures=$(mktemp -d)
+trap 'rm -rf "$pictures"' EXIT
+memcheck decode "$code"
+memcheck stats "$code" --json
+memcheck build --seed 3 --count 20
+memcheck build --seed 3 --balanced --tries 50
+memcheck survey --count 200
+for picture in world.png world.bmp world.jpg world.pdf; do
+  memcheck render "$code" --image "$pictures/$picture"
+done
+memcheck render "$code" --image "$pictures/large.png" --scale 2 --balance-marks
 
 echo "== The page"
 # The page's core in WebAssembly against the command-line tool just built.

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -85,6 +87,15 @@ constexpr SheetFile kSheetFiles[] = {
     {&SpriteSheets::numbers, "numbers", art::kNumberSheet},
     {&SpriteSheets::ports, "ports", art::kPortSheet}};
 
+// A sheet's picture, read as the PNG it is. Guessing the format would start
+// every image plugin on the reading thread, and a plugin made on a thread that
+// has ended reads that thread's freed data when the program exits.
+QImage ReadSheetPicture(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // Reads the asked sheets from folder/<name>.png, one thread each, and
 // premultiplies them; a sheet that cannot be read stays null.
 SpriteSheets LoadSheetFiles(const QString& folder, int scale, unsigned parts) {
@@ -93,7 +104,8 @@ SpriteSheets LoadSheetFiles(const QString& folder, int scale, unsigned parts) {
         if (!(kSheetFiles[i].part & parts))
             continue;
         const QString file = folder + QLatin1String(kSheetFiles[i].name) + QStringLiteral(".png");
-        loads[i] = std::async(std::launch::async, [file] { return LoadSpriteSheet(QImage(file)); });
+        loads[i] = std::async(std::launch::async,
+                              [file] { return LoadSpriteSheet(ReadSheetPicture(file)); });
     }
     SpriteSheets sheets;
     sheets.scale = scale;
@@ -109,8 +121,15 @@ SpriteSheets LoadBuiltInSheets() {
 }
 
 std::shared_future<SpriteSheets>& BuiltInSheetsLoad() {
-    static std::shared_future<SpriteSheets> load =
-        std::async(std::launch::async, LoadBuiltInSheets).share();
+    static std::shared_future<SpriteSheets> load = [] {
+        // Qt takes the first thread that makes an object of its own for the
+        // main thread, whose data outlives every other thread's. Without an
+        // application object (the command-line tool) that would be a loading
+        // thread, which ends, and Qt's clean-up at exit would read its freed
+        // data; asking for the current thread here makes it this one.
+        QThread::currentThread();
+        return std::async(std::launch::async, LoadBuiltInSheets).share();
+    }();
     return load;
 }
 
