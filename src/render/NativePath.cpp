@@ -21,7 +21,7 @@ FilePath EntryShownAs(const FilePath& folder, const FilePath& shown) {
     int matches = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
-        const std::string& name = entry.path().filename().native();
+        const std::string name = entry.path().filename().native();
         if (QFile::decodeName(QByteArray::fromStdString(name)) == text) {
             match = folder / name;
             ++matches;
