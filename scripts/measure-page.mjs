@@ -46,8 +46,12 @@ function watchBoard() {
   }).observe(document, { attributes: true, subtree: true, childList: true });
 }
 
+// The service worker is kept out: its own fetches would escape the page's
+// throttling, and a first visit has none yet.
 async function coldLoad(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, serviceWorkers: 'block',
+  });
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
