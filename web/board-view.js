@@ -110,6 +110,7 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
       region: region.map((value) => value / cssPerUnit),
       enlarge: growthAt(cssPerUnit),
       diamonds: true,
+      background: getComputedStyle(box).backgroundColor,
     };
     if (wanted > Math.min(...sheetScales) && !sheetsLoaded(plan, wanted)) {
       const quick = [...sheetScales].sort((a, b) => b - a).find((scale) => scale < wanted && sheetsLoaded(plan, scale)) ?? 1;

@@ -6,7 +6,8 @@ import { loadCore, startBuilder } from './core.js';
 import { createModel } from './model.js';
 import { pageBase } from './link.js';
 import { keepChoices, keptChoices } from './storage.js';
-import { createView } from './view.js';
+import { wireScreen } from './screen.js';
+import { $, createView } from './view.js';
 import { wireInput } from './input.js';
 
 // A text or link shared to the installed page arrives in the query.
@@ -36,10 +37,12 @@ async function start() {
   });
   view.draw(model.state);
   wireInput(model, view);
+  const screen = wireScreen($('theme'), $('awake'), () => view.redrawBoard());
   const shared = sharedText();
   if (shared) await model.followLink('', { kept: shared });
   else await model.followLink(location.hash, { kept: kept.world });
   document.body.dataset.ready = 'true';
+  screen.keepAwake();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
   }

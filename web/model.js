@@ -308,5 +308,7 @@ export function createModel({ core, builder, base }) {
       if (state.step) return core.scene(state.step.drawn, false, 0);
       return state.shown && core.scene(state.shown.code, state.marks, state.seats);
     },
+    // The shown world's setup sheet, whose rows and harbours word the board.
+    setupSheet: () => state.shown && core.setup(state.shown.code).sheet,
   };
 }

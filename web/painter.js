@@ -123,9 +123,11 @@ function drawMark(context, mark, diamonds, harbourGrowth) {
 // `region` [x, y, width, height] in canvas units draws that part only;
 // `enlarge` maps a sheet's name to how many times larger its sprites are drawn
 // about their centres (the chips and harbours on a small screen);
-// `diamonds` draws labelled marks as diamonds.
+// `diamonds` draws labelled marks as diamonds; `background` is the page's
+// own behind the board.
 export async function paintPlan(canvas, plan, pixelsPerUnit, scales, {
   scale = sheetScaleFor(pixelsPerUnit, scales), region = [0, 0, ...plan.canvas], enlarge = {}, diamonds = false,
+  background = '#ffffff',
 } = {}) {
   const sheets = await loadSheets(plan, scale, scales);
   const [left, top, width, height] = region;
@@ -133,7 +135,7 @@ export async function paintPlan(canvas, plan, pixelsPerUnit, scales, {
   canvas.height = Math.round(height * pixelsPerUnit);
   const context = canvas.getContext('2d');
   context.setTransform(1, 0, 0, 1, 0, 0);
-  context.fillStyle = '#ffffff';
+  context.fillStyle = background;
   context.fillRect(0, 0, canvas.width, canvas.height);
   context.setTransform(pixelsPerUnit, 0, 0, pixelsPerUnit, -left * pixelsPerUnit, -top * pixelsPerUnit);
   context.imageSmoothingEnabled = true;

@@ -2,6 +2,7 @@
 // read here for a decision, and no listener is added (input.js does that).
 // Each part is redrawn only when what it shows changed.
 import { createBoardView } from './board-view.js';
+import { announce, builtWords, writeBoardWords } from './board-words.js';
 import { drawConfiguration, showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
 import { qrSvg } from './share.js';
@@ -133,6 +134,11 @@ export function createView(model) {
     }
     if (!state.shown) return Promise.resolve();
     drawWorld(state.shown);
+    if (drawn.words !== state.shown.code) {
+      writeBoardWords($('board-words'), model.setupSheet());
+      announce($('announce'), builtWords(state.shown.stats));
+      drawn.words = state.shown.code;
+    }
     if (drawn.stats !== state.shown.stats) {
       showStatistics($('stats'), state.shown.stats);
       drawn.lit = undefined;

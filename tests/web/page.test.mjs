@@ -5,6 +5,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
 import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
@@ -364,6 +365,79 @@ describe('offline', () => {
     await zoomThroughEverySteps(page, false);
     assert.equal(await page.$eval('#board', (canvas) => canvas.dataset.sharp), undefined);
     assert.deepEqual(page.problems, []);
+  });
+});
+
+describe('every player', () => {
+  const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+  const sizes = [['phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+    ['tablet', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+    ['desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]];
+  const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
+
+  test('axe finds nothing at phone, tablet and desktop sizes, light and dark, with every panel open', async () => {
+    for (const [size, options] of sizes) {
+      for (const colorScheme of ['light', 'dark']) {
+        const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
+        await page.addScriptTag({ path: axePath });
+        await showPanel(page, 'statistics');
+        await page.setChecked('#marks', true);
+        const panels = await page.$$eval('[role=tab]', (tabs) => tabs.map((tab) => tab.dataset.panel));
+        for (const panel of panels) {
+          await showPanel(page, panel);
+          await page.$$eval('details', (all) => all.forEach((details) => { details.open = true; }));
+          if (panel === 'settings') await page.setChecked('#balanced', true);
+          const violations = await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
+            .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+          assert.deepEqual(violations, [], `${size} ${colorScheme} ${panel}`);
+        }
+        assert.deepEqual(page.problems, []);
+        await page.context().close();
+      }
+    }
+  });
+
+  test('the board is told in words row by row, and each new world is announced', async () => {
+    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    await page.waitForSelector('#board[data-sharp]');
+    // The rows as hexwright-cli setup words them.
+    const expected = cli('setup', code).split('\n').map((line) => line.trim()).filter((line) => /^Row \d+: /.test(line));
+    const rows = await page.$$eval('#board-words ol li', (items) => items.map((item) => item.textContent));
+    assert.deepEqual(rows, expected);
+    assert.ok((await page.$$eval('#board-words ul li', (items) => items.length)) > 0);
+    assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+    await page.waitForFunction(() => /^World built: /.test(document.querySelector('#announce').textContent));
+    const first = rows.join('\n');
+    await page.click('#build');
+    await page.waitForFunction((old) => [...document.querySelectorAll('#board-words ol li')].map((item) => item.textContent).join('\n') !== old, first);
+    await page.waitForFunction(() => /^World built: /.test(document.querySelector('#announce').textContent));
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('with the text at 200 % the page still fits its width and its buttons stay reachable', async () => {
+    for (const [size, options] of sizes) {
+      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.ok(overflow <= 0, `${size}: ${overflow} px wider than the screen`);
+      await page.click('#build');
+      await page.click('#zoom-in');
+      assert.deepEqual(page.problems, [], size);
+      await page.context().close();
+    }
+  });
+
+  test('colours follow the system, and the switch overrides it for the next visit', async () => {
+    const page = await openPage(browser, `${base}#w=${code}&v=1`, { colorScheme: 'dark' });
+    const paper = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+    const dark = await paper();
+    await page.selectOption('#theme', 'light');
+    const light = await paper();
+    assert.notEqual(light, dark);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await paper(), light);
+    assert.equal(await page.inputValue('#theme'), 'light');
   });
 });
 
