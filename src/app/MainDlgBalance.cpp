@@ -84,6 +84,10 @@ void CMainDlg::OnWorldStatistics() {
         statisticsDlg_->RestorePlacement(statisticsDlg_->Placement());
     }
     ShowWorldStatistics();
+    // The first time, with no place to go back to: as large as the world's
+    // figures ask, within the screen.
+    if (!statisticsDlg_->isVisible() && statisticsDlg_->Placement().isEmpty())
+        statisticsDlg_->FitToContent();
     if (runner_.IsRunning())
         statisticsDlg_->ShowBuilding();
     statisticsDlg_->show();

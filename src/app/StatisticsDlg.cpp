@@ -162,6 +162,10 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     scroll_->setWidget(content_);
     ShowStatistics(CWorldBoard{}, WorldStatistics{}, WorldVerdict{});
+    FitToContent();
+}
+
+void CStatisticsDlg::FitToContent() {
     resize(sizeHint());
     FitToScreen(*this);
     // Cut short, the figures scroll: room for the scroll bar beside them.

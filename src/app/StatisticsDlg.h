@@ -33,6 +33,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The size that shows every figure, as far as the screen has room; the
+    // rest scrolls.
+    void FitToContent();
+
     void ShowStatistics(const CWorldBoard& board, const WorldStatistics& statistics,
                         const WorldVerdict& verdict);
     // While a build runs: no figures of a world that is not there yet.

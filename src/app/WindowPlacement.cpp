@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -57,6 +58,9 @@ void KeepFrameOnScreen(QWidget& window) {
 
 namespace {
 
+// Keeps a window's frame on its screen for a moment after it is first shown:
+// the window manager adds its frame, and may move the window for it, only
+// once the window is on screen. Later moves are the user's.
 class CFrameKeeper : public QObject {
 public:
     explicit CFrameKeeper(QWidget& window) : QObject(&window), window_(window) {
@@ -65,19 +69,29 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_)
+            return false;
         const QEvent::Type type = event->type();
-        if (watched == &window_ && window_.isVisible() &&
-            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+        if (type == QEvent::Show && !watching_) {
+            watching_ = true;
+            QTimer::singleShot(kSettleMs, this, [this] {
+                window_.removeEventFilter(this);
+                deleteLater();
+            });
+        }
+        if (watching_ && window_.isVisible() &&
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+             type == QEvent::WindowActivate) &&
             window_.frameGeometry() != window_.geometry()) {
-            window_.removeEventFilter(this);
             KeepFrameOnScreen(window_);
-            deleteLater();
         }
         return false;
     }
 
 private:
+    static constexpr int kSettleMs = 2000;
     QWidget& window_;
+    bool watching_ = false;
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ void FitToScreen(QWidget& window);
 // inside its screen's available area.
 void KeepFrameOnScreen(QWidget& window);
 
-// The window manager's frame is known only once a window is on screen: the
-// window is kept inside its screen as soon as it is, once.
+// The window manager's frame is known only once a window is on screen: for a
+// moment after it is first shown the window is kept inside its screen.
 void KeepFirstFrameOnScreen(QWidget& window);
 
 }  // namespace hexwright
