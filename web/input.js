@@ -134,12 +134,13 @@ export function wireInput(model, view) {
   });
   on('balanced', 'change', () => model.setBalanced($('balanced').checked));
   on('tries', 'input', () => model.setTries(Number($('tries').value)));
-  on('seats', 'change', () => model.setSeats(Number($('seats').value)));
-  on('rearrange', 'change', () => model.setRearrange($('rearrange').checked));
+  on('seats', 'change', () => model.setCriterion('seats', true, $('seats').value));
+  on('rearrange', 'change', () => model.setCriterion('rearrange', $('rearrange').checked));
   on('criteria-list', 'change', ({ target }) => {
     const name = target.dataset.criterion;
     if (!name) return;
-    model.setCriterion(name, target.type === 'checkbox' ? { on: target.checked } : { bound: target.value });
+    const box = $(`criterion-${name}`);
+    model.setCriterion(name, box.checked, $(`bound-${name}`)?.value ?? '');
   });
   on('marks', 'change', () => model.setMarks($('marks').checked));
   // Pointing at, tapping or tabbing to a corner or harbour lights it on the board.

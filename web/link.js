@@ -1,4 +1,5 @@
-// The links that carry a world or a build: `#w=<world code>&v=1`, or
+// The links that carry a world or a build (a world's link is the core's,
+// core.shareLink): `#w=<world code>&v=1`, or
 // `#v=1&b=<seed>` with p (preset), s (settings text), m (method), bal=1,
 // t (tries) and c (criteria changes). Later formats raise v.
 export const linkVersion = 1;
@@ -56,11 +57,6 @@ export function readLink(fragment) {
     };
   }
   return { kind: 'error', message: 'This link holds neither a world nor a build.' };
-}
-
-// The fragment of a world's link.
-export function worldFragment(code) {
-  return `#w=${code}&v=${linkVersion}`;
 }
 
 // The fragment of a build's link; the settings text wins over the preset.

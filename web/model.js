@@ -4,7 +4,7 @@
 // world shown and the message; every operation changes the state and then
 // tells the listeners, which draw it (view.js) and keep it (main.js). The
 // core (core.js) and the builder in its worker do the work.
-import { buildFragment, readLink, worldFragment } from './link.js';
+import { buildFragment, readLink } from './link.js';
 
 // The page's own zoom steps, from Fit.
 export const zoomSteps = [1, 1.5, 2, 3, 4];
@@ -20,14 +20,6 @@ export const methodList = 1037;
 // The longest text a settings or world code file yields: its first line, cut
 // there, as the window reads files; longer pastes are refused before the core.
 export const longestText = 4095;
-
-// A bound as its box reads it: a whole number kept within its range, as a
-// spin box keeps it; the default when the box holds no number.
-export function boundOf(criterion, text) {
-  const value = Math.round(Number(text));
-  if (text === '' || !Number.isFinite(value)) return criterion.bound;
-  return Math.max(criterion.lowest, Math.min(criterion.highest, value));
-}
 
 // The first line of a file's text, as the window reads a settings or world
 // code file: up to and with its line end, at most longestText characters.
@@ -54,9 +46,9 @@ export function createModel({ core, builder, base }) {
     seed: '',
     balanced: false,
     tries: choices.defaultTries,
-    seats: 0,
-    rearrange: true,
-    criteria: new Map(),
+    // The balance criteria as the core reads them: {text, criteria: [{name,
+    // on, text, bound, lowest, highest}], rearrange, seats}.
+    choice: choices.defaultChoice,
     marks: false,
     // The place of the board a statistics row lights, [x, y] in canvas units.
     lit: null,
@@ -84,47 +76,29 @@ export function createModel({ core, builder, base }) {
   const combo = (page, id) => state.controls.combos.find((c) => c.page === page && c.id === id);
   const speed = () => combo('main', speedList).selection;
 
+  // The criteria of a link or of the last visit; a text the core refuses
+  // leaves them as they are.
   function takeCriteria(text) {
-    const changes = new Map(text.split(',').filter(Boolean).map((change) => {
-      const [name, bound] = change.split('=');
-      return [name.replace(/^no-/, ''), { on: !name.startsWith('no-'), bound }];
-    }));
-    for (const criterion of choices.criteria) {
-      const change = changes.get(criterion.name);
-      state.criteria.set(criterion.name, {
-        on: change ? change.on : criterion.on,
-        bound: criterion.bound === undefined ? undefined : boundOf(criterion, change?.bound ?? ''),
-      });
-    }
-    state.rearrange = changes.get('rearrange')?.on ?? true;
-    const seats = Number(changes.get('seats')?.bound);
-    state.seats = Number.isInteger(seats) && seats >= 2 && seats <= 8 ? seats : 0;
+    const choice = core.criteria(text);
+    if (!choice.refusal) state.choice = choice;
   }
-  takeCriteria('');
 
-  // The criteria chosen, as changes to the defaults.
-  function criteriaText() {
-    const changes = [];
-    for (const criterion of choices.criteria) {
-      const { on, bound } = state.criteria.get(criterion.name);
-      if (!on) {
-        if (criterion.on) changes.push(`no-${criterion.name}`);
-      } else if (bound !== undefined && (bound !== criterion.bound || !criterion.on)) {
-        changes.push(`${criterion.name}=${bound}`);
-      } else if (bound === undefined && !criterion.on) {
-        changes.push(criterion.name);
-      }
-    }
-    if (!state.rearrange) changes.push('no-rearrange');
-    if (state.seats !== 0) changes.push(`seats=${state.seats}`);
-    return changes.join(',');
+  const criteriaText = () => state.choice.text;
+
+  function changeCriterion(name, on, number = '') {
+    const choice = core.changeCriteria(state.choice.text, name, on, number);
+    if (choice.refusal) return;
+    state.choice = choice;
+    if (state.shown) state.shown.stats = core.stats(state.shown.code, criteriaText());
+    changed();
   }
 
   function show(code, { replace = false } = {}) {
     state.lit = null;
     const stats = core.stats(code, criteriaText());
-    state.shown = { code: stats.code, link: base + worldFragment(stats.code), stats };
-    state.fragment = worldFragment(stats.code);
+    const { fragment, link } = core.shareLink(stats.code, base);
+    state.shown = { code: stats.code, link: link ?? base + fragment, stats };
+    state.fragment = fragment;
     state.replaceEntry = replace;
   }
 
@@ -252,11 +226,6 @@ export function createModel({ core, builder, base }) {
     return buildFromChoices({ replace: true });
   }
 
-  // Choices that change what the statistics judge redo them at once.
-  function judgeAgain() {
-    if (state.shown) state.shown.stats = core.stats(state.shown.code, criteriaText());
-  }
-
   // The controls after a change in the core's model.
   function configure(controls) {
     state.controls = controls;
@@ -286,19 +255,10 @@ export function createModel({ core, builder, base }) {
     setSeed(text) { state.seed = text; },
     setBalanced(on) { state.balanced = on; changed(); },
     setTries(tries) { state.tries = tries; },
-    setCriterion(name, change) {
-      const criterion = choices.criteria.find((c) => c.name === name);
-      const now = state.criteria.get(name);
-      state.criteria.set(name, {
-        on: change.on ?? now.on,
-        bound: change.bound === undefined || now.bound === undefined ? now.bound : boundOf(criterion, change.bound),
-      });
-      judgeAgain();
-      changed();
-    },
-    takeCriteria(text) { takeCriteria(text); judgeAgain(); changed(); },
-    setSeats(seats) { state.seats = seats; judgeAgain(); changed(); },
-    setRearrange(on) { state.rearrange = on; changed(); },
+    // A criterion's box or bound (`number`, as its box holds it) changed;
+    // also 'rearrange' and 'seats'.
+    setCriterion: changeCriterion,
+    takeCriteria(text) { takeCriteria(text); changed(); },
     setMarks(on) { state.marks = on; changed(); },
     light(at) { state.lit = at; changed(); },
     setZoom(step) { state.zoom = Math.max(0, Math.min(zoomSteps.length - 1, step)); changed(); },
@@ -306,7 +266,7 @@ export function createModel({ core, builder, base }) {
     // world shown with the marks chosen.
     plan() {
       if (state.step) return core.scene(state.step.drawn, false, 0);
-      return state.shown && core.scene(state.shown.code, state.marks, state.seats);
+      return state.shown && core.scene(state.shown.code, state.marks, state.choice.seats);
     },
     // The shown world's setup sheet, whose rows and harbours word the board.
     setupSheet: () => state.shown && core.setup(state.shown.code).sheet,

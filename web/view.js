@@ -36,7 +36,7 @@ function drawCriteriaList(choices) {
 function fillChoices(choices) {
   drawConfiguration($('configuration'));
   $('seats').add(new Option('As the board is made for (4 or 6)', 0));
-  for (let seats = 2; seats <= 8; ++seats) $('seats').add(new Option(String(seats), seats));
+  for (let seats = choices.seats.lowest; seats <= choices.seats.highest; ++seats) $('seats').add(new Option(String(seats), seats));
   drawCriteriaList(choices);
 }
 
@@ -71,10 +71,10 @@ export function createView(model) {
     put($('balanced'), 'checked', state.balanced);
     $('criteria').hidden = !state.balanced;
     put($('tries'), 'value', String(state.tries));
-    put($('seats'), 'value', String(state.seats));
-    put($('rearrange'), 'checked', state.rearrange);
+    put($('seats'), 'value', String(state.choice.seats));
+    put($('rearrange'), 'checked', state.choice.rearrange);
     put($('marks'), 'checked', state.marks);
-    for (const [name, { on, bound }] of state.criteria) {
+    for (const { name, on, bound } of state.choice.criteria) {
       put($(`criterion-${name}`), 'checked', on);
       if (bound !== undefined) put($(`bound-${name}`), 'value', String(bound));
     }
@@ -151,7 +151,7 @@ export function createView(model) {
       for (const spot of $('stats').querySelectorAll('.place')) spot.classList.toggle('lit', spot.dataset.at === at);
       drawn.lit = state.lit;
     }
-    const key = [state.shown.code, state.marks, state.seats, state.zoom].join(' ');
+    const key = [state.shown.code, state.marks, state.choice.seats, state.zoom].join(' ');
     if (drawn.board === key) return Promise.resolve();
     drawn.board = key;
     return drawBoard(state);
