@@ -1,0 +1,114 @@
+#!/usr/bin/env node
+// The page's goals for the whole program, measured (not tested), in headless
+// Chromium at 390 x 844, without and with the CPU slowed 4x:
+// - the time from a change of each configuration control to the controls
+//   drawn again (the slowest control, and the median);
+// - a watched build at Fast on the largest board: steps shown against the
+//   steps of `hexwright-cli build --steps`, and the longest frame meanwhile.
+//   scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { launchBrowser, serve } from '../tests/web/page-support.mjs';
+
+const [pageDir, cliPath] = process.argv.slice(2, 4);
+if (!pageDir || !cliPath) {
+  console.error('usage: scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI');
+  process.exit(2);
+}
+const cli = (...args) => execFileSync(cliPath, args, { encoding: 'utf8' }).trimEnd();
+const { server, url } = await serve(path.resolve(pageDir));
+const browser = await launchBrowser();
+
+async function openAt(throttle) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  await session.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  return page;
+}
+
+// Each list and slider of the configuration set to another entry, timed from
+// the change event to the end of the drawing it causes (both synchronous),
+// and to the next frame.
+async function controlTimes(page) {
+  return page.evaluate(async () => {
+    const times = [];
+    for (const control of document.querySelectorAll('#configuration select, #configuration input[type=range]')) {
+      if (control.closest('.field').hidden) continue;
+      const start = performance.now();
+      if (control.tagName === 'SELECT') {
+        control.selectedIndex = (control.selectedIndex + 1) % control.options.length;
+        control.dispatchEvent(new Event('change', { bubbles: true }));
+      } else {
+        control.value = String(Number(control.value) + 1);
+        control.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+      const drawn = performance.now() - start;
+      await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+      times.push({ id: control.id, drawn, frame: performance.now() - start });
+    }
+    return times;
+  });
+}
+
+async function watchedBuild(page, settings, seed) {
+  await page.evaluate((text) => {
+    const box = document.getElementById('settings-text');
+    box.value = text;
+    box.dispatchEvent(new Event('change'));
+  }, settings);
+  return page.evaluate(async (seed) => {
+    const shown = [];
+    const codeBox = document.getElementById('code');
+    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+    Object.defineProperty(codeBox, 'value', {
+      set(value) { if (value !== shown.at(-1)) shown.push(value); setter.call(this, value); },
+      get() { return Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get.call(this); },
+    });
+    let longest = 0;
+    let last = performance.now();
+    let watching = true;
+    const frame = (now) => {
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (watching) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    document.getElementById('seed').value = String(seed);
+    document.getElementById('seed').dispatchEvent(new Event('input'));
+    const start = performance.now();
+    document.getElementById('build').click();
+    await new Promise((resolve) => {
+      const check = () => (document.getElementById('build').disabled ? setTimeout(check, 20) : resolve());
+      setTimeout(check, 20);
+    });
+    watching = false;
+    return { shown, longest, seconds: (performance.now() - start) / 1000 };
+  }, seed);
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const largest = cli('settings', '--preset', '7').split(',');
+largest[33] = '2';
+const settings = largest.join(',');
+const steps = cli('build', '--settings', settings, '--seed', '5', '--steps').split('\n')
+  .filter((code, index, codes) => code !== codes[index - 1]);
+for (const throttle of [1, 4]) {
+  const page = await openAt(throttle);
+  const times = await controlTimes(page);
+  const slowest = times.reduce((a, b) => (b.drawn > a.drawn ? b : a));
+  console.log(`CPU ${throttle}x: ${times.length} controls; change to drawn median ${median(times.map((t) => t.drawn)).toFixed(1)} ms, ` +
+    `slowest ${slowest.drawn.toFixed(1)} ms (${slowest.id}); to the next frame median ${median(times.map((t) => t.frame)).toFixed(1)} ms, ` +
+    `slowest ${Math.max(...times.map((t) => t.frame)).toFixed(1)} ms`);
+  const watched = await watchedBuild(page, settings, 5);
+  // The box showed the last world until the first step.
+  watched.shown = watched.shown.slice(watched.shown.indexOf(steps[0]));
+  const same = JSON.stringify(watched.shown) === JSON.stringify(steps);
+  console.log(`CPU ${throttle}x: watched build at Fast on the largest board: ${watched.shown.length} of ${steps.length} steps shown` +
+    `${same ? ' (the CLI\'s, in order)' : ' (NOT the CLI\'s steps)'}, longest frame ${watched.longest.toFixed(1)} ms, ${watched.seconds.toFixed(1)} s`);
+  await page.context().close();
+}
+await browser.close();
+server.close();
