@@ -9,13 +9,10 @@ import { buildFragment, readLink } from './link.js';
 // The page's own zoom steps, from Fit.
 export const zoomSteps = [1, 1.5, 2, 3, 4];
 
-// The Speed list's entries, and the pause of each watched one, read afresh
-// at every step as the window reads it.
-const speedList = 1048;
+// The Speed list's entries from Instant on show no steps; the pause of each
+// watched one is read afresh at every step, as the window reads it.
 const instant = 3;
 const stepPause = [500, 50, 5];
-export const presetList = 1030;
-export const methodList = 1037;
 
 // The longest text a settings or world code file yields: its first line, cut
 // there, as the window reads files; longer pastes are refused before the core.
@@ -73,8 +70,7 @@ export function createModel({ core, builder, base }) {
 
   const changed = () => listeners.forEach((listener) => listener(state));
   const say = (text, kind = 'error') => { state.message = { text, kind }; };
-  const combo = (page, id) => state.controls.combos.find((c) => c.page === page && c.id === id);
-  const speed = () => combo('main', speedList).selection;
+  const speed = () => core.buildSettings(state.controls.settings).speed;
 
   // The criteria of a link or of the last visit; a text the core refuses
   // leaves them as they are.
@@ -207,9 +203,7 @@ export function createModel({ core, builder, base }) {
       return Promise.resolve();
     }
     if (link.kind === 'build') {
-      state.controls = core.applySettings(link.settings ?? '');
-      if (link.settings === undefined && link.preset > 0) state.controls = core.select('main', presetList, link.preset);
-      if (link.method >= 0) state.controls = core.select('main', methodList, link.method);
+      state.controls = core.applySettings(core.settingsText(link.settings ?? '', link.settings === undefined ? link.preset : 0, link.method));
       // A build link's seed builds its world once; the next build is new.
       state.seed = '';
       state.balanced = link.balanced;
