@@ -3,6 +3,7 @@
 // list holds, what it selects, and whether it shows; this file only says
 // where each control goes and what the window's static labels read. Every
 // control is named c-PAGE-ID and carries its address in data-page/data-id.
+import { t } from './i18n.js';
 
 // Groups in page order: [title, open at first, rows]; a row is a label and
 // the controls after it: [page, id] of a list or slider, or {label: id} for
@@ -38,8 +39,8 @@ const groups = [
 
 // The names of the lists that share a row with another, for screen readers.
 const extraNames = {
-  1039: 'Initial islands, die', 1040: 'Initial islands, extra die', 1041: 'Initial islands, bonus',
-  1043: 'Remaining islands, bonus',
+  1039: t('Initial islands, die'), 1040: t('Initial islands, extra die'), 1041: t('Initial islands, bonus'),
+  1043: t('Remaining islands, bonus'),
 };
 const sliders = new Set([1027, 1044]);
 
@@ -63,14 +64,14 @@ export function drawConfiguration(container) {
     group.className = 'group';
     group.open = open;
     const summary = document.createElement('summary');
-    summary.textContent = title;
+    summary.textContent = t(title);
     group.append(summary);
     for (const [caption, ...parts] of rows) {
       const row = document.createElement('div');
       row.className = 'field config';
       const label = document.createElement('label');
       label.htmlFor = controlId(...parts.find(Array.isArray));
-      if (typeof caption === 'string') label.textContent = caption;
+      if (typeof caption === 'string') label.textContent = t(caption);
       else label.id = labelId(caption.label);
       const line = document.createElement('div');
       line.className = 'controls';

@@ -4,6 +4,7 @@
 import { download, isSettingsFile, pngOf, readText } from './files.js';
 import { firstLine, longestText, zoomSteps } from './model.js';
 import { paintPlan } from './painter.js';
+import { t } from './i18n.js';
 import { copyLink, shareLink } from './share.js';
 import { $ } from './view.js';
 
@@ -130,7 +131,7 @@ export function wireInput(model, view) {
   on('seed', 'input', () => model.setSeed($('seed').value));
   on('settings-text', 'change', () => model.applySettings($('settings-text').value));
   on('reset-settings', 'click', () => {
-    if (window.confirm('Are you sure you want to reset all settings to the default?')) model.applySettings('');
+    if (window.confirm(t('Are you sure you want to reset all settings to the default?'))) model.applySettings('');
   });
   on('balanced', 'change', () => model.setBalanced($('balanced').checked));
   on('tries', 'input', () => model.setTries(Number($('tries').value)));

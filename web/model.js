@@ -4,6 +4,7 @@
 // world shown and the message; every operation changes the state and then
 // tells the listeners, which draw it (view.js) and keep it (main.js). The
 // core (core.js) and the builder in its worker do the work.
+import { t } from './i18n.js';
 import { buildFragment, readLink } from './link.js';
 
 // The page's own zoom steps, from Fit.
@@ -102,13 +103,13 @@ export function createModel({ core, builder, base }) {
   // it holds once stray characters are skipped; a search under way ends.
   function openWorld(text, { replace = false } = {}) {
     if (text.length > longestText) {
-      say(`This text is ${text.length} characters long; a world code or link is never longer than ${longestText}.`);
+      say(t('This text is %1 characters long; a world code or link is never longer than %2.', { args: [text.length, longestText] }));
       changed();
       return;
     }
     const world = core.openWorld(text);
     if (world.problem || !world.complete) {
-      say(world.problem ?? 'This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.');
+      say(world.problem ?? t('This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.'));
     } else {
       stopBuild();
       say('');
@@ -143,7 +144,7 @@ export function createModel({ core, builder, base }) {
     stopBuild();
     const mine = generation;
     const watched = !order.balanced && speed() < instant;
-    if (!keepMessage) say(order.balanced ? 'Building…' : '', 'note');
+    if (!keepMessage) say(order.balanced ? t('Building…') : '', 'note');
     state.building = order.balanced ? 'search' : watched ? 'watched' : '';
     changed();
     let result;
@@ -158,11 +159,11 @@ export function createModel({ core, builder, base }) {
     if (mine !== generation) return;
     state.building = '';
     state.step = null;
-    if (result.stopped) say('Stopped; the board shown is as it was.', 'note');
+    if (result.stopped) say(t('Stopped; the board shown is as it was.'), 'note');
     else if (result.refusal) say(result.refusal);
     else {
       if (!keepMessage) {
-        say(result.misses ? `None of the ${result.tried} worlds tried meets every criterion; this one misses: ${result.misses}.` : '', 'note');
+        say(result.misses ? t('None of the %n worlds tried meets every criterion; this one misses: %1.', { n: result.tried, args: [result.misses] }) : '', 'note');
       }
       state.buildNote = note;
       show(result.code, { replace });
@@ -173,7 +174,7 @@ export function createModel({ core, builder, base }) {
   function buildFromChoices(options) {
     const seedText = state.seed.trim();
     if (seedText && (!/^\d{1,10}$/.test(seedText) || Number(seedText) > 4294967295)) {
-      say('The seed must be a whole number from 0 to 4294967295, or empty.');
+      say(t('The seed must be a whole number from 0 to 4294967295, or empty.'));
       changed();
       return Promise.resolve();
     }
@@ -182,7 +183,7 @@ export function createModel({ core, builder, base }) {
     const settings = state.controls.settings;
     const order = { settings, seed, balanced: state.balanced, tries: state.tries, criteria };
     const fragment = buildFragment({ seed, settings, balanced: state.balanced, tries: state.tries, criteria });
-    return build(order, `Seed ${seed}. The link to build it again: ${base}${fragment}`, options);
+    return build(order, t('Seed %1. The link to build it again: %2', { args: [String(seed), base + fragment] }), options);
   }
 
   // What the address's fragment asks for: a world, a build, or (none) the
@@ -210,7 +211,7 @@ export function createModel({ core, builder, base }) {
       takeCriteria(link.criteria);
       if (link.tries !== undefined) state.tries = link.tries;
       return build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
-        'Built from the link\'s settings and seed; the link below opens this very world.', { replace: true });
+        t('Built from the link\'s settings and seed; the link below opens this very world.'), { replace: true });
     }
     if (kept) {
       openWorld(kept, { replace: true });
@@ -240,7 +241,7 @@ export function createModel({ core, builder, base }) {
     // A pasted settings text or a settings file's line sets every control.
     applySettings(text) {
       if (text.length > longestText) {
-        say(`This settings text is ${text.length} characters long; a settings text is never longer than ${longestText}.`);
+        say(t('This settings text is %1 characters long; a settings text is never longer than %2.', { args: [text.length, longestText] }));
         changed();
         return;
       }

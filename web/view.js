@@ -7,6 +7,7 @@ import { drawConfiguration, showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
 import { qrSvg } from './share.js';
 import { showStatistics } from './stats.js';
+import { t } from './i18n.js';
 
 export const $ = (id) => document.getElementById(id);
 
@@ -35,7 +36,7 @@ function drawCriteriaList(choices) {
 
 function fillChoices(choices) {
   drawConfiguration($('configuration'));
-  $('seats').add(new Option('As the board is made for (4 or 6)', 0));
+  $('seats').add(new Option(t('As the board is made for (4 or 6)'), 0));
   for (let seats = choices.seats.lowest; seats <= choices.seats.highest; ++seats) $('seats').add(new Option(String(seats), seats));
   drawCriteriaList(choices);
 }
@@ -50,9 +51,9 @@ function put(element, key, value) {
 function verdictOf(stats) {
   const chosen = stats.criteria.filter((criterion) => criterion.on);
   if (!chosen.length) return '';
-  if (stats.balanced) return 'Balanced: this world meets every chosen criterion.';
+  if (stats.balanced) return t('Balanced: this world meets every chosen criterion.');
   const missed = chosen.filter((criterion) => stats.failed.includes(criterion.name));
-  return `Not balanced: ${missed.length} of ${chosen.length} criteria missed.`;
+  return t('Not balanced: %1 of %n criteria missed.', { n: chosen.length, args: [missed.length] });
 }
 
 export function createView(model) {

@@ -353,7 +353,7 @@ describe('tolerant links and safe input', () => {
     await page.evaluate(() => { document.getElementById('code').value = 'A'.repeat(3 * 1024 * 1024); });
     await page.click('#open-code');
     await page.waitForSelector('#message:not([hidden])');
-    assert.match(await page.textContent('#message'), /3145728 characters/);
+    assert.match(await page.textContent('#message'), /3,145,728 characters/);
     assert.equal(await page.evaluate(() => document.body.dataset.shown), shown);
     await showPanel(page, 'settings');
     await page.evaluate(() => {
@@ -361,7 +361,7 @@ describe('tolerant links and safe input', () => {
       box.value = '1,'.repeat(2 * 1024 * 1024);
       box.dispatchEvent(new Event('change'));
     });
-    assert.match(await page.textContent('#message'), /4194304 characters/);
+    assert.match(await page.textContent('#message'), /4,194,304 characters/);
     await page.fill('#seed', '6');
     await page.click('#build');
     await page.waitForFunction((code) => document.body.dataset.shown === code, cli('build', '--seed', '6'));
