@@ -25,6 +25,11 @@ build() {
 echo "== Formatting"
 scripts/check-format.sh
 
+echo "== Translations"
+# Every catalogue complete and up to date with the window's and the page's
+# texts: a text added without its translations fails here.
+scripts/translations.py check
+
 echo "== Build and test"
 build default
 ctest --preset default -j"$jobs"

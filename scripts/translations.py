@@ -197,6 +197,11 @@ def check():
     for context, text, _ in page_texts():
         if (context, text) not in known:
             problems.append("web: %s: %r is in no catalogue" % (context, text))
+    # tr() in a class of the program looks its texts up under the namespaced
+    # class name; a table marked for the bare name is never found.
+    for context in sorted({c for c, _ in messages(catalogue_path("de"))}):
+        if re.fullmatch(r"C[A-Z]\w+", context):
+            problems.append("context %s: a class's texts are looked up as hexwright::%s" % (context, context))
     for problem in problems:
         print(problem)
     return 1 if problems else 0

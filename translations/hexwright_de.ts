@@ -13,60 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CBalanceDlg</name>
-    <message>
-        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No two neighbouring hexes carry the same number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most hexes of one terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The hexes of one resource all carry different numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Share Link</source>
-        <translation>Link zum Teilen</translation>
-    </message>
-    <message>
-        <source>Print a &amp;QR code of the share link</source>
-        <translation>&amp;QR-Code des Links mitdrucken</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -329,99 +275,99 @@
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aus %2)</translation>
     </message>
     <message>
         <source>Halvane Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic</translation>
     </message>
     <message>
         <source>Halvane Classic 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic Erweiterung 5–6 Spieler</translation>
     </message>
     <message>
         <source>Halvane Tides</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides</translation>
     </message>
     <message>
         <source>Halvane Tides 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides Erweiterung 5–6 Spieler</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordosten</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>Osten</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>Südosten</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>Südwesten</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>Westen</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordwesten</translation>
     </message>
     <message>
         <source>%1 (row %2, hex %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Reihe %2, Feld %3)</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1: %2</translation>
     </message>
     <message>
         <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Meer in Reihe %2, Feld %3, Richtung %4</translation>
     </message>
     <message>
         <source>%1 facing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Richtung %2</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbau</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbau: %1</translation>
     </message>
     <message>
         <source>Tiles (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaftsfelder (%1)</translation>
     </message>
     <message>
         <source>Number chips (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenchips (%1)</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl %1</translation>
     </message>
     <message>
         <source>Harbours (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Häfen (%1)</translation>
     </message>
     <message>
         <source>Row by row, from the top, hexes from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe für Reihe von oben, Felder von links</translation>
     </message>
     <message>
         <source>Then the harbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann die Häfen</translation>
     </message>
 </context>
 <context>
@@ -643,23 +589,23 @@
     <name>Page</name>
     <message>
         <source>best corners (yellow: most pips)</source>
-        <translation type="unfinished"></translation>
+        <translation>beste Kreuzungen (gelb: meiste Punkte)</translation>
     </message>
     <message>
         <source>seats&apos; openings</source>
-        <translation type="unfinished"></translation>
+        <translation>Startkreuzungen der Plätze</translation>
     </message>
     <message>
         <source>unfair 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>unfairer 2:1-Hafen</translation>
     </message>
     <message>
         <source>seats (snake order, two corners each)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze (Schlangenreihenfolge, je zwei Kreuzungen)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished">Beste Kreuzungen und unfaire Häfen:</translation>
+        <translation>Beste Kreuzungen und unfaire Häfen:</translation>
     </message>
 </context>
 <context>
@@ -798,6 +744,17 @@
     </message>
 </context>
 <context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>Link zum Teilen</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>&amp;QR-Code des Links mitdrucken</translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
@@ -920,27 +877,67 @@
     </message>
     <message>
         <source>Build World tries worlds until one meets every criterion ticked below.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Welt bauen“ versucht Welten, bis eine jedes unten angekreuzte Kriterium erfüllt.</translation>
     </message>
     <message>
         <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Spieler bei der Gründung je zwei Kreuzungen nehmen; ihre Spanne wird bewertet und ihre Kreuzungen auf dem Spielplan nummeriert.</translation>
     </message>
     <message>
         <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfehlen alle ersten Welten, werden bei der nächsten Chips, Felder und Häfen getauscht, bis sie passt.</translation>
     </message>
     <message>
         <source>The search gives up after this many worlds and shows the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche gibt nach so vielen Welten auf und zeigt die nächste.</translation>
     </message>
     <message>
         <source>Keep these criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kriterien übernehmen.</translation>
     </message>
     <message>
         <source>Leave the criteria as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kriterien lassen, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>Keine zwei benachbarten Felder tragen beide eine rote 6 oder 8, die häufigsten Würfe.</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>Keine zwei benachbarten Felder tragen dieselbe Zahl.</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>Keine 2 und 12, die seltensten Würfe, auf benachbarten Feldern.</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>Die meisten Felder einer Landschaft, die in einem Stück aneinanderstoßen.</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>Die meisten Punkte eines Rohstoffs minus die wenigsten: je kleiner, desto fairer der Handel.</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>Die Punkte der drei Felder an der besten Kreuzung, was der stärkste Start erträgt.</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>Kein 2:1-Hafen neben einem roten Chip seines Rohstoffs, der das wahrscheinlichste Einkommen zum besten Kurs tauschen würde.</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>Jede Kreuzung aus drei Landfeldern bringt mindestens so viele Punkte, damit kein Start im Inland wertlos ist.</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>Die Felder eines Rohstoffs tragen alle verschiedene Zahlen.</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation>Die Punkte der zwei Startkreuzungen des besten Platzes minus die des schlechtesten, wenn die Plätze in Schlangenreihenfolge wählen.</translation>
     </message>
 </context>
 <context>
@@ -1071,22 +1068,22 @@
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n der %1 Werte dieser Einstellungsdatei war nicht lesbar und bekam den Standard.</numerusform>
+            <numerusform>%n der %1 Werte dieser Einstellungsdatei waren nicht lesbar und bekamen den Standard.</numerusform>
         </translation>
     </message>
     <message>
         <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nicht genug Meerfelder, um alle leeren Stellen zu füllen, und Land- und Zahlenvorrat können die Landfelder nicht liefern, die ihren Platz einnehmen würden. Wähle einen kleineren Spielplan oder füge Spiele oder Teile zu den Vorräten hinzu.</translation>
     </message>
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
-        <translation type="unfinished"></translation>
+        <translation>Land auf %1 Felder setzen, damit das Meer deiner Spiele den Spielplan füllt, und bauen?</translation>
     </message>
     <message>
         <source>Hexwright world</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwright-Welt</translation>
     </message>
 </context>
 <context>
@@ -1221,15 +1218,15 @@
     </message>
     <message>
         <source>(point at a seat or a corner to light it on the board)</source>
-        <translation type="unfinished"></translation>
+        <translation>(zeige auf einen Platz oder eine Kreuzung, um sie auf dem Spielplan hervorzuheben)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours (point at one to light it on the board):</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Kreuzungen und unfaire Häfen (zeige auf einen Eintrag, um ihn hervorzuheben):</translation>
     </message>
     <message>
         <source>a seat&apos;s opening corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Startkreuzung eines Platzes</translation>
     </message>
 </context>
 </TS>

@@ -36,9 +36,9 @@
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n of the %1 values in this settings file could not be read and took their defaults.</numerusform>
+            <numerusform>%n of the %1 values in this settings file could not be read and took their defaults.</numerusform>
         </translation>
     </message>
 </context>

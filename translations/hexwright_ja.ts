@@ -13,60 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CBalanceDlg</name>
-    <message>
-        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No two neighbouring hexes carry the same number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most hexes of one terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The hexes of one resource all carry different numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Share Link</source>
-        <translation>共有リンク</translation>
-    </message>
-    <message>
-        <source>Print a &amp;QR code of the share link</source>
-        <translation>共有リンクのQRコードを印刷(&amp;Q)</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -329,99 +275,99 @@
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2から)</translation>
     </message>
     <message>
         <source>Halvane Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic</translation>
     </message>
     <message>
         <source>Halvane Classic 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic 5-6人用拡張</translation>
     </message>
     <message>
         <source>Halvane Tides</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides</translation>
     </message>
     <message>
         <source>Halvane Tides 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides 5-6人用拡張</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>北東</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>東</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>南東</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>南西</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>北西</translation>
     </message>
     <message>
         <source>%1 (row %2, hex %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2行目、%3マス目)</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目: %2</translation>
     </message>
     <message>
         <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (海、%2行目、%3マス目、%4向き)</translation>
     </message>
     <message>
         <source>%1 facing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2向き)</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ: %1</translation>
     </message>
     <message>
         <source>Tiles (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>タイル (%1)</translation>
     </message>
     <message>
         <source>Number chips (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字チップ (%1)</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数字 %1</translation>
     </message>
     <message>
         <source>Harbours (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>港 (%1)</translation>
     </message>
     <message>
         <source>Row by row, from the top, hexes from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>上から1行ずつ、マスは左から</translation>
     </message>
     <message>
         <source>Then the harbours</source>
-        <translation type="unfinished"></translation>
+        <translation>次に港</translation>
     </message>
 </context>
 <context>
@@ -643,23 +589,23 @@
     <name>Page</name>
     <message>
         <source>best corners (yellow: most pips)</source>
-        <translation type="unfinished"></translation>
+        <translation>最良の交差点 (黄色: 最多の点数)</translation>
     </message>
     <message>
         <source>seats&apos; openings</source>
-        <translation type="unfinished"></translation>
+        <translation>各席の初期配置</translation>
     </message>
     <message>
         <source>unfair 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平な2:1港</translation>
     </message>
     <message>
         <source>seats (snake order, two corners each)</source>
-        <translation type="unfinished"></translation>
+        <translation>席 (スネーク順、各2交差点)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished">最良の交差点と不公平な港:</translation>
+        <translation>最良の交差点と不公平な港:</translation>
     </message>
 </context>
 <context>
@@ -798,6 +744,17 @@
     </message>
 </context>
 <context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>共有リンク</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>共有リンクのQRコードを印刷(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
@@ -917,27 +874,67 @@
     </message>
     <message>
         <source>Build World tries worlds until one meets every criterion ticked below.</source>
-        <translation type="unfinished"></translation>
+        <translation>「生成」は、下でチェックした条件をすべて満たすワールドが出るまで試します。</translation>
     </message>
     <message>
         <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>初期配置でそれぞれ2つの交差点を取るプレイヤーの数。その席の差が評価され、交差点にボード上で番号が付きます。</translation>
     </message>
     <message>
         <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初に試したワールドがすべて未達のとき、最も近いものについてチップ・タイル・港を入れ替えて条件を満たすようにします。</translation>
     </message>
     <message>
         <source>The search gives up after this many worlds and shows the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>この数のワールドで探索をやめ、最も近いものを表示します。</translation>
     </message>
     <message>
         <source>Keep these criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>この条件を使います。</translation>
     </message>
     <message>
         <source>Leave the criteria as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>条件を元のままにします。</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>隣り合う2マスが両方とも最も出やすい赤い6か8になることはありません。</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>隣り合う2マスが同じ数字になることはありません。</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>最も出にくい2と12を隣り合うマスに置きません。</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>ひとつながりになっている同じ地形の最大のマス数。</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>資源の最大の点数から最小の点数を引いた値: 小さいほど交易が公平です。</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>最良の交差点で接する3マスの点数で、最も強いスタートの収入です。</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>自分の資源の赤いチップの隣に2:1港を置きません。最も出やすい収入を最良のレートで交換できてしまうためです。</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>陸3マスの交差点はすべて少なくともこの点数を得るので、価値のない内陸のスタートはありません。</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>同じ資源のマスはすべて異なる数字になります。</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation>スネーク順に選んだとき、最良の席の初期交差点2つの点数から最悪の席の点数を引いた値。</translation>
     </message>
 </context>
 <context>
@@ -1067,21 +1064,21 @@
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>この設定ファイルの %1 個の値のうち %n 個が読めず、既定値になりました。</numerusform>
         </translation>
     </message>
     <message>
         <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>空いた場所をすべて埋める海マスが足りず、陸と数字のプールからも代わりの陸タイルを出せません。小さいボードを選ぶか、セットや駒をプールに加えてください。</translation>
     </message>
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
-        <translation type="unfinished"></translation>
+        <translation>セットの海でボードが埋まるように陸タイルを %1 にして生成しますか?</translation>
     </message>
     <message>
         <source>Hexwright world</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwright ワールド</translation>
     </message>
 </context>
 <context>
@@ -1216,15 +1213,15 @@
     </message>
     <message>
         <source>(point at a seat or a corner to light it on the board)</source>
-        <translation type="unfinished"></translation>
+        <translation>(席か交差点を指すとボード上で光ります)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours (point at one to light it on the board):</source>
-        <translation type="unfinished"></translation>
+        <translation>最良の交差点と不公平な港 (指すとボード上で光ります):</translation>
     </message>
     <message>
         <source>a seat&apos;s opening corner</source>
-        <translation type="unfinished"></translation>
+        <translation>席の初期交差点</translation>
     </message>
 </context>
 </TS>

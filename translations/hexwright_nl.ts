@@ -13,60 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CBalanceDlg</name>
-    <message>
-        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No two neighbouring hexes carry the same number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most hexes of one terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The hexes of one resource all carry different numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Share Link</source>
-        <translation>Deellink</translation>
-    </message>
-    <message>
-        <source>Print a &amp;QR code of the share link</source>
-        <translation>&amp;QR-code van de deellink afdrukken</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -329,99 +275,99 @@
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (uit %2)</translation>
     </message>
     <message>
         <source>Halvane Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic</translation>
     </message>
     <message>
         <source>Halvane Classic 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic uitbreiding 5-6 spelers</translation>
     </message>
     <message>
         <source>Halvane Tides</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides</translation>
     </message>
     <message>
         <source>Halvane Tides 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides uitbreiding 5-6 spelers</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>noordoosten</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>oosten</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>zuidoosten</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>zuidwesten</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>westen</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>noordwesten</translation>
     </message>
     <message>
         <source>%1 (row %2, hex %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rij %2, vak %3)</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1: %2</translation>
     </message>
     <message>
         <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 op zee in rij %2, vak %3, gericht naar het %4</translation>
     </message>
     <message>
         <source>%1 facing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gericht naar het %2</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbouw</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbouw: %1</translation>
     </message>
     <message>
         <source>Tiles (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegels (%1)</translation>
     </message>
     <message>
         <source>Number chips (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Getalfiches (%1)</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>getal %1</translation>
     </message>
     <message>
         <source>Harbours (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Havens (%1)</translation>
     </message>
     <message>
         <source>Row by row, from the top, hexes from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij voor rij van boven, vakken van links</translation>
     </message>
     <message>
         <source>Then the harbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dan de havens</translation>
     </message>
 </context>
 <context>
@@ -643,23 +589,23 @@
     <name>Page</name>
     <message>
         <source>best corners (yellow: most pips)</source>
-        <translation type="unfinished"></translation>
+        <translation>beste kruispunten (geel: meeste stippen)</translation>
     </message>
     <message>
         <source>seats&apos; openings</source>
-        <translation type="unfinished"></translation>
+        <translation>startplekken van de plaatsen</translation>
     </message>
     <message>
         <source>unfair 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>oneerlijke 2:1-haven</translation>
     </message>
     <message>
         <source>seats (snake order, two corners each)</source>
-        <translation type="unfinished"></translation>
+        <translation>plaatsen (slangvolgorde, elk twee kruispunten)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished">Beste kruispunten en oneerlijke havens:</translation>
+        <translation>Beste kruispunten en oneerlijke havens:</translation>
     </message>
 </context>
 <context>
@@ -798,6 +744,17 @@
     </message>
 </context>
 <context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>Deellink</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>&amp;QR-code van de deellink afdrukken</translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
@@ -920,27 +877,67 @@
     </message>
     <message>
         <source>Build World tries worlds until one meets every criterion ticked below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld bouwen probeert werelden tot er een aan elk hieronder aangevinkt criterium voldoet.</translation>
     </message>
     <message>
         <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel spelers bij de opstelling elk twee kruispunten nemen; hun verschil wordt beoordeeld en het bord nummert hun kruispunten.</translation>
     </message>
     <message>
         <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als alle eerste werelden missen, worden bij de dichtstbijzijnde fiches, tegels en havens verwisseld tot hij voldoet.</translation>
     </message>
     <message>
         <source>The search gives up after this many worlds and shows the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het zoeken stopt na zoveel werelden en toont de dichtstbijzijnde.</translation>
     </message>
     <message>
         <source>Keep these criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze criteria houden.</translation>
     </message>
     <message>
         <source>Leave the criteria as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>De criteria laten zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>Geen twee naburige vakken dragen allebei een rode 6 of 8, de waarschijnlijkste worpen.</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>Geen twee naburige vakken dragen hetzelfde getal.</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>Geen 2 en 12, de zeldzaamste worpen, op naburige vakken.</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>De meeste vakken van één terrein die in één stuk aan elkaar grenzen.</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>De meeste stippen van een grondstof min de minste: hoe kleiner, hoe eerlijker de handel.</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>De stippen van de drie vakken bij het beste kruispunt, wat de sterkste start verdient.</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>Geen 2:1-haven naast een rood fiche van zijn eigen grondstof, die het waarschijnlijkste inkomen tegen de beste koers zou ruilen.</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>Elk kruispunt van drie landvakken levert minstens zoveel stippen op, zodat geen start landinwaarts waardeloos is.</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>De vakken van één grondstof dragen allemaal verschillende getallen.</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation>De stippen van de twee startkruispunten van de beste plaats min die van de slechtste, als de plaatsen in slangvolgorde kiezen.</translation>
     </message>
 </context>
 <context>
@@ -1071,22 +1068,22 @@
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van de %1 waarden in dit instellingenbestand kon niet gelezen worden en kreeg de standaard.</numerusform>
+            <numerusform>%n van de %1 waarden in dit instellingenbestand konden niet gelezen worden en kregen de standaard.</numerusform>
         </translation>
     </message>
     <message>
         <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn niet genoeg zeevakken om alle lege plekken te vullen, en de land- en getallenvoorraad kunnen de landtegels die hun plaats zouden innemen niet leveren. Kies een kleiner bord, of voeg dozen of stukken aan de voorraden toe.</translation>
     </message>
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
-        <translation type="unfinished"></translation>
+        <translation>Land op %1 tegels zetten, zodat de zee van je dozen het bord vult, en bouwen?</translation>
     </message>
     <message>
         <source>Hexwright world</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwright-wereld</translation>
     </message>
 </context>
 <context>
@@ -1221,15 +1218,15 @@
     </message>
     <message>
         <source>(point at a seat or a corner to light it on the board)</source>
-        <translation type="unfinished"></translation>
+        <translation>(wijs een plaats of kruispunt aan om het op het bord op te lichten)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours (point at one to light it on the board):</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste kruispunten en oneerlijke havens (wijs er een aan om het op te lichten):</translation>
     </message>
     <message>
         <source>a seat&apos;s opening corner</source>
-        <translation type="unfinished"></translation>
+        <translation>startkruispunt van een plaats</translation>
     </message>
 </context>
 </TS>

@@ -13,60 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CBalanceDlg</name>
-    <message>
-        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No two neighbouring hexes carry the same number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most hexes of one terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The hexes of one resource all carry different numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Share Link</source>
-        <translation>Link do udostępnienia</translation>
-    </message>
-    <message>
-        <source>Print a &amp;QR code of the share link</source>
-        <translation>Wydrukuj kod &amp;QR linku</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -329,99 +275,99 @@
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (z %2)</translation>
     </message>
     <message>
         <source>Halvane Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic</translation>
     </message>
     <message>
         <source>Halvane Classic 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic – rozszerzenie na 5–6 graczy</translation>
     </message>
     <message>
         <source>Halvane Tides</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides</translation>
     </message>
     <message>
         <source>Halvane Tides 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides – rozszerzenie na 5–6 graczy</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>północny wschód</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>wschód</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>południowy wschód</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>południowy zachód</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>zachód</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>północny zachód</translation>
     </message>
     <message>
         <source>%1 (row %2, hex %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rząd %2, heks %3)</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd %1: %2</translation>
     </message>
     <message>
         <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na morzu w rzędzie %2, heks %3, zwrócony na %4</translation>
     </message>
     <message>
         <source>%1 facing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zwrócony na %2</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkładanie</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkładanie: %1</translation>
     </message>
     <message>
         <source>Tiles (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola (%1)</translation>
     </message>
     <message>
         <source>Number chips (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Żetony liczb (%1)</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba %1</translation>
     </message>
     <message>
         <source>Harbours (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty (%1)</translation>
     </message>
     <message>
         <source>Row by row, from the top, hexes from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd po rzędzie od góry, heksy od lewej</translation>
     </message>
     <message>
         <source>Then the harbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Potem porty</translation>
     </message>
 </context>
 <context>
@@ -643,23 +589,23 @@
     <name>Page</name>
     <message>
         <source>best corners (yellow: most pips)</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepsze skrzyżowania (żółte: najwięcej kropek)</translation>
     </message>
     <message>
         <source>seats&apos; openings</source>
-        <translation type="unfinished"></translation>
+        <translation>skrzyżowania startowe miejsc</translation>
     </message>
     <message>
         <source>unfair 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>niesprawiedliwy port 2:1</translation>
     </message>
     <message>
         <source>seats (snake order, two corners each)</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsca (kolejność węża, po dwa skrzyżowania)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished">Najlepsze skrzyżowania i niesprawiedliwe porty:</translation>
+        <translation>Najlepsze skrzyżowania i niesprawiedliwe porty:</translation>
     </message>
 </context>
 <context>
@@ -798,6 +744,17 @@
     </message>
 </context>
 <context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>Link do udostępnienia</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>Wydrukuj kod &amp;QR linku</translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
@@ -923,27 +880,67 @@
     </message>
     <message>
         <source>Build World tries worlds until one meets every criterion ticked below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbuduj świat próbuje światów, aż któryś spełni każde zaznaczone niżej kryterium.</translation>
     </message>
     <message>
         <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilu graczy bierze przy rozstawieniu po dwa skrzyżowania; ocenia się ich rozrzut, a plansza numeruje ich skrzyżowania.</translation>
     </message>
     <message>
         <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy wszystkie pierwsze światy nie spełniają kryteriów, w najbliższym zamienia się żetony, pola i porty, aż spełni.</translation>
     </message>
     <message>
         <source>The search gives up after this many worlds and shows the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie kończy się po tylu światach i pokazuje najbliższy.</translation>
     </message>
     <message>
         <source>Keep these criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj te kryteria.</translation>
     </message>
     <message>
         <source>Leave the criteria as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw kryteria bez zmian.</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>Żadne dwa sąsiednie heksy nie mają obu czerwonych 6 lub 8, najczęstszych rzutów.</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>Żadne dwa sąsiednie heksy nie mają tej samej liczby.</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>Żadnych 2 i 12, najrzadszych rzutów, na sąsiednich heksach.</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>Najwięcej heksów jednego terenu stykających się w jednym skupisku.</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>Najwięcej kropek surowca minus najmniej: im mniej, tym uczciwszy handel.</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>Kropki trzech heksów przy najlepszym skrzyżowaniu, czyli to, co daje najmocniejszy start.</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>Żaden port 2:1 obok czerwonego żetonu własnego surowca, który wymieniałby najpewniejszy dochód po najlepszym kursie.</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>Każde skrzyżowanie trzech heksów lądu daje co najmniej tyle kropek, by żaden start w głębi lądu nie był bezwartościowy.</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>Heksy jednego surowca mają różne liczby.</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation>Kropki dwóch skrzyżowań startowych najlepszego miejsca minus najgorszego, gdy miejsca wybierają w kolejności węża.</translation>
     </message>
 </context>
 <context>
@@ -1075,23 +1072,23 @@
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 wartości tego pliku ustawień nie dała się odczytać i przyjęła domyślną.</numerusform>
+            <numerusform>%n z %1 wartości tego pliku ustawień nie dały się odczytać i przyjęły domyślne.</numerusform>
+            <numerusform>%n z %1 wartości tego pliku ustawień nie dało się odczytać i przyjęło domyślne.</numerusform>
         </translation>
     </message>
     <message>
         <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało heksów morza, by wypełnić wszystkie puste miejsca, a pule lądu i liczb nie dadzą pól lądu, które by je zastąpiły. Wybierz mniejszą planszę albo dodaj gry lub elementy do pul.</translation>
     </message>
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawić ląd na %1 pól, by morze z posiadanych gier wypełniło planszę, i zbudować?</translation>
     </message>
     <message>
         <source>Hexwright world</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat Hexwright</translation>
     </message>
 </context>
 <context>
@@ -1226,15 +1223,15 @@
     </message>
     <message>
         <source>(point at a seat or a corner to light it on the board)</source>
-        <translation type="unfinished"></translation>
+        <translation>(wskaż miejsce lub skrzyżowanie, by podświetlić je na planszy)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours (point at one to light it on the board):</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze skrzyżowania i niesprawiedliwe porty (wskaż, by podświetlić na planszy):</translation>
     </message>
     <message>
         <source>a seat&apos;s opening corner</source>
-        <translation type="unfinished"></translation>
+        <translation>skrzyżowanie startowe miejsca</translation>
     </message>
 </context>
 </TS>

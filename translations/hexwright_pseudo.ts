@@ -12,60 +12,6 @@
     </message>
 </context>
 <context>
-    <name>CBalanceDlg</name>
-    <message>
-        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
-        <translation>[Nö twö ñëïghböûrïñg hëxëš böth çârrÿ â rëd 6 ör 8, thë lïkëlïëšt röllš. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>No two neighbouring hexes carry the same number.</source>
-        <translation>[Nö twö ñëïghböûrïñg hëxëš çârrÿ thë šâmë ñûmbër. ~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
-        <translation>[Nö 2 âñd 12, thë rârëšt röllš, öñ ñëïghböûrïñg hëxëš. ~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The most hexes of one terrain that touch one another in one patch.</source>
-        <translation>[Thë möšt hëxëš öf öñë tërrâïñ thât töûçh öñë âñöthër ïñ öñë pâtçh. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
-        <translation>[Thë möšt pïpš öf â trâdëd rëšöûrçë mïñûš thë fëwëšt: thë šmâllër, thë fâïrër thë trâdë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
-        <translation>[Thë pïpš öf thë thrëë hëxëš thât mëët ât thë bëšt çörñër, whât thë štröñgëšt štârt ëârñš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
-        <translation>[Nö 2:1 hârböûr bëšïdë â rëd çhïp öf ïtš öwñ rëšöûrçë, whïçh wöûld trâdë thë lïkëlïëšt ïñçömë ât thë bëšt râtë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
-        <translation>[Ëvërÿ çörñër öf thrëë lâñd hëxëš ëârñš ât lëâšt thïš mâñÿ pïpš, šö thât ñö ïñlâñd štârt ïš wörthlëšš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The hexes of one resource all carry different numbers.</source>
-        <translation>[Thë hëxëš öf öñë rëšöûrçë âll çârrÿ dïffërëñt ñûmbërš. ~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>The pips of the best seat's two opening corners minus the worst seat's, with the seats choosing in snake order.</source>
-        <translation>[Thë pïpš öf thë bëšt šëât'š twö öpëñïñg çörñërš mïñûš thë wöršt šëât'š, wïth thë šëâtš çhööšïñg ïñ šñâkë ördër. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-</context>
-<context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Share Link</source>
-        <translation>[Shârë Lïñk ~~]</translation>
-    </message>
-    <message>
-        <source>Print a &amp;QR code of the share link</source>
-        <translation>[Prïñt â &amp;QR çödë öf thë šhârë lïñk ~~~~~~~~~~~]</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -797,6 +743,17 @@
     </message>
 </context>
 <context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>[Shârë Lïñk ~~]</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>[Prïñt â &amp;QR çödë öf thë šhârë lïñk ~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
@@ -934,6 +891,46 @@
     <message>
         <source>Leave the criteria as they were.</source>
         <translation>[Lëâvë thë çrïtërïâ âš thëÿ wërë. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>[Nö twö ñëïghböûrïñg hëxëš böth çârrÿ â rëd 6 ör 8, thë lïkëlïëšt röllš. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>[Nö twö ñëïghböûrïñg hëxëš çârrÿ thë šâmë ñûmbër. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>[Nö 2 âñd 12, thë rârëšt röllš, öñ ñëïghböûrïñg hëxëš. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>[Thë möšt hëxëš öf öñë tërrâïñ thât töûçh öñë âñöthër ïñ öñë pâtçh. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>[Thë möšt pïpš öf â trâdëd rëšöûrçë mïñûš thë fëwëšt: thë šmâllër, thë fâïrër thë trâdë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>[Thë pïpš öf thë thrëë hëxëš thât mëët ât thë bëšt çörñër, whât thë štröñgëšt štârt ëârñš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>[Nö 2:1 hârböûr bëšïdë â rëd çhïp öf ïtš öwñ rëšöûrçë, whïçh wöûld trâdë thë lïkëlïëšt ïñçömë ât thë bëšt râtë. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>[Ëvërÿ çörñër öf thrëë lâñd hëxëš ëârñš ât lëâšt thïš mâñÿ pïpš, šö thât ñö ïñlâñd štârt ïš wörthlëšš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>[Thë hëxëš öf öñë rëšöûrçë âll çârrÿ dïffërëñt ñûmbërš. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat's two opening corners minus the worst seat's, with the seats choosing in snake order.</source>
+        <translation>[Thë pïpš öf thë bëšt šëât'š twö öpëñïñg çörñërš mïñûš thë wöršt šëât'š, wïth thë šëâtš çhööšïñg ïñ šñâkë ördër. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

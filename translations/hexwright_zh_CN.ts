@@ -13,60 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CBalanceDlg</name>
-    <message>
-        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No two neighbouring hexes carry the same number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most hexes of one terrain that touch one another in one patch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The hexes of one resource all carry different numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Share Link</source>
-        <translation>分享链接</translation>
-    </message>
-    <message>
-        <source>Print a &amp;QR code of the share link</source>
-        <translation>打印分享链接的二维码(&amp;Q)</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -329,99 +275,99 @@
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (来自 %2)</translation>
     </message>
     <message>
         <source>Halvane Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic</translation>
     </message>
     <message>
         <source>Halvane Classic 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Classic 5-6 人扩展</translation>
     </message>
     <message>
         <source>Halvane Tides</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides</translation>
     </message>
     <message>
         <source>Halvane Tides 5-6 player extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvane Tides 5-6 人扩展</translation>
     </message>
     <message>
         <source>north-east</source>
-        <translation type="unfinished"></translation>
+        <translation>东北</translation>
     </message>
     <message>
         <source>east</source>
-        <translation type="unfinished"></translation>
+        <translation>东</translation>
     </message>
     <message>
         <source>south-east</source>
-        <translation type="unfinished"></translation>
+        <translation>东南</translation>
     </message>
     <message>
         <source>south-west</source>
-        <translation type="unfinished"></translation>
+        <translation>西南</translation>
     </message>
     <message>
         <source>west</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>north-west</source>
-        <translation type="unfinished"></translation>
+        <translation>西北</translation>
     </message>
     <message>
         <source>%1 (row %2, hex %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (第 %2 行第 %3 格)</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行: %2</translation>
     </message>
     <message>
         <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在海上第 %2 行第 %3 格,朝向%4</translation>
     </message>
     <message>
         <source>%1 facing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 朝向%2</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>摆放</translation>
     </message>
     <message>
         <source>Setup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>摆放: %1</translation>
     </message>
     <message>
         <source>Tiles (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>地形板块 (%1)</translation>
     </message>
     <message>
         <source>Number chips (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字圆片 (%1)</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数字 %1</translation>
     </message>
     <message>
         <source>Harbours (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>港口 (%1)</translation>
     </message>
     <message>
         <source>Row by row, from the top, hexes from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>从上往下逐行,每行从左开始</translation>
     </message>
     <message>
         <source>Then the harbours</source>
-        <translation type="unfinished"></translation>
+        <translation>然后是港口</translation>
     </message>
 </context>
 <context>
@@ -643,23 +589,23 @@
     <name>Page</name>
     <message>
         <source>best corners (yellow: most pips)</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳交叉点 (黄色: 点数最多)</translation>
     </message>
     <message>
         <source>seats&apos; openings</source>
-        <translation type="unfinished"></translation>
+        <translation>各座位的初始布局</translation>
     </message>
     <message>
         <source>unfair 2:1 harbour</source>
-        <translation type="unfinished"></translation>
+        <translation>不公平的 2:1 港口</translation>
     </message>
     <message>
         <source>seats (snake order, two corners each)</source>
-        <translation type="unfinished"></translation>
+        <translation>座位 (蛇形顺序,每个两个交叉点)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours:</source>
-        <translation type="unfinished">最佳交叉点和不公平港口:</translation>
+        <translation>最佳交叉点和不公平港口:</translation>
     </message>
 </context>
 <context>
@@ -798,6 +744,17 @@
     </message>
 </context>
 <context>
+    <name>UserDialogs</name>
+    <message>
+        <source>Share Link</source>
+        <translation>分享链接</translation>
+    </message>
+    <message>
+        <source>Print a &amp;QR code of the share link</source>
+        <translation>打印分享链接的二维码(&amp;Q)</translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message>
         <source>not a complete world code</source>
@@ -917,27 +874,67 @@
     </message>
     <message>
         <source>Build World tries worlds until one meets every criterion ticked below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;生成&quot;会不断尝试,直到有世界满足下面勾选的所有条件。</translation>
     </message>
     <message>
         <source>How many players take two corners each in the opening, whose seat spread is judged and whose corners the board numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始布局中每人各取两个交叉点的玩家人数;评判其座位差,并在版图上为其交叉点编号。</translation>
     </message>
     <message>
         <source>When the first worlds tried all miss, the nearest one has its chips, tiles and harbours swapped about until it passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果最先尝试的世界都未达成,就在最接近的那个上交换圆片、板块和港口,直到满足为止。</translation>
     </message>
     <message>
         <source>The search gives up after this many worlds and shows the nearest.</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试这么多世界后停止搜索,并显示最接近的。</translation>
     </message>
     <message>
         <source>Keep these criteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>保留这些条件。</translation>
     </message>
     <message>
         <source>Leave the criteria as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持原来的条件。</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls.</source>
+        <translation>相邻的两个格子不会都是最常掷出的红色 6 或 8。</translation>
+    </message>
+    <message>
+        <source>No two neighbouring hexes carry the same number.</source>
+        <translation>相邻的两个格子不会是相同的数字。</translation>
+    </message>
+    <message>
+        <source>No 2 and 12, the rarest rolls, on neighbouring hexes.</source>
+        <translation>最少掷出的 2 和 12 不放在相邻格子上。</translation>
+    </message>
+    <message>
+        <source>The most hexes of one terrain that touch one another in one patch.</source>
+        <translation>同一地形连成一片的最多格数。</translation>
+    </message>
+    <message>
+        <source>The most pips of a traded resource minus the fewest: the smaller, the fairer the trade.</source>
+        <translation>资源的最多点数减去最少点数: 越小,交易越公平。</translation>
+    </message>
+    <message>
+        <source>The pips of the three hexes that meet at the best corner, what the strongest start earns.</source>
+        <translation>最佳交叉点处三个格子的点数,即最强开局的收入。</translation>
+    </message>
+    <message>
+        <source>No 2:1 harbour beside a red chip of its own resource, which would trade the likeliest income at the best rate.</source>
+        <translation>2:1 港口不挨着其资源的红色圆片,否则能以最佳比率交换最可能的收入。</translation>
+    </message>
+    <message>
+        <source>Every corner of three land hexes earns at least this many pips, so that no inland start is worthless.</source>
+        <translation>每个由三块陆地格组成的交叉点至少有这么多点数,使内陆开局都有价值。</translation>
+    </message>
+    <message>
+        <source>The hexes of one resource all carry different numbers.</source>
+        <translation>同一资源的格子数字各不相同。</translation>
+    </message>
+    <message>
+        <source>The pips of the best seat&apos;s two opening corners minus the worst seat&apos;s, with the seats choosing in snake order.</source>
+        <translation>按蛇形顺序选择时,最佳座位两个初始交叉点的点数减去最差座位的点数。</translation>
     </message>
 </context>
 <context>
@@ -1067,21 +1064,21 @@
     </message>
     <message numerus="yes">
         <source>%n of the %1 values in this settings file could not be read and took their defaults.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此设置文件的 %1 个值中有 %n 个无法读取,已使用默认值。</numerusform>
         </translation>
     </message>
     <message>
         <source>There are not enough sea hexes to fill all of the empty spaces, and the land and number pools cannot give the land tiles that would take their place. Choose a smaller board, or add sets or pieces to the pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>海洋格不足以填满所有空位,陆地和数字储备也无法提供代替它们的陆地板块。请选择较小的版图,或向储备添加套装或配件。</translation>
     </message>
     <message>
         <source>Set the land tiles to %1, so that the sea of the sets fills the board, and build?</source>
-        <translation type="unfinished"></translation>
+        <translation>把陆地板块设为 %1,使套装的海洋填满版图,然后生成吗?</translation>
     </message>
     <message>
         <source>Hexwright world</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexwright 世界</translation>
     </message>
 </context>
 <context>
@@ -1216,15 +1213,15 @@
     </message>
     <message>
         <source>(point at a seat or a corner to light it on the board)</source>
-        <translation type="unfinished"></translation>
+        <translation>(指向座位或交叉点即可在版图上高亮)</translation>
     </message>
     <message>
         <source>Best corners and unfair harbours (point at one to light it on the board):</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳交叉点和不公平港口 (指向即可在版图上高亮):</translation>
     </message>
     <message>
         <source>a seat&apos;s opening corner</source>
-        <translation type="unfinished"></translation>
+        <translation>座位的初始交叉点</translation>
     </message>
 </context>
 </TS>

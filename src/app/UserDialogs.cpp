@@ -86,9 +86,9 @@ bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& wit
     // Made after the dialog so that it goes first, before the dialog that
     // adopts it would delete it.
     QWidget shareTab;
-    shareTab.setWindowTitle(QCoreApplication::translate("CQtUserDialogs", "Share Link"));
+    shareTab.setWindowTitle(QCoreApplication::translate("UserDialogs", "Share Link"));
     auto* qrCode = new QCheckBox(
-        QCoreApplication::translate("CQtUserDialogs", "Print a &QR code of the share link"),
+        QCoreApplication::translate("UserDialogs", "Print a &QR code of the share link"),
         &shareTab);
     qrCode->setObjectName(QStringLiteral("shareQrCode"));
     qrCode->setChecked(withQrCode);
