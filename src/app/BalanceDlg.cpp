@@ -22,7 +22,8 @@ const char* const kCriterionTips[kCriterionCount] = {
     QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
                       "No two neighbouring hexes both carry a red 6 or 8, the likeliest rolls."),
     QT_TRANSLATE_NOOP("hexwright::CBalanceDlg", "No two neighbouring hexes carry the same number."),
-    QT_TRANSLATE_NOOP("hexwright::CBalanceDlg", "No 2 and 12, the rarest rolls, on neighbouring hexes."),
+    QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
+                      "No 2 and 12, the rarest rolls, on neighbouring hexes."),
     QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
                       "The most hexes of one terrain that touch one another in one patch."),
     QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
@@ -37,7 +38,8 @@ const char* const kCriterionTips[kCriterionCount] = {
     QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
                       "Every corner of three land hexes earns at least this many pips, so that "
                       "no inland start is worthless."),
-    QT_TRANSLATE_NOOP("hexwright::CBalanceDlg", "The hexes of one resource all carry different numbers."),
+    QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
+                      "The hexes of one resource all carry different numbers."),
     QT_TRANSLATE_NOOP("hexwright::CBalanceDlg",
                       "The pips of the best seat's two opening corners minus the worst seat's, "
                       "with the seats choosing in snake order."),
