@@ -607,6 +607,54 @@
         <source>Best corners and unfair harbours:</source>
         <translation>Meilleures intersections et ports injustes :</translation>
     </message>
+    <message>
+        <source>Board picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The world&apos;s board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the system sets them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the screen on while a board is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board in words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>World built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>World built: balanced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>World built: not balanced; it misses: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -606,6 +606,54 @@
         <source>Best corners and unfair harbours:</source>
         <translation>[Bëšt çörñërš âñd ûñfâïr hârböûrš: ~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Board picture</source>
+        <translation>[Böârd pïçtûrë ~~~]</translation>
+    </message>
+    <message>
+        <source>The world's board</source>
+        <translation>[Thë wörld'š böârd ~~~~~]</translation>
+    </message>
+    <message>
+        <source>This screen</source>
+        <translation>[Thïš šçrëëñ ~~]</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>[Cölöûrš ~]</translation>
+    </message>
+    <message>
+        <source>As the system sets them</source>
+        <translation>[Âš thë šÿštëm šëtš thëm ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>[Lïght ~]</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>[Dârk ~]</translation>
+    </message>
+    <message>
+        <source>Keep the screen on while a board is shown</source>
+        <translation>[Këëp thë šçrëëñ öñ whïlë â böârd ïš šhöwñ ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The board in words</source>
+        <translation>[Thë böârd ïñ wördš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>World built.</source>
+        <translation>[Wörld bûïlt. ~~~]</translation>
+    </message>
+    <message>
+        <source>World built: balanced.</source>
+        <translation>[Wörld bûïlt: bâlâñçëd. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>World built: not balanced; it misses: %1.</source>
+        <translation>[Wörld bûïlt: ñöt bâlâñçëd; ït mïššëš: %1. ~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
