@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Page</name>
+    <message numerus="yes">
+        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: %1 of %n criteria missed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>

@@ -654,6 +654,180 @@
         <source>World built: not balanced; it misses: %1.</source>
         <translation>[Wörld bûïlt: ñöt bâlâñçëd; ït mïššëš: %1. ~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <translation>[Fït ~]</translation>
+    </message>
+    <message>
+        <source>Build World</source>
+        <translation>[Bûïld Wörld ~~]</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>[Stöp ~]</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>[Shârë ~]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>[Sëttïñgš ~]</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>[Stâtïštïçš ~~]</translation>
+    </message>
+    <message>
+        <source>Seed and balance</source>
+        <translation>[Sëëd âñd bâlâñçë ~~~~]</translation>
+    </message>
+    <message>
+        <source>Balanced builds</source>
+        <translation>[Bâlâñçëd bûïldš ~~~~]</translation>
+    </message>
+    <message>
+        <source>A balanced world meets</source>
+        <translation>[Â bâlâñçëd wörld mëëtš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Worlds to try at most</source>
+        <translation>[Wörldš tö trÿ ât möšt ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Seats in the opening</source>
+        <translation>[Sëâtš ïñ thë öpëñïñg ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Rearrange a near miss until it passes</source>
+        <translation>[Rëârrâñgë â ñëâr mïšš ûñtïl ït pâššëš ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Settings text and files</source>
+        <translation>[Sëttïñgš tëxt âñd fïlëš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Save Settings…</source>
+        <translation>[Sâvë Sëttïñgš… ~~~~]</translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation>[Öpëñ Sëttïñgš… ~~~~]</translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation>[Rëšët Sëttïñgš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Show balance marks on the board</source>
+        <translation>[Shöw bâlâñçë mârkš öñ thë böârd ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>[Cöpÿ ~]</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>[Sëñd ~]</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>[Öpëñ ~]</translation>
+    </message>
+    <message>
+        <source>Save World Code…</source>
+        <translation>[Sâvë Wörld Cödë… ~~~~]</translation>
+    </message>
+    <message>
+        <source>Open File…</source>
+        <translation>[Öpëñ Fïlë… ~~]</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>[Pïçtûrë ~]</translation>
+    </message>
+    <message>
+        <source>as on this screen</source>
+        <translation>[âš öñ thïš šçrëëñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>[Sâvë Pïçtûrë ~~~]</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>[Prïñt… ~]</translation>
+    </message>
+    <message>
+        <source>Initial islands, die</source>
+        <translation>[Ïñïtïâl ïšlâñdš, dïë ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Initial islands, extra die</source>
+        <translation>[Ïñïtïâl ïšlâñdš, ëxtrâ dïë ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Initial islands, bonus</source>
+        <translation>[Ïñïtïâl ïšlâñdš, böñûš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Remaining islands, bonus</source>
+        <translation>[Rëmâïñïñg ïšlâñdš, böñûš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all settings to the default?</source>
+        <translation>[Ârë ÿöû šûrë ÿöû wâñt tö rëšët âll šëttïñgš tö thë dëfâûlt? ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
+        <translation>[Thïš tëxt ïš %1 çhârâçtërš löñg; â wörld çödë ör lïñk ïš ñëvër löñgër thâñ %2. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
+        <translation>[Thïš wörld çödë ïš dâmâgëd ör ïñçömplëtë: ït ëñdš bëförë thë wörld döëš, ör höldš vâlûëš ñö wörld hâš. Chëçk thât thë whölë lïñk wâš çöpïëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Building…</source>
+        <translation>[Bûïldïñg… ~~]</translation>
+    </message>
+    <message>
+        <source>Stopped; the board shown is as it was.</source>
+        <translation>[Stöppëd; thë böârd šhöwñ ïš âš ït wâš. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
+        <translation>
+            <numerusform>[Nöñë öf thë %n wörldš trïëd mëëtš ëvërÿ çrïtërïöñ; thïš öñë mïššëš: %1. ~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Nöñë öf thë %n wörldš trïëd mëëtš ëvërÿ çrïtërïöñ; thïš öñë mïššëš: %1. ~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
+        <translation>[Thë šëëd mûšt bë â whölë ñûmbër fröm 0 tö 4294967295, ör ëmptÿ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Seed %1. The link to build it again: %2</source>
+        <translation>[Sëëd %1. Thë lïñk tö bûïld ït âgâïñ: %2 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Built from the link's settings and seed; the link below opens this very world.</source>
+        <translation>[Bûïlt fröm thë lïñk'š šëttïñgš âñd šëëd; thë lïñk bëlöw öpëñš thïš vërÿ wörld. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
+        <translation>[Thïš šëttïñgš tëxt ïš %1 çhârâçtërš löñg; â šëttïñgš tëxt ïš ñëvër löñgër thâñ %2. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>As the board is made for (4 or 6)</source>
+        <translation>[Âš thë böârd ïš mâdë för (4 ör 6) ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Balanced: this world meets every chosen criterion.</source>
+        <translation>[Bâlâñçëd: thïš wörld mëëtš ëvërÿ çhöšëñ çrïtërïöñ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: %1 of %n criteria missed.</source>
+        <translation>
+            <numerusform>[Nöt bâlâñçëd: %1 öf %n çrïtërïâ mïššëd. ~~~~~~~~~~~~]</numerusform><numerusform>[Nöt bâlâñçëd: %1 öf %n çrïtërïâ mïššëd. ~~~~~~~~~~~~]</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

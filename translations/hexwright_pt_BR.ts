@@ -655,6 +655,184 @@
         <source>World built: not balanced; it misses: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build World</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Parar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed and balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced builds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A balanced world meets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worlds to try at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seats in the opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearrange a near miss until it passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings text and files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show balance marks on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save World Code…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as on this screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial islands, die</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial islands, extra die</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial islands, bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining islands, bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all settings to the default?</source>
+        <translation type="unfinished">Tem certeza de que quer redefinir todas as configurações?</translation>
+    </message>
+    <message>
+        <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped; the board shown is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed %1. The link to build it again: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the board is made for (4 or 6)</source>
+        <translation type="unfinished">Conforme o tabuleiro (4 ou 6)</translation>
+    </message>
+    <message>
+        <source>Balanced: this world meets every chosen criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: %1 of %n criteria missed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
