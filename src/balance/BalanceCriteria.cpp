@@ -64,9 +64,7 @@ WorldStatistics JudgedStatistics(const CWorldBoard& board, const BalanceCriteria
     return ComputeWorldStatistics(board, criteria.seats, criteria.limitSeatSpread);
 }
 
-int CriterionShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria,
-                       Criterion criterion) {
-    int shortfall = 0;
+int JudgedFigure(Criterion criterion, const WorldStatistics& statistics) {
     switch (criterion) {
         case Criterion::RedApart:
             return statistics.neighbours.red;
@@ -75,27 +73,51 @@ int CriterionShortfall(const WorldStatistics& statistics, const BalanceCriteria&
         case Criterion::TwoTwelveApart:
             return statistics.neighbours.twoTwelve;
         case Criterion::MaxGroup:
+            return statistics.LargestGroupOfAll();
+        case Criterion::MaxPipSpread:
+            return statistics.pipSpread;
+        case Criterion::MaxCorner:
+            return statistics.maxCornerPips;
+        case Criterion::FairHarbours:
+            return statistics.unfairHarbours;
+        case Criterion::MinCorner:
+            return statistics.minInlandCornerPips;
+        case Criterion::DistinctNumbers:
+            return statistics.repeatedNumbers;
+        case Criterion::MaxSeatSpread:
+            return statistics.seatSpread;
+    }
+    return 0;
+}
+
+int CriterionShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria,
+                       Criterion criterion) {
+    int shortfall = 0;
+    switch (criterion) {
+        case Criterion::RedApart:
+        case Criterion::EqualApart:
+        case Criterion::TwoTwelveApart:
+        case Criterion::FairHarbours:
+        case Criterion::DistinctNumbers:
+            return JudgedFigure(criterion, statistics);
+        case Criterion::MaxPipSpread:
+            return ExcessOver(statistics.pipSpread, criteria.maxPipSpread);
+        case Criterion::MaxSeatSpread:
+            return ExcessOver(statistics.seatSpread, criteria.maxSeatSpread);
+        case Criterion::MaxGroup:
             for (int size = 1; size <= kGroupSizesTallied; ++size)
                 shortfall += statistics.groupsBySize[size] * GroupExcess(size, criteria.maxGroup);
             return shortfall;
-        case Criterion::MaxPipSpread:
-            return ExcessOver(statistics.pipSpread, criteria.maxPipSpread);
         case Criterion::MaxCorner:
             for (int pips = 0; pips <= kMostCornerPips; ++pips)
                 shortfall +=
                     statistics.cornersByPips[pips] * ExcessOver(pips, criteria.maxCornerPips);
             return shortfall;
-        case Criterion::FairHarbours:
-            return statistics.unfairHarbours;
         case Criterion::MinCorner:
             for (int pips = 0; pips <= kMostCornerPips; ++pips)
                 shortfall +=
                     statistics.inlandCornersByPips[pips] * ExcessOver(criteria.minCornerPips, pips);
             return shortfall;
-        case Criterion::DistinctNumbers:
-            return statistics.repeatedNumbers;
-        case Criterion::MaxSeatSpread:
-            return ExcessOver(statistics.seatSpread, criteria.maxSeatSpread);
     }
     return 0;
 }

@@ -91,6 +91,10 @@ inline constexpr CriterionSet CriterionBit(Criterion criterion) {
 // The statistics the criteria judge, leaving out what none of them reads.
 WorldStatistics JudgedStatistics(const CWorldBoard& board, const BalanceCriteria& criteria);
 
+// The figure a criterion judges, as the world has it: the pairs, the
+// largest group, the spreads, the best corner, the unfair harbours, the least
+// inland corner or the repeated numbers.
+int JudgedFigure(Criterion criterion, const WorldStatistics& statistics);
 // How far the figures are from meeting one criterion, judged whether it is on
 // or not, graded so that a world nearer to passing scores lower: pairs,
 // excess pips, hexes beyond a group's bound and so on. 0 exactly when the

@@ -65,33 +65,6 @@ constexpr std::array<CriterionText, kCriterionCount> kTexts = {{
      HEXWRIGHT_TEXT("CriterionWords", "seat spread %1 (at most %2)")},
 }};
 
-// The figure a criterion judges, as the world has it.
-int JudgedFigure(Criterion criterion, const WorldStatistics& statistics) {
-    switch (criterion) {
-        case Criterion::RedApart:
-            return statistics.neighbours.red;
-        case Criterion::EqualApart:
-            return statistics.neighbours.equal;
-        case Criterion::TwoTwelveApart:
-            return statistics.neighbours.twoTwelve;
-        case Criterion::MaxGroup:
-            return statistics.LargestGroupOfAll();
-        case Criterion::MaxPipSpread:
-            return statistics.pipSpread;
-        case Criterion::MaxCorner:
-            return statistics.maxCornerPips;
-        case Criterion::FairHarbours:
-            return statistics.unfairHarbours;
-        case Criterion::MinCorner:
-            return statistics.minInlandCornerPips;
-        case Criterion::DistinctNumbers:
-            return statistics.repeatedNumbers;
-        case Criterion::MaxSeatSpread:
-            return statistics.seatSpread;
-    }
-    return 0;
-}
-
 }  // namespace
 
 const char* CriterionLabel(Criterion criterion) {
