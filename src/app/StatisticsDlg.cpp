@@ -166,6 +166,8 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CStatisticsDlg::FitToContent() {
+    // Hints are final once the style has polished every figure.
+    ensurePolished();
     resize(sizeHint());
     FitToScreen(*this);
     // Cut short, the figures scroll: room for the scroll bar beside them.
@@ -177,9 +179,13 @@ void CStatisticsDlg::FitToContent() {
 
 QSize CStatisticsDlg::sizeHint() const {
     // Everything without scrolling; the screen may have room for less.
+    // The wrapped texts are taller at that width than they ask alone, and
+    // the fixed lists and table may need more than the hints add up to.
     const QMargins margins = layout()->contentsMargins();
-    return content_->sizeHint() +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    QSize content = content_->sizeHint().expandedTo(content_->minimumSizeHint());
+    if (content_->hasHeightForWidth())
+        content.setHeight(std::max(content.height(), content_->heightForWidth(content.width())));
+    return content + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 QSize CStatisticsDlg::minimumSizeHint() const {
