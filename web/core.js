@@ -87,7 +87,10 @@ export function startBuilder(workerUrl = 'core-worker.js') {
   };
   const start = () => {
     worker = new Worker(workerUrl);
-    worker.onmessage = ({ data }) => settle('resolve', JSON.parse(data));
+    worker.onmessage = ({ data }) => {
+      if (typeof data === 'string') settle('resolve', JSON.parse(data));
+      else pending?.progress?.(data.tried);
+    };
     // A worker that failed is not trusted with the next build.
     worker.onerror = (event) => {
       worker.terminate();
@@ -102,10 +105,11 @@ export function startBuilder(workerUrl = 'core-worker.js') {
     settle('resolve', { stopped: true });
   };
   return {
-    build(order) {
+    // `progress` (when given) hears a search's count of worlds tried.
+    build(order, progress) {
       stop();
       return new Promise((resolve, reject) => {
-        pending = { resolve, reject };
+        pending = { resolve, reject, progress };
         if (!worker) start();
         const [name, types, values] = buildCall(order);
         worker.postMessage({ name, types, values });

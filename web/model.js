@@ -153,7 +153,11 @@ export function createModel({ core, builder, base }) {
       result = recorded.refusal ? recorded : { code: recorded.steps.at(-1)[0] };
       if (!recorded.refusal && !(await playSteps(recorded.steps, mine))) return;
     } else {
-      result = order.balanced ? await builder.build(order) : core.build(order);
+      result = order.balanced ? await builder.build(order, (tried) => {
+        if (mine !== generation) return;
+        say(t('Building… %n worlds tried', { n: tried }), 'note');
+        changed();
+      }) : core.build(order);
     }
     // A world opened since the build began stays.
     if (mine !== generation) return;

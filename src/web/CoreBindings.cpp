@@ -112,6 +112,18 @@ std::string ItemTexts(const CComboModel& list) {
 
 using namespace hexwright;
 
+// Tells the page how many worlds a balanced search has tried, every so often;
+// the worker passes it on, so that the page can count while it waits.
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+EM_JS(void, ReportSearchProgress, (int tried), {
+    if (Module.onSearchProgress)
+        Module.onSearchProgress(tried);
+});
+#else
+static void ReportSearchProgress(int) {}
+#endif
+
 extern "C" {
 
 // What the page offers: the preset and method names, every balance
@@ -214,8 +226,13 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
                       "}");
     const BalanceCriteria& criteria = read.choice.criteria;
     CCandidateStates states(seed);
-    const BalancedSearchResult result = SearchBalancedWorld(ReadBuildSettings(model), criteria,
-                                                            states, {tries, read.choice.rearrange});
+    constexpr int kTriesPerReport = 250;
+    const BalancedSearchResult result = SearchBalancedWorld(
+        ReadBuildSettings(model), criteria, states, {tries, read.choice.rearrange}, [](int tried) {
+            if (tried % kTriesPerReport == 0)
+                ReportSearchProgress(tried);
+            return true;
+        });
     if (!result.world)
         return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
     std::string json = "{\"code\":" + JsonString(EncodeWorldCode(result.world->board)) +

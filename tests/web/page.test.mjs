@@ -202,6 +202,8 @@ describe('long searches', () => {
     await page.evaluate(() => { location.hash = '#v=1&b=5&bal=1&t=1000000&c=max-corner%3D5,no-rearrange'; });
     await page.waitForSelector('#stop:not([hidden])');
     assert.equal(await page.isDisabled('#build'), true);
+    // The message counts the worlds tried as the search goes on.
+    await page.waitForFunction(() => /Building… [\d,]+ worlds tried/.test(document.getElementById('message').textContent));
     assert.equal(await page.isChecked('#rearrange'), false);
     // The page answers while the search runs: the statistics follow the marks box.
     await showPanel(page, 'statistics');
