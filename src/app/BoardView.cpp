@@ -91,6 +91,22 @@ CBoardView::BadgeLayout CBoardView::LayOutBadge() const {
         area.moveBottomRight(rect().bottomRight() + QPoint(-kBadgeInset, -kBadgeInset));
         return {area, font};
     }
+    // A band beside the picture too narrow for one line takes the words on
+    // several, as long as each word fits.
+    const int bandWidth = width() - picture.width() - 2 * kBadgeInset;
+    if (bandWidth > 0) {
+        const QSize wrapped =
+            QFontMetrics(font)
+                .boundingRect(QRect(0, 0, bandWidth - 2 * kBadgePadding, height()),
+                              Qt::TextWordWrap, badgeText_)
+                .size() +
+            QSize(2 * kBadgePadding, kBadgePadding);
+        if (wrapped.width() <= bandWidth && wrapped.height() <= height() / 2) {
+            QRect area(QPoint(0, 0), wrapped);
+            area.moveTopRight(rect().topRight() + QPoint(-kBadgeInset, kBadgeInset));
+            return {area, font};
+        }
+    }
     const QRectF strip(QPointF(0, kSeaStripTop * fit),
                        QPointF((canvas.width() - kSeaStripRight) * fit, kSeaStripBottom * fit));
     const int room = static_cast<int>(strip.height()) - kBadgePadding;
@@ -177,7 +193,7 @@ void CBoardView::PaintBadge(QPainter& painter) const {
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, badgeText_);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, badgeText_);
     painter.restore();
 }
 
