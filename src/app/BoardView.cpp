@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 
 #include "render/BoardViewPicture.h"
 #include "render/SceneQt.h"
@@ -107,16 +108,41 @@ CBoardView::BadgeLayout CBoardView::LayOutBadge() const {
             return {area, font};
         }
     }
-    const QRectF strip(QPointF(0, kSeaStripTop * fit),
-                       QPointF((canvas.width() - kSeaStripRight) * fit, kSeaStripBottom * fit));
-    const int room = static_cast<int>(strip.height()) - kBadgePadding;
+    // The open sea along the frame's top or bottom, where it covers the
+    // fewest harbours: right, left or in the middle.
+    const double stripHeight = (kSeaStripBottom - kSeaStripTop) * fit;
+    const int room = static_cast<int>(stripHeight) - kBadgePadding;
     if (QFontMetrics(font).height() > room)
         font.setPixelSize(std::max(6, room * 4 / 5));
-    QRect area(QPoint(0, 0), boxFor(font));
-    area.setHeight(std::min(area.height(), static_cast<int>(strip.height())));
-    area.moveTopRight(QPoint(static_cast<int>(strip.right()),
-                             static_cast<int>(strip.center().y()) - area.height() / 2));
-    return {area, font};
+    QSize size = boxFor(font);
+    size.setHeight(std::min(size.height(), static_cast<int>(stripHeight)));
+    const CWorldBoard& board = world_->mainBoard;
+    std::vector<QRectF> harbours;
+    board.ForEachFramePosition([&](int x, int y) {
+        if (board.PortKindAt(x, y) != PortKind::NoPort) {
+            const QPointF at(ToQt(PortPoint(board, x, y, board.PortDirectionAt(x, y))));
+            harbours.emplace_back(at * fit, QSizeF(ToQt(kPortSize)) * fit);
+        }
+    });
+    const double left = kSeaStripRight * fit;
+    const double right = (canvas.width() - kSeaStripRight) * fit - size.width();
+    const double middles[] = {(kSeaStripTop * fit + stripHeight / 2),
+                              (canvas.height() - kSeaStripBottom) * fit + stripHeight / 2};
+    QRect best;
+    int fewest = std::numeric_limits<int>::max();
+    for (const double middle : middles) {
+        for (const double x : {right, left, (left + right) / 2}) {
+            const QRect area(
+                QPoint(static_cast<int>(x), static_cast<int>(middle) - size.height() / 2), size);
+            const auto covered = std::count_if(harbours.begin(), harbours.end(),
+                                               [&](const QRectF& h) { return h.intersects(area); });
+            if (covered < fewest) {
+                fewest = static_cast<int>(covered);
+                best = area;
+            }
+        }
+    }
+    return {best, font};
 }
 
 bool CBoardView::event(QEvent* event) {

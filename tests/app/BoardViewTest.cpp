@@ -74,6 +74,24 @@ TEST(BoardViewTest, TheBadgeKeepsClearOfEveryHexAndOfTheFramesBorder) {
         EXPECT_TRUE(!picture.intersects(badge) || insideBorder.contains(badge))
             << size.width() << " x " << size.height();
     }
+    // Harbours all along the top: the badge goes to the sea along the bottom.
+    world.mainBoard.ForEachFramePosition([&](int x, int y) {
+        if (y < 0) {
+            world.mainBoard.SetPortKind(x, y, PortKind::Generic);
+            world.mainBoard.SetPortDirection(x, y, HexDirection::SouthEast);
+        }
+    });
+    view.resize(834, 552);
+    const double fit = std::min(834 / canvas.width(), 552 / canvas.height());
+    EXPECT_GT(view.BadgeArea().top(), 552 / 2);
+    world.mainBoard.ForEachFramePosition([&](int x, int y) {
+        if (world.mainBoard.PortKindAt(x, y) == PortKind::NoPort)
+            return;
+        const QRectF port(
+            QPointF(ToQt(PortPoint(world.mainBoard, x, y, HexDirection::SouthEast))) * fit,
+            QSizeF(ToQt(kPortSize)) * fit);
+        EXPECT_FALSE(port.intersects(view.BadgeArea())) << x << "," << y;
+    });
 }
 
 }  // namespace
