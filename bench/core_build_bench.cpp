@@ -78,7 +78,10 @@ void BM_PresetBuild(benchmark::State& state) {
     const int method = static_cast<int>(state.range(1));
     const ShortCuts shortCuts = state.range(2) != 0 ? ShortCuts::Take : ShortCuts::Literal;
 
+    // The defaults first, as the window and the command-line tool start from:
+    // a preset leaves the method's own lists (numbers, islands) as they are.
     CSettingsModel model;
+    model.ApplySettingsText("");
     model.OnSelectionChanged(ControlId::kPresetList, preset);
     model.OnSelectionChanged(ControlId::kMethodList, method);
     CRandomGenerator interface(2024);
