@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "generate/RandomTiles.h"
 #include "generate/SeaPasses.h"
@@ -100,6 +101,28 @@ int BendRiver(int heading, int start, int draw) {
     if (bent == TurnDirection(start, 2))
         return TurnDirection(start, 1);
     return bent;
+}
+
+// How turning the empty hex (x, y) into sea changes the number of empty
+// regions, when its neighbours alone tell: with no empty neighbour its region
+// goes, and empty neighbours in one unbroken run round it stay joined through
+// each other. Several runs may or may not meet elsewhere; only the whole
+// board tells then.
+std::optional<int> RegionCountChangeSeenLocally(const CWorldBoard& board, int x, int y) {
+    bool empty[6];
+    int emptyCount = 0;
+    for (int d = 0; d < 6; ++d) {
+        empty[d] = board.Terrain(x + kDirectionDx[d], y + kDirectionDy[d]) == TerrainKind::Empty;
+        emptyCount += empty[d] ? 1 : 0;
+    }
+    if (emptyCount == 0)
+        return -1;
+    int runs = 0;
+    for (int d = 0; d < 6; ++d)
+        runs += empty[d] && !empty[TurnDirection(d, -1)] ? 1 : 0;
+    if (runs <= 1)
+        return 0;
+    return std::nullopt;
 }
 
 void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandArea,
@@ -321,6 +344,7 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     if (seaAllowance <= 0 || !HasOpenRiverStart(board))
         return;
     const int regionsBefore = board.EmptyRegionCount();
+    int regions = regionsBefore;
     RiverStart start{};
     do {
         start = DrawRiverStart(context.random, board);
@@ -331,8 +355,11 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     int heading = start.direction;
     for (;;) {
         // Every hex the river reaches is an empty hex of the board.
+        const std::optional<int> change = context.shortCuts == ShortCuts::Take
+                                              ? RegionCountChangeSeenLocally(board, x, y)
+                                              : std::nullopt;
         ExpectWritten(board.SetTerrain(x, y, TerrainKind::Sea));
-        const int regions = board.EmptyRegionCount();
+        regions = change ? regions + *change : board.EmptyRegionCount();
         context.Step();
         if (--seaAllowance <= 0)
             return;
