@@ -1,8 +1,11 @@
 #include "generate/NumberPlacement.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace hexwright {
 
@@ -75,6 +78,45 @@ uint32_t ConflictingChips(int rule, uint32_t neighbourChips) {
     return rule == NumberRule::NoSameOrRedAdjacent ? reds | neighbourChips : reds;
 }
 
+// A redraw of a pool of three codes, the size at which nearly all redraws
+// happen, worked out once for every order of the codes and every outcome of
+// the shuffle's three draws. An order lists the pool's codes by where they
+// stood before the redraws; the six orders are numbered as listed here.
+using CodeOrder = std::array<int8_t, 3>;
+constexpr std::array<CodeOrder, 6> kOrdersOfThree = {
+    {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+
+constexpr int8_t OrderNumber(const CodeOrder& order) {
+    int8_t number = 0;
+    while (kOrdersOfThree[number] != order)
+        ++number;
+    return number;
+}
+
+struct RedrawOfThree {
+    int8_t front;     // the code the shuffle brings to the front
+    int8_t shuffled;  // the order after the shuffle
+    int8_t returned;  // the order once that front chip is put back behind the rest
+};
+
+// By order and by the shuffle's three picks (0 to 2 each) read as the digits
+// of a number in base 3, the first pick the highest. The shuffle swaps each
+// position in turn with the one its draw picks, as the pool's shuffle does.
+constexpr auto kRedrawsOfThree = [] {
+    std::array<std::array<RedrawOfThree, 27>, 6> redraws{};
+    for (int order = 0; order < 6; ++order) {
+        for (int picks = 0; picks < 27; ++picks) {
+            CodeOrder codes = kOrdersOfThree[order];
+            const int pick[3] = {picks / 9, picks / 3 % 3, picks % 3};
+            for (int i = 0; i < 3; ++i)
+                std::swap(codes[i], codes[pick[i]]);
+            const CodeOrder returned = {codes[1], codes[2], codes[0]};
+            redraws[order][picks] = {codes[0], OrderNumber(codes), OrderNumber(returned)};
+        }
+    }
+    return redraws;
+}();
+
 // The number pool with a count of its codes by value, so that whether the pool
 // holds anything but one value is known without reading the pool.
 class CTalliedPool {
@@ -114,6 +156,8 @@ public:
     int RedrawWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips, int& attempts) {
         if (Size() == 2 && NoneFits(conflictingChips))
             return RedrawHopelessPair(random, attempts);
+        if (Size() == 3)
+            return RedrawThreeWithoutSwaps(random, conflictingChips, attempts);
         for (;;) {
             pool_.Shuffle(random);
             ++attempts;
@@ -165,6 +209,32 @@ private:
             pool_.SetAt(0, pool_.At(1));
             pool_.SetAt(1, front);
         }
+        return TakeFront();
+    }
+
+    // The same for a pool of three codes: the codes stay where they are and
+    // only their order changes, a step in a table per redraw.
+    int RedrawThreeWithoutSwaps(CRandomGenerator& random, uint32_t conflictingChips,
+                                int& attempts) {
+        const int32_t codes[3] = {pool_.At(0), pool_.At(1), pool_.At(2)};
+        CRandomGenerator local = random;
+        int order = 0;  // {0, 1, 2}: as the pool holds them
+        for (;;) {
+            const auto [first, second, third] = local.RandomStates<3>();
+            const int picks = 9 * CRandomGenerator::ScaleStateBelow(first, 3) +
+                              3 * CRandomGenerator::ScaleStateBelow(second, 3) +
+                              CRandomGenerator::ScaleStateBelow(third, 3);
+            const RedrawOfThree& redraw = kRedrawsOfThree[order][picks];
+            ++attempts;
+            if (attempts >= kAttemptLimit || !Holds(conflictingChips, codes[redraw.front])) {
+                order = redraw.shuffled;
+                break;
+            }
+            order = redraw.returned;
+        }
+        random = local;
+        for (int i = 0; i < 3; ++i)
+            pool_.SetAt(i, codes[kOrdersOfThree[order][i]]);
         return TakeFront();
     }
 
