@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "app/BoardView.h"
 #include "app/CommandLine.h"
@@ -169,13 +170,17 @@ void CMainDlg::OnLoadSettings() {
 void CMainDlg::ApplySettingsFile(const std::string& line) {
     const int fallbacks = model_.ApplySettingsText(line);
     ShowModel();
-    if (fallbacks > 0) {
-        dialogs_.ShowWarning(
-            this, tr("%n of the %1 values in this settings file could not be read and took "
-                     "their defaults.",
-                     nullptr, fallbacks)
-                      .arg(kSettingsFieldCount));
-    }
+    if (fallbacks == 0)
+        return;
+    const QString note = tr("%n of the %1 values in this settings file could not be read and "
+                            "took their defaults.",
+                            nullptr, fallbacks)
+                             .arg(kSettingsFieldCount);
+    // At start-up the note waits for the window, which comes first.
+    if (isVisible())
+        dialogs_.ShowWarning(this, note);
+    else
+        QTimer::singleShot(0, this, [this, note] { dialogs_.ShowWarning(this, note); });
 }
 
 void CMainDlg::OnResetSettings() {
