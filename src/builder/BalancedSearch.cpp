@@ -86,6 +86,19 @@ BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
         world.failed = failed;
         world.rearranged = true;
     }
+    const int triedSoFar = world.candidatesTried;
+    const int triesLeft = budget.tries - triedSoFar;
+    if (world.Passes() || triesLeft <= 0 || (keepGoing && !keepGoing(triedSoFar)))
+        return result;
+    // Rearranging could not meet the criteria: whole worlds go on, up to the
+    // tries asked for, as a search without rearranging would.
+    BalancedSearchResult more =
+        FindBalancedWorld(settings, criteria, states, triesLeft,
+                          [&](int tried) { return !keepGoing || keepGoing(triedSoFar + tried); });
+    const int tried = triedSoFar + more.world->candidatesTried;
+    if (more.world->Passes() || CountCriteria(more.world->failed) < CountCriteria(world.failed))
+        result = std::move(more);
+    result.world->candidatesTried = tried;
     return result;
 }
 

@@ -88,7 +88,11 @@ struct BalancedSearchBudget {
 // passes (see RearrangeBoard), drawing from a generator seeded with the
 // chosen state, so the result is as deterministic as the search. Criteria
 // that no rearranging can meet on the chosen board (ReachableCriteria) are
-// left out of the rearranging's aim, and reported missed.
+// left out of the rearranging's aim, and reported missed. When rearranging
+// cannot meet them either, whole candidates go on up to the budget's tries,
+// and the result is the first that passes, else the nearest of those and the
+// rearranged world (the rearranged among equals); candidatesTried counts
+// every whole candidate tried.
 // keepGoing hears the candidates tried, during rearranging too.
 BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
                                          const BalanceCriteria& criteria, CCandidateStates& states,

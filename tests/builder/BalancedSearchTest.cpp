@@ -274,5 +274,46 @@ TEST_F(BalancedSearchTest, FirstStageWorldsAndPureSearchesAreTodaysSearch) {
     EXPECT_GT(later, 0);
 }
 
+// Every inland corner at least 15 pips: rearranging seldom gets there, whole
+// worlds now and then do. When rearranging misses, the search goes on with
+// whole worlds up to the tries asked for, and finds what a search without
+// rearranging finds; when none passes, it counts every world it tried.
+TEST_F(BalancedSearchTest, WhenRearrangingMissesWholeWorldsGoOnUpToTheTries) {
+    BalanceCriteria richCorners;
+    richCorners.limitMinCorner = true;
+    richCorners.minCornerPips = 15;
+    struct Case {
+        uint32_t seed;
+        int tries;
+    };
+    for (const Case c : {Case{1, kDefaultBalancedTries}, Case{2, 60}}) {
+        SCOPED_TRACE(c.seed);
+        CCandidateStates pure(c.seed);
+        const BalancedSearchResult whole =
+            SearchBalancedWorld(ReadBuildSettings(model), richCorners, pure, {c.tries, false});
+        CCandidateStates rearranging(c.seed);
+        std::vector<int> heard;
+        const BalancedSearchResult found = SearchBalancedWorld(
+            ReadBuildSettings(model), richCorners, rearranging, {c.tries, true}, [&](int tried) {
+                heard.push_back(tried);
+                return true;
+            });
+        ASSERT_TRUE(found.world && whole.world);
+        EXPECT_GT(whole.world->candidatesTried, kFirstStageTries);
+        EXPECT_EQ(found.world->candidatesTried, whole.world->candidatesTried);
+        EXPECT_EQ(rearranging.Next(), pure.Next());
+        EXPECT_EQ(heard.back(), found.world->Passes() ? found.world->candidatesTried - 1
+                                                      : found.world->candidatesTried);
+        if (whole.world->Passes()) {
+            EXPECT_TRUE(found.world->Passes());
+            EXPECT_EQ(found.world->board, whole.world->board);
+            EXPECT_FALSE(found.world->rearranged);
+        } else {
+            EXPECT_EQ(found.world->candidatesTried, c.tries);
+            EXPECT_FALSE(found.world->Passes());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hexwright
