@@ -58,5 +58,20 @@ TEST_F(WindowMinimumTest, TheFirstSizeOnThisScreenLeavesTheFrameOnIt) {
     EXPECT_GE(dialog.height(), dialog.minimumHeight());
 }
 
+TEST(WindowSizeTest, AShownWindowIsMovedAndShrunkUntilItsFrameIsOnTheScreen) {
+    QWidget window;
+    window.setMinimumSize(100, 80);
+    const QRect available = window.screen()->availableGeometry();
+    window.resize(available.width() / 2, available.height() + 50);
+    window.move(available.topLeft() + QPoint(available.width() * 3 / 4, 30));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    KeepFrameOnScreen(window);
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+    EXPECT_EQ(window.width(), available.width() / 2) << "only what must change";
+}
+
 }  // namespace
 }  // namespace hexwright
