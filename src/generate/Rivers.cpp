@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -307,20 +306,6 @@ void GrowLand(BuildContext& context, CTilePool& landPool) {
     }
 }
 
-// The banks as the rules tell them: every empty hex next to sea, in board
-// order, takes land from the pool while it lasts.
-void LineBanksLiterally(BuildContext& context, CTilePool& landPool) {
-    CWorldBoard& board = context.board();
-    const auto isSea = [&](int x, int y) { return board.cells[y][x].terrain == TerrainKind::Sea; };
-    board.ForEachHex([&](int x, int y) {
-        if (board.cells[y][x].terrain != TerrainKind::Empty || landPool.IsEmpty() ||
-            !board.AnyNeighbourOnBoard(x, y, isSea))
-            return;
-        ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
-        context.Step();
-    });
-}
-
 }  // namespace
 
 void BuildRivers(BuildContext& context, CTilePool& landPool, int landTiles, int seaTiles,
@@ -370,32 +355,18 @@ void CarveRiver(BuildContext& context, int& seaAllowance) {
     }
 }
 
+// Every empty hex next to sea, in board order, takes land from the pool while
+// it lasts.
 void LineBanks(BuildContext& context, CTilePool& landPool) {
-    if (context.shortCuts == ShortCuts::Literal) {
-        LineBanksLiterally(context, landPool);
-        return;
-    }
     CWorldBoard& board = context.board();
-    HexRows sea = HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Sea; });
-    const HexRows empty =
-        HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Empty; });
-    for (int y = 0; y < RowsOnBoard(board); ++y) {
-        // A bank is looked at once, in row order; only a sea tile from the
-        // pool would make new banks further along the row.
-        uint32_t passed = 0;
-        for (;;) {
-            const uint32_t banks = empty[y + 1] & CountNeighbours(sea, y).atLeastOne & ~passed;
-            if (banks == 0)
-                break;
-            if (landPool.IsEmpty())
-                return;
-            const int x = std::countr_zero(banks);
-            ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
-            passed |= (uint32_t{2} << x) - 1;
-            sea[y + 1] |= uint32_t{board.cells[y][x].terrain == TerrainKind::Sea} << x;
-            context.Step();
-        }
-    }
+    const auto isSea = [&](int x, int y) { return board.cells[y][x].terrain == TerrainKind::Sea; };
+    board.ForEachHex([&](int x, int y) {
+        if (board.cells[y][x].terrain != TerrainKind::Empty || landPool.IsEmpty() ||
+            !board.AnyNeighbourOnBoard(x, y, isSea))
+            return;
+        ExpectWritten(board.SetTerrain(x, y, landPool.TakeFront()));
+        context.Step();
+    });
 }
 
 }  // namespace hexwright
