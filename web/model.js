@@ -71,6 +71,11 @@ export function createModel({ core, builder, base }) {
 
   const changed = () => listeners.forEach((listener) => listener(state));
   const say = (text, kind = 'error') => { state.message = { text, kind }; };
+  // A refusal with the text it could not read, its start where it is long.
+  const sayUnread = (message, text) => {
+    const shown = text.length > 120 ? `${text.slice(0, 120)}…` : text;
+    say(shown ? `${message} ${t('It read: “%1”', { args: [shown] })}` : message);
+  };
   const speed = () => core.buildSettings(state.controls.settings).speed;
 
   // The criteria of a link or of the last visit; a text the core refuses
@@ -109,7 +114,7 @@ export function createModel({ core, builder, base }) {
     }
     const world = core.openWorld(text);
     if (world.problem || !world.complete) {
-      say(world.problem ?? t('This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.'));
+      sayUnread(world.problem ?? t('This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.'), text);
     } else {
       stopBuild();
       say('');
@@ -192,10 +197,10 @@ export function createModel({ core, builder, base }) {
 
   // What the address's fragment asks for: a world, a build, or (none) the
   // world kept from the last visit or a new one.
-  function followLink(hash, { kept } = {}) {
+  async function followLink(hash, { kept } = {}) {
     const link = readLink(hash);
     if (link.kind === 'error') {
-      say(link.message);
+      sayUnread(link.message, hash.replace(/^#/, ''));
       if (state.shown) {
         changed();
         return Promise.resolve();
@@ -214,8 +219,14 @@ export function createModel({ core, builder, base }) {
       state.balanced = link.balanced;
       takeCriteria(link.criteria);
       if (link.tries !== undefined) state.tries = link.tries;
-      return build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
+      await build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
         t('Built from the link\'s settings and seed; the link below opens this very world.'), { replace: true });
+      // A build the link's settings or criteria refuse leaves a fresh board under its message.
+      if (!state.shown) {
+        sayUnread(state.message.text, hash.replace(/^#/, ''));
+        await build({ settings: state.controls.settings, seed: randomSeed() }, '', { keepMessage: true, replace: true });
+      }
+      return undefined;
     }
     if (kept) {
       openWorld(kept, { replace: true });

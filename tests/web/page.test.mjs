@@ -263,6 +263,9 @@ describe('statistics and sharing', () => {
       const page = await openPage(browser, base + fragment);
       await page.waitForSelector('#message:not([hidden])');
       assert.ok((await page.textContent('#message')).length > 10, fragment);
+      // The message shows what it could not read, over a board.
+      assert.match(await page.textContent('#message'), /It read: “/, fragment);
+      await page.waitForFunction(() => document.body.dataset.shown);
       // Still usable: a good code opens.
       await showPanel(page, 'share');
       await page.fill('#code', code);
