@@ -28,9 +28,10 @@ LANGUAGES = ["de", "fr", "es", "it", "nl", "pl", "pt_BR", "ja", "zh_CN"]
 PAGE_CONTEXT = "Page"
 LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PATH", ""))
 
-# A page text: t('text') or t("text", {context: 'Settings', n: count, ...}).
+# A page text: t('text'), t("text", {context: 'Settings', n: count, ...}) or
+# marked('text') in a table translated later.
 PAGE_CALL = re.compile(
-    r"""\bt\(\s*(?P<q>['"])(?P<text>(?:\\.|(?!(?P=q)).)*)(?P=q)\s*(?:,\s*\{(?P<options>[^}]*)\})?""")
+    r"""\b(?:t|marked)\(\s*(?P<q>['"])(?P<text>(?:\\.|(?!(?P=q)).)*)(?P=q)\s*(?:,\s*\{(?P<options>[^}]*)\})?""")
 PAGE_ATTRIBUTE = re.compile(r'data-i18n(?:-label)?="([^"]*)"')
 PAGE_CONTEXT_OPTION = re.compile(r"""context:\s*['"]([A-Za-z]+)['"]""")
 PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
@@ -54,11 +55,12 @@ def page_texts():
         for match in PAGE_ATTRIBUTE.finditer(page.read()):
             found.append((PAGE_CONTEXT, html.unescape(match.group(1)), False))
     for name in sorted(os.listdir(web)):
-        # i18n.js is the lookup itself; its examples are no texts.
-        if not name.endswith(".js") or name == "i18n.js":
+        if not name.endswith(".js"):
             continue
         with open(os.path.join(web, name), encoding="utf-8") as source:
-            for match in PAGE_CALL.finditer(source.read()):
+            # Texts in comments, such as the lookup's own examples, are none.
+            code = re.sub(r"^\s*//.*$", "", source.read(), flags=re.M)
+            for match in PAGE_CALL.finditer(code):
                 options = match.group("options") or ""
                 context = PAGE_CONTEXT_OPTION.search(options)
                 found.append((context.group(1) if context else PAGE_CONTEXT,
@@ -214,7 +216,8 @@ def page_catalogues(out):
         catalogue = {}
         for context, message in messages(catalogue_path(code)):
             text = source_of(message)
-            if (context, text) not in wanted:
+            # The model's words reach the page as data, so all of them go.
+            if (context, text) not in wanted and context != "Settings":
                 continue
             forms = forms_of(message)
             catalogue.setdefault(context, {})[text] = forms if message.get("numerus") == "yes" else forms[0]

@@ -609,229 +609,409 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Spielplans</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielplan der Welt</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bildschirm</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im System eingestellt</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm anlassen, solange ein Spielplan angezeigt wird</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielplan in Worten</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welt gebaut.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welt gebaut: ausgewogen.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welt gebaut: nicht ausgewogen; sie verfehlt: %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Welt bauen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Anhalten</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert und Ausgewogenheit</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogene Welten</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ausgewogene Welt erfüllt</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens so viele Welten versuchen</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze bei der Gründung</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine knapp verfehlte Welt umlegen, bis sie passt</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungstext und Dateien</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Fairness-Marken auf dem Spielplan zeigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltcode speichern…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>wie auf diesem Bildschirm</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Inseln, Würfel</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Inseln, zweiter Würfel</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Inseln, Zuschlag</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Inseln, Zuschlag</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">Wirklich alle Einstellungen auf den Standard zurücksetzen?</translation>
+        <translation>Wirklich alle Einstellungen auf den Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text ist %1 Zeichen lang; ein Weltcode oder Link ist nie länger als %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Weltcode ist beschädigt oder unvollständig: Er endet vor der Welt oder enthält Werte, die keine Welt hat. Prüfe, ob der ganze Link kopiert wurde.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten; der Spielplan bleibt, wie er war.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n versuchte Welt erfüllt nicht jedes Kriterium; diese verfehlt: %1.</numerusform>
+            <numerusform>Keine der %n versuchten Welten erfüllt jedes Kriterium; diese verfehlt: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein oder leer.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert %1. Der Link, um sie wieder zu bauen: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Einstellungen und Startwert des Links gebaut; der Link unten öffnet genau diese Welt.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Einstellungstext ist %1 Zeichen lang; ein Einstellungstext ist nie länger als %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Wie der Spielplan gedacht ist (4 oder 6)</translation>
+        <translation>Wie der Spielplan gedacht ist (4 oder 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen: Diese Welt erfüllt jedes gewählte Kriterium.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nicht ausgewogen: %1 von %n Kriterium verfehlt.</numerusform>
+            <numerusform>Nicht ausgewogen: %1 von %n Kriterien verfehlt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Wie im Browser eingestellt</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Spielplan</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Land und Meer</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Häfen</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Baueinstellungen</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, Basisspiel</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5–6 Spieler</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, Basisspiel</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5–6 Spieler</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, Basisspiel</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5–6 Spieler</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Landvorrat</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Weiden</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Gebirge</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Wälder</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Hügel</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Äcker</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Goldminen</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Wüsten</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Zahlenvorrat</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Zahlenchips 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Zahlenchips 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Zahlenchips 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Zahlenchips 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Zahlenchips 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Zahlenchips 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Zahlenchips 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Zahlenchips 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Zahlenchips 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Zahlenchips 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Hafenvorrat</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Wollhäfen</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Erzhäfen</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Holzhäfen</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Lehmhäfen</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Getreidehäfen</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>3:1-Häfen</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1354,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Land</translation>
+        <translation>Landvorrat</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Zahlen</translation>
+        <translation>Zahlenvorrat</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Häfen</translation>
+        <translation>Hafenvorrat</translation>
     </message>
 </context>
 <context>

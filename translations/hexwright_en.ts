@@ -5,16 +5,16 @@
     <name>Page</name>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>None of the %n worlds tried meets every criterion; this one misses: %1.</numerusform>
+            <numerusform>None of the %n worlds tried meets every criterion; this one misses: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Not balanced: %1 of %n criteria missed.</numerusform>
+            <numerusform>Not balanced: %1 of %n criteria missed.</numerusform>
         </translation>
     </message>
 </context>

@@ -609,229 +609,409 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del tablero</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero del mundo</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pantalla</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la pantalla encendida mientras se ve un tablero</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero en palabras</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo generado.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo generado: equilibrado.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo generado: no equilibrado; falla: %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar mundo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla y equilibrio</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Generaciones equilibradas</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mundo equilibrado cumple</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundos a probar como máximo</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Puestos en la colocación inicial</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar un mundo casi válido hasta que valga</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ajustes y archivos</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer ajustes</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar marcas de equilibrio en el tablero</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar código de mundo…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>como en esta pantalla</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras islas, dado</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras islas, segundo dado</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras islas, extra</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras islas, extra</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">¿Seguro que quieres restablecer todos los ajustes?</translation>
+        <translation>¿Seguro que quieres restablecer todos los ajustes?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto tiene %1 caracteres; un código de mundo o un enlace nunca pasa de %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código de mundo está dañado o incompleto: termina antes que el mundo o tiene valores que ningún mundo tiene. Comprueba que se copió el enlace entero.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido; el tablero mostrado sigue como estaba.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El %n mundo probado no cumple todos los criterios; este falla: %1.</numerusform>
+            <numerusform>Ninguno de los %n mundos probados cumple todos los criterios; este falla: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semilla debe ser un número entero de 0 a 4294967295, o vacía.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla %1. El enlace para generarlo de nuevo: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generado con los ajustes y la semilla del enlace; el enlace de abajo abre este mismo mundo.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto de ajustes tiene %1 caracteres; un texto de ajustes nunca pasa de %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Según el tablero (4 o 6)</translation>
+        <translation>Según el tablero (4 o 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado: este mundo cumple cada criterio elegido.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No equilibrado: falla %1 de %n criterio.</numerusform>
+            <numerusform>No equilibrado: fallan %1 de %n criterios.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Como el navegador</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Predefinidos</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinido</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Tierra y mar</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Puertos</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Generación</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, básico</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5-6 jugadores</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, básico</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5-6 jugadores</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, básico</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5-6 jugadores</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Reserva de terreno</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Pastos</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montañas</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Bosques</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Colinas</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Minas de oro</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Desiertos</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Reserva de fichas</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Fichas 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Fichas 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Fichas 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Fichas 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Fichas 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Fichas 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Fichas 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Fichas 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Fichas 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Fichas 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Reserva de puertos</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Puertos de lana</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Puertos de mineral</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Puertos de madera</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Puertos de arcilla</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Puertos de cereal</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>Puertos 3:1</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1354,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Terreno</translation>
+        <translation>Reserva de terreno</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Fichas</translation>
+        <translation>Reserva de fichas</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Puertos</translation>
+        <translation>Reserva de puertos</translation>
     </message>
 </context>
 <context>

@@ -609,229 +609,409 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du plateau</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau du monde</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet écran</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le système</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder l’écran allumé tant qu’un plateau est affiché</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau en mots</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monde généré.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monde généré : équilibré.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monde généré : pas équilibré ; il manque : %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un monde</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine et équilibre</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Générations équilibrées</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Un monde équilibré remplit</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondes à essayer au plus</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Places à la mise en place</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Réarranger un monde presque bon jusqu’à ce qu’il convienne</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte des réglages et fichiers</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des réglages…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les réglages</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les marques d’équilibre sur le plateau</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le code du monde…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>comme sur cet écran</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’image</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières îles, dé</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières îles, second dé</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières îles, bonus</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres îles, bonus</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">Voulez-vous vraiment remettre tous les réglages par défaut ?</translation>
+        <translation>Voulez-vous vraiment remettre tous les réglages par défaut ?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte fait %1 caractères ; un code de monde ou un lien ne dépasse jamais %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code de monde est abîmé ou incomplet : il s’arrête avant la fin du monde ou contient des valeurs qu’aucun monde n’a. Vérifiez que tout le lien a été copié.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté ; le plateau affiché reste tel qu’il était.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le %n monde essayé ne remplit pas chaque critère ; celui-ci manque : %1.</numerusform>
+            <numerusform>Aucun des %n mondes essayés ne remplit chaque critère ; celui-ci manque : %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La graine doit être un nombre entier de 0 à 4294967295, ou vide.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine %1. Le lien pour le générer à nouveau : %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Généré à partir des réglages et de la graine du lien ; le lien ci-dessous ouvre ce monde même.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte de réglages fait %1 caractères ; un texte de réglages ne dépasse jamais %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Selon le plateau (4 ou 6)</translation>
+        <translation>Selon le plateau (4 ou 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré : ce monde remplit chaque critère choisi.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas équilibré : %1 critère manqué sur %n.</numerusform>
+            <numerusform>Pas équilibré : %1 critères manqués sur %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Comme le navigateur</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Terre et mer</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Génération</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Boîtes</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, base</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5-6 joueurs</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, base</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5-6 joueurs</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, base</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5-6 joueurs</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Réserve de terrains</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Prés</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Forêts</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Collines</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Mines d’or</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Déserts</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Réserve de jetons</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Jetons 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Jetons 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Jetons 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Jetons 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Jetons 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Jetons 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Jetons 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Jetons 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Jetons 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Jetons 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Réserve de ports</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Ports de laine</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Ports de minerai</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Ports de bois</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Ports d’argile</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Ports de blé</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>Ports 3:1</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1354,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Terrains</translation>
+        <translation>Réserve de terrains</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Jetons</translation>
+        <translation>Réserve de jetons</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Ports</translation>
+        <translation>Réserve de ports</translation>
     </message>
 </context>
 <context>

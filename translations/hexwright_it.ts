@@ -609,229 +609,409 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del tabellone</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tabellone del mondo</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo schermo</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni lo schermo acceso mentre si vede un tabellone</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tabellone a parole</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondo generato.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondo generato: equilibrato.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondo generato: non equilibrato; manca: %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera mondo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Ferma</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seme ed equilibrio</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazioni equilibrate</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mondo equilibrato soddisfa</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondi da provare al massimo</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Posti nel piazzamento iniziale</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordina un mondo quasi buono finché va bene</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo delle impostazioni e file</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina impostazioni</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i marcatori di equilibrio sul tabellone</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva codice mondo…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>come su questo schermo</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime isole, dado</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime isole, secondo dado</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime isole, bonus</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre isole, bonus</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">Ripristinare davvero tutte le impostazioni predefinite?</translation>
+        <translation>Ripristinare davvero tutte le impostazioni predefinite?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo è lungo %1 caratteri; un codice mondo o un link non supera mai %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice mondo è danneggiato o incompleto: finisce prima del mondo o contiene valori che nessun mondo ha. Controlla di aver copiato tutto il link.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermato; il tabellone mostrato è rimasto com’era.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il %n mondo provato non soddisfa ogni criterio; a questo manca: %1.</numerusform>
+            <numerusform>Nessuno dei %n mondi provati soddisfa ogni criterio; a questo manca: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il seme deve essere un numero intero da 0 a 4294967295, o vuoto.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seme %1. Il link per generarlo di nuovo: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generato dalle impostazioni e dal seme del link; il link qui sotto apre proprio questo mondo.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo di impostazioni è lungo %1 caratteri; un testo di impostazioni non supera mai %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Secondo il tabellone (4 o 6)</translation>
+        <translation>Secondo il tabellone (4 o 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrato: questo mondo soddisfa ogni criterio scelto.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non equilibrato: manca %1 criterio su %n.</numerusform>
+            <numerusform>Non equilibrato: mancano %1 criteri su %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Come il browser</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Predefinite</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Terra e mare</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porti</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Generazione</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Scatole</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, base</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5-6 giocatori</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, base</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5-6 giocatori</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, base</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5-6 giocatori</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Riserva di terreni</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Pascoli</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagne</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Foreste</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Colline</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campi</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Miniere d’oro</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Deserti</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Riserva di numeri</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Segnalini 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Segnalini 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Segnalini 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Segnalini 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Segnalini 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Segnalini 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Segnalini 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Segnalini 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Segnalini 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Segnalini 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Riserva di porti</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Porti della lana</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Porti del minerale</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Porti del legno</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Porti dell’argilla</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Porti del grano</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>Porti 3:1</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1354,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Terreni</translation>
+        <translation>Riserva di terreni</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Numeri</translation>
+        <translation>Riserva di numeri</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Porti</translation>
+        <translation>Riserva di porti</translation>
     </message>
 </context>
 <context>

@@ -609,227 +609,407 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ボードの画像</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールドのボード</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>配色</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの設定どおり</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ボード表示中は画面を消さない</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>ボードの説明</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールドを生成しました。</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールドを生成しました: バランス良好。</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールドを生成しました: バランス不良。未達: %1。</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールド生成</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">中止</translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>共有</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>シードとバランス</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス生成</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>バランスの良いワールドの条件</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>試すワールドの上限</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>初期配置の席数</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>惜しいワールドを条件を満たすまで再配置</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>設定テキストとファイル</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を初期化</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>ボードにバランスマークを表示</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送る</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>ワールドコードを保存…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面のとおり</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の島、ダイス</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の島、追加ダイス</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の島、追加マス</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>後の島、追加マス</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">すべての設定を既定に戻しますか?</translation>
+        <translation>すべての設定を既定に戻しますか?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>このテキストは %1 文字です。ワールドコードやリンクは %2 文字を超えません。</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>このワールドコードは壊れているか不完全です: ワールドの途中で終わっているか、どのワールドにもない値を含んでいます。リンク全体がコピーされたか確認してください。</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>生成中…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました。表示中のボードは元のままです。</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>試した %n 個のワールドはどれもすべての条件を満たしません。このワールドの未達: %1。</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>シードは0〜4294967295の整数か、空にしてください。</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>シード %1。もう一度生成するリンク: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの設定とシードから生成しました。下のリンクでこのワールドがそのまま開きます。</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定テキストは %1 文字です。設定テキストは %2 文字を超えません。</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">ボードの想定どおり (4または6)</translation>
+        <translation>ボードの想定どおり (4または6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス良好: このワールドは選んだ条件をすべて満たしています。</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バランス不良: %n 個の条件のうち %1 個が未達。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>ブラウザの設定どおり</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>陸と海</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>港</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>生成設定</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic、基本</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic、5-6人</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides、基本</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides、5-6人</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps、基本</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps、5-6人</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>地形プール</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>牧草地</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>山地</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>森林</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>丘陵</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>畑</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>金鉱</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>砂漠</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>数字プール</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>数字チップ 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>数字チップ 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>数字チップ 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>数字チップ 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>数字チップ 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>数字チップ 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>数字チップ 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>数字チップ 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>数字チップ 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>数字チップ 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>港プール</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>羊毛の港</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>鉄の港</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>木材の港</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>レンガの港</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>小麦の港</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>3:1港</translation>
     </message>
 </context>
 <context>
@@ -1169,15 +1349,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>地形</translation>
+        <translation>地形プール</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>数字</translation>
+        <translation>数字プール</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>港</translation>
+        <translation>港プール</translation>
     </message>
 </context>
 <context>

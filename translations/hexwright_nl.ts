@@ -609,229 +609,409 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding van het bord</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bord van de wereld</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit scherm</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals het systeem</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm aan houden zolang er een bord getoond wordt</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bord in woorden</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld gebouwd.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld gebouwd: evenwichtig.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld gebouwd: niet evenwichtig; hij mist: %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereld bouwen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stoppen</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwaarde en evenwicht</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtige werelden</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Een evenwichtige wereld voldoet aan</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogstens zoveel werelden proberen</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaatsen bij de opstelling</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bijna goede wereld herschikken tot hij voldoet</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingentekst en bestanden</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opslaan…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen openen…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen herstellen</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtsmarkeringen op het bord tonen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wereldcode opslaan…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>zoals op dit scherm</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste eilanden, dobbelsteen</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste eilanden, tweede dobbelsteen</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste eilanden, toeslag</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdere eilanden, toeslag</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">Weet je zeker dat je alle instellingen wilt herstellen?</translation>
+        <translation>Weet je zeker dat je alle instellingen wilt herstellen?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst is %1 tekens lang; een wereldcode of link is nooit langer dan %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze wereldcode is beschadigd of onvolledig: hij stopt voor de wereld af is of bevat waarden die geen wereld heeft. Controleer of de hele link gekopieerd is.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwen…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt; het getoonde bord is zoals het was.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De %n geprobeerde wereld voldoet niet aan elk criterium; deze mist: %1.</numerusform>
+            <numerusform>Geen van de %n geprobeerde werelden voldoet aan elk criterium; deze mist: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De startwaarde moet een geheel getal van 0 tot 4294967295 zijn, of leeg.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwaarde %1. De link om hem opnieuw te bouwen: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebouwd uit de instellingen en startwaarde van de link; de link hieronder opent precies deze wereld.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze instellingentekst is %1 tekens lang; een instellingentekst is nooit langer dan %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Zoals het bord bedoeld is (4 of 6)</translation>
+        <translation>Zoals het bord bedoeld is (4 of 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtig: deze wereld voldoet aan elk gekozen criterium.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niet evenwichtig: %1 van %n criterium gemist.</numerusform>
+            <numerusform>Niet evenwichtig: %1 van %n criteria gemist.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Zoals de browser</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Voorinstellingen</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voorinstelling</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Land en zee</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Havens</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Bouwen</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Dozen</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, basis</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5-6 spelers</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, basis</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5-6 spelers</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, basis</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5-6 spelers</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Landvoorraad</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Weiland</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Gebergte</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Bossen</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Heuvels</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Akkers</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Goudmijnen</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Woestijnen</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Getallenvoorraad</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Getalfiches 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Getalfiches 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Getalfiches 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Getalfiches 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Getalfiches 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Getalfiches 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Getalfiches 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Getalfiches 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Getalfiches 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Getalfiches 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Havenvoorraad</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Wolhavens</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Ertshavens</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Houthavens</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Leemhavens</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Graanhavens</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>3:1-havens</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1354,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Land</translation>
+        <translation>Landvoorraad</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Getallen</translation>
+        <translation>Getallenvoorraad</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Havens</translation>
+        <translation>Havenvoorraad</translation>
     </message>
 </context>
 <context>

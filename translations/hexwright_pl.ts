@@ -609,231 +609,411 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz planszy</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza świata</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten ekran</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak w systemie</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasne</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemne</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wygaszaj ekranu, gdy widać planszę</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza w słowach</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat zbudowany.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat zbudowany: wyważony.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świat zbudowany: niewyważony; nie spełnia: %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbuduj świat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziarno i równowaga</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważone światy</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony świat spełnia</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwyżej tyle światów</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsca przy rozstawieniu</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestawiaj prawie pasujący świat, aż spełni</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst ustawień i pliki</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ustawienia…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć ustawienia</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż znaczniki równowagi na planszy</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kod świata…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>jak na tym ekranie</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze wyspy, kość</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze wyspy, druga kość</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze wyspy, dodatek</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalsze wyspy, dodatek</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">Na pewno przywrócić wszystkie ustawienia domyślne?</translation>
+        <translation>Na pewno przywrócić wszystkie ustawienia domyślne?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst ma %1 znaków; kod świata ani link nie jest nigdy dłuższy niż %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten kod świata jest uszkodzony lub niepełny: kończy się przed końcem świata albo ma wartości, jakich nie ma żaden świat. Sprawdź, czy skopiowano cały link.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowanie…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano; plansza jest taka jak była.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Żaden z %n sprawdzonego świata nie spełnia wszystkich kryteriów; ten nie spełnia: %1.</numerusform>
+            <numerusform>Żaden z %n sprawdzonych światów nie spełnia wszystkich kryteriów; ten nie spełnia: %1.</numerusform>
+            <numerusform>Żaden z %n sprawdzonych światów nie spełnia wszystkich kryteriów; ten nie spełnia: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziarno musi być liczbą całkowitą od 0 do 4294967295 albo puste.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziarno %1. Link, by zbudować go ponownie: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbudowany z ustawień i ziarna linku; link poniżej otwiera dokładnie ten świat.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst ustawień ma %1 znaków; tekst ustawień nie jest nigdy dłuższy niż %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Jak przewiduje plansza (4 lub 6)</translation>
+        <translation>Jak przewiduje plansza (4 lub 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony: ten świat spełnia każde wybrane kryterium.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niewyważony: nie spełnia %1 z %n kryterium.</numerusform>
+            <numerusform>Niewyważony: nie spełnia %1 z %n kryteriów.</numerusform>
+            <numerusform>Niewyważony: nie spełnia %1 z %n kryteriów.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Jak w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Gotowe ustawienia</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ustawienie</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Ląd i morze</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porty</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Ustawienia budowy</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metoda</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, podstawa</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5–6 graczy</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, podstawa</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5–6 graczy</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, podstawa</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5–6 graczy</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Pula lądu</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Pastwiska</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Góry</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Lasy</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Wzgórza</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Kopalnie złota</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Pustynie</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Pula liczb</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Żetony 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Żetony 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Żetony 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Żetony 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Żetony 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Żetony 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Żetony 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Żetony 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Żetony 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Żetony 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Pula portów</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Porty wełny</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Porty rudy</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Porty drewna</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Porty gliny</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Porty zboża</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>Porty 3:1</translation>
     </message>
 </context>
 <context>
@@ -1179,15 +1359,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Ląd</translation>
+        <translation>Pula lądu</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Liczby</translation>
+        <translation>Pula liczb</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Porty</translation>
+        <translation>Pula portów</translation>
     </message>
 </context>
 <context>

@@ -828,6 +828,186 @@
         <translation>
             <numerusform>[Nöt bâlâñçëd: %1 öf %n çrïtërïâ mïššëd. ~~~~~~~~~~~~]</numerusform><numerusform>[Nöt bâlâñçëd: %1 öf %n çrïtërïâ mïššëd. ~~~~~~~~~~~~]</numerusform></translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>[Lâñgûâgë ~]</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>[Âš thë bröwšër šëtš ït ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>[Prëšët Cöñfïgûrâtïöñš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>[Prëšët ~]</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>[Böârd Sëttïñgš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>[Sïžë ~]</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>[Tïlë Dïštrïbûtïöñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>[Pörtš ~]</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>[Bûïld Sëttïñgš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>[Mëthöd ~]</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>[Spëëd ~]</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>[Nûmbërš ~]</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>[Sëtš ~]</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>[Hâlvâñë Clâššïç, bâšë gâmë ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>[Hâlvâñë Clâššïç, 5-6 plâÿërš ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>[Hâlvâñë Tïdëš, bâšë gâmë ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>[Hâlvâñë Tïdëš, 5-6 plâÿërš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>[Hâlvâñë Këëpš, bâšë gâmë ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>[Hâlvâñë Këëpš, 5-6 plâÿërš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>[Lâñd Pööl ~~]</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>[Pâštûrëš ~]</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>[Möûñtâïñš ~~]</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>[Förëštš ~]</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>[Hïllš ~]</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>[Fïëldš ~]</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>[Göldmïñëš ~~]</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>[Dëšërtš ~]</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>[Nûmbër Pööl ~~]</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>[Chïpš 2 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>[Chïpš 3 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>[Chïpš 4 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>[Chïpš 5 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>[Chïpš 6 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>[Chïpš 8 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>[Chïpš 9 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>[Chïpš 10 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>[Chïpš 11 ~]</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>[Chïpš 12 ~]</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>[Pört Pööl ~~]</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>[Shëëp pörtš ~~]</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>[Örë pörtš ~~]</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>[Wööd pörtš ~~]</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>[Clâÿ pörtš ~~]</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>[Whëât pörtš ~~]</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>[3:1 pörtš ~~]</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

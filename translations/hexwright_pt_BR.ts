@@ -609,229 +609,409 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem do tabuleiro</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro do mundo</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tela</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a tela ligada enquanto um tabuleiro é mostrado</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro em palavras</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo gerado.</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo gerado: equilibrado.</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo gerado: não equilibrado; falha: %1.</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar mundo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Semente e equilíbrio</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerações equilibradas</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>Um mundo equilibrado cumpre</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundos a tentar no máximo</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares na preparação</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizar um quase acerto até passar</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de configurações e arquivos</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configurações…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir configurações</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar marcas de equilíbrio no tabuleiro</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar código de mundo…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>como nesta tela</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiras ilhas, dado</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiras ilhas, segundo dado</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiras ilhas, bônus</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras ilhas, bônus</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">Tem certeza de que quer redefinir todas as configurações?</translation>
+        <translation>Tem certeza de que quer redefinir todas as configurações?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto tem %1 caracteres; um código de mundo ou link nunca passa de %2.</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código de mundo está danificado ou incompleto: termina antes do mundo ou tem valores que nenhum mundo tem. Verifique se o link inteiro foi copiado.</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado; o tabuleiro mostrado está como estava.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O %n mundo tentado não cumpre todos os critérios; este falha: %1.</numerusform>
+            <numerusform>Nenhum dos %n mundos tentados cumpre todos os critérios; este falha: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A semente deve ser um número inteiro de 0 a 4294967295, ou vazia.</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Semente %1. O link para gerá-lo de novo: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerado com as configurações e a semente do link; o link abaixo abre este mesmo mundo.</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto de configurações tem %1 caracteres; um texto de configurações nunca passa de %2.</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">Conforme o tabuleiro (4 ou 6)</translation>
+        <translation>Conforme o tabuleiro (4 ou 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado: este mundo cumpre cada critério escolhido.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não equilibrado: %1 de %n critério falhou.</numerusform>
+            <numerusform>Não equilibrado: %1 de %n critérios falharam.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>Como o navegador</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>Terra e mar</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Portos</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>Geração</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Caixas</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic, básico</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic, 5-6 jogadores</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides, básico</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides, 5-6 jogadores</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps, básico</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps, 5-6 jogadores</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>Reserva de terrenos</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>Pastos</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montanhas</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>Florestas</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Colinas</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>Minas de ouro</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>Desertos</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>Reserva de fichas</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>Fichas 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>Fichas 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>Fichas 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>Fichas 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>Fichas 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>Fichas 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>Fichas 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>Fichas 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>Fichas 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>Fichas 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>Reserva de portos</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>Portos de lã</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>Portos de minério</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>Portos de madeira</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>Portos de argila</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>Portos de trigo</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>Portos 3:1</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1354,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Terrenos</translation>
+        <translation>Reserva de terrenos</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Fichas</translation>
+        <translation>Reserva de fichas</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Portos</translation>
+        <translation>Reserva de portos</translation>
     </message>
 </context>
 <context>

@@ -609,227 +609,407 @@
     </message>
     <message>
         <source>Board picture</source>
-        <translation type="unfinished"></translation>
+        <translation>版图图片</translation>
     </message>
     <message>
         <source>The world&apos;s board</source>
-        <translation type="unfinished"></translation>
+        <translation>世界的版图</translation>
     </message>
     <message>
         <source>This screen</source>
-        <translation type="unfinished"></translation>
+        <translation>此屏幕</translation>
     </message>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>配色</translation>
     </message>
     <message>
         <source>As the system sets them</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随系统</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Keep the screen on while a board is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>显示版图时保持屏幕常亮</translation>
     </message>
     <message>
         <source>The board in words</source>
-        <translation type="unfinished"></translation>
+        <translation>版图的文字描述</translation>
     </message>
     <message>
         <source>World built.</source>
-        <translation type="unfinished"></translation>
+        <translation>世界已生成。</translation>
     </message>
     <message>
         <source>World built: balanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>世界已生成: 平衡。</translation>
     </message>
     <message>
         <source>World built: not balanced; it misses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>世界已生成: 不平衡;未达成: %1。</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适应</translation>
     </message>
     <message>
         <source>Build World</source>
-        <translation type="unfinished"></translation>
+        <translation>生成世界</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Seed and balance</source>
-        <translation type="unfinished"></translation>
+        <translation>种子与平衡</translation>
     </message>
     <message>
         <source>Balanced builds</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡生成</translation>
     </message>
     <message>
         <source>A balanced world meets</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡的世界应满足</translation>
     </message>
     <message>
         <source>Worlds to try at most</source>
-        <translation type="unfinished"></translation>
+        <translation>最多尝试的世界数</translation>
     </message>
     <message>
         <source>Seats in the opening</source>
-        <translation type="unfinished"></translation>
+        <translation>初始布局座位数</translation>
     </message>
     <message>
         <source>Rearrange a near miss until it passes</source>
-        <translation type="unfinished"></translation>
+        <translation>重新排列接近的世界直到满足</translation>
     </message>
     <message>
         <source>Settings text and files</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文本与文件</translation>
     </message>
     <message>
         <source>Save Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置…</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置…</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置设置</translation>
     </message>
     <message>
         <source>Show balance marks on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>在版图上显示平衡标记</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save World Code…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存世界代码…</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件…</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>as on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>与此屏幕相同</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图片</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>打印…</translation>
     </message>
     <message>
         <source>Initial islands, die</source>
-        <translation type="unfinished"></translation>
+        <translation>初始岛屿,骰子</translation>
     </message>
     <message>
         <source>Initial islands, extra die</source>
-        <translation type="unfinished"></translation>
+        <translation>初始岛屿,额外骰子</translation>
     </message>
     <message>
         <source>Initial islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>初始岛屿,额外格数</translation>
     </message>
     <message>
         <source>Remaining islands, bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>后续岛屿,额外格数</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all settings to the default?</source>
-        <translation type="unfinished">确定要把所有设置重置为默认值吗?</translation>
+        <translation>确定要把所有设置重置为默认值吗?</translation>
     </message>
     <message>
         <source>This text is %1 characters long; a world code or link is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文本有 %1 个字符;世界代码或链接不会超过 %2 个字符。</translation>
     </message>
     <message>
         <source>This world code is damaged or incomplete: it ends before the world does, or holds values no world has. Check that the whole link was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>此世界代码已损坏或不完整: 它在世界结束前就结束了,或含有任何世界都没有的值。请检查是否复制了完整的链接。</translation>
     </message>
     <message>
         <source>Building…</source>
-        <translation type="unfinished"></translation>
+        <translation>生成中…</translation>
     </message>
     <message>
         <source>Stopped; the board shown is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止;显示的版图保持原样。</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>尝试的 %n 个世界都不满足所有条件;此世界未达成: %1。</numerusform>
         </translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>种子必须是 0 到 4294967295 的整数,或留空。</translation>
     </message>
     <message>
         <source>Seed %1. The link to build it again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>种子 %1。再次生成的链接: %2</translation>
     </message>
     <message>
         <source>Built from the link&apos;s settings and seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>由链接的设置和种子生成;下面的链接会打开这个世界。</translation>
     </message>
     <message>
         <source>This settings text is %1 characters long; a settings text is never longer than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>此设置文本有 %1 个字符;设置文本不会超过 %2 个字符。</translation>
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation type="unfinished">按版图设计 (4 或 6)</translation>
+        <translation>按版图设计 (4 或 6)</translation>
     </message>
     <message>
         <source>Balanced: this world meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡: 此世界满足所有选定的条件。</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>不平衡: %n 个条件中有 %1 个未达成。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>As the browser sets it</source>
+        <translation>跟随浏览器</translation>
+    </message>
+    <message>
+        <source>Preset Configurations</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Board Settings</source>
+        <translation>版图</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Tile Distribution</source>
+        <translation>陆地与海洋</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>港口</translation>
+    </message>
+    <message>
+        <source>Build Settings</source>
+        <translation>生成设置</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>套装</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, base game</source>
+        <translation>Halvane Classic,基础</translation>
+    </message>
+    <message>
+        <source>Halvane Classic, 5-6 players</source>
+        <translation>Halvane Classic,5-6 人</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, base game</source>
+        <translation>Halvane Tides,基础</translation>
+    </message>
+    <message>
+        <source>Halvane Tides, 5-6 players</source>
+        <translation>Halvane Tides,5-6 人</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, base game</source>
+        <translation>Halvane Keeps,基础</translation>
+    </message>
+    <message>
+        <source>Halvane Keeps, 5-6 players</source>
+        <translation>Halvane Keeps,5-6 人</translation>
+    </message>
+    <message>
+        <source>Land Pool</source>
+        <translation>地形储备</translation>
+    </message>
+    <message>
+        <source>Pastures</source>
+        <translation>牧场</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>山脉</translation>
+    </message>
+    <message>
+        <source>Forests</source>
+        <translation>森林</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>丘陵</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>麦田</translation>
+    </message>
+    <message>
+        <source>Goldmines</source>
+        <translation>金矿</translation>
+    </message>
+    <message>
+        <source>Deserts</source>
+        <translation>沙漠</translation>
+    </message>
+    <message>
+        <source>Number Pool</source>
+        <translation>数字储备</translation>
+    </message>
+    <message>
+        <source>Chips 2</source>
+        <translation>数字圆片 2</translation>
+    </message>
+    <message>
+        <source>Chips 3</source>
+        <translation>数字圆片 3</translation>
+    </message>
+    <message>
+        <source>Chips 4</source>
+        <translation>数字圆片 4</translation>
+    </message>
+    <message>
+        <source>Chips 5</source>
+        <translation>数字圆片 5</translation>
+    </message>
+    <message>
+        <source>Chips 6</source>
+        <translation>数字圆片 6</translation>
+    </message>
+    <message>
+        <source>Chips 8</source>
+        <translation>数字圆片 8</translation>
+    </message>
+    <message>
+        <source>Chips 9</source>
+        <translation>数字圆片 9</translation>
+    </message>
+    <message>
+        <source>Chips 10</source>
+        <translation>数字圆片 10</translation>
+    </message>
+    <message>
+        <source>Chips 11</source>
+        <translation>数字圆片 11</translation>
+    </message>
+    <message>
+        <source>Chips 12</source>
+        <translation>数字圆片 12</translation>
+    </message>
+    <message>
+        <source>Port Pool</source>
+        <translation>港口储备</translation>
+    </message>
+    <message>
+        <source>Sheep ports</source>
+        <translation>羊毛港口</translation>
+    </message>
+    <message>
+        <source>Ore ports</source>
+        <translation>矿石港口</translation>
+    </message>
+    <message>
+        <source>Wood ports</source>
+        <translation>木材港口</translation>
+    </message>
+    <message>
+        <source>Clay ports</source>
+        <translation>砖块港口</translation>
+    </message>
+    <message>
+        <source>Wheat ports</source>
+        <translation>小麦港口</translation>
+    </message>
+    <message>
+        <source>3:1 ports</source>
+        <translation>3:1 港口</translation>
     </message>
 </context>
 <context>
@@ -1169,15 +1349,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>地形</translation>
+        <translation>地形储备</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>数字</translation>
+        <translation>数字储备</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>港口</translation>
+        <translation>港口储备</translation>
     </message>
 </context>
 <context>

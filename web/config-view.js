@@ -3,38 +3,39 @@
 // list holds, what it selects, and whether it shows; this file only says
 // where each control goes and what the window's static labels read. Every
 // control is named c-PAGE-ID and carries its address in data-page/data-id.
-import { t } from './i18n.js';
+import { currentLanguage, marked, modelText, t } from './i18n.js';
 
 // Groups in page order: [title, open at first, rows]; a row is a label and
 // the controls after it: [page, id] of a list or slider, or {label: id} for
 // a label the model writes.
 const groups = [
-  ['Preset Configurations', true, [['Preset', ['main', 1030]]]],
-  ['Board Settings', true, [
-    ['Size', ['main', 1003]],
-    ['Tile Distribution', ['main', 1027], { label: 1031 }, { label: 1032 }],
-    ['Ports', ['main', 1029]],
+  [marked('Preset Configurations'), true, [[marked('Preset'), ['main', 1030]]]],
+  [marked('Board Settings'), true, [
+    [marked('Size'), ['main', 1003]],
+    [marked('Tile Distribution'), ['main', 1027], { label: 1031 }, { label: 1032 }],
+    [marked('Ports'), ['main', 1029]],
   ]],
-  ['Build Settings', true, [
-    ['Method', ['main', 1037]],
-    ['Speed', ['main', 1048]],
+  [marked('Build Settings'), true, [
+    [marked('Method'), ['main', 1037]],
+    [marked('Speed'), ['main', 1048]],
     [{ label: 1045 }, ['main', 1038], ['main', 1039], ['main', 1040], ['main', 1041]],
     [{ label: 1046 }, ['main', 1042], ['main', 1043]],
     [{ label: 1047 }, ['main', 1044]],
     [{ label: 1056 }, ['main', 1057]],
     [{ label: 1058 }, ['main', 1059]],
-    ['Numbers', ['main', 1049]],
+    [marked('Numbers'), ['main', 1049]],
   ]],
-  ['Sets', false, [
-    ['Halvane Classic, base game', ['sets', 1049]], ['Halvane Classic, 5-6 players', ['sets', 1050]],
-    ['Halvane Tides, base game', ['sets', 1051]], ['Halvane Tides, 5-6 players', ['sets', 1052]],
-    ['Halvane Keeps, base game', ['sets', 1053]], ['Halvane Keeps, 5-6 players', ['sets', 1054]],
+  [marked('Sets'), false, [
+    [marked('Halvane Classic, base game'), ['sets', 1049]], [marked('Halvane Classic, 5-6 players'), ['sets', 1050]],
+    [marked('Halvane Tides, base game'), ['sets', 1051]], [marked('Halvane Tides, 5-6 players'), ['sets', 1052]],
+    [marked('Halvane Keeps, base game'), ['sets', 1053]], [marked('Halvane Keeps, 5-6 players'), ['sets', 1054]],
   ]],
-  ['Land Pool', false, ['Pastures', 'Mountains', 'Forests', 'Hills', 'Fields', 'Goldmines', 'Deserts']
+  [marked('Land Pool'), false, [marked('Pastures'), marked('Mountains'), marked('Forests'), marked('Hills'), marked('Fields'), marked('Goldmines'), marked('Deserts')]
     .map((name, index) => [name, ['land', 1004 + index]])],
-  ['Number Pool', false, [2, 3, 4, 5, 6, 8, 9, 10, 11, 12].map((chip, index) => [`Chips ${chip}`, ['numbers', 1011 + index]])],
-  ['Port Pool', false, ['Sheep', 'Ore', 'Wood', 'Clay', 'Wheat', '3:1']
-    .map((name, index) => [`${name} ports`, ['ports', 1021 + index]])],
+  [marked('Number Pool'), false, [marked('Chips 2'), marked('Chips 3'), marked('Chips 4'), marked('Chips 5'), marked('Chips 6'), marked('Chips 8'),
+    marked('Chips 9'), marked('Chips 10'), marked('Chips 11'), marked('Chips 12')].map((name, index) => [name, ['numbers', 1011 + index]])],
+  [marked('Port Pool'), false, [marked('Sheep ports'), marked('Ore ports'), marked('Wood ports'), marked('Clay ports'), marked('Wheat ports'), marked('3:1 ports')]
+    .map((name, index) => [name, ['ports', 1021 + index]])],
 ];
 
 // The names of the lists that share a row with another, for screen readers.
@@ -91,9 +92,9 @@ export function drawConfiguration(container) {
 
 // The options of a list, rewritten only when its items changed.
 function drawList(select, combo) {
-  const items = JSON.stringify(combo.items);
+  const items = JSON.stringify(combo.items) + currentLanguage();
   if (select.dataset.items !== items) {
-    select.replaceChildren(...combo.items.map(([text], index) => new Option(text || '—', index)));
+    select.replaceChildren(...combo.items.map(([text], index) => new Option(text ? modelText(text) : '—', index)));
     select.dataset.items = items;
   }
   if (select.selectedIndex !== combo.selection) select.selectedIndex = combo.selection;
@@ -118,7 +119,7 @@ export function showConfiguration(controls) {
   for (const label of controls.labels) {
     const text = document.getElementById(labelId(label.id));
     if (text) {
-      text.textContent = label.text;
+      text.textContent = modelText(label.text);
       text.hidden = !label.visible;
     }
   }

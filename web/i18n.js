@@ -9,6 +9,10 @@
 //   t('Pip spread: %1', { args: [spread] })       %1, %2 ... in order; numbers formatted
 //   t('Random Tiles', { context: 'Settings' })    a text the window has too, under its context
 //
+//   marked('Board Settings')                      a text for a table, found by the catalogue's
+//                                                 script and translated where it is shown: t(row.title)
+//   modelText('Sea Tiles: 12/30')                 a text of the core's configuration model
+//
 // In index.html an element with data-i18n="English text" shows that text
 // translated; data-i18n-label="..." does the same for its aria-label.
 
@@ -61,6 +65,27 @@ export function t(text, { context = 'Page', n, args = [] } = {}) {
   });
 }
 
+// Marks a text for the catalogue where it cannot be translated yet, as in a
+// table built when the module loads; t() translates it where it is shown.
+export function marked(text) {
+  return text;
+}
+
+// A text of the core's configuration model (a list entry, a label), which
+// speaks English only because settings texts and the command-line tool read
+// its words: as the window does, a label "Sea Tiles: 12/30" is translated by
+// its name, and its figures are written as the language writes numbers.
+export function modelText(text) {
+  const whole = t(text, { context: 'Settings' });
+  if (whole !== text || text.endsWith(':')) return whole;
+  const colon = text.indexOf(': ');
+  if (colon < 0) return whole;
+  const figures = text.slice(colon + 2).replace(/\d+(?:\.(\d+))?/g, (figure, fraction = '') =>
+    new Intl.NumberFormat(language, { minimumFractionDigits: fraction.length, maximumFractionDigits: fraction.length })
+      .format(Number(figure)));
+  return t(`${text.slice(0, colon)}: %1`, { context: 'Settings', args: [figures] });
+}
+
 export function currentLanguage() {
   return language;
 }
@@ -95,9 +120,12 @@ export function storedLanguage(storage = globalThis.localStorage) {
   }
 }
 
+// The reader's own choice; an empty code forgets it, so that the browser's
+// languages decide again.
 export function storeLanguage(code, storage = globalThis.localStorage) {
   try {
-    storage?.setItem(STORED, code);
+    if (code) storage?.setItem(STORED, code);
+    else storage?.removeItem(STORED);
   } catch {
     // A browser that keeps nothing still switches for this visit.
   }
@@ -137,4 +165,38 @@ function translateElements(root) {
   for (const element of root.querySelectorAll('[data-i18n-label]')) {
     element.setAttribute('aria-label', t(element.dataset.i18nLabel));
   }
+}
+
+// The language a shared link carries: #w=...&l=de.
+export function linkLanguage(fragment) {
+  const found = /(?:^#?|&)l=([A-Za-z-]{2,10})(?:&|$)/.exec(fragment ?? '');
+  return found ? found[1] : null;
+}
+
+// A link to share, carrying the page's language unless it is English, so
+// that a reader with no language of their own opens it in the sender's.
+export function withLanguage(link) {
+  return language === 'en' || !link ? link : `${link}&l=${language}`;
+}
+
+// The language menu: the browser's languages, then each language in its own
+// name. The choice is kept in the browser and spoken at once.
+export function wireLanguageMenu(select, { storage = globalThis.localStorage, preferred = () => globalThis.navigator?.languages ?? [] } = {}) {
+  const browser = select.ownerDocument.createElement('option');
+  browser.value = '';
+  browser.dataset.i18n = 'As the browser sets it';
+  browser.textContent = t('As the browser sets it');
+  select.append(browser);
+  for (const { code, name } of LANGUAGES) {
+    const option = select.ownerDocument.createElement('option');
+    option.value = code;
+    option.lang = code;
+    option.textContent = name;
+    select.append(option);
+  }
+  select.value = matchLanguage(storedLanguage(storage)) ?? '';
+  select.addEventListener('change', () => {
+    storeLanguage(select.value, storage);
+    setLanguage(select.value || startingLanguage({ preferred: preferred() }));
+  });
 }

@@ -4,7 +4,7 @@
 import { download, isSettingsFile, pngOf, readText } from './files.js';
 import { firstLine, longestText, zoomSteps } from './model.js';
 import { paintPlan } from './painter.js';
-import { t } from './i18n.js';
+import { t, withLanguage } from './i18n.js';
 import { copyLink, shareLink } from './share.js';
 import { $ } from './view.js';
 
@@ -155,8 +155,8 @@ export function wireInput(model, view) {
     view.showPanel('share');
     $('panel-share').scrollIntoView({ block: 'nearest' });
   });
-  on('send', 'click', async () => { if (model.state.shown) say(await shareLink(model.state.shown.link)); });
-  on('copy', 'click', async () => { if (model.state.shown) say(await copyLink(model.state.shown.link)); });
+  on('send', 'click', async () => { if (model.state.shown) say(await shareLink(withLanguage(model.state.shown.link))); });
+  on('copy', 'click', async () => { if (model.state.shown) say(await copyLink(withLanguage(model.state.shown.link))); });
   on('zoom-in', 'click', () => model.setZoom(model.state.zoom + 1));
   on('zoom-out', 'click', () => model.setZoom(model.state.zoom - 1));
   on('zoom-fit', 'click', () => model.setZoom(0));

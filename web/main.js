@@ -9,6 +9,7 @@ import { keepChoices, keptChoices } from './storage.js';
 import { wireScreen } from './screen.js';
 import { $, createView } from './view.js';
 import { wireInput } from './input.js';
+import { linkLanguage, onLanguageChange, setLanguage, startingLanguage, storedLanguage, wireLanguageMenu } from './i18n.js';
 
 // A text or link shared to the installed page arrives in the query.
 function sharedText() {
@@ -17,6 +18,12 @@ function sharedText() {
 }
 
 async function start() {
+  // The catalogue comes while the core loads.
+  const spoken = setLanguage(startingLanguage({
+    stored: storedLanguage(),
+    linked: linkLanguage(location.hash),
+    preferred: navigator.languages ?? [],
+  }));
   const core = await loadCore(globalThis.createHexwrightCore);
   const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);
@@ -35,8 +42,11 @@ async function start() {
     keepChoices(state, model.criteriaText());
     view.draw(state);
   });
+  await spoken;
+  onLanguageChange(() => view.draw(model.state));
   view.draw(model.state);
   wireInput(model, view);
+  wireLanguageMenu($('language'));
   const screen = wireScreen($('theme'), $('awake'), () => view.redrawBoard());
   const shared = sharedText();
   if (shared) await model.followLink('', { kept: shared });

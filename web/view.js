@@ -7,7 +7,7 @@ import { drawConfiguration, showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
 import { qrSvg } from './share.js';
 import { showStatistics } from './stats.js';
-import { t } from './i18n.js';
+import { t, withLanguage } from './i18n.js';
 
 export const $ = (id) => document.getElementById(id);
 
@@ -102,12 +102,13 @@ export function createView(model) {
 
   function drawWorld(shown) {
     $('code').value = shown.code;
-    if (drawn.link !== shown.link) {
-      $('link').value = shown.link;
-      $('qr').innerHTML = qrSvg(shown.link);
+    const link = withLanguage(shown.link);
+    if (drawn.link !== link) {
+      $('link').value = link;
+      $('qr').innerHTML = qrSvg(link);
       $('print-qr').innerHTML = $('qr').innerHTML;
-      $('print-link').textContent = shown.link;
-      drawn.link = shown.link;
+      $('print-link').textContent = link;
+      drawn.link = link;
     }
   }
 

@@ -3,14 +3,17 @@
 // reader gets.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { matchLanguage, setLanguage, startingLanguage, t } from '../../web/i18n.js';
+import { matchLanguage, modelText, setLanguage, startingLanguage, t, withLanguage } from '../../web/i18n.js';
 
 const catalogues = {
   pl: {
     Page: { 'Build World': 'Zbuduj świat', '%n worlds tried': ['%n świat', '%n światy', '%n światów'] },
     Settings: { 'Random Tiles': 'Losowe pola' },
   },
-  de: { Page: { 'Pip spread: %1': 'Punktspanne: %1' } },
+  de: {
+    Page: { 'Pip spread: %1': 'Punktspanne: %1' },
+    Settings: { 'Random Tiles': 'Zufällige Felder', 'Hill Factor: %1': 'Hügelfaktor: %1', 'Sea Tiles: %1': 'Meer: %1' },
+  },
 };
 const load = (code) => Promise.resolve(catalogues[code] ?? {});
 
@@ -49,4 +52,16 @@ test('the reader gets their choice, else the link\'s, else their browser\'s firs
   for (const [input, expected] of table) assert.equal(startingLanguage(input), expected, JSON.stringify(input));
   assert.equal(matchLanguage('PL-pl'), 'pl');
   assert.equal(matchLanguage('zh-Hant'), null);
+});
+
+test('the model\'s words are translated whole, or a label by its name with its figures as the language writes them', async () => {
+  await setLanguage('de', { fetchCatalogue: load, root: null });
+  assert.equal(modelText('Random Tiles'), 'Zufällige Felder');
+  assert.equal(modelText('Hill Factor: 0.50'), 'Hügelfaktor: 0,50');
+  assert.equal(modelText('Sea Tiles: 1200/1300'), 'Meer: 1.200/1.300');
+  assert.equal(modelText('1x'), '1x');
+  assert.equal(withLanguage('https://h.example/#w=AB&v=1'), 'https://h.example/#w=AB&v=1&l=de');
+  await setLanguage('en', { fetchCatalogue: load, root: null });
+  assert.equal(modelText('Hill Factor: 0.50'), 'Hill Factor: 0.50');
+  assert.equal(withLanguage('https://h.example/#w=AB&v=1'), 'https://h.example/#w=AB&v=1');
 });
