@@ -17,6 +17,13 @@
             <numerusform>Not balanced: %1 of %n criteria missed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Building… %n worlds tried</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WorldVerdict</name>

@@ -1013,6 +1013,13 @@
         <source>3:1 ports</source>
         <translation>Ports 3:1</translation>
     </message>
+    <message numerus="yes">
+        <source>Building… %n worlds tried</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1015,6 +1015,14 @@
         <source>3:1 ports</source>
         <translation>Porty 3:1</translation>
     </message>
+    <message numerus="yes">
+        <source>Building… %n worlds tried</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

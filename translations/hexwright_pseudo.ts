@@ -1008,6 +1008,11 @@
         <source>3:1 ports</source>
         <translation>[3:1 pörtš ~~]</translation>
     </message>
+    <message numerus="yes">
+        <source>Building… %n worlds tried</source>
+        <translation>
+            <numerusform>[Bûïldïñg… %n wörldš trïëd ~~~~~~~]</numerusform><numerusform>[Bûïldïñg… %n wörldš trïëd ~~~~~~~]</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1011,6 +1011,12 @@
         <source>3:1 ports</source>
         <translation>3:1 港口</translation>
     </message>
+    <message numerus="yes">
+        <source>Building… %n worlds tried</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
