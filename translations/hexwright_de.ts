@@ -1015,9 +1015,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Baut… %n Welt versucht</numerusform>
+            <numerusform>Baut… %n Welten versucht</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,15 +1361,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Landvorrat</translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Zahlenvorrat</translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Hafenvorrat</translation>
+        <translation>Häfen</translation>
     </message>
 </context>
 <context>

@@ -19,9 +19,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Building… %n worlds tried</numerusform>
+            <numerusform>Building… %n worlds tried</numerusform>
         </translation>
     </message>
 </context>

@@ -1015,9 +1015,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Generando… %n mundo probado</numerusform>
+            <numerusform>Generando… %n mundos probados</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,15 +1361,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Reserva de terreno</translation>
+        <translation>Terreno</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Reserva de fichas</translation>
+        <translation>Fichas</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Reserva de puertos</translation>
+        <translation>Puertos</translation>
     </message>
 </context>
 <context>

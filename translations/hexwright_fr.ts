@@ -1015,9 +1015,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Génération… %n monde essayé</numerusform>
+            <numerusform>Génération… %n mondes essayés</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,15 +1361,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Réserve de terrains</translation>
+        <translation>Terrains</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Réserve de jetons</translation>
+        <translation>Jetons</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Réserve de ports</translation>
+        <translation>Ports</translation>
     </message>
 </context>
 <context>

@@ -1015,9 +1015,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Generazione… %n mondo provato</numerusform>
+            <numerusform>Generazione… %n mondi provati</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,15 +1361,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Riserva di terreni</translation>
+        <translation>Terreni</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Riserva di numeri</translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Riserva di porti</translation>
+        <translation>Porti</translation>
     </message>
 </context>
 <context>

@@ -1013,8 +1013,8 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>生成中… %n 個のワールドを試行</numerusform>
         </translation>
     </message>
 </context>
@@ -1355,15 +1355,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>地形プール</translation>
+        <translation>地形</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>数字プール</translation>
+        <translation>数字</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>港プール</translation>
+        <translation>港</translation>
     </message>
 </context>
 <context>

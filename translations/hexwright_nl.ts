@@ -1015,9 +1015,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bouwen… %n wereld geprobeerd</numerusform>
+            <numerusform>Bouwen… %n werelden geprobeerd</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,15 +1361,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Landvoorraad</translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Getallenvoorraad</translation>
+        <translation>Getallen</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Havenvoorraad</translation>
+        <translation>Havens</translation>
     </message>
 </context>
 <context>

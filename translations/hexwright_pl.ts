@@ -1017,10 +1017,10 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Budowanie… sprawdzono %n świat</numerusform>
+            <numerusform>Budowanie… sprawdzono %n światy</numerusform>
+            <numerusform>Budowanie… sprawdzono %n światów</numerusform>
         </translation>
     </message>
 </context>
@@ -1367,15 +1367,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Pula lądu</translation>
+        <translation>Ląd</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Pula liczb</translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Pula portów</translation>
+        <translation>Porty</translation>
     </message>
 </context>
 <context>

@@ -1015,9 +1015,9 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gerando… %n mundo tentado</numerusform>
+            <numerusform>Gerando… %n mundos tentados</numerusform>
         </translation>
     </message>
 </context>
@@ -1361,15 +1361,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>Reserva de terrenos</translation>
+        <translation>Terrenos</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>Reserva de fichas</translation>
+        <translation>Fichas</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>Reserva de portos</translation>
+        <translation>Portos</translation>
     </message>
 </context>
 <context>

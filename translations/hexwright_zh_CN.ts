@@ -1013,8 +1013,8 @@
     </message>
     <message numerus="yes">
         <source>Building… %n worlds tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>生成中… 已尝试 %n 个世界</numerusform>
         </translation>
     </message>
 </context>
@@ -1355,15 +1355,15 @@
     </message>
     <message>
         <source>Land Pool</source>
-        <translation>地形储备</translation>
+        <translation>地形</translation>
     </message>
     <message>
         <source>Number Pool</source>
-        <translation>数字储备</translation>
+        <translation>数字</translation>
     </message>
     <message>
         <source>Port Pool</source>
-        <translation>港口储备</translation>
+        <translation>港口</translation>
     </message>
 </context>
 <context>
