@@ -1020,6 +1020,10 @@
             <numerusform>Baut… %n Welten versucht</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It read: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

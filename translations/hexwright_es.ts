@@ -1020,6 +1020,10 @@
             <numerusform>Generando… %n mundos probados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It read: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

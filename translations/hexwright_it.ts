@@ -1020,6 +1020,10 @@
             <numerusform>Generazione… %n mondi provati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It read: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

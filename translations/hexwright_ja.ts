@@ -1017,6 +1017,10 @@
             <numerusform>生成中… %n 個のワールドを試行</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It read: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

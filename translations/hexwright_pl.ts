@@ -1023,6 +1023,10 @@
             <numerusform>Budowanie… sprawdzono %n światów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It read: “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

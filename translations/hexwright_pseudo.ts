@@ -1013,6 +1013,10 @@
         <translation>
             <numerusform>[Bûïldïñg… %n wörldš trïëd ~~~~~~~]</numerusform><numerusform>[Bûïldïñg… %n wörldš trïëd ~~~~~~~]</numerusform></translation>
     </message>
+    <message>
+        <source>It read: “%1”</source>
+        <translation>[Ït rëâd: “%1” ~~]</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
