@@ -26,12 +26,9 @@ BoardPlace CornerPlace(const CWorldBoard& board, const BoardCorner& corner) {
 }
 
 BoardPlace HarbourPlace(const CWorldBoard& board, HexPosition port) {
-    const int facing = board.PortDirectionAt(port.x, port.y);
-    const QRectF picture(ToQt(PortPoint(board, port.x, port.y, facing)), ToQt(kPortSize));
     return {QCoreApplication::translate("BoardPlaces", "unfair %1")
                 .arg(QString::fromStdString(UnfairHarbourWords(board, port, WindowWords()))),
-            picture.adjusted(-kHarbourRingMargin, -kHarbourRingMargin, kHarbourRingMargin,
-                             kHarbourRingMargin)};
+            HarbourArea(board, port)};
 }
 
 }  // namespace
@@ -43,6 +40,17 @@ QRectF CornerArea(const CWorldBoard& board, const BoardCorner& corner) {
     centre /= 3.0;
     const QPointF reach(kCornerRingRadius, kCornerRingRadius);
     return {centre - reach, centre + reach};
+}
+
+QRectF HexArea(const CWorldBoard& board, HexPosition hex) {
+    return {QPointF(ToQt(HexBoxPoint(board, hex.x, hex.y))), QSizeF(ToQt(kTileSize))};
+}
+
+QRectF HarbourArea(const CWorldBoard& board, HexPosition port) {
+    const int facing = board.PortDirectionAt(port.x, port.y);
+    const QRectF picture(ToQt(PortPoint(board, port.x, port.y, facing)), ToQt(kPortSize));
+    return picture.adjusted(-kHarbourRingMargin, -kHarbourRingMargin, kHarbourRingMargin,
+                            kHarbourRingMargin);
 }
 
 std::vector<BoardPlace> NotablePlaces(const CWorldBoard& board, const WorldStatistics& statistics) {

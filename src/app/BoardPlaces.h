@@ -22,5 +22,9 @@ std::vector<BoardPlace> NotablePlaces(const CWorldBoard& board, const WorldStati
 
 // Where a corner lies on the canvas: a ring round the point its hexes meet.
 QRectF CornerArea(const CWorldBoard& board, const BoardCorner& corner);
+// Where a hex's tile lies on the canvas.
+QRectF HexArea(const CWorldBoard& board, HexPosition hex);
+// Where a harbour's piece lies on the canvas, with a margin round it.
+QRectF HarbourArea(const CWorldBoard& board, HexPosition port);
 
 }  // namespace hexwright

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
 #include <limits>
@@ -23,6 +24,9 @@ constexpr double kSeaStripTop = 12;
 constexpr double kSeaStripBottom = 40;
 constexpr double kSeaStripRight = 12;
 const QColor kHighlightColour(0, 200, 255);
+// Over the rest of the board while the guided layout lights a piece: paler,
+// still readable.
+const QColor kFadeColour(255, 255, 255, 150);
 // How often the view looks whether finer sheets have become ready.
 constexpr int kSharpenPollMs = 15;
 
@@ -160,8 +164,9 @@ bool CBoardView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void CBoardView::SetHighlights(std::vector<QRectF> canvasPlaces) {
+void CBoardView::SetHighlights(std::vector<QRectF> canvasPlaces, Rest rest) {
     highlights_ = std::move(canvasPlaces);
+    restFaded_ = rest == Rest::Faded && !highlights_.empty();
     update();
 }
 
@@ -194,6 +199,14 @@ void CBoardView::PaintHighlights(QPainter& painter) const {
                                 static_cast<double>(height()) / canvas.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    if (restFaded_) {
+        QPainterPath lit;
+        for (const QRectF& place : highlights_)
+            lit.addEllipse(QRectF(place.topLeft() * fit, place.size() * fit));
+        QPainterPath faded;
+        faded.addRect(QRectF(rect()));
+        painter.fillPath(faded.subtracted(lit.simplified()), kFadeColour);
+    }
     painter.setBrush(Qt::NoBrush);
     for (const QRectF& place : highlights_) {
         const QRectF onScreen(place.topLeft() * fit, place.size() * fit);

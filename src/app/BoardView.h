@@ -40,8 +40,12 @@ public:
     // board's frame, clear of its border and of every hex.
     QRect BadgeArea() const { return LayOutBadge().area; }
     // Places to ring, in canvas coordinates of the world's board; none clears.
-    void SetHighlights(std::vector<QRectF> canvasPlaces);
+    // With the rest faded, everything else shows paler but stays visible, as
+    // the guided layout lights the next piece.
+    enum class Rest { Shown, Faded };
+    void SetHighlights(std::vector<QRectF> canvasPlaces, Rest rest = Rest::Shown);
     const std::vector<QRectF>& Highlights() const { return highlights_; }
+    bool RestFaded() const { return restFaded_; }
 
 signals:
     // After every paint; start-up work that can wait follows the first one.
@@ -72,6 +76,7 @@ private:
     QString badgeTip_;
     QColor badgeTint_;
     std::vector<QRectF> highlights_;
+    bool restFaded_ = false;
     QTimer sharpenTimer_;
     int awaitedScale_ = 1;
 };

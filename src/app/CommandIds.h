@@ -34,5 +34,6 @@ inline constexpr int kBalanceMarksCommand = 32784;
 inline constexpr int kBackCommand = 32785;
 inline constexpr int kForwardCommand = 32786;
 inline constexpr int kCopyShareLinkCommand = 32787;
+inline constexpr int kSetupSheetCommand = 32788;
 
 }  // namespace hexwright::ControlId

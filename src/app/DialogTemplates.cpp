@@ -167,6 +167,7 @@ constexpr MenuItem kViewMenu[] = {
      true},
     {kWorldStatisticsCommand, QT_TRANSLATE_NOOP("DialogTemplates", "World S&tatistics\tCtrl+T"),
      "Ctrl+T"},
+    {kSetupSheetCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Set&up Sheet\tCtrl+U"), "Ctrl+U"},
     {kBalanceMarksCommand, QT_TRANSLATE_NOOP("DialogTemplates", "Show Balance &Marks\tCtrl+M"),
      "Ctrl+M", true},
 };

@@ -153,6 +153,7 @@ void CMainDlg::CreateMenu() {
         {kAboutCommand, &CMainDlg::OnAbout},
         {kBalancedBuildsCommand, &CMainDlg::OnBalancedBuilds},
         {kWorldStatisticsCommand, &CMainDlg::OnWorldStatistics},
+        {kSetupSheetCommand, &CMainDlg::OnSetupSheet},
         {kBalanceMarksCommand, &CMainDlg::OnToggleBalanceMarks},
         {kBackCommand, &CMainDlg::OnBack},
         {kForwardCommand, &CMainDlg::OnForward},
@@ -344,7 +345,7 @@ void CMainDlg::done(int result) {
         closeRequested_ = true;
         return;
     }
-    SaveStatisticsWindow();
+    SaveSideWindows();
     // Closing during a watched build: the worker skips its remaining pauses
     // and is joined before the window goes.
     buildNewsTimer_.stop();

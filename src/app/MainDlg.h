@@ -29,6 +29,7 @@ namespace hexwright {
 
 class CBoardView;
 class CConfigTabCtrl;
+class CSetupDlg;
 class CStatisticsDlg;
 class CUserDialogs;
 struct FileDialogRequest;
@@ -128,6 +129,7 @@ private:
     // Fair worlds.
     void OnBalancedBuilds();
     void OnWorldStatistics();
+    void OnSetupSheet();
     void OnToggleBalanceMarks();
     void RestoreBalancePreferences();
     void SaveBalancePreferences() const;
@@ -138,15 +140,15 @@ private:
     // The first build of a run; a balanced one waits until the window is on
     // screen, so that its progress shows over the window.
     void BuildFirstWorld();
-    // Refreshes the verdict badge and the statistics window, when it exists,
-    // from the window's world.
+    // Refreshes the verdict badge and the statistics and setup windows, when
+    // they exist, from the window's world.
     void ShowWorldStatistics();
     // The balance marks as the user asked for them, seats included.
     MarkOptions BalanceMarks() const { return {balance_.showMarks, balance_.criteria.seats}; }
-    // The window is going: the statistics window's place and whether it is
-    // open go to the profile.
-    void SaveStatisticsWindow() const;
-    void RestoreStatisticsWindow();
+    // The window is going: the statistics and setup windows' places and
+    // whether they are open go to the profile; at start-up they come back.
+    void SaveSideWindows() const;
+    void RestoreSideWindows();
     // Opens the world a code or share link names; a link that names none is
     // reported and changes nothing. Returns whether a world was opened.
     // name: the world code file's, empty for a code typed, pasted or linked.
@@ -185,6 +187,7 @@ private:
     // as the search has stopped.
     bool closeRequested_ = false;
     CStatisticsDlg* statisticsDlg_ = nullptr;
+    CSetupDlg* setupDlg_ = nullptr;
     CWorldHistory history_;
     // Whether the world on screen came whole from a build or a world code.
     bool worldCodeComplete_ = true;

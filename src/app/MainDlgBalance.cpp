@@ -11,6 +11,7 @@
 #include "app/CommandIds.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
+#include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
 #include "app/WindowPlacement.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kBalanceProfileValue = "balance";
 constexpr const char* kStatisticsPlaceValue = "statisticsWindow";
 constexpr const char* kStatisticsOpenValue = "statisticsWindowOpen";
+constexpr const char* kSetupPlaceValue = "setupWindow";
+constexpr const char* kSetupOpenValue = "setupWindowOpen";
 // Searches shorter than this never show their progress.
 constexpr int kProgressDelayMs = 400;
 // How often a long search lets the window breathe.
@@ -78,8 +81,8 @@ void CMainDlg::OnWorldStatistics() {
         statisticsDlg_->addActions(actions());
         connect(statisticsDlg_, &CStatisticsDlg::PlacesHovered, this,
                 [this](const std::vector<QRectF>& areas) { boardView_->SetHighlights(areas); });
-        statisticsDlg_->RestorePlacement(QByteArray::fromBase64(
-            ReadProfileValue(QString::fromLatin1(kStatisticsPlaceValue), QString()).toLatin1()));
+        statisticsDlg_->RestorePlacement(
+            SavedPlacement(QString::fromLatin1(kStatisticsPlaceValue)));
     } else if (!statisticsDlg_->isVisible()) {
         statisticsDlg_->RestorePlacement(statisticsDlg_->Placement());
     }
@@ -95,21 +98,19 @@ void CMainDlg::OnWorldStatistics() {
     statisticsDlg_->raise();
 }
 
-void CMainDlg::SaveStatisticsWindow() const {
-    if (statisticsDlg_ == nullptr)
-        return;
-    WriteProfileValue(QString::fromLatin1(kStatisticsPlaceValue),
-                      QString::fromLatin1(statisticsDlg_->Placement().toBase64()));
-    WriteProfileValue(QString::fromLatin1(kStatisticsOpenValue),
-                      statisticsDlg_->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+void CMainDlg::SaveSideWindows() const {
+    SavePlacedWindow(statisticsDlg_, QString::fromLatin1(kStatisticsPlaceValue),
+                     QString::fromLatin1(kStatisticsOpenValue));
+    SavePlacedWindow(setupDlg_, QString::fromLatin1(kSetupPlaceValue),
+                     QString::fromLatin1(kSetupOpenValue));
 }
 
-void CMainDlg::RestoreStatisticsWindow() {
+void CMainDlg::RestoreSideWindows() {
     // Once the main window is on screen, so that it comes first.
-    if (ReadProfileValue(QString::fromLatin1(kStatisticsOpenValue), QString()) ==
-        QStringLiteral("1")) {
+    if (WasWindowOpen(QString::fromLatin1(kStatisticsOpenValue)))
         QTimer::singleShot(0, this, &CMainDlg::OnWorldStatistics);
-    }
+    if (WasWindowOpen(QString::fromLatin1(kSetupOpenValue)))
+        QTimer::singleShot(0, this, &CMainDlg::OnSetupSheet);
 }
 
 void CMainDlg::BuildFirstWorld() {
@@ -132,6 +133,28 @@ void CMainDlg::ShowWorldStatistics() {
     boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone), verdict.sentence);
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowStatistics(world_.mainBoard, statistics, verdict);
+    if (setupDlg_ != nullptr)
+        setupDlg_->ShowSheet(world_.mainBoard, model_.ReadSetSelection());
+}
+
+void CMainDlg::OnSetupSheet() {
+    if (setupDlg_ == nullptr) {
+        setupDlg_ = new CSetupDlg(this);
+        KeepFirstFrameOnScreen(*setupDlg_);
+        setupDlg_->addActions(actions());
+        connect(setupDlg_, &CSetupDlg::GuideLit, this, [this](std::vector<QRectF> areas) {
+            boardView_->SetHighlights(std::move(areas), CBoardView::Rest::Faded);
+        });
+        setupDlg_->RestorePlacement(SavedPlacement(QString::fromLatin1(kSetupPlaceValue)));
+    } else if (!setupDlg_->isVisible()) {
+        setupDlg_->RestorePlacement(setupDlg_->Placement());
+    }
+    setupDlg_->ShowSheet(world_.mainBoard, model_.ReadSetSelection());
+    if (runner_.IsRunning())
+        setupDlg_->ShowBuilding();
+    setupDlg_->show();
+    KeepFrameOnScreen(*setupDlg_);
+    setupDlg_->raise();
 }
 
 bool CMainDlg::ChooseBalancedWorld() {

@@ -6,6 +6,7 @@
 #include "app/BoardView.h"
 #include "app/CommandIds.h"
 #include "app/MainDlg.h"
+#include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
 #include "builder/BuildCommand.h"
@@ -47,6 +48,8 @@ void CMainDlg::BuildWorld() {
     boardView_->SetBadge(building.badge, QColor(80, 80, 80), building.sentence);
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowBuilding();
+    if (setupDlg_ != nullptr)
+        setupDlg_->ShowBuilding();
     // The cleared board is the first step; the worker makes its pause, so the
     // window stays responsive even at Slow.
     ShowBuildStep(world_);

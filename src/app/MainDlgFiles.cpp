@@ -59,7 +59,7 @@ void CMainDlg::Initialize(const std::string& commandLine) {
     model_.ApplySettingsText(ReadProfileSettingsText().toStdString());
     ShowModel();
     RestoreBalancePreferences();
-    RestoreStatisticsWindow();
+    RestoreSideWindows();
     if (commandLine.empty()) {
         BuildFirstWorld();
         return;

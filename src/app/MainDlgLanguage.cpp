@@ -11,6 +11,7 @@
 #include "app/Languages.h"
 #include "app/MainDlg.h"
 #include "app/ModelTexts.h"
+#include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 
 namespace hexwright {
@@ -73,17 +74,21 @@ void CMainDlg::Retranslate() {
     binder_.Refresh(true);
     for (QComboBox* combo : findChildren<QComboBox*>())
         WidenComboToItems(*combo);
-    // The statistics window is built anew in the new language, where it was.
-    if (statisticsDlg_ != nullptr) {
-        const bool shown = statisticsDlg_->isVisible();
-        const QByteArray placement = statisticsDlg_->Placement();
-        delete statisticsDlg_;
-        statisticsDlg_ = nullptr;
+    // The side windows are built anew in the new language, where they were.
+    const auto rebuild = [this](auto*& window, void (CMainDlg::*open)()) {
+        if (window == nullptr)
+            return;
+        const bool shown = window->isVisible();
+        const QByteArray placement = window->Placement();
+        delete window;
+        window = nullptr;
         if (shown) {
-            OnWorldStatistics();
-            statisticsDlg_->RestorePlacement(placement);
+            (this->*open)();
+            window->RestorePlacement(placement);
         }
-    }
+    };
+    rebuild(statisticsDlg_, &CMainDlg::OnWorldStatistics);
+    rebuild(setupDlg_, &CMainDlg::OnSetupSheet);
     ShowWorldStatistics();
     setUpdatesEnabled(true);
 }

@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "app/AboutDlg.h"
+#include "app/CoreWords.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
 #include "app/UserDialogs.h"
@@ -16,6 +17,7 @@
 #include "app/WorldVerdict.h"
 #include "render/ImageExport.h"
 #include "render/SceneQt.h"
+#include "render/SetupSheetPage.h"
 #include "render/ShareStrip.h"
 #include "render/SpriteSheets.h"
 #include "render/WholeFile.h"
@@ -58,8 +60,10 @@ QString MissingWritersMessage(const QStringList& missing) {
         .arg(missing.join(QStringLiteral(", ")).toUpper());
 }
 
-// The profile value that remembers whether prints carry the QR code.
+// The profile values that remember whether prints carry the QR code and the
+// setup sheet.
 const QString kPrintQrCodeValue = QStringLiteral("printQrCode");
+const QString kPrintSetupSheetValue = QStringLiteral("printSetupSheet");
 
 // The world fitted into the printable area of a page, composed at the
 // device's resolution up to the largest print scale. With a share link, the
@@ -79,11 +83,26 @@ void DrawPrintedWorld(QPainter& page, QRect printable, const CWorldBoard& board,
     DrawWorldFitted(page, printable, board, SpriteSheetsAtScale(scale), marks);
 }
 
+// The printed pages: the world, then, when given, the setup sheet on a page
+// of its own with the share link's QR code when there is one. False when the
+// device would not start the second page.
+bool DrawPrintedPages(QPainter& page, QPagedPaintDevice& device, QRect printable,
+                      const CWorldBoard& board, MarkOptions marks, const QString& shareLink,
+                      const SetupSheetText* sheet) {
+    DrawPrintedWorld(page, printable, board, marks, shareLink);
+    if (sheet == nullptr)
+        return true;
+    if (!device.newPage())
+        return false;
+    DrawSetupSheet(page, QRectF(printable), *sheet, shareLink);
+    return true;
+}
+
 // Printing to a PDF file: the page is made in memory with the printer's
 // layout, resolution and names, then written whole, so a full disk leaves an
 // existing file as it was. Returns the warning, empty when it was written.
 QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, MarkOptions marks,
-                       const QString& shareLink) {
+                       const QString& shareLink, const SetupSheetText* sheet) {
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     {
@@ -96,7 +115,9 @@ QString PrintToPdfFile(const QPrinter& printer, const CWorldBoard& board, MarkOp
         QPainter page(&pdf);
         if (!page.isActive())
             return PrintFailureMessage(printer);
-        DrawPrintedWorld(page, QRect(0, 0, pdf.width(), pdf.height()), board, marks, shareLink);
+        if (!DrawPrintedPages(page, pdf, QRect(0, 0, pdf.width(), pdf.height()), board, marks,
+                              shareLink, sheet))
+            return PrintFailureMessage(printer);
     }
     const FileWriteResult written =
         WriteWholeFile(NativePath(printer.outputFileName()), encoded.data());
@@ -153,13 +174,24 @@ void CMainDlg::OnPrintWorldImage() {
     QPrinter printer(QPrinter::HighResolution);
     // The print job and the PDF's title carry the world's name.
     printer.setDocName(worldName_.isEmpty() ? tr("Hexwright world") : worldName_);
-    bool withQrCode = ReadProfileValue(kPrintQrCodeValue, QStringLiteral("0")) == "1";
-    if (!dialogs_.ChoosePrinter(this, printer, withQrCode))
+    PrintOptions options{ReadProfileValue(kPrintQrCodeValue, QStringLiteral("0")) == "1",
+                         ReadProfileValue(kPrintSetupSheetValue, QStringLiteral("0")) == "1"};
+    if (!dialogs_.ChoosePrinter(this, printer, options))
         return;
-    WriteProfileValue(kPrintQrCodeValue, withQrCode ? QStringLiteral("1") : QStringLiteral("0"));
-    const QString link = withQrCode ? WorldShareLink() : QString();
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    WriteProfileValue(kPrintQrCodeValue, flag(options.withQrCode));
+    WriteProfileValue(kPrintSetupSheetValue, flag(options.withSetupSheet));
+    const QString link = options.withQrCode ? WorldShareLink() : QString();
+    std::optional<SetupSheetText> sheet;
+    if (options.withSetupSheet) {
+        sheet = WriteSetupSheet(world_.mainBoard,
+                                ListSetup(world_.mainBoard, model_.ReadSetSelection()),
+                                LayOutBoard(world_.mainBoard), WindowWords());
+    }
+    const SetupSheetText* sheetPage = sheet ? &*sheet : nullptr;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString warning = PrintToPdfFile(printer, world_.mainBoard, BalanceMarks(), link);
+        const QString warning =
+            PrintToPdfFile(printer, world_.mainBoard, BalanceMarks(), link, sheetPage);
         if (!warning.isEmpty())
             dialogs_.ShowWarning(this, warning);
         return;
@@ -169,9 +201,11 @@ void CMainDlg::OnPrintWorldImage() {
         dialogs_.ShowWarning(this, PrintFailureMessage(printer));
         return;
     }
-    DrawPrintedWorld(page,
-                     QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
-                     world_.mainBoard, BalanceMarks(), link);
+    if (!DrawPrintedPages(
+            page, printer,
+            QRect(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize()),
+            world_.mainBoard, BalanceMarks(), link, sheetPage))
+        dialogs_.ShowWarning(this, PrintFailureMessage(printer));
     page.end();
 }
 

@@ -126,7 +126,7 @@ QTableWidget* NewSeatTable(QWidget* parent) {
 
 }  // namespace
 
-CStatisticsDlg::CStatisticsDlg(QWidget* parent) : QDialog(parent) {
+CStatisticsDlg::CStatisticsDlg(QWidget* parent) : CPlacedWindow(parent) {
     setWindowTitle(tr("World Statistics"));
     setObjectName(QStringLiteral("worldStatistics"));
     // The figures scroll inside the window when the screen has no room for
@@ -389,16 +389,6 @@ void CStatisticsDlg::ShowVerdict(const WorldVerdict& verdict) {
     }
 }
 
-QByteArray CStatisticsDlg::Placement() const {
-    return isVisible() ? saveGeometry() : placement_;
-}
-
-void CStatisticsDlg::RestorePlacement(const QByteArray& placement) {
-    // Qt moves a place that is no longer on any screen back onto one.
-    if (!placement.isEmpty() && restoreGeometry(placement))
-        placement_ = placement;
-}
-
 void CStatisticsDlg::LightSeat(int row, int column) {
     if (row < 0 || static_cast<size_t>(row) >= seatAreas_.size())
         return;
@@ -419,11 +409,8 @@ bool CStatisticsDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CStatisticsDlg::hideEvent(QHideEvent* event) {
-    // Shown again, a dialog would be centred over its parent; it goes back
-    // where the user left it instead.
-    placement_ = saveGeometry();
     emit PlacesHovered({});
-    QDialog::hideEvent(event);
+    CPlacedWindow::hideEvent(event);
 }
 
 QString CStatisticsDlg::ResourceRowText(int resource) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDialog>
 #include <QRectF>
 #include <array>
 #include <vector>
 
+#include "app/PlacedWindow.h"
 #include "app/WorldVerdict.h"
 #include "balance/WorldStatistics.h"
 #include "board/WorldBoard.h"
@@ -24,7 +24,7 @@ namespace hexwright {
 // below, the best corners and unfair harbours by what players see there, a
 // key to the balance marks, and the verdict. It stays open beside the main
 // dialog and follows every new world.
-class CStatisticsDlg : public QDialog {
+class CStatisticsDlg : public CPlacedWindow {
     Q_OBJECT
 
 public:
@@ -41,10 +41,6 @@ public:
                         const WorldVerdict& verdict);
     // While a build runs: no figures of a world that is not there yet.
     void ShowBuilding();
-
-    // Where the window was last on screen, to restore it next time.
-    QByteArray Placement() const;
-    void RestorePlacement(const QByteArray& placement);
 
     // What the window shows, for tests and for reading aloud.
     QString ResourceRowText(int resource) const;
@@ -86,7 +82,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QLabel* verdict_ = nullptr;
-    QByteArray placement_;
     // The opening: a row per seat with its two corners.
     QTableWidget* seats_ = nullptr;
     std::vector<std::vector<QRectF>> seatAreas_;

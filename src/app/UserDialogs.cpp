@@ -78,7 +78,7 @@ std::optional<FileDialogChoice> CQtUserDialogs::ChooseFile(QWidget* parent,
     return FileDialogChoice{path, filterIndex < 0 ? 0 : filterIndex};
 }
 
-bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) {
+bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) {
     QPrintDialog dialog(&printer, parent);
     // Printing to a PDF file stays offered, also on a machine without printers.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
@@ -91,14 +91,19 @@ bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& wit
         QCoreApplication::translate("UserDialogs", "Print a &QR code of the share link"),
         &shareTab);
     qrCode->setObjectName(QStringLiteral("shareQrCode"));
-    qrCode->setChecked(withQrCode);
+    qrCode->setChecked(options.withQrCode);
     auto* layout = new QVBoxLayout(&shareTab);
     layout->addWidget(qrCode);
+    auto* setupSheet = new QCheckBox(
+        QCoreApplication::translate("CQtUserDialogs", "Print the &setup sheet"), &shareTab);
+    setupSheet->setObjectName(QStringLiteral("printSetupSheet"));
+    setupSheet->setChecked(options.withSetupSheet);
+    layout->addWidget(setupSheet);
     layout->addStretch();
     dialog.setOptionTabs({&shareTab});
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    withQrCode = qrCode->isChecked();
+    options = {qrCode->isChecked(), setupSheet->isChecked()};
     return true;
 }
 

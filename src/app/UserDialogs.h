@@ -26,6 +26,13 @@ struct FileDialogChoice {
     int filterIndex = 0;  // index into the request's filters
 };
 
+// What a print carries besides the board: a QR code of the share link below
+// it, and the setup sheet on a second page.
+struct PrintOptions {
+    bool withQrCode = false;
+    bool withSetupSheet = false;
+};
+
 // The modal questions the program asks: message boxes and file dialogs. The
 // window goes through this interface so tests can answer without blocking.
 class CUserDialogs {
@@ -42,9 +49,9 @@ public:
     virtual std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                        const FileDialogRequest& request) = 0;
     // The print dialog: all pages only, printing to a PDF file offered, no
-    // Help button; false when cancelled. withQrCode shows as a check box for
-    // a QR code of the share link on the page and holds the user's choice.
-    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) = 0;
+    // Help button; false when cancelled. The options show as check boxes and
+    // hold the user's choices.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) = 0;
     // Runs a dialog of the program modally.
     virtual void RunModal(QDialog& dialog) = 0;
     // Opens a web address in the desktop's browser.
@@ -59,7 +66,7 @@ public:
     bool AskYesNoInformation(QWidget* parent, const QString& text) override;
     std::optional<FileDialogChoice> ChooseFile(QWidget* parent,
                                                const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) override;
     void RunModal(QDialog& dialog) override;
     bool OpenUrl(const QUrl& url) override;
 };

@@ -91,17 +91,16 @@ std::string RowWords(const CWorldBoard& board, const SetupLayout& layout, int ro
                 {Figure(row + 1), Joined(hexes, lookup)});
 }
 
-std::string LaidHarbourWords(const CWorldBoard& board, const SetupLayout& layout,
-                             const LaidHarbour& harbour, const WordLookup& lookup) {
+std::string HarbourPlaceWords(const CWorldBoard& board, const SetupLayout& layout,
+                              const LaidHarbour& harbour, const WordLookup& lookup) {
     // A harbour on a sea hex of the board is found by that hex's place too.
     const std::optional<LayoutPlace> on = layout.PlaceOf(harbour.position);
     const std::string facing =
-        on ? Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords",
-                                             "%1 on the sea at row %2, hex %3, facing %4")),
-                  {HarbourWords(harbour.kind, lookup), Figure(on->row + 1), Figure(on->place + 1),
-                   FacingWords(harbour.facing, lookup)})
-           : Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 facing %2")),
-                  {HarbourWords(harbour.kind, lookup), FacingWords(harbour.facing, lookup)});
+        on ? Fill(Say(lookup,
+                      HEXWRIGHT_TEXT("CriterionWords", "on the sea at row %1, hex %2, facing %3")),
+                  {Figure(on->row + 1), Figure(on->place + 1), FacingWords(harbour.facing, lookup)})
+           : Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "facing %1")),
+                  {FacingWords(harbour.facing, lookup)});
     std::vector<std::string> touched;
     for (const HexPosition hex : harbour.touches)
         touched.push_back(PlacedHexWords(board, layout, hex, lookup));
@@ -109,6 +108,13 @@ std::string LaidHarbourWords(const CWorldBoard& board, const SetupLayout& layout
         return facing;
     return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1: %2")),
                 {facing, Joined(touched, lookup)});
+}
+
+std::string LaidHarbourWords(const CWorldBoard& board, const SetupLayout& layout,
+                             const LaidHarbour& harbour, const WordLookup& lookup) {
+    return Fill(
+        Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 %2")),
+        {HarbourWords(harbour.kind, lookup), HarbourPlaceWords(board, layout, harbour, lookup)});
 }
 
 SetupSheetText WriteSetupSheet(const CWorldBoard& board, const SetupList& list,

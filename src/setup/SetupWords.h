@@ -25,7 +25,13 @@ std::string PlacedHexWords(const CWorldBoard& board, const SetupLayout& layout, 
 // "Row 3: sea, wood 6, clay 10, sea".
 std::string RowWords(const CWorldBoard& board, const SetupLayout& layout, int row,
                      const WordLookup& lookup = {});
-// "3:1 harbour facing south-west: wheat 12 (row 4, hex 5), ore 3 (row 4, hex 6)";
+// Where a harbour goes: "facing south-west: wheat 12 (row 4, hex 5), ore 3
+// (row 4, hex 6)", or for one on a sea hex of the board "on the sea at row 3,
+// hex 4, facing ...".
+std::string HarbourPlaceWords(const CWorldBoard& board, const SetupLayout& layout,
+                              const LaidHarbour& harbour, const WordLookup& lookup = {});
+// The harbour and its place: "3:1 harbour facing south-west: wheat 12 (row 4,
+// hex 5), ore 3 (row 4, hex 6)";
 // one on a sea hex of the board also says where: "... on the sea at row 3,
 // hex 4, facing ...".
 std::string LaidHarbourWords(const CWorldBoard& board, const SetupLayout& layout,

@@ -109,11 +109,12 @@ bool IsCompleteWorld(const CWorldBoard& board) {
     return hexes > 0 && FilledHexCount(board) == hexes;
 }
 
-bool CFakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) {
+bool CFakeUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) {
     if (realPrintDialog)
-        return CQtUserDialogs().ChoosePrinter(parent, printer, withQrCode);
+        return CQtUserDialogs().ChoosePrinter(parent, printer, options);
     if (printToPdf.isEmpty())
         return false;
+    options.withSetupSheet = printSetupSheet;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printToPdf);
     return true;

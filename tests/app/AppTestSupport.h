@@ -40,7 +40,7 @@ public:
     }
     // Prints into a PDF file, or cancels when no file is set; with
     // realPrintDialog, shows the program's real print dialog instead.
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer, bool& withQrCode) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) override;
     void RunModal(QDialog& dialog) override {
         modalTitles.append(dialog.windowTitle());
         if (answerModal)
@@ -57,6 +57,8 @@ public:
     QStringList modalTitles;
     QStringList openedUrls;
     QString printToPdf;
+    // The choice the fake print dialog makes for the setup sheet page.
+    bool printSetupSheet = false;
     int chosenFilterIndex = 0;
     bool answerYes = true;
     bool realPrintDialog = false;

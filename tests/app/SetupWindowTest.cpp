@@ -1,0 +1,144 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "AppTestSupport.h"
+#include "app/BoardPlaces.h"
+#include "app/BoardView.h"
+#include "app/CommandIds.h"
+#include "app/SetupDlg.h"
+#include "settings/ControlIds.h"
+
+namespace hexwright {
+namespace {
+
+using namespace ControlId;
+
+class SetupWindowTest : public MainDlgTest {
+protected:
+    CSetupDlg* OpenSetup() {
+        Run(kSetupSheetCommand);
+        auto* setup = dialog_->findChild<CSetupDlg*>();
+        setup->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(setup));
+        return setup;
+    }
+    CBoardView* View() const { return static_cast<CBoardView*>(Control(kBoardView)); }
+    // Where the keyboard's keys go in the window.
+    static QWidget* KeyTarget(CSetupDlg* setup) {
+        return setup->focusWidget() != nullptr ? setup->focusWidget() : setup;
+    }
+
+    // What the guide must light, in order: every hex in row order (a row at a
+    // time when asked), then every harbour.
+    std::vector<std::vector<QRectF>> ExpectedLights(bool byRows) const {
+        const CWorldBoard& board = dialog_->World().mainBoard;
+        std::vector<std::vector<QRectF>> lights;
+        int lastRow = -1;
+        board.ForEachHex([&](int x, int y) {
+            if (!byRows || y != lastRow)
+                lights.emplace_back();
+            lastRow = y;
+            lights.back().push_back(HexArea(board, {x, y}));
+        });
+        board.ForEachFramePosition([&](int x, int y) {
+            if (board.PortKindAt(x, y) >= 0)
+                lights.push_back({HarbourArea(board, {x, y})});
+        });
+        return lights;
+    }
+};
+
+TEST_F(SetupWindowTest, TheSheetListsThePiecesAndRowsAndFollowsEveryWorld) {
+    Open();
+    CSetupDlg* setup = OpenSetup();
+    const QString first = setup->SheetText();
+    EXPECT_TRUE(first.contains("Tiles (")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Number chips (")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Row 1: ")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Then the harbours")) << first.toStdString();
+    Run(kBuildWorldCommand);
+    EXPECT_NE(setup->SheetText(), first);
+}
+
+TEST_F(SetupWindowTest, TheGuideLightsEveryHexAndHarbourOnceForwardAndBack) {
+    Open();
+    CSetupDlg* setup = OpenSetup();
+    for (const bool byRows : {false, true}) {
+        SCOPED_TRACE(byRows ? "by rows" : "by hexes");
+        setup->findChild<QCheckBox*>(QStringLiteral("byRows"))->setChecked(byRows);
+        setup->findChild<QPushButton*>(QStringLiteral("layItOut"))->click();
+        ASSERT_TRUE(setup->IsGuiding());
+        const std::vector<std::vector<QRectF>> expected = ExpectedLights(byRows);
+        std::vector<std::vector<QRectF>> forward{View()->Highlights()};
+        EXPECT_TRUE(View()->RestFaded());
+        for (size_t i = 1; i < expected.size() + 2; ++i) {
+            QTest::keyClick(KeyTarget(setup), Qt::Key_Right);
+            if (setup->StepIndex() + 1 > static_cast<int>(forward.size()))
+                forward.push_back(View()->Highlights());
+        }
+        EXPECT_EQ(forward, expected);
+        EXPECT_FALSE(setup->GuideWhat().isEmpty());
+        std::vector<std::vector<QRectF>> back;
+        while (setup->StepIndex() > 0) {
+            QTest::keyClick(KeyTarget(setup), Qt::Key_Left);
+            back.insert(back.begin(), View()->Highlights());
+        }
+        back.push_back(expected.back());
+        EXPECT_EQ(back, expected);
+        QTest::keyClick(KeyTarget(setup), Qt::Key_Escape);
+        EXPECT_FALSE(setup->IsGuiding());
+        EXPECT_TRUE(setup->isVisible()) << "Escape leaves the guide, not the window";
+        EXPECT_TRUE(View()->Highlights().empty());
+        EXPECT_FALSE(View()->RestFaded());
+    }
+}
+
+TEST_F(SetupWindowTest, ANewWorldOrClosingTheWindowEndsTheGuide) {
+    Open();
+    CSetupDlg* setup = OpenSetup();
+    setup->StartGuide();
+    setup->StepForward();
+    EXPECT_EQ(setup->GuideWhere(), QStringLiteral("Row 1, hex 2"));
+    Run(kBuildWorldCommand);
+    EXPECT_FALSE(setup->IsGuiding());
+    EXPECT_TRUE(View()->Highlights().empty());
+    setup->StartGuide();
+    setup->hide();
+    EXPECT_TRUE(View()->Highlights().empty());
+}
+
+TEST_F(SetupWindowTest, ItReopensWhereAndAsTheUserLeftIt) {
+    Open();
+    CSetupDlg* setup = OpenSetup();
+    const QRect available = setup->screen()->availableGeometry();
+    const QRect place(available.topLeft() + QPoint(60, 40), QSize(560, 600));
+    setup->setGeometry(place);
+    Close();
+    Open();
+    QTest::qWait(0);
+    setup = dialog_->findChild<CSetupDlg*>();
+    ASSERT_NE(setup, nullptr) << "it was open when the window closed";
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setup->geometry(), place);
+}
+
+TEST_F(SetupWindowTest, APrintCanCarryTheSetupSheetOnASecondPage) {
+    Open();
+    for (const bool withSheet : {false, true}) {
+        const QString pdf = FilePath(withSheet ? "with.pdf" : "without.pdf");
+        dialogs_.printToPdf = pdf;
+        dialogs_.printSetupSheet = withSheet;
+        Run(kPrintWorldImageCommand);
+        EXPECT_TRUE(dialogs_.warnings.isEmpty()) << dialogs_.warnings.join("\n").toStdString();
+        const QByteArray bytes = ReadFile(pdf);
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page>>") +
+                      bytes.count("/Type /Page "),
+                  withSheet ? 2 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace hexwright
