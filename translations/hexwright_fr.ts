@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>CQtUserDialogs</name>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -330,14 +337,6 @@
         <translation>Rangée %1 : %2</translation>
     </message>
     <message>
-        <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation>%1 en mer à la rangée %2, case %3, tourné vers le %4</translation>
-    </message>
-    <message>
-        <source>%1 facing %2</source>
-        <translation>%1 tourné vers le %2</translation>
-    </message>
-    <message>
         <source>Setup</source>
         <translation>Mise en place du plateau</translation>
     </message>
@@ -368,6 +367,22 @@
     <message>
         <source>Then the harbours</source>
         <translation>Puis les ports</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, hex %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the sea at row %1, hex %2, facing %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -583,6 +598,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Set&amp;up Sheet	Ctrl+U</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1520,41 @@
     <message>
         <source>Hexwright world</source>
         <translation>Monde Hexwright</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CSetupDlg</name>
+    <message>
+        <source>Setup Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One &amp;row at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lay It Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building a world...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>CQtUserDialogs</name>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -330,14 +337,6 @@
         <translation>Rij %1: %2</translation>
     </message>
     <message>
-        <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation>%1 op zee in rij %2, vak %3, gericht naar het %4</translation>
-    </message>
-    <message>
-        <source>%1 facing %2</source>
-        <translation>%1 gericht naar het %2</translation>
-    </message>
-    <message>
         <source>Setup</source>
         <translation>Opbouw</translation>
     </message>
@@ -368,6 +367,22 @@
     <message>
         <source>Then the harbours</source>
         <translation>Dan de havens</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, hex %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the sea at row %1, hex %2, facing %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -583,6 +598,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Set&amp;up Sheet	Ctrl+U</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1520,41 @@
     <message>
         <source>Hexwright world</source>
         <translation>Hexwright-wereld</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CSetupDlg</name>
+    <message>
+        <source>Setup Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One &amp;row at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lay It Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building a world...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,13 @@
     </message>
 </context>
 <context>
+    <name>CQtUserDialogs</name>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>[Prïñt thë &amp;šëtûp šhëët ~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -329,14 +336,6 @@
         <translation>[Röw %1: %2 ~]</translation>
     </message>
     <message>
-        <source>%1 on the sea at row %2, hex %3, facing %4</source>
-        <translation>[%1 öñ thë šëâ ât röw %2, hëx %3, fâçïñg %4 ~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>%1 facing %2</source>
-        <translation>[%1 fâçïñg %2 ~]</translation>
-    </message>
-    <message>
         <source>Setup</source>
         <translation>[Sëtûp ~]</translation>
     </message>
@@ -367,6 +366,22 @@
     <message>
         <source>Then the harbours</source>
         <translation>[Thëñ thë hârböûrš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>[Röw %1 ~]</translation>
+    </message>
+    <message>
+        <source>Row %1, hex %2</source>
+        <translation>[Röw %1, hëx %2 ~~]</translation>
+    </message>
+    <message>
+        <source>on the sea at row %1, hex %2, facing %3</source>
+        <translation>[öñ thë šëâ ât röw %1, hëx %2, fâçïñg %3 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>facing %1</source>
+        <translation>[fâçïñg %1 ~]</translation>
     </message>
 </context>
 <context>
@@ -582,6 +597,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>[&amp;Hëlp ~]</translation>
+    </message>
+    <message>
+        <source>Set&amp;up Sheet	Ctrl+U</source>
+        <translation>[Sët&amp;ûp Shëët ~~]	Ctrl+U</translation>
     </message>
 </context>
 <context>
@@ -1484,6 +1503,41 @@
     <message>
         <source>Hexwright world</source>
         <translation>[Hëxwrïght wörld ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>hexwright::CSetupDlg</name>
+    <message>
+        <source>Setup Sheet</source>
+        <translation>[Sëtûp Shëët ~~]</translation>
+    </message>
+    <message>
+        <source>One &amp;row at a time</source>
+        <translation>[Öñë &amp;röw ât â tïmë ~~~~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Lay It Out</source>
+        <translation>[&amp;Lâÿ Ït Öût ~~]</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>[&amp;Bâçk ~]</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>[&amp;Nëxt ~]</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>[&amp;Döñë ~]</translation>
+    </message>
+    <message>
+        <source>Building a world...</source>
+        <translation>[Bûïldïñg â wörld... ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>[Stëp %1 öf %2 ~~]</translation>
     </message>
 </context>
 <context>
