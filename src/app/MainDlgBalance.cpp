@@ -145,7 +145,10 @@ void CMainDlg::OnSetupSheet() {
         connect(setupDlg_, &CSetupDlg::GuideLit, this, [this](std::vector<QRectF> areas) {
             boardView_->SetHighlights(std::move(areas), CBoardView::Rest::Faded);
         });
-        setupDlg_->RestorePlacement(SavedPlacement(QString::fromLatin1(kSetupPlaceValue)));
+        const QByteArray placement = SavedPlacement(QString::fromLatin1(kSetupPlaceValue));
+        if (placement.isEmpty())
+            setupDlg_->PlaceBeside(*this);
+        setupDlg_->RestorePlacement(placement);
     } else if (!setupDlg_->isVisible()) {
         setupDlg_->RestorePlacement(setupDlg_->Placement());
     }

@@ -1,10 +1,12 @@
 #include "app/SetupDlg.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -75,15 +77,18 @@ CSetupDlg::CSetupDlg(QWidget* parent) : CPlacedWindow(parent) {
     where_ = new QLabel(guidePage);
     where_->setObjectName(QStringLiteral("guideWhere"));
     where_->setWordWrap(true);
+    // Read across the table: the hex's place large, what goes there larger.
+    // The window's font may be sized in pixels, so the sizes start from what
+    // it resolves to.
     QFont whereFont = where_->font();
-    whereFont.setPointSizeF(whereFont.pointSizeF() * 1.4);
+    whereFont.setPointSizeF(QFontInfo(whereFont).pointSizeF() * 1.6);
     where_->setFont(whereFont);
     what_ = new QLabel(guidePage);
     what_->setObjectName(QStringLiteral("guideWhat"));
     what_->setWordWrap(true);
     what_->setAlignment(Qt::AlignCenter);
     QFont large = what_->font();
-    large.setPointSizeF(large.pointSizeF() * 3.0);
+    large.setPointSizeF(QFontInfo(large).pointSizeF() * 3.0);
     large.setBold(true);
     what_->setFont(large);
     progress_ = new QLabel(guidePage);
@@ -118,6 +123,16 @@ CSetupDlg::CSetupDlg(QWidget* parent) : CPlacedWindow(parent) {
     const int line = fontMetrics().height();
     resize(line * 36, line * 30);
     FitToScreen(*this);
+}
+
+void CSetupDlg::PlaceBeside(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect available = window.screen()->availableGeometry();
+    const int width = frameGeometry().width();
+    if (frame.right() + width < available.right())
+        move(frame.right() + 1, frame.top());
+    else if (frame.left() - width >= available.left())
+        move(frame.left() - width, frame.top());
 }
 
 void CSetupDlg::ShowSheet(const CWorldBoard& board, const std::optional<SetSelection>& sets) {

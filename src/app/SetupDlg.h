@@ -29,6 +29,9 @@ class CSetupDlg : public CPlacedWindow {
 public:
     explicit CSetupDlg(QWidget* parent = nullptr);
 
+    // Where the window first shows: beside the given window, so that the
+    // board stays in sight, where the screen has room.
+    void PlaceBeside(const QWidget& window);
     // The sets name the boxes pieces come from, when known.
     void ShowSheet(const CWorldBoard& board, const std::optional<SetSelection>& sets);
     // While a build runs: no sheet of a world that is not there yet.
