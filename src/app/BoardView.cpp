@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kBadgeInset = 6;
 constexpr int kBadgePadding = 5;
-// The open sea along the top of every frame, in canvas pixels: below the
-// frame's border and above the first row of hexes, which starts at 42.
-constexpr double kSeaStripTop = 12;
-constexpr double kSeaStripBottom = 40;
-constexpr double kSeaStripRight = 12;
+// The open sea along the top and the bottom of every frame, in canvas
+// pixels: inside the frame's border and clear of the hexes, which start 42
+// below the canvas's top and end at least 41 above its bottom.
+constexpr double kFrameBorder = 12;
+constexpr double kSeaStripHeight = 28;
 const QColor kHighlightColour(0, 200, 255);
 // Over the rest of the board while the guided layout lights a piece: paler,
 // still readable.
@@ -114,7 +114,7 @@ CBoardView::BadgeLayout CBoardView::LayOutBadge() const {
     }
     // The open sea along the frame's top or bottom, where it covers the
     // fewest harbours: right, left or in the middle.
-    const double stripHeight = (kSeaStripBottom - kSeaStripTop) * fit;
+    const double stripHeight = kSeaStripHeight * fit;
     const int room = static_cast<int>(stripHeight) - kBadgePadding;
     if (QFontMetrics(font).height() > room)
         font.setPixelSize(std::max(6, room * 4 / 5));
@@ -128,10 +128,10 @@ CBoardView::BadgeLayout CBoardView::LayOutBadge() const {
             harbours.emplace_back(at * fit, QSizeF(ToQt(kPortSize)) * fit);
         }
     });
-    const double left = kSeaStripRight * fit;
-    const double right = (canvas.width() - kSeaStripRight) * fit - size.width();
-    const double middles[] = {(kSeaStripTop * fit + stripHeight / 2),
-                              (canvas.height() - kSeaStripBottom) * fit + stripHeight / 2};
+    const double left = kFrameBorder * fit;
+    const double right = (canvas.width() - kFrameBorder) * fit - size.width();
+    const double middles[] = {kFrameBorder * fit + stripHeight / 2,
+                              (canvas.height() - kFrameBorder) * fit - stripHeight / 2};
     QRect best;
     int fewest = std::numeric_limits<int>::max();
     for (const double middle : middles) {
