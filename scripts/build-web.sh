@@ -30,7 +30,7 @@ fi
 for sheets in "$native"/sheets/*x; do
   [ -d "$sheets" ] && cp -r "$sheets" "$out"/sheets/
 done
-cp "$root"/resources/icons/hexwright-{128,192,512,maskable-512}.png "$out"/icons/
+cp "$root"/resources/icons/hexwright-{32,192,512,maskable-512}.png "$out"/icons/
 
 # The sheets as near-lossless WebP (level 60), which every browser the page
 # serves decodes: no pixel of any sheet moves by more than 8 on a channel,

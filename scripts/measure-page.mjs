@@ -99,7 +99,7 @@ async function measureFirstBoard() {
 // default mobile settings and simulated throttling.
 function measureLighthouse() {
   const lighthouse = fileURLToPath(new URL('../node_modules/.bin/lighthouse', import.meta.url));
-  const chromeFlags = ['--headless=new', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])].join(' ');
+  const chromeFlags = ['--headless=new', '--disable-gpu', '--disable-dev-shm-usage', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])].join(' ');
   const reports = [];
   for (let run = 0; run < lighthouseRuns; ++run) {
     const json = execFileSync(lighthouse, [compressing.url, '--output=json', '--quiet', `--chrome-flags=${chromeFlags}`,

@@ -432,6 +432,42 @@ describe('every player', () => {
     }
   });
 
+  // A wake lock the test controls: it counts requests, and refuses them when told to.
+  function fakeWakeLock() {
+    globalThis.wakeRequests = 0;
+    Object.defineProperty(navigator, 'wakeLock', { value: { request: async () => {
+      globalThis.wakeRequests += 1;
+      if (globalThis.refuseWakeLock) throw new DOMException('refused', 'NotAllowedError');
+      const lock = new EventTarget();
+      lock.release = async () => { lock.released = true; lock.dispatchEvent(new Event('release')); };
+      globalThis.lastLock = lock;
+      return lock;
+    } } });
+  }
+
+  test('the screen stays awake while a board is shown, again once the page shows again, until the switch says no', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.addInitScript(fakeWakeLock);
+    const page = await context.newPage();
+    page.on('pageerror', (error) => assert.fail(error.message));
+    await page.goto(`${base}#w=${code}&v=1`);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.evaluate(() => globalThis.wakeRequests), 1);
+    // Hidden, the browser lets the lock go; shown again, the page takes it again.
+    await page.evaluate(async () => {
+      await globalThis.lastLock.release();
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => globalThis.wakeRequests === 2);
+    await page.setChecked('#awake', false);
+    assert.equal(await page.evaluate(() => globalThis.lastLock.released), true);
+    // A refusal leaves the page as it was, with no error.
+    await page.evaluate(() => { globalThis.refuseWakeLock = true; });
+    await page.setChecked('#awake', true);
+    await page.waitForFunction(() => globalThis.wakeRequests === 3);
+    await context.close();
+  });
+
   test('colours follow the system, and the switch overrides it for the next visit', async () => {
     const page = await openPage(browser, `${base}#w=${code}&v=1`, { colorScheme: 'dark' });
     const paper = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
@@ -447,13 +483,24 @@ describe('every player', () => {
 });
 
 describe('screenshots', { skip: !process.env.HEXWRIGHT_SCREENSHOTS }, () => {
-  test('phone and desktop', async () => {
+  test('phone, landscape phone, tablet and desktop, light and dark, and the board in words', async () => {
     const code = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
-    for (const [name, options] of [['phone-390x844-dpr3', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
-      ['desktop-1280x800-dpr1', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]]) {
-      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
-      await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}.png`) });
-      await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}-full.png`), fullPage: true });
+    const touch = { isMobile: true, hasTouch: true };
+    const screens = [['phone-390x844', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch }],
+      ['landscape-844x390', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...touch }],
+      ['tablet-768x1024', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...touch }],
+      ['desktop-1280x800', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]];
+    for (const [name, options] of screens) {
+      for (const colorScheme of ['light', 'dark']) {
+        const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
+        await page.waitForSelector('#board[data-sharp]');
+        await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}-${colorScheme}.png`) });
+        await page.context().close();
+      }
     }
+    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const words = await page.$eval('#board-words', (element) => element.innerText);
+    fs.writeFileSync(path.join(process.env.HEXWRIGHT_SCREENSHOTS, 'web-board-in-words.txt'),
+      `${await page.getAttribute('#board', 'aria-label')}\n${words}\n${await page.textContent('#announce')}\n`);
   });
 });
