@@ -32,7 +32,7 @@ LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PAT
 # marked('text') in a table translated later.
 PAGE_CALL = re.compile(
     r"""\b(?:t|marked)\(\s*(?P<q>['"])(?P<text>(?:\\.|(?!(?P=q)).)*)(?P=q)\s*(?:,\s*\{(?P<options>[^}]*)\})?""")
-PAGE_ATTRIBUTE = re.compile(r'data-i18n(?:-label)?="([^"]*)"')
+PAGE_ATTRIBUTE = re.compile(r'data-i18n(?:-label|-placeholder)?="([^"]*)"')
 PAGE_CONTEXT_OPTION = re.compile(r"""context:\s*['"]([A-Za-z]+)['"]""")
 PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
 # An accelerator: & before a letter or digit, not the && of a literal &.

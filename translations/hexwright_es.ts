@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Print the &amp;setup sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -370,19 +363,19 @@
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Row %1, hex %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, casilla %2</translation>
     </message>
     <message>
         <source>on the sea at row %1, hex %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>en el mar en la fila %1, casilla %2, mirando al %3</translation>
     </message>
     <message>
         <source>facing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mirando al %1</translation>
     </message>
 </context>
 <context>
@@ -601,7 +594,7 @@
     </message>
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho&amp;ja de montaje	Ctrl+U</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1034,23 @@
     </message>
     <message>
         <source>It read: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Decía: «%1»</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>(empty: a new one each build)</source>
+        <translation>(vacía: una nueva en cada generación)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>al azar</translation>
+    </message>
+    <message>
+        <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
+        <translation>Funciona sin conexión una vez cargado. Sin cookies ni rastreo: el mundo vive en el enlace.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1197,10 @@
     <message>
         <source>Print a &amp;QR code of the share link</source>
         <translation>Imprimir un código &amp;QR del enlace</translation>
+    </message>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>Imprimir la &amp;hoja de montaje</translation>
     </message>
 </context>
 <context>
@@ -1526,35 +1539,35 @@
     <name>hexwright::CSetupDlg</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de montaje</translation>
     </message>
     <message>
         <source>One &amp;row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Una &amp;fila cada vez</translation>
     </message>
     <message>
         <source>&amp;Lay It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colocar</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hecho</translation>
     </message>
     <message>
         <source>Building a world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando un mundo...</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Print the &amp;setup sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -370,19 +363,19 @@
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1</translation>
     </message>
     <message>
         <source>Row %1, hex %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, case %2</translation>
     </message>
     <message>
         <source>on the sea at row %1, hex %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>en mer à la rangée %1, case %2, tourné vers le %3</translation>
     </message>
     <message>
         <source>facing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tourné vers le %1</translation>
     </message>
 </context>
 <context>
@@ -601,7 +594,7 @@
     </message>
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiche de mise en place	Ctrl+U</translation>
     </message>
 </context>
 <context>
@@ -1041,7 +1034,23 @@
     </message>
     <message>
         <source>It read: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenait : « %1 »</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>(empty: a new one each build)</source>
+        <translation>(vide : une nouvelle à chaque génération)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>au hasard</translation>
+    </message>
+    <message>
+        <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
+        <translation>Fonctionne hors ligne une fois chargé. Ni cookies ni pistage : le monde tient dans le lien.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1197,10 @@
     <message>
         <source>Print a &amp;QR code of the share link</source>
         <translation>Imprimer un code &amp;QR du lien de partage</translation>
+    </message>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>Imprimer la &amp;fiche de mise en place</translation>
     </message>
 </context>
 <context>
@@ -1526,35 +1539,35 @@
     <name>hexwright::CSetupDlg</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de mise en place</translation>
     </message>
     <message>
         <source>One &amp;row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Une &amp;rangée à la fois</translation>
     </message>
     <message>
         <source>&amp;Lay It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disposer</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Building a world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération d’un monde...</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
 </context>
 <context>

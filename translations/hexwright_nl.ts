@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Print the &amp;setup sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -370,19 +363,19 @@
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1</translation>
     </message>
     <message>
         <source>Row %1, hex %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, vak %2</translation>
     </message>
     <message>
         <source>on the sea at row %1, hex %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>op zee in rij %1, vak %2, gericht naar het %3</translation>
     </message>
     <message>
         <source>facing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gericht naar het %1</translation>
     </message>
 </context>
 <context>
@@ -601,7 +594,7 @@
     </message>
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opbouwblad	Ctrl+U</translation>
     </message>
 </context>
 <context>
@@ -692,7 +685,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Instellingen</translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1041,7 +1034,23 @@
     </message>
     <message>
         <source>It read: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Er stond: ‘%1’</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwaarde</translation>
+    </message>
+    <message>
+        <source>(empty: a new one each build)</source>
+        <translation>(leeg: bij elke bouw een nieuwe)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>willekeurig</translation>
+    </message>
+    <message>
+        <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
+        <translation>Werkt offline zodra hij geladen is. Geen cookies, geen tracking: de wereld zit in de link.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1197,10 @@
     <message>
         <source>Print a &amp;QR code of the share link</source>
         <translation>&amp;QR-code van de deellink afdrukken</translation>
+    </message>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>Het &amp;opbouwblad afdrukken</translation>
     </message>
 </context>
 <context>
@@ -1526,35 +1539,35 @@
     <name>hexwright::CSetupDlg</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbouwblad</translation>
     </message>
     <message>
         <source>One &amp;row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén &amp;rij tegelijk</translation>
     </message>
     <message>
         <source>&amp;Lay It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitleggen</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klaar</translation>
     </message>
     <message>
         <source>Building a world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Een wereld bouwen...</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap %1 van %2</translation>
     </message>
 </context>
 <context>

@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Print the &amp;setup sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -370,19 +363,19 @@
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd %1</translation>
     </message>
     <message>
         <source>Row %1, hex %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rząd %1, heks %2</translation>
     </message>
     <message>
         <source>on the sea at row %1, hex %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>na morzu w rzędzie %1, heks %2, zwrócony na %3</translation>
     </message>
     <message>
         <source>facing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrócony na %1</translation>
     </message>
 </context>
 <context>
@@ -601,7 +594,7 @@
     </message>
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
-        <translation>&amp;Arkusz rozstawienia	Ctrl+U</translation>
+        <translation>Plan &amp;rozkładania	Ctrl+U</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1037,23 @@
     </message>
     <message>
         <source>It read: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano: „%1”</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Ziarno</translation>
+    </message>
+    <message>
+        <source>(empty: a new one each build)</source>
+        <translation>(puste: nowe przy każdej budowie)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>losowe</translation>
+    </message>
+    <message>
+        <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
+        <translation>Po wczytaniu działa bez sieci. Bez ciasteczek i śledzenia: świat mieści się w linku.</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1200,10 @@
     <message>
         <source>Print a &amp;QR code of the share link</source>
         <translation>Wydrukuj kod &amp;QR linku</translation>
+    </message>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>Wydrukuj &amp;plan rozkładania</translation>
     </message>
 </context>
 <context>
@@ -1534,35 +1547,35 @@
     <name>hexwright::CSetupDlg</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan rozkładania</translation>
     </message>
     <message>
         <source>One &amp;row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rząd po rzędzie</translation>
     </message>
     <message>
         <source>&amp;Lay It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Układaj</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstecz</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>Building a world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowanie świata...</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -12,13 +12,6 @@
     </message>
 </context>
 <context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Print the &amp;setup sheet</source>
-        <translation>[Prïñt thë &amp;šëtûp šhëët ~~~~~~]</translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -1036,6 +1029,22 @@
         <source>It read: “%1”</source>
         <translation>[Ït rëâd: “%1” ~~]</translation>
     </message>
+    <message>
+        <source>Seed</source>
+        <translation>[Sëëd ~]</translation>
+    </message>
+    <message>
+        <source>(empty: a new one each build)</source>
+        <translation>[(ëmptÿ: â ñëw öñë ëâçh bûïld) ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>[râñdöm ~]</translation>
+    </message>
+    <message>
+        <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
+        <translation>[Wörkš öfflïñë öñçë löâdëd. Nö çöökïëš, ñö trâçkïñg: thë wörld lïvëš ïñ thë lïñk. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1181,6 +1190,10 @@
     <message>
         <source>Print a &amp;QR code of the share link</source>
         <translation>[Prïñt â &amp;QR çödë öf thë šhârë lïñk ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>[Prïñt thë &amp;šëtûp šhëët ~~~~~~]</translation>
     </message>
 </context>
 <context>

@@ -13,13 +13,6 @@
     </message>
 </context>
 <context>
-    <name>CQtUserDialogs</name>
-    <message>
-        <source>Print the &amp;setup sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ControlTips</name>
     <message>
         <source>The pieces at hand: the sets you own, and the tiles, chips and ports a build may draw from them.</source>
@@ -370,19 +363,19 @@
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行</translation>
     </message>
     <message>
         <source>Row %1, hex %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行第 %2 格</translation>
     </message>
     <message>
         <source>on the sea at row %1, hex %2, facing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>在海上第 %1 行第 %2 格,朝向%3</translation>
     </message>
     <message>
         <source>facing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>朝向%1</translation>
     </message>
 </context>
 <context>
@@ -601,7 +594,7 @@
     </message>
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>摆放表(&amp;U)	Ctrl+U</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1031,23 @@
     </message>
     <message>
         <source>It read: “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>读到的内容: “%1”</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>种子</translation>
+    </message>
+    <message>
+        <source>(empty: a new one each build)</source>
+        <translation>(留空: 每次生成使用新种子)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
+        <translation>加载后可离线使用。没有 Cookie,没有跟踪: 世界就在链接里。</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1194,10 @@
     <message>
         <source>Print a &amp;QR code of the share link</source>
         <translation>打印分享链接的二维码(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Print the &amp;setup sheet</source>
+        <translation>打印摆放表(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1518,35 +1531,35 @@
     <name>hexwright::CSetupDlg</name>
     <message>
         <source>Setup Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>摆放表</translation>
     </message>
     <message>
         <source>One &amp;row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>逐行(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Lay It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>摆出(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成(&amp;D)</translation>
     </message>
     <message>
         <source>Building a world...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成世界...</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步,共 %2 步</translation>
     </message>
 </context>
 <context>

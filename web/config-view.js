@@ -40,8 +40,8 @@ const groups = [
 
 // The names of the lists that share a row with another, for screen readers.
 const extraNames = {
-  1039: t('Initial islands, die'), 1040: t('Initial islands, extra die'), 1041: t('Initial islands, bonus'),
-  1043: t('Remaining islands, bonus'),
+  1039: marked('Initial islands, die'), 1040: marked('Initial islands, extra die'), 1041: marked('Initial islands, bonus'),
+  1043: marked('Remaining islands, bonus'),
 };
 const sliders = new Set([1027, 1044]);
 
@@ -54,7 +54,10 @@ function controlOf(page, id, first) {
   control.id = controlId(page, id);
   control.dataset.page = page;
   control.dataset.id = String(id);
-  if (!first) control.setAttribute('aria-label', extraNames[id]);
+  if (!first) {
+    control.setAttribute('aria-label', t(extraNames[id]));
+    control.dataset.i18nLabel = extraNames[id];
+  }
   return control;
 }
 
@@ -66,13 +69,14 @@ export function drawConfiguration(container) {
     group.open = open;
     const summary = document.createElement('summary');
     summary.textContent = t(title);
+    summary.dataset.i18n = title;
     group.append(summary);
     for (const [caption, ...parts] of rows) {
       const row = document.createElement('div');
       row.className = 'field config';
       const label = document.createElement('label');
       label.htmlFor = controlId(...parts.find(Array.isArray));
-      if (typeof caption === 'string') label.textContent = t(caption);
+      if (typeof caption === 'string') Object.assign(label, { textContent: t(caption) }).dataset.i18n = caption;
       else label.id = labelId(caption.label);
       const line = document.createElement('div');
       line.className = 'controls';

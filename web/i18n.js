@@ -14,7 +14,8 @@
 //   modelText('Sea Tiles: 12/30')                 a text of the core's configuration model
 //
 // In index.html an element with data-i18n="English text" shows that text
-// translated; data-i18n-label="..." does the same for its aria-label.
+// translated; data-i18n-label="..." and data-i18n-placeholder="..." do the same for
+// its aria-label and placeholder.
 
 export const LANGUAGES = [
   { code: 'en', name: 'English' },
@@ -164,6 +165,9 @@ function translateElements(root) {
   for (const element of root.querySelectorAll('[data-i18n]')) element.textContent = t(element.dataset.i18n);
   for (const element of root.querySelectorAll('[data-i18n-label]')) {
     element.setAttribute('aria-label', t(element.dataset.i18nLabel));
+  }
+  for (const element of root.querySelectorAll('[data-i18n-placeholder]')) {
+    element.setAttribute('placeholder', t(element.dataset.i18nPlaceholder));
   }
 }
 

@@ -95,7 +95,7 @@ bool CQtUserDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOpti
     auto* layout = new QVBoxLayout(&shareTab);
     layout->addWidget(qrCode);
     auto* setupSheet = new QCheckBox(
-        QCoreApplication::translate("CQtUserDialogs", "Print the &setup sheet"), &shareTab);
+        QCoreApplication::translate("UserDialogs", "Print the &setup sheet"), &shareTab);
     setupSheet->setObjectName(QStringLiteral("printSetupSheet"));
     setupSheet->setChecked(options.withSetupSheet);
     layout->addWidget(setupSheet);
