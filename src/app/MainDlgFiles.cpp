@@ -57,6 +57,8 @@ void CMainDlg::Initialize(const std::string& commandLine) {
     model_.Slider(kHillSlider).SetRange(0, 100);
     model_.Slider(kHillSlider).SetTickFrequency(10);
     model_.ApplySettingsText(ReadProfileSettingsText().toStdString());
+    if (const std::optional<QString> problem = ProfileProblem())
+        QTimer::singleShot(0, this, [this, note = *problem] { dialogs_.ShowWarning(this, note); });
     ShowModel();
     RestoreBalancePreferences();
     RestoreSideWindows();
@@ -168,7 +170,7 @@ void CMainDlg::OnLoadSettings() {
 }
 
 void CMainDlg::ApplySettingsFile(const std::string& line) {
-    const int fallbacks = model_.ApplySettingsText(line);
+    const int fallbacks = static_cast<int>(model_.ApplySettingsText(line).size());
     ShowModel();
     if (fallbacks == 0)
         return;

@@ -1,10 +1,15 @@
 #include "app/Profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <optional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 #include "render/WholeFile.h"
 
@@ -13,6 +18,49 @@ namespace hexwright {
 namespace {
 
 constexpr const char* kSettingsValue = "settings";
+
+// Far more than the profile ever holds (a settings text, a few addresses,
+// folders and window places), far less than a runaway file.
+constexpr qint64 kLargestProfile = 1024 * 1024;
+
+#ifndef Q_OS_WIN
+// Where Qt keeps the profile, worked out without opening it: Qt reads a
+// settings file as soon as the settings object is made, and one that is a
+// pipe or a device would hang the program there, or fill its memory. The
+// file of a name no profile has lies in the same folder.
+QString ProfileFilePath() {
+    const QString beside =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Hexwright.none"))
+            .fileName();
+    return QFileInfo(beside).dir().filePath(QStringLiteral("Hexwright.conf"));
+}
+#endif
+
+}  // namespace
+
+std::optional<QString> ProfileProblem() {
+#ifdef Q_OS_WIN
+    return std::nullopt;
+#else
+    struct stat status {};
+    const QByteArray path = QFile::encodeName(ProfileFilePath());
+    if (::stat(path.constData(), &status) != 0)
+        return std::nullopt;  // no profile yet: the first save makes one
+    if (S_ISREG(status.st_mode) && status.st_size <= kLargestProfile)
+        return std::nullopt;
+    const char* const text =
+        S_ISREG(status.st_mode)
+            ? QT_TRANSLATE_NOOP("Profile",
+                                "The profile %1 is larger than any profile Hexwright writes, so "
+                                "Hexwright starts with its defaults and leaves it as it is.")
+            : QT_TRANSLATE_NOOP("Profile",
+                                "The profile %1 is not a file but a pipe or a device, so "
+                                "Hexwright starts with its defaults and leaves it as it is.");
+    return QCoreApplication::translate("Profile", text).arg(QFile::decodeName(path));
+#endif
+}
+
+namespace {
 
 // Built where it is used: the profile is read once at start and written once
 // at the end, so there is no settings object to keep alive in between.
@@ -45,6 +93,8 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
 // may leave it empty or cut short. A file that holds any value ends with a
 // line end, so a file without one is put back as it was.
 void SetProfileValue(const QString& name, const QString& value) {
+    if (ProfileProblem())
+        return;
     QSettings profile = OpenProfile();
     const QString path = profile.fileName();
     const std::optional<QByteArray> before = ReadWholeFile(path);
@@ -64,7 +114,7 @@ void SetProfileValue(const QString& name, const QString& value) {
 }  // namespace
 
 QString ReadProfileSettingsText() {
-    return ValueText(OpenProfile().value(kSettingsValue));
+    return ReadProfileValue(QString::fromLatin1(kSettingsValue), QString());
 }
 
 void WriteProfileSettingsText(const QString& text) {
@@ -72,7 +122,7 @@ void WriteProfileSettingsText(const QString& text) {
 }
 
 QString StartFolder(const QString& kind) {
-    const QString folder = ValueText(OpenProfile().value(QStringLiteral("folders/") + kind));
+    const QString folder = ReadProfileValue(QStringLiteral("folders/") + kind, QString());
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
@@ -81,6 +131,8 @@ void RememberFolder(const QString& kind, const QString& chosenFile) {
 }
 
 QString ReadProfileValue(const QString& name, const QString& fallback) {
+    if (ProfileProblem())
+        return fallback;
     const QSettings profile = OpenProfile();
     return profile.contains(name) ? ValueText(profile.value(name)) : fallback;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace hexwright {
 
@@ -8,6 +9,11 @@ namespace hexwright {
 // HKEY_CURRENT_USER\Software\Hexwright, elsewhere Qt's settings file for
 // "Hexwright". It holds the autosaved settings text, the web addresses the
 // program opens and the folders its file dialogs start in.
+// Why the profile cannot be used (it is a pipe, a device or a huge file), for
+// the user; nothing when it can. An unusable profile is neither read nor
+// written: the program starts with its defaults and keeps them to itself.
+std::optional<QString> ProfileProblem();
+
 QString ReadProfileSettingsText();
 void WriteProfileSettingsText(const QString& text);
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "LinkBase.h"
 #include "Version.h"
@@ -18,7 +20,9 @@
 #include "cli/CliImage.h"
 #include "cli/CliOptions.h"
 #include "cli/ProgressLine.h"
+#include "cli/TerminalText.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
 #include "setup/SetupWords.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
@@ -28,21 +32,51 @@ namespace hexwright {
 
 namespace {
 
+// "4, 9 and 12 to 44": field numbers, runs of three or more as ranges.
+std::string FieldList(const std::vector<int>& fields) {
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < fields.size();) {
+        size_t end = i;
+        while (end + 1 < fields.size() && fields[end + 1] == fields[end] + 1)
+            ++end;
+        if (end >= i + 2) {
+            parts.push_back(std::to_string(fields[i]) + " to " + std::to_string(fields[end]));
+        } else {
+            for (size_t k = i; k <= end; ++k)
+                parts.push_back(std::to_string(fields[k]));
+        }
+        i = end + 1;
+    }
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
+}
+
 // A fresh model with the settings text of the options applied, as the window
-// applies its saved settings at start-up. nullopt when the settings file
-// cannot be opened (after reporting it).
+// applies its saved settings at start-up; a settings text given with fields
+// that could not be read is built all the same, and the fields are named on
+// standard error. nullopt when the settings file cannot be opened (after
+// reporting it).
 std::optional<CSettingsModel> ConfiguredModel(const CliOptions& options, std::ostream& err) {
     std::string text = options.settingsText.value_or("");
     if (options.settingsFile) {
         std::optional<std::string> line = ReadFirstLine(*options.settingsFile);
         if (!line) {
-            err << "Could not open the file: " << *options.settingsFile << "\n";
+            err << "Could not open the file: " << EscapeControls(*options.settingsFile) << "\n";
             return std::nullopt;
         }
         text = std::move(*line);
     }
     CSettingsModel model;
-    model.ApplySettingsText(text);
+    const std::vector<int> defaulted = model.ApplySettingsText(text);
+    if ((options.settingsText || options.settingsFile) && !defaulted.empty()) {
+        const bool one = defaulted.size() == 1;
+        err << "hexwright-cli: warning: settings field" << (one ? " " : "s ")
+            << FieldList(defaulted) << " of " << kSettingsFieldCount
+            << (one ? " is missing or unreadable and took its default\n"
+                    : " are missing or unreadable and took their defaults\n");
+    }
     return model;
 }
 
@@ -85,7 +119,8 @@ int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::
                                                sheet ? &*sheet : nullptr});
     if (error.empty())
         return kExitSuccess;
-    err << "Could not save the image " << *options.imageFile << ": " << error << "\n";
+    err << "Could not save the image " << EscapeControls(*options.imageFile) << ": " << error
+        << "\n";
     return kExitWriteFailed;
 }
 
@@ -412,7 +447,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
            bool errIsTerminal) {
     const CliParse parse = ParseCliArguments(arguments);
     if (!parse.options) {
-        err << "hexwright-cli: " << parse.error << "\n" << CliUsage();
+        err << "hexwright-cli: " << EscapeControls(parse.error) << "\n" << CliUsage();
         return kExitUsage;
     }
     errno = 0;

@@ -97,8 +97,9 @@ public:
 
     std::string BuildSettingsText() const;
     // Applies each field of the text, a field that is missing or out of
-    // range taking its fallback. Returns how many took it.
-    int ApplySettingsText(std::string_view text);
+    // range taking its fallback. Returns the fields that took it, numbered
+    // from 1 in the text's order.
+    std::vector<int> ApplySettingsText(std::string_view text);
 
 private:
     std::vector<CComboModel> combos_;

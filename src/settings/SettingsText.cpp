@@ -207,10 +207,10 @@ std::string CSettingsModel::BuildSettingsText() const {
     return text;
 }
 
-int CSettingsModel::ApplySettingsText(std::string_view text) {
+std::vector<int> CSettingsModel::ApplySettingsText(std::string_view text) {
     const std::array<int32_t, kSettingsFieldCount> values = ParseSettingsValues(text);
     MainCombo(kPresetList).Select(0);
-    int fallbacks = 0;
+    std::vector<int> fallbacks;
     for (int i = 0; i < kSettingsFieldCount; ++i) {
         const SettingsField& field = kFields[i];
         const int32_t value = values[i];
@@ -254,7 +254,7 @@ int CSettingsModel::ApplySettingsText(std::string_view text) {
         if (i == kMethodField)
             ShowMethodControls();
         if (!read)
-            ++fallbacks;
+            fallbacks.push_back(i + 1);
     }
     return fallbacks;
 }

@@ -18,6 +18,38 @@ bool IsSpaceOrControl(char c) {
     return byte <= 0x20 || byte == 0x7f;
 }
 
+// A host name (letters, digits, hyphens and dots, or the UTF-8 of a name in
+// another script), or an IPv6 address in brackets, then perhaps ":" and a
+// port: what a browser can open, and nothing it would read another way (a
+// user part before "@", a backslash, which browsers take for a slash).
+bool IsHostAndPort(std::string_view authority) {
+    // The port's colon: after the brackets of an IPv6 address, else the last.
+    const size_t closing = authority.starts_with('[') ? authority.find(']') : 0;
+    if (closing == std::string_view::npos)
+        return false;
+    const size_t colon = authority.find(':', closing);
+    const std::string_view host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+    }
+    if (host.starts_with('[')) {
+        return host.size() > 2 && host.ends_with(']') &&
+               std::all_of(host.begin() + 1, host.end() - 1, [](char c) {
+                   return c == ':' || c == '.' || (c >= '0' && c <= '9') ||
+                          (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+               });
+    }
+    const bool named = std::all_of(host.begin(), host.end(), [](char c) {
+        return c == '-' || c == '.' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+               (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+    return named && std::any_of(host.begin(), host.end(), [](char c) { return c != '.'; }) &&
+           !host.starts_with('.') && !host.starts_with('-');
+}
+
 }  // namespace
 
 std::optional<std::string> NormaliseLinkBase(std::string_view base) {
@@ -29,10 +61,11 @@ std::optional<std::string> NormaliseLinkBase(std::string_view base) {
     const size_t scheme = StartsWithNoCase(base, "https://")  ? 8
                           : StartsWithNoCase(base, "http://") ? 7
                                                               : 0;
-    // A scheme with no host is no address.
-    if (scheme == 0 || base.size() == scheme || base[scheme] == '/')
+    if (scheme == 0 || std::any_of(base.begin(), base.end(), IsSpaceOrControl) ||
+        base.find('\\') != std::string_view::npos)
         return std::nullopt;
-    if (std::any_of(base.begin(), base.end(), IsSpaceOrControl))
+    const std::string_view rest = base.substr(scheme);
+    if (!IsHostAndPort(rest.substr(0, rest.find_first_of("/?"))))
         return std::nullopt;
     return std::string(base);
 }

@@ -1,9 +1,13 @@
 #include "app/Profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QSettings>
+#include <functional>
+#include <optional>
 
 #include "../render/FileSizeLimit.h"
 
@@ -51,6 +55,41 @@ TEST(ProfileTest, AWriteThatFailsLeavesTheProfileAsItWas) {
         WriteProfileSettingsText(QStringLiteral("2,2,2"));
     }
     EXPECT_EQ(ReadProfileFile(), before);
+    WriteProfileSettingsText(QString());
+}
+
+// A profile that is a pipe, a device or a runaway file would hang the
+// program or fill its memory: it is neither read nor written, and the
+// program says why.
+TEST(ProfileTest, AProfileThatIsNoSettingsFileIsLeftAlone) {
+    WriteProfileSettingsText(QStringLiteral("1,0,1"));
+    ASSERT_FALSE(ProfileProblem());
+    const QByteArray path = QFile::encodeName(ProfilePath());
+    const QByteArray runaway = "[General]\nsettings=2,2,2\n" + QByteArray(2 * 1024 * 1024, '#');
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
+        [&] { ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); },
+        [&] { WriteProfileFile(runaway); },
+    };
+    for (const auto& make : makers) {
+        ASSERT_TRUE(QFile::remove(ProfilePath()));
+        make();
+        const std::optional<QString> problem = ProfileProblem();
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains(ProfilePath())) << problem->toStdString();
+        EXPECT_EQ(ReadProfileSettingsText(), QString());
+        EXPECT_EQ(ReadProfileValue(QStringLiteral("webPage"), QStringLiteral("fallback")),
+                  QStringLiteral("fallback"));
+        WriteProfileSettingsText(QStringLiteral("3,3,3"));
+        WriteProfileValue(QStringLiteral("webPage"), QStringLiteral("x"));
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(path.constData(), &status), 0);
+    EXPECT_EQ(status.st_size, static_cast<off_t>(runaway.size()));
+    ASSERT_TRUE(QFile::remove(ProfilePath()));
+    EXPECT_FALSE(ProfileProblem());
+    WriteProfileSettingsText(QStringLiteral("4,4,4"));
+    EXPECT_EQ(ReadProfileSettingsText(), QStringLiteral("4,4,4"));
     WriteProfileSettingsText(QString());
 }
 

@@ -1,9 +1,13 @@
+#include <sys/stat.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QScreen>
+#include <QSettings>
+#include <QTest>
 #include <QTimer>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -128,6 +132,25 @@ TEST_F(StartupTest, FileNamesThatAreNotUtf8NameTheirOwnFile) {
     std::getline(written, line);
     EXPECT_EQ(line, EncodeWorldCode(saved));
     EXPECT_FALSE(QFile::exists(replaced));
+}
+
+// A profile that is a pipe would hang the window at start and at exit: it
+// starts with its defaults, says so once, and leaves the pipe alone.
+TEST_F(StartupTest, AProfileThatIsAPipeIsReportedOnceAndLeftAlone) {
+    const QString profile =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Hexwright"))
+            .fileName();
+    ASSERT_TRUE(QFile::remove(profile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(profile).constData(), 0600), 0);
+    Open();
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_TRUE(dialogs_.warnings.value(0).contains(QStringLiteral("pipe")));
+    EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
+    Close();
+    EXPECT_EQ(dialogs_.warnings.size(), 1);
+    EXPECT_FALSE(QFileInfo(profile).isFile());
+    ASSERT_TRUE(QFile::remove(profile));
 }
 
 TEST_F(StartupTest, AFileThatCannotBeOpenedIsReportedThenAWorldIsBuilt) {

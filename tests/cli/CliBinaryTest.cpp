@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,6 +157,12 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"link"}, "link needs a world code"},
         {{"link", "GEA", "--link-base", "javascript:alert(1)"},
          "--link-base must be an http or https address"},
+        {{"link", "GEA", "--link-base", "http://:"},
+         "--link-base must be an http or https address"},
+        {{"link", "GEA", "--link-base", "https://@"},
+         "--link-base must be an http or https address"},
+        {{"link", "GEA", "--link-base", "https://evil.example\\@good.example/"},
+         "--link-base must be an http or https address"},
         {{"build", "--link-base", "https://example.org/"}, "--link-base needs --qr"},
         {{"render", "GEA", "--image", "x.png", "--qr"},
          "--qr needs a PDF: --image FILE.pdf or --format pdf"},
@@ -171,6 +178,80 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         EXPECT_EQ(lines[1], "Usage:");
         EXPECT_EQ(run.out, "");
     }
+}
+
+// What the user typed comes back in messages with its control characters
+// escaped, so that a name holding one cannot drive the terminal.
+TEST_F(CliBinaryTest, ControlCharactersInEchoedTextsAreEscaped) {
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string firstLine;
+    } cases[] = {
+        {{"\x1B[2Jwipe"}, 64, "hexwright-cli: unknown command: \\x1B[2Jwipe"},
+        {{"build", "--t\x07\x7F"}, 64, "hexwright-cli: unknown option: --t\\x07\\x7F"},
+        {{"decode", "GEA",
+          "\xC2\x9B"
+          "31m\xC3\xA9"},
+         64,
+         "hexwright-cli: unexpected argument: \\xC2\\x9B"
+         "31m\xC3\xA9"},
+        {{"settings", "--settings-file", "/nonexistent/\x1B]0;title\x07.hws"},
+         66,
+         "Could not open the file: /nonexistent/\\x1B]0;title\\x07.hws"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli(c.arguments);
+        SCOPED_TRACE(c.firstLine);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(Lines(run.err).at(0), c.firstLine);
+    }
+    const std::string image = Path("missing").string() + "/\x1B[2J.png";
+    const CliRun run = Cli({"render", "GEA", "--image", image});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("/\\x1B[2J.png: "), std::string::npos) << run.err;
+}
+
+// A settings text is read field by field; the fields that could not be read
+// take their defaults, and the tool says which, without failing.
+TEST_F(CliBinaryTest, UnreadableSettingsFieldsAreNamedOnStandardError) {
+    std::string damaged = kDefaultText;
+    damaged.replace(damaged.find(",50,"), 4, ",999,");  // field 41 out of its range
+    const struct {
+        std::vector<std::string> arguments;
+        std::string warning;
+    } cases[] = {
+        {{"build", "--settings", kDefaultText}, ""},
+        {{"build", "--settings", damaged},
+         "hexwright-cli: warning: settings field 41 of 44 is missing or unreadable and took "
+         "its default\n"},
+        {{"settings", "--settings", "a,b,c"},
+         "hexwright-cli: warning: settings fields 1 and 3 to 44 of 44 are missing or unreadable "
+         "and took their defaults\n"},
+        {{"build", "--settings-file", WriteFile("short.hws", "1,0,1,0,0,0,4\n")},
+         "hexwright-cli: warning: settings fields 8 to 44 of 44 are missing or unreadable and "
+         "took their defaults\n"},
+        {{"build"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.warning);
+        EXPECT_FALSE(run.out.empty());
+    }
+}
+
+// The man page's word: a closed pipe ends the tool at once, without a
+// message, as SIGPIPE ends other tools (the shell's status 141).
+TEST_F(CliBinaryTest, AClosedPipeEndsTheToolSilently) {
+    const std::string command = "'" + std::string(HEXWRIGHT_CLI_PATH) +
+                                "' build --count 1000000 2>'" + Path("err.log").string() +
+                                "' | head -1 >/dev/null; exit ${PIPESTATUS[0]}";
+    const CliRun run = Run("/bin/bash", {"-c", command});
+    EXPECT_EQ(run.status, 128 + SIGPIPE);
+    EXPECT_EQ(ReadAll(Path("err.log")), "");
 }
 
 TEST_F(CliBinaryTest, UnopenableSettingsFileExitsWith66) {

@@ -200,13 +200,18 @@ TEST(SettingsTextTest, ApplyingCountsTheFieldsThatTookTheirFallback) {
     };
     for (const auto& c : cases) {
         CSettingsModel model;
-        EXPECT_EQ(model.ApplySettingsText(c.text), c.fallbacks) << c.text;
+        EXPECT_EQ(model.ApplySettingsText(c.text).size(), static_cast<size_t>(c.fallbacks))
+            << c.text;
     }
+    // Which ones, numbered from 1.
+    EXPECT_EQ(CSettingsModel().ApplySettingsText(DefaultWith({{6, "9"}, {30, "40"}, {29, "14"}})),
+              (std::vector<int>{7, 30, 31}));
+    EXPECT_EQ(CSettingsModel().ApplySettingsText("1,1,1").front(), 4);
     std::string nines = "99";
     for (int i = 1; i < kSettingsFieldCount; ++i)
         nines += ",99";
     CSettingsModel model;
-    EXPECT_GT(model.ApplySettingsText(nines), kSettingsFieldCount / 2);
+    EXPECT_GT(model.ApplySettingsText(nines).size(), static_cast<size_t>(kSettingsFieldCount / 2));
 }
 
 TEST(SettingsTextTest, ShortTextSetsTheSetsAndFallsBackElsewhere) {

@@ -23,6 +23,23 @@ TEST(ShareLinkTest, OnlyHttpAddressesServeAsBaseWithoutTheirFragment) {
         {"example.org/play", std::nullopt},
         {"https://example.org/a b", std::nullopt},
         {"https://example.org/\x01x", std::nullopt},
+        {"http://:", std::nullopt},
+        {"https://?", std::nullopt},
+        {"https://@", std::nullopt},
+        {"https://evil.example\\@good.example/", std::nullopt},
+        {"https://user@example.org/", std::nullopt},
+        {"https://example.org\\play", std::nullopt},
+        {"https://.:80/", std::nullopt},
+        {"https://example.org:/", std::nullopt},
+        {"https://example.org:80x/", std::nullopt},
+        {"https://example.org:8080/play/", "https://example.org:8080/play/"},
+        {"https://[::1]:8000/", "https://[::1]:8000/"},
+        {"https://[::1]/", "https://[::1]/"},
+        {"https://b\xC3\xBC"
+         "cher.example/",
+         "https://b\xC3\xBC"
+         "cher.example/"},
+        {"https://example.org?x=1", "https://example.org?x=1"},
     };
     for (const BaseCase& c : cases)
         EXPECT_EQ(NormaliseLinkBase(c.given), c.used) << '"' << c.given << '"';
