@@ -35,6 +35,8 @@ export async function loadCore(factory, options = {}) {
     // The settings text after choosing a preset (0: none) and a method (-1: none).
     settingsText: (base, preset = 0, method = -1) =>
       call('hw_settings_text', ['string', 'number', 'number'], [base, preset, method]),
+    // {unread, fields}: the fields of a settings text (from 1) that took their defaults.
+    unreadSettings: (text) => json('hw_unread_settings', ['string'], [text]),
     // What a build reads from a settings text, by name: {method, numberRule, landTiles, ...}.
     buildSettings: (text) => json('hw_build_settings', ['string'], [text]),
     // {code} or {refusal}; balanced searches add tried and perhaps misses.

@@ -219,8 +219,13 @@ export function createModel({ core, builder, base }) {
       state.balanced = link.balanced;
       takeCriteria(link.criteria);
       if (link.tries !== undefined) state.tries = link.tries;
+      // Settings of which no field could be read are the defaults, and the note says so.
+      const unread = link.settings === undefined ? null : core.unreadSettings(link.settings);
+      const note = unread && unread.unread.length === unread.fields
+        ? t('None of the link\'s settings could be read, so the default settings were used with its seed; the link below opens this very world.')
+        : t('Built from the link\'s settings and seed; the link below opens this very world.');
       await build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
-        t('Built from the link\'s settings and seed; the link below opens this very world.'), { replace: true });
+        note, { replace: true });
       // A build the link's settings or criteria refuse leaves a fresh board under its message.
       if (!state.shown) {
         sayUnread(state.message.text, hash.replace(/^#/, ''));

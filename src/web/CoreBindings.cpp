@@ -20,6 +20,7 @@
 #include "settings/ControlIds.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "settings/SettingsText.h"
 #include "setup/SetupWords.h"
 #include "web/ControlsJson.h"
 #include "web/CriteriaText.h"
@@ -143,6 +144,16 @@ const char* hw_choices() {
                   ",\"longestText\":" + std::to_string(kLongestText) + "}");
 }
 
+// Which fields of a settings text were missing or unreadable and took their
+// defaults, numbered from 1: {"unread": [...], "fields": 44}.
+const char* hw_unread_settings(const char* settingsText) {
+    CSettingsModel model;
+    std::string json = "{\"unread\":[";
+    for (const int field : model.ApplySettingsText(AsFileLine(settingsText)))
+        json += (json.back() == '[' ? "" : ",") + std::to_string(field);
+    return Answer(json + "],\"fields\":" + std::to_string(kSettingsFieldCount) + "}");
+}
+
 // The settings text of `baseText` after choosing preset item `preset` (none
 // for 0) and then method `method` (none below 0), as the window's lists do.
 const char* hw_settings_text(const char* baseText, int preset, int method) {
@@ -159,7 +170,7 @@ const char* hw_settings_text(const char* baseText, int preset, int method) {
 // counts "landPool", "numberPool", "portPool" in their lists' order, and the
 // methods' own settings}.
 const char* hw_build_settings(const char* settingsText) {
-    const BuildSettings settings = ReadBuildSettings(ModelOf(settingsText));
+    const BuildSettings settings = ReadBuildSettings(ModelOf(AsFileLine(settingsText).c_str()));
     std::string json;
     auto add = [&json](std::string_view name, const std::string& value) {
         json += (json.empty() ? "{" : ",") + JsonString(name) + ":" + value;

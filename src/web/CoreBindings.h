@@ -9,6 +9,8 @@ extern "C" {
 
 const char* hw_choices();
 const char* hw_settings_text(const char* baseText, int preset, int method);
+const char* hw_unread_settings(const char* settingsText);
+const char* hw_build_settings(const char* settingsText);
 const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int tries,
                      const char* criteriaText);
 const char* hw_stats(const char* code, const char* criteriaText);

@@ -78,7 +78,7 @@ std::string SomeText(FuzzedDataProvider& input, size_t length) {
 }
 
 void CallOne(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 13)) {
+    switch (input.ConsumeIntegralInRange(0, 15)) {
         case 0:
             RequireJson("hw_choices", hw_choices());
             break;
@@ -163,6 +163,16 @@ void CallOne(FuzzedDataProvider& input) {
             const std::string settings = SomeText(input, 512);
             RequireJson("hw_build_steps",
                         hw_build_steps(settings.c_str(), input.ConsumeIntegral<uint32_t>()));
+            break;
+        }
+        case 13: {
+            const std::string settings = SomeText(input, 512);
+            RequireJson("hw_unread_settings", hw_unread_settings(settings.c_str()));
+            break;
+        }
+        case 14: {
+            const std::string settings = SomeText(input, 512);
+            RequireJson("hw_build_settings", hw_build_settings(settings.c_str()));
             break;
         }
         default: {

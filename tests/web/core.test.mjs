@@ -51,7 +51,8 @@ describe('builds', () => {
     const empty = '1,0,1,0,0,0,0,0,0,0,0,0,0';
     const page = core.build({ settings: empty, seed: 3 });
     let message = '';
-    try { cli('build', '--settings', empty, '--seed', '3'); } catch (error) { message = error.stderr.trim(); }
+    // The CLI names the fields the short text lacks first; the refusal comes last.
+    try { cli('build', '--settings', empty, '--seed', '3'); } catch (error) { message = error.stderr.trim().split('\n').at(-1); }
     assert.match(page.refusal, /land pool is too small/);
     assert.equal(page.refusal, message);
   });
@@ -194,5 +195,17 @@ describe('over-long input', () => {
     // The longest text a file holds is still read.
     const padded = code + ' '.repeat(longestText - code.length);
     assert.equal(core.openWorld(padded).code, code);
+  });
+});
+
+// A build link's settings are read field by field; the page tells a link
+// whose settings none could be read from one whose settings it used.
+describe('unread settings', () => {
+  test('name the fields that took their defaults', () => {
+    const settings = core.settingsText('', 1, 1);
+    assert.deepEqual(core.unreadSettings(settings), { unread: [], fields: 44 });
+    assert.deepEqual(core.unreadSettings(settings.replace(/,50,/, ',999,')), { unread: [41], fields: 44 });
+    assert.equal(core.unreadSettings('garbage!').unread.length, 44);
+    assert.equal(core.unreadSettings('1,0,1').unread[0], 4);
   });
 });
