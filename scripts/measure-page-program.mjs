@@ -4,7 +4,9 @@
 // - the time from a change of each configuration control to the controls
 //   drawn again (the slowest control, and the median);
 // - a watched build at Fast on the largest board: steps shown against the
-//   steps of `hexwright-cli build --steps`, and the longest frame meanwhile.
+//   steps of `hexwright-cli build --steps`, and the longest frame meanwhile;
+// - the layout shift of a cold load, a build, a message and a change of the
+//   board's size, at phone, landscape phone, tablet and desktop sizes.
 //   scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
@@ -109,6 +111,36 @@ for (const throttle of [1, 4]) {
   console.log(`CPU ${throttle}x: watched build at Fast on the largest board: ${watched.shown.length} of ${steps.length} steps shown` +
     `${same ? ' (the CLI\'s, in order)' : ' (NOT the CLI\'s steps)'}, longest frame ${watched.longest.toFixed(1)} ms, ${watched.seconds.toFixed(1)} s`);
   await page.context().close();
+}
+// Layout shift as Chromium scores it, summed from the first paint on.
+const world = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
+for (const [name, width, height] of [['phone', 390, 844], ['landscape phone', 844, 390], ['tablet', 768, 1024], ['desktop', 1280, 800]]) {
+  const context = await browser.newContext({ viewport: { width, height } });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    globalThis.shifted = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) if (!entry.hadRecentInput) globalThis.shifted += entry.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+  });
+  await page.goto(`${url}#w=${world}&v=1`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.waitForTimeout(1000);
+  const load = await page.evaluate(() => globalThis.shifted);
+  await page.evaluate(async () => {
+    document.getElementById('build').click();
+    await new Promise((resolve) => { setTimeout(resolve, 300); });
+    const size = document.getElementById('c-main-1003');
+    size.selectedIndex = 0;
+    size.dispatchEvent(new Event('change', { bubbles: true }));
+    document.getElementById('build').click();
+    await new Promise((resolve) => { setTimeout(resolve, 300); });
+    location.hash = '#w=BAD&v=1';
+    await new Promise((resolve) => { setTimeout(resolve, 300); });
+  });
+  const after = await page.evaluate(() => globalThis.shifted);
+  console.log(`${name} ${width}x${height}: layout shift ${load.toFixed(4)} on a cold load, ${after.toFixed(4)} after two builds, a size change and a bad link's message`);
+  await context.close();
 }
 await browser.close();
 server.close();

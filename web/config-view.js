@@ -54,6 +54,8 @@ function controlOf(page, id, first) {
   control.id = controlId(page, id);
   control.dataset.page = page;
   control.dataset.id = String(id);
+  // Off until the core's model fills it.
+  control.disabled = true;
   if (!first) {
     control.setAttribute('aria-label', t(extraNames[id]));
     control.dataset.i18nLabel = extraNames[id];
@@ -110,6 +112,7 @@ export function showConfiguration(controls) {
     const select = document.getElementById(controlId(combo.page, combo.id));
     if (!select) continue;
     drawList(select, combo);
+    select.disabled = false;
     select.closest('.field').hidden = !combo.visible;
   }
   for (const slider of controls.sliders) {
@@ -118,6 +121,7 @@ export function showConfiguration(controls) {
     range.min = slider.minimum;
     range.max = slider.maximum;
     if (Number(range.value) !== slider.position) range.value = slider.position;
+    range.disabled = false;
     range.closest('.field').hidden = !slider.visible;
   }
   for (const label of controls.labels) {

@@ -10,6 +10,7 @@ import { wireScreen } from './screen.js';
 import { $, createView } from './view.js';
 import { wireInput } from './input.js';
 import { linkLanguage, onLanguageChange, setLanguage, startingLanguage, storedLanguage, wireLanguageMenu } from './i18n.js';
+import { drawConfiguration } from './config-view.js';
 
 // A text or link shared to the installed page arrives in the query.
 function sharedText() {
@@ -24,6 +25,10 @@ async function start() {
     linked: linkLanguage(location.hash),
     preferred: navigator.languages ?? [],
   }));
+  // The configuration's groups take their room at once; their lists fill
+  // when the core has run.
+  drawConfiguration($('configuration'));
+  $('panels').classList.remove('waiting');
   const core = await loadCore(globalThis.createHexwrightCore);
   const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);

@@ -3,7 +3,7 @@
 // Each part is redrawn only when what it shows changed.
 import { createBoardView } from './board-view.js';
 import { announce, builtWords, writeBoardWords } from './board-words.js';
-import { drawConfiguration, showConfiguration } from './config-view.js';
+import { showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
 import { qrSvg } from './share.js';
 import { showStatistics } from './stats.js';
@@ -35,7 +35,6 @@ function drawCriteriaList(choices) {
 }
 
 function fillChoices(choices) {
-  drawConfiguration($('configuration'));
   $('seats').add(new Option(t('As the board is made for (4 or 6)'), 0));
   for (let seats = choices.seats.lowest; seats <= choices.seats.highest; ++seats) $('seats').add(new Option(String(seats), seats));
   drawCriteriaList(choices);
@@ -51,9 +50,9 @@ function put(element, key, value) {
 function verdictOf(stats) {
   const chosen = stats.criteria.filter((criterion) => criterion.on);
   if (!chosen.length) return '';
-  if (stats.balanced) return t('Balanced: this world meets every chosen criterion.');
+  if (stats.balanced) return t('Balanced: meets every chosen criterion.');
   const missed = chosen.filter((criterion) => stats.failed.includes(criterion.name));
-  return t('Not balanced: %1 of %n criteria missed.', { n: chosen.length, args: [missed.length] });
+  return t('Not balanced: misses %1 of %n criteria.', { n: chosen.length, args: [missed.length] });
 }
 
 export function createView(model) {
@@ -129,8 +128,11 @@ export function createView(model) {
     $('build-note').textContent = state.buildNote;
     $('build-note').hidden = !state.buildNote;
     if (state.step) {
-      // A watched build: the code box follows every step, as the window's does.
+      // A watched build: the code box follows every step, as the window's
+      // does, and there is no world to judge until it is finished.
       $('code').value = state.step.code;
+      $('verdict').textContent = t('Building…');
+      drawn.stats = null;
       drawn.board = '';
       return drawBoard(state);
     }
