@@ -9,6 +9,7 @@ import { keepChoices, keptChoices } from './storage.js';
 import { wireScreen } from './screen.js';
 import { $, createView } from './view.js';
 import { wireInput } from './input.js';
+import { createSetupPanel } from './setup-view.js';
 import { linkLanguage, onLanguageChange, setLanguage, startingLanguage, storedLanguage, wireLanguageMenu } from './i18n.js';
 import { drawConfiguration } from './config-view.js';
 
@@ -32,6 +33,7 @@ async function start() {
   const core = await loadCore(globalThis.createHexwrightCore);
   const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);
+  const setup = createSetupPanel(model);
   const kept = keptChoices();
   if (kept.settings !== undefined) model.applySettings(kept.settings);
   if (kept.criteria !== undefined) model.takeCriteria(kept.criteria);
@@ -46,6 +48,7 @@ async function start() {
     }
     keepChoices(state, model.criteriaText());
     view.draw(state);
+    setup.draw(state);
   });
   await spoken;
   onLanguageChange(() => view.draw(model.state));

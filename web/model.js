@@ -285,5 +285,7 @@ export function createModel({ core, builder, base }) {
     },
     // The shown world's setup sheet, whose rows and harbours word the board.
     setupSheet: () => state.shown && core.setup(state.shown.code).sheet,
+    // The shown world's setup, its boxes from the settings, and its guide.
+    setup: () => state.shown && core.setup(state.shown.code, state.controls.settings),
   };
 }

@@ -143,24 +143,25 @@ describe('statistics', () => {
 });
 
 describe('setup sheet', () => {
-  test('the sheet is the CLI\'s, and the steps visit every hex in row order, then every harbour', () => {
+  test('the sheet is the CLI\'s, and the guide visits every hex in row order, then every harbour', () => {
     const preset = cli('settings', '--preset', '7');
     const { code } = core.build({ settings: preset, seed: 12 });
     const page = core.setup(code, preset);
-    const { sheet, steps } = page;
-    delete page.sheet;
-    delete page.steps;
+    const { sheet, steps, rowSteps, canvas } = page;
+    for (const key of ['sheet', 'steps', 'rowSteps', 'canvas']) delete page[key];
     assert.deepEqual(page, JSON.parse(cli('setup', code, '--json', '--settings', preset)));
     const text = [sheet.title, ...[...sheet.pieces, sheet.rows, sheet.harbours]
       .flatMap((section) => ['', section.heading, ...section.lines.map((line) => `  ${line}`)])];
     assert.equal(text.join('\n'), cli('setup', code));
-    const hexes = page.rows.flatMap((row) => row.hexes);
+    const hexes = page.rows.flatMap((row) => row.hexes.map(() => row.row));
     const harbours = page.harbourPlaces.length;
-    assert.equal(steps.length, hexes.length + harbours);
-    assert.deepEqual(steps.slice(0, hexes.length).map((step) => step.row),
-      page.rows.flatMap((row) => row.hexes.map(() => row.row)));
-    assert.ok(steps.slice(hexes.length).every((step) => step.row === -1));
-    assert.equal(new Set(steps.map((step) => `${step.x},${step.y},${step.row < 0}`)).size, steps.length);
+    assert.deepEqual(steps.map((step) => step.row), [...hexes, ...Array(harbours).fill(-1)]);
+    assert.deepEqual(rowSteps.map((step) => step.row), [...page.rows.map((row) => row.row), ...Array(harbours).fill(-1)]);
+    assert.equal(new Set(steps.map((step) => step.area.join())).size, steps.length);
+    // Every lit area lies on the picture, a harbour's piece at its edge perhaps in part.
+    for (const { area: [x, y, width, height] } of [...steps, ...rowSteps]) {
+      assert.ok(width > 0 && height > 0 && x < canvas[0] && y < canvas[1] && x + width > 0 && y + height > 0);
+    }
     assert.equal(core.setup(code, '').boxes, null);
   });
 });
