@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Passo %1 di %2</translation>
     </message>
 </context>
 <context>

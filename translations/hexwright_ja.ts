@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ステップ %1/%2</translation>
     </message>
 </context>
 <context>

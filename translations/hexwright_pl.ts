@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Krok %1 z %2</translation>
     </message>
 </context>
 <context>

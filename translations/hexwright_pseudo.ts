@@ -1045,6 +1045,34 @@
         <source>Works offline once loaded. No cookies, no tracking: the world lives in the link.</source>
         <translation>[Wörkš öfflïñë öñçë löâdëd. Nö çöökïëš, ñö trâçkïñg: thë wörld lïvëš ïñ thë lïñk. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>[Bâçk ~]</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>[Nëxt ~]</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>[Döñë ~]</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>[Sëtûp ~]</translation>
+    </message>
+    <message>
+        <source>Lay it out</source>
+        <translation>[Lâÿ ït öût ~~]</translation>
+    </message>
+    <message>
+        <source>One row at a time</source>
+        <translation>[Öñë röw ât â tïmë ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>[Stëp %1 öf %2 ~~]</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

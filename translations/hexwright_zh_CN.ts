@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第 %1 步,共 %2 步</translation>
     </message>
 </context>
 <context>
