@@ -11,17 +11,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>Not balanced: %1 of %n criteria missed.</numerusform>
-            <numerusform>Not balanced: %1 of %n criteria missed.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Building… %n worlds tried</source>
         <translation>
             <numerusform>Building… %n worlds tried</numerusform>
             <numerusform>Building… %n worlds tried</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

@@ -835,17 +835,6 @@
         <translation>Selon le plateau (4 ou 6)</translation>
     </message>
     <message>
-        <source>Balanced: this world meets every chosen criterion.</source>
-        <translation>Équilibré : ce monde remplit chaque critère choisi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>Pas équilibré : %1 critère manqué sur %n.</numerusform>
-            <numerusform>Pas équilibré : %1 critères manqués sur %n.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1079,6 +1068,32 @@
     <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished">Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced: meets every chosen criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

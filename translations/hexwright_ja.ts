@@ -834,16 +834,6 @@
         <translation>ボードの想定どおり (4または6)</translation>
     </message>
     <message>
-        <source>Balanced: this world meets every chosen criterion.</source>
-        <translation>バランス良好: このワールドは選んだ条件をすべて満たしています。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>バランス不良: %n 個の条件のうち %1 個が未達。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>言語</translation>
     </message>
@@ -1076,6 +1066,31 @@
     <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished">ステップ %1/%2</translation>
+    </message>
+    <message>
+        <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced: meets every chosen criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -835,17 +835,6 @@
         <translation>Zoals het bord bedoeld is (4 of 6)</translation>
     </message>
     <message>
-        <source>Balanced: this world meets every chosen criterion.</source>
-        <translation>Evenwichtig: deze wereld voldoet aan elk gekozen criterium.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>Niet evenwichtig: %1 van %n criterium gemist.</numerusform>
-            <numerusform>Niet evenwichtig: %1 van %n criteria gemist.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
@@ -1079,6 +1068,32 @@
     <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished">Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced: meets every chosen criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

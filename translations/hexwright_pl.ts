@@ -836,18 +836,6 @@
         <translation>Jak przewiduje plansza (4 lub 6)</translation>
     </message>
     <message>
-        <source>Balanced: this world meets every chosen criterion.</source>
-        <translation>Wyważony: ten świat spełnia każde wybrane kryterium.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>Niewyważony: nie spełnia %1 z %n kryterium.</numerusform>
-            <numerusform>Niewyważony: nie spełnia %1 z %n kryteriów.</numerusform>
-            <numerusform>Niewyważony: nie spełnia %1 z %n kryteriów.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>Język</translation>
     </message>
@@ -1082,6 +1070,33 @@
     <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished">Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced: meets every chosen criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -832,15 +832,6 @@
         <translation>[Âš thë böârd ïš mâdë för (4 ör 6) ~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Balanced: this world meets every chosen criterion.</source>
-        <translation>[Bâlâñçëd: thïš wörld mëëtš ëvërÿ çhöšëñ çrïtërïöñ. ~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>[Nöt bâlâñçëd: %1 öf %n çrïtërïâ mïššëd. ~~~~~~~~~~~~]</numerusform><numerusform>[Nöt bâlâñçëd: %1 öf %n çrïtërïâ mïššëd. ~~~~~~~~~~~~]</numerusform></translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>[Lâñgûâgë ~]</translation>
     </message>
@@ -1072,6 +1063,30 @@
     <message>
         <source>Step %1 of %2</source>
         <translation>[Stëp %1 öf %2 ~~]</translation>
+    </message>
+    <message>
+        <source>None of the link's settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
+        <translation>[Nöñë öf thë lïñk'š šëttïñgš çöûld bë rëâd, šö thë dëfâûlt šëttïñgš wërë ûšëd wïth ïtš šëëd; thë lïñk bëlöw öpëñš thïš vërÿ wörld. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Balanced: meets every chosen criterion.</source>
+        <translation>[Bâlâñçëd: mëëtš ëvërÿ çhöšëñ çrïtërïöñ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation>
+            <numerusform>[Nöt bâlâñçëd: mïššëš %1 öf %n çrïtërïâ. ~~~~~~~~~~~~]</numerusform><numerusform>[Nöt bâlâñçëd: mïššëš %1 öf %n çrïtërïâ. ~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation>[Thë pröfïlë %1 ïš lârgër thâñ âñÿ pröfïlë Hëxwrïght wrïtëš, šö Hëxwrïght štârtš wïth ïtš dëfâûltš âñd lëâvëš ït âš ït ïš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation>[Thë pröfïlë %1 ïš ñöt â fïlë bût â pïpë ör â dëvïçë, šö Hëxwrïght štârtš wïth ïtš dëfâûltš âñd lëâvëš ït âš ït ïš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

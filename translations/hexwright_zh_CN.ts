@@ -834,16 +834,6 @@
         <translation>按版图设计 (4 或 6)</translation>
     </message>
     <message>
-        <source>Balanced: this world meets every chosen criterion.</source>
-        <translation>平衡: 此世界满足所有选定的条件。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Not balanced: %1 of %n criteria missed.</source>
-        <translation>
-            <numerusform>不平衡: %n 个条件中有 %1 个未达成。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Language</source>
         <translation>语言</translation>
     </message>
@@ -1076,6 +1066,31 @@
     <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished">第 %1 步,共 %2 步</translation>
+    </message>
+    <message>
+        <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced: meets every chosen criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Not balanced: misses %1 of %n criteria.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
