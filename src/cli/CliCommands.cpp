@@ -21,6 +21,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ProgressLine.h"
 #include "cli/TerminalText.h"
+#include "settings/ControlChoices.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "setup/SetupWords.h"
@@ -341,6 +342,10 @@ int RunSettings(const CliOptions& options, std::ostream& out, std::ostream& err)
         return kExitCannotOpen;
     if (options.preset) {
         model->ChoosePreset(*options.preset);
+    }
+    if (const std::string wrong = ApplyControlChoices(*model, options.choices); !wrong.empty()) {
+        err << "hexwright-cli: --choose: " << wrong << "\n";
+        return kExitUsage;
     }
     out << model->BuildSettingsText() << '\n';
     return kExitSuccess;

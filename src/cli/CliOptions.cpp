@@ -34,6 +34,7 @@ constexpr OptionSpec kOptions[] = {
     {"--seed", true, kBuild | kSurvey},
     {"--count", true, kBuild | kSurvey},
     {"--preset", true, kSettings},
+    {"--choose", true, kSettings},
     {"--image", true, kBuild | kRender},
     {"--format", true, kBuild | kRender},
     {"--scale", true, kBuild | kRender},
@@ -281,6 +282,8 @@ private:
             options_.preset = ReadWholeNumber<int>(value, 1, 7);
             if (!options_.preset)
                 return RangeError(name, 1, 7);
+        } else if (name == "--choose") {
+            options_.choices = value;
         } else if (name == "--balanced") {
             options_.balanced = true;
         } else if (name == "--each-seed") {
@@ -335,6 +338,7 @@ std::string CliUsage() {
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "                       [--balance-marks] [--qr [--link-base URL]] [--setup]]\n"
            "  hexwright-cli settings [--settings TEXT | --settings-file FILE] [--preset I]\n"
+           "                         [--choose PAGE:ID=VALUE,...]\n"
            "  hexwright-cli decode CODE\n"
            "  hexwright-cli render CODE --image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
            "                       [--balance-marks [--seats N]] [--qr [--link-base URL]]\n"
@@ -374,6 +378,9 @@ std::string CliUsage() {
            "--scale K (1 to 8) draws the image K times larger; a PDF is drawn at 4\n"
            "unless told otherwise. --image - writes the image to standard output.\n"
            "--quiet leaves out the progress line shown on a terminal.\n"
+           "--choose makes choices on the controls after the preset, as the window's\n"
+           "lists and sliders do (PAGE main, sets, land, numbers or ports; ID the\n"
+           "control's number; VALUE the list entry or slider position).\n"
            "--steps prints the world code after every step of the build, as a watched\n"
            "build shows it: the cleared board first, the finished world last.\n"
            "CODE is a world code or a share link that carries one.\n"

@@ -32,6 +32,7 @@ struct CliOptions {
     std::optional<uint32_t> seed;
     std::optional<int> count;
     std::optional<int> preset;
+    std::string choices;  // settings: control choices made after the preset
     std::string code;
     std::optional<std::string> imageFile;
     std::optional<std::string> imageFormat;  // "jpeg", "jpg", "png", "bmp" or "pdf"

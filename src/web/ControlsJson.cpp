@@ -1,33 +1,16 @@
 #include "web/ControlsJson.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "balance/JsonText.h"
+#include "settings/ControlChoices.h"
 
 namespace hexwright {
 
 namespace {
 
-constexpr std::array<std::pair<ControlPage, std::string_view>, 5> kPageNames = {{
-    {ControlPage::MainDialog, "main"},
-    {ControlPage::Sets, "sets"},
-    {ControlPage::LandPool, "land"},
-    {ControlPage::NumberPool, "numbers"},
-    {ControlPage::PortPool, "ports"},
-}};
-
-std::string_view PageName(ControlPage page) {
-    for (const auto& [known, name] : kPageNames) {
-        if (known == page)
-            return name;
-    }
-    return "main";
-}
-
 std::string Address(const CControlModel& control) {
-    return "{\"page\":\"" + std::string(PageName(control.Page())) +
+    return "{\"page\":\"" + std::string(ControlPageName(control.Page())) +
            "\",\"id\":" + std::to_string(control.Id()) +
            ",\"visible\":" + (control.IsVisible() ? "true" : "false");
 }
@@ -61,16 +44,6 @@ std::string ControlsJson(const CSettingsModel& model) {
     });
     return "{\"settings\":" + JsonString(model.BuildSettingsText()) + ",\"combos\":" + combos +
            ",\"sliders\":" + sliders + ",\"labels\":" + labels + "}";
-}
-
-bool ControlPageNamed(std::string_view name, ControlPage& page) {
-    for (const auto& [known, knownName] : kPageNames) {
-        if (knownName == name) {
-            page = known;
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace hexwright

@@ -18,6 +18,7 @@
 #include "scene/BoardScene.h"
 #include "scene/SceneGeometry.h"
 #include "scene/SceneJson.h"
+#include "settings/ControlChoices.h"
 #include "settings/ControlIds.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
@@ -413,19 +414,15 @@ const char* hw_controls_apply(const char* settingsText) {
 // window's lists follow; a list that does not exist changes nothing.
 const char* hw_controls_select(const char* page, int id, int index) {
     ControlPage known = ControlPage::MainDialog;
-    if (ControlPageNamed(page, known)) {
-        if (const CComboModel* list = PageModel().FindCombo(known, id);
-            list != nullptr && index >= 0 && index < list->Count()) {
-            PageModel().OnSelectionChanged(known, id, index);
-        }
-    }
+    if (ControlPageNamed(page, known) && PageModel().FindCombo(known, id) != nullptr)
+        ApplyControlChoice(PageModel(), known, id, index);
     return Answer(ControlsJson(PageModel()));
 }
 
 // After moving slider `id` to `position` (kept within its range).
 const char* hw_controls_slide(int id, int position) {
     if (PageModel().FindSlider(id) != nullptr)
-        PageModel().OnSliderMoved(id, position);
+        ApplyControlChoice(PageModel(), ControlPage::MainDialog, id, position);
     return Answer(ControlsJson(PageModel()));
 }
 

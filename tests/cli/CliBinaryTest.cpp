@@ -277,6 +277,23 @@ TEST_F(CliBinaryTest, SettingsPrintsTheAppliedText) {
               Cli({"settings", "--settings", "2,1"}).out);
 }
 
+TEST_F(CliBinaryTest, ChoicesFollowTheRulesOfTheWindowsControls) {
+    // Keeps sets open the ninth size; the slider takes a position within its range.
+    EXPECT_EQ(Cli({"settings", "--choose", "sets:1053=1,sets:1054=1,main:1003=9,main:1027=30"}).out,
+              "1,0,1,0,1,1,4,4,4,4,4,0,0,1,2,2,2,2,2,3,3,2,1,1,1,1,1,1,4,7,30,9,1,3,1,6,6,0,6,0,50,"
+              "2,2,5\n");
+    // The preset comes first, then the choices.
+    EXPECT_EQ(Cli({"settings", "--preset", "7", "--choose", "main:1037=3"}).out,
+              "2,2,2,2,1,1,14,14,14,14,14,6,10,8,12,12,12,12,12,12,12,12,8,6,4,4,4,4,24,5,67,46,3,"
+              "3,1,6,6,0,6,0,50,2,2,5\n");
+    for (const char* wrong :
+         {"main:9999=1", "sets:1049=5", "main:1037", "pool:1004=1", "main:x=1"}) {
+        const CliRun run = Cli({"settings", "--choose", wrong});
+        EXPECT_EQ(run.status, 64) << wrong;
+        EXPECT_EQ(run.err, std::string("hexwright-cli: --choose: no such choice: ") + wrong + "\n");
+    }
+}
+
 TEST_F(CliBinaryTest, BuildPrintsOneCodePerWorldAndRepeatsForASeed) {
     const CliRun three = Cli({"build", "--seed", "42", "--count", "3"});
     EXPECT_EQ(three.status, 0);

@@ -117,6 +117,33 @@ describe('configuration', () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test('choices made with the page\'s controls give the settings text of hexwright-cli settings --choose', async () => {
+    const sequences = [
+      'sets:1053=1,sets:1054=1,main:1003=9,main:1027=30',
+      'sets:1050=2,main:1003=5,main:1027=50,main:1029=12',
+      'main:1030=7,main:1037=3,main:1057=4,main:1059=12',
+      'main:1030=2,sets:1050=0,main:1037=2,main:1044=80',
+      'land:1004=2,land:1010=1,numbers:1011=0,ports:1026=2,main:1029=3,main:1027=12',
+      'main:1037=1,main:1038=3,main:1039=6,main:1040=0,main:1041=5,main:1042=3,main:1043=2,main:1049=0',
+      'sets:1051=1,sets:1052=2,land:1009=0,main:1003=2,main:1048=1',
+      'main:1030=5,main:1049=1,sets:1049=0,main:1027=0',
+    ];
+    const page = await openPage(browser, base);
+    for (const sequence of sequences) {
+      await pasteSettings(page, '');
+      for (const choice of sequence.split(',')) {
+        const [, pageName, id, value] = /^(\w+):(\d+)=(\d+)$/.exec(choice);
+        const control = `#c-${pageName}-${id}`;
+        const group = await page.$(`${control} >> xpath=ancestor::details`);
+        await group.evaluate((details) => { details.open = true; });
+        if (await page.getAttribute(control, 'type') === 'range') await page.fill(control, value);
+        else await page.selectOption(control, { index: Number(value) });
+      }
+      assert.equal(await settingsOf(page), cli('settings', '--choose', sequence), sequence);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
   test('a refused build shows the pool message and changes nothing', async () => {
     const page = await openPage(browser, base);
     const shown = await page.inputValue('#code');
