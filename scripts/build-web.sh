@@ -44,9 +44,14 @@ find "$out/sheets" -name '*.png' -print0 |
 # The page's catalogues, one per language, from the same translations as the window's.
 python3 "$root"/scripts/translations.py page "$out"/catalogues
 
+# The core packed for the page (core.js unpacks it): gzip, a third of its
+# bytes, whether or not the host compresses.
+gzip -9 -n -c "$out"/hexwright-core.wasm > "$out"/hexwright-core.wasm.pack
+
 # What the service worker keeps for offline use, named by a hash of all of it
-# so that a new build replaces the old copies: the page's files and the 1x
-# sheets; the page keeps the sheets of the scales it shows. Beside it, the
+# so that a new build replaces the old copies: the page's files (the core
+# packed only) and the 1x sheets; the page keeps the sheets of the scales it
+# shows. Beside it, the
 # sheets each size type's board draws, so that the page can fetch those of
 # the first board before its core has run.
 (cd "$out" && node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON - <<'JS'
@@ -78,7 +83,7 @@ import(path.resolve('core.js')).then(async ({ loadCore }) => {
     largest[sizeField] = String(sizeType);
     return sheetsOf(core.build({ settings: largest.join(','), seed: 1 }).code);
   });
-  const offline = files.filter((f) => !f.startsWith('sheets/') || f.startsWith('sheets/1x/'));
+  const offline = files.filter((f) => (!f.startsWith('sheets/') || f.startsWith('sheets/1x/')) && f !== 'hexwright-core.wasm');
   fs.writeFileSync('offline-files.js',
     `self.sheetScales = ${JSON.stringify(scales)};\n` +
     `self.sheetsBySize = ${JSON.stringify(sheetsBySize)};\n` +

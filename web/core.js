@@ -26,6 +26,19 @@ export function coreCaller(module) {
   };
 }
 
+// The core's WebAssembly as the page fetches it: gzip-packed (a third of its
+// bytes) and unpacked here, so that a host that does not compress sends it
+// small too. Where the browser cannot unpack, undefined: the core then loads
+// hexwright-core.wasm itself. A host that unpacked it on the way is fine.
+export async function coreBinary(packed = 'hexwright-core.wasm.pack') {
+  if (typeof DecompressionStream === 'undefined') return undefined;
+  const response = await fetch(packed);
+  if (!response.ok) throw new Error(`could not load ${packed}`);
+  const bytes = await response.arrayBuffer();
+  if (new Uint8Array(bytes, 0, 4).join() === '0,97,115,109') return bytes;
+  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+}
+
 export async function loadCore(factory, options = {}) {
   const call = coreCaller(await factory(options));
   const json = (name, types, values) => JSON.parse(call(name, types, values));

@@ -2,7 +2,7 @@
 // draws the model and the input that drives it. The address follows the
 // world shown, each world one entry of the browser's history, and the
 // choices are kept for the next visit.
-import { loadCore, startBuilder } from './core.js';
+import { coreBinary, loadCore, startBuilder } from './core.js';
 import { createModel } from './model.js';
 import { pageBase } from './link.js';
 import { keepChoices, keptChoices } from './storage.js';
@@ -30,7 +30,7 @@ async function start() {
   // when the core has run.
   drawConfiguration($('configuration'));
   $('panels').classList.remove('waiting');
-  const core = await loadCore(globalThis.createHexwrightCore);
+  const core = await loadCore(globalThis.createHexwrightCore, { wasmBinary: await coreBinary() });
   const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);
   const setup = createSetupPanel(model);
