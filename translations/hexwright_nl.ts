@@ -1043,31 +1043,31 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">Opbouw</translation>
+        <translation>Opbouw</translation>
     </message>
     <message>
         <source>Lay it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleggen</translation>
     </message>
     <message>
         <source>One row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén rij tegelijk</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished">Stap %1 van %2</translation>
+        <translation>Stap %1 van %2</translation>
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>

@@ -1045,31 +1045,31 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">Rozkładanie</translation>
+        <translation>Rozkładanie</translation>
     </message>
     <message>
         <source>Lay it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłóż planszę</translation>
     </message>
     <message>
         <source>One row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Po jednym rzędzie</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished">Krok %1 z %2</translation>
+        <translation>Krok %1 z %2</translation>
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>

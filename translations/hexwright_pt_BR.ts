@@ -1043,31 +1043,31 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">Montagem</translation>
+        <translation>Montagem</translation>
     </message>
     <message>
         <source>Lay it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Montar o tabuleiro</translation>
     </message>
     <message>
         <source>One row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma fileira por vez</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished">Passo %1 de %2</translation>
+        <translation>Passo %1 de %2</translation>
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>

@@ -1041,31 +1041,31 @@
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">摆放</translation>
+        <translation>摆放</translation>
     </message>
     <message>
         <source>Lay it out</source>
-        <translation type="unfinished"></translation>
+        <translation>逐步摆放</translation>
     </message>
     <message>
         <source>One row at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>一次一行</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished">第 %1 步,共 %2 步</translation>
+        <translation>第 %1 步,共 %2 步</translation>
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>

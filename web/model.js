@@ -55,7 +55,8 @@ export function createModel({ core, builder, base }) {
     building: '',
     // The board of a watched build's current step: {code, drawn}.
     step: null,
-    // {code, link, stats}: the world on the board.
+    // {code, link, stats, settings}: the world on the board; settings is
+    // what it was built with here, '' for a world opened from a code or link.
     shown: null,
     // {text, kind: 'error' | 'note'}; empty text for none.
     message: { text: '', kind: 'note' },
@@ -95,11 +96,11 @@ export function createModel({ core, builder, base }) {
     changed();
   }
 
-  function show(code, { replace = false } = {}) {
+  function show(code, { replace = false, settings = '' } = {}) {
     state.lit = null;
     const stats = core.stats(code, criteriaText());
     const { fragment, link } = core.shareLink(stats.code, base);
-    state.shown = { code: stats.code, link: link ?? base + fragment, stats };
+    state.shown = { code: stats.code, link: link ?? base + fragment, stats, settings };
     state.fragment = fragment;
     state.replaceEntry = replace;
   }
@@ -175,7 +176,7 @@ export function createModel({ core, builder, base }) {
         say(result.misses ? t('None of the %n worlds tried meets every criterion; this one misses: %1.', { n: result.tried, args: [result.misses] }) : '', 'note');
       }
       state.buildNote = note;
-      show(result.code, { replace });
+      show(result.code, { replace, settings: order.settings });
     }
     changed();
   }
@@ -285,7 +286,8 @@ export function createModel({ core, builder, base }) {
     },
     // The shown world's setup sheet, whose rows and harbours word the board.
     setupSheet: () => state.shown && core.setup(state.shown.code).sheet,
-    // The shown world's setup, its boxes from the settings, and its guide.
-    setup: () => state.shown && core.setup(state.shown.code, state.controls.settings),
+    // The shown world's setup and its guide; the boxes a kind comes from
+    // only for a world built here, whose settings are known.
+    setup: () => state.shown && core.setup(state.shown.code, state.shown.settings),
   };
 }

@@ -1,8 +1,9 @@
 // The Setup panel: the pieces to take out of the boxes and the board row by
 // row, and "Lay it out", the guided layout: one hex (or one row) at a time,
 // then each harbour, named in large type and lit on the board while the rest
-// fades; Next and Back, a tap anywhere on the guide, or the arrow keys step
-// it, so that one player calls out and another places.
+// fades; Next and Back, a tap anywhere on the guide or the board, or the
+// arrow keys step it, so that one player calls out and another places. The
+// printout carries the sheet on a page after the board.
 import { t } from './i18n.js';
 
 const $ = (id) => document.getElementById(id);
@@ -78,6 +79,8 @@ export function createSetupPanel(model) {
   // A tap anywhere else on the guide is the next piece: the phone lies on
   // the table and the one who calls out need not aim.
   $('guide').addEventListener('click', () => move(1));
+  // And so is a tap on the board, which stays in sight above or beside it.
+  $('board-scroll').addEventListener('click', () => move(1));
   document.addEventListener('keydown', (event) => {
     if (step < 0) return;
     const by = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
@@ -99,12 +102,15 @@ export function createSetupPanel(model) {
       setup = shown ? model.setup() : null;
       const sheet = $('setup-sheet');
       sheet.replaceChildren();
+      $('print-setup').replaceChildren();
       $('lay-out').disabled = !setup;
       if (!setup) return;
       const pieces = element('div', undefined, 'setup-pieces');
       pieces.append(...setup.sheet.pieces.map(section));
       sheet.append(element('h3', setup.sheet.title), pieces, section(setup.sheet.rows));
       if (setup.sheet.harbours.lines.length) sheet.append(section(setup.sheet.harbours));
+      // The printout carries the same sheet after the board.
+      $('print-setup').replaceChildren(...[...sheet.children].map((part) => part.cloneNode(true)));
     },
   };
 }

@@ -61,3 +61,59 @@ test('the Setup panel shows the CLI\'s sheet and the guide steps through every p
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+// The players' words of decode's terrain names.
+const tileWords = {
+  Sea: 'sea', Forest: 'wood', Pasture: 'sheep', Mountains: 'ore', Hills: 'clay', Fields: 'wheat', Goldmine: 'gold', Desert: 'desert',
+};
+
+// The pieces of a world as decode lists its hexes and ports, counted by the
+// setup sheet's words: {"4 × wood": ..} as {wood: 4, 'number 6': 2, ...}.
+function decodedPieces(world) {
+  const text = cli('decode', world);
+  const counts = {};
+  const add = (what) => { counts[what] = (counts[what] ?? 0) + 1; };
+  for (const [, tile, chip] of text.matchAll(/\(-?\d+,-?\d+\) ([A-Za-z]+)(?: (\d+))?/g)) {
+    add(tileWords[tile]);
+    if (chip) add(`number ${chip}`);
+  }
+  for (const [, kind] of text.matchAll(/^Port at \(-?\d+,-?\d+\): ([^,]+), facing/gm)) {
+    add(kind === '3:1' ? '3:1 harbour' : `${kind.toLowerCase()} 2:1 harbour`);
+  }
+  return counts;
+}
+
+test('the Setup panel counts the world\'s own tiles, chips and harbours', async () => {
+  const page = await openPage(browser, base);
+  for (const [name, world] of [['19 hexes', code], ['39 hexes with sea', cli('build', '--seed', '5')],
+    ['67 hexes with gold and deserts', cli('build', '--settings', cli('settings', '--preset', '7'), '--seed', '3')]]) {
+    await page.evaluate((hash) => { location.hash = hash; }, `#w=${world}&v=1`);
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, world);
+    await showPanel(page, 'setup');
+    const lines = await page.$$eval('#setup-sheet .setup-pieces li', (items) => items.map((item) => item.textContent));
+    const shown = Object.fromEntries(lines.map((line) => {
+      const [, count, what] = /^(\d+) × (.+)$/.exec(line);
+      return [what, Number(count)];
+    }));
+    assert.deepEqual(shown, decodedPieces(world), name);
+  }
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a tap on the board steps the guide on, and the printout carries the sheet on a second page', async () => {
+  const page = await openPage(browser, `${base}#w=${code}&v=1`, { hasTouch: true, isMobile: true });
+  await showPanel(page, 'setup');
+  await page.click('#lay-out');
+  await page.tap('#board-scroll');
+  assert.equal(await page.textContent('#guide-where'), 'Row 1, hex 2');
+  await page.click('#guide-done');
+  await page.emulateMedia({ media: 'print' });
+  assert.ok(await page.isVisible('#print-setup'));
+  assert.match(await page.textContent('#print-setup'), /Row 1: /);
+  assert.equal(await page.textContent('#print-setup'), await page.textContent('#setup-sheet'));
+  const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
+  assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 2);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
