@@ -189,6 +189,13 @@ describe('builds', () => {
     assert.equal(await withSeats.inputValue('#seats'), '5');
     const pasted = await openPage(browser, `${base}#v=1&b=9&s=${encodeURIComponent(settings)}`);
     assert.equal(await pasted.inputValue('#code'), cli('build', '--settings', settings, '--seed', '9'));
+    const note = (shown) => shown.waitForFunction(() => document.getElementById('build-note').textContent)
+      .then(() => shown.textContent('#build-note'));
+    assert.match(await note(pasted), /^Built from the link's settings and seed/);
+    // Settings of which nothing could be read are the defaults, and the note says so.
+    const unread = await openPage(browser, `${base}#v=1&b=9&s=garbage!`);
+    assert.equal(await unread.inputValue('#code'), cli('build', '--settings', 'garbage!', '--seed', '9'));
+    assert.match(await note(unread), /^None of the link's settings could be read/);
   });
 });
 
