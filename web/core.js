@@ -78,6 +78,8 @@ export async function loadCore(factory, options = {}) {
     applySettings: (text) => json('hw_controls_apply', ['string'], [text]),
     select: (page, id, index) => json('hw_controls_select', ['string', 'number', 'number'], [page, id, index]),
     slide: (id, position) => json('hw_controls_slide', ['number', 'number'], [id, position]),
+    // ... or after choosing the size of the world a code holds, where the Sets offer it.
+    chooseSizeOf: (code) => json('hw_controls_size_of', ['string'], [code]),
     // Every board a watched build shows, as `hexwright-cli build --steps`:
     // {steps: [[code, island code or ''], ...]} or {refusal}.
     buildSteps: (settings, seed) => json('hw_build_steps', ['string', 'number'], [settings, seed >>> 0]),

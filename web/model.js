@@ -210,6 +210,8 @@ export function createModel({ core, builder, base }) {
     }
     if (link.kind === 'world') {
       openWorld(link.code, { replace: true });
+      // The next build makes a board of the friend's size, where the Sets allow it.
+      if (state.shown) configure(core.chooseSizeOf(state.shown.code));
       if (!state.shown) return buildFromChoices({ keepMessage: true, replace: true });
       return Promise.resolve();
     }

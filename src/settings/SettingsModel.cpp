@@ -230,6 +230,17 @@ void CSettingsModel::ChooseMethod(int method) {
     OnSelectionChanged(kMethodList, method);
 }
 
+bool CSettingsModel::ChooseSizeType(int32_t sizeType) {
+    const CComboModel& sizes = MainCombo(kSizeList);
+    for (int i = 0; i < sizes.Count(); ++i) {
+        if (sizes.ItemData(i) == sizeType) {
+            OnSelectionChanged(kSizeList, i);
+            return true;
+        }
+    }
+    return false;
+}
+
 const CComboModel& CSettingsModel::PresetList() const {
     return MainCombo(kPresetList);
 }

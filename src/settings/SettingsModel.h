@@ -84,6 +84,9 @@ public:
     // does; the lists' entries.
     void ChoosePreset(int item);
     void ChooseMethod(int method);
+    // Chooses the Size entry of a board size type, as the user would, when
+    // the Sets offer it; false (nothing changed) when they do not.
+    bool ChooseSizeType(int32_t sizeType);
     const CComboModel& PresetList() const;
     const CComboModel& MethodList() const;
 

@@ -419,6 +419,15 @@ const char* hw_controls_select(const char* page, int id, int index) {
     return Answer(ControlsJson(PageModel()));
 }
 
+// After choosing the Size entry of the world a code holds, where the Sets
+// offer its size: a friend's world's size for the next build.
+const char* hw_controls_size_of(const char* code) {
+    CWorldBoard board;
+    DecodeWorldCode(TakeWorldCode(code).code, board);
+    PageModel().ChooseSizeType(board.sizeType);
+    return Answer(ControlsJson(PageModel()));
+}
+
 // After moving slider `id` to `position` (kept within its range).
 const char* hw_controls_slide(int id, int position) {
     if (PageModel().FindSlider(id) != nullptr)

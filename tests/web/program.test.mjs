@@ -240,7 +240,7 @@ describe('remembered, and a way back', () => {
     assert.deepEqual(questions, ['Are you sure you want to reset all settings to the default?']);
   });
 
-  test('after a share link Build World keeps the chosen settings; after a build link the seed box is empty', async () => {
+  test('after a share link the controls show its size and keep the other choices; after a build link the seed box is empty', async () => {
     const settings = withFields(cli('settings', '--preset', '2'), { 32: 0 });
     const page = await openPage(browser, `${base}#v=1&b=99&s=${encodeURIComponent(settings)}`);
     assert.equal(await page.inputValue('#seed'), '');
@@ -251,7 +251,14 @@ describe('remembered, and a way back', () => {
     const friend = cli('build', '--settings', cli('settings', '--preset', '7'), '--seed', '4');
     await page.evaluate((code) => { location.hash = `#w=${code}&v=1`; }, friend);
     await page.waitForFunction((code) => document.body.dataset.shown === code, friend);
-    assert.equal(await settingsOf(page), settings);
+    // The controls show the friend's size (the 67 hexes of preset 7, which
+    // these sets offer) and keep every other choice.
+    assert.equal(await settingsOf(page), withFields(settings, { 29: 5 }));
+    const small = cli('build', '--settings', withFields(cli('settings'), { 29: 0, 30: 10 }), '--seed', '4');
+    await pasteSettings(page, '');
+    await page.evaluate((code) => { location.hash = `#w=${code}&v=1`; }, small);
+    await page.waitForFunction((code) => document.body.dataset.shown === code, small);
+    assert.equal((await settingsOf(page)).split(',')[29], '0');
   });
 });
 
