@@ -33,7 +33,7 @@ LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PAT
 PAGE_CALL = re.compile(
     r"""\b(?:t|marked)\(\s*(?P<q>['"])(?P<text>(?:\\.|(?!(?P=q)).)*)(?P=q)\s*(?:,\s*\{(?P<options>[^}]*)\})?""")
 PAGE_ATTRIBUTE = re.compile(r'data-i18n(?:-label|-placeholder)?="([^"]*)"')
-PAGE_CONTEXT_OPTION = re.compile(r"""context:\s*['"]([A-Za-z]+)['"]""")
+PAGE_CONTEXT_OPTION = re.compile(r"""context:\s*['"]([A-Za-z:]+)['"]""")
 PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
 # An accelerator: & before a letter or digit, not the && of a literal &.
 ACCELERATOR = re.compile(r"(?<!&)&(?=[^&\s])")
@@ -209,15 +209,28 @@ def check():
     return 1 if problems else 0
 
 
+def page_contexts():
+    """The contexts the page looks texts up in by a variable, which go whole."""
+    web = os.path.join(ROOT, "web")
+    used = {"Settings"}
+    for name in os.listdir(web):
+        if name.endswith(".js"):
+            with open(os.path.join(web, name), encoding="utf-8") as source:
+                used |= set(PAGE_CONTEXT_OPTION.findall(source.read()))
+    return used
+
+
 def page_catalogues(out):
     os.makedirs(out, exist_ok=True)
     wanted = {(c, t) for c, t, _ in page_texts()}
+    whole = page_contexts()
     for code in LANGUAGES + ["en"]:
         catalogue = {}
         for context, message in messages(catalogue_path(code)):
             text = source_of(message)
-            # The model's words reach the page as data, so all of them go.
-            if (context, text) not in wanted and context != "Settings":
+            # The model's and the core's words reach the page as data, so
+            # their contexts go whole.
+            if (context, text) not in wanted and context not in whole:
                 continue
             forms = forms_of(message)
             catalogue.setdefault(context, {})[text] = forms if message.get("numerus") == "yes" else forms[0]

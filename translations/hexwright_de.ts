@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>One row at a time</source>
-        <translation>Eine Reihe nach der anderen</translation>
+        <translation>Reihe für Reihe</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -1071,29 +1071,89 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einstellung des Links war lesbar, daher wurden die Standardeinstellungen mit seinem Startwert verwendet; der Link unten öffnet genau diese Welt.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen: erfüllt jedes gewählte Kriterium.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nicht ausgewogen: verfehlt %1 von %n Kriterium.</numerusform>
+            <numerusform>Nicht ausgewogen: verfehlt %1 von %n Kriterien.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>Kreuzungen</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>Rohstoff</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>Chips</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>Punktespanne</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>beste Kreuzung</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>schwächste Kreuzung im Inland</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>doppelte Zahlen auf einem Rohstoff</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>Spanne der Plätze</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>benachbarte Chips</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>unfaire Häfen</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist größer als jedes Profil, das Hexwright schreibt; Hexwright startet daher mit seinen Standardwerten und lässt es, wie es ist.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 ist keine Datei, sondern eine Pipe oder ein Gerät; Hexwright startet daher mit seinen Standardwerten und lässt es, wie es ist.</translation>
     </message>
 </context>
 <context>

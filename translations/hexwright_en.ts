@@ -19,9 +19,9 @@
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Not balanced: misses %1 of %n criteria.</numerusform>
+            <numerusform>Not balanced: misses %1 of %n criteria.</numerusform>
         </translation>
     </message>
 </context>

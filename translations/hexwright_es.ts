@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Lay it out</source>
-        <translation>Colocar el tablero</translation>
+        <translation>Colocar</translation>
     </message>
     <message>
         <source>One row at a time</source>
@@ -1071,29 +1071,89 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ningún ajuste del enlace, así que se usaron los ajustes por defecto con su semilla; el enlace de abajo abre este mismo mundo.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado: cumple cada criterio elegido.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No equilibrado: falla %1 de %n criterio.</numerusform>
+            <numerusform>No equilibrado: falla %1 de %n criterios.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>puesto</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>puntos</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>cruces</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>recurso</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>casillas</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>fichas</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojas</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>diferencia de puntos</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>mejor cruce</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>cruce interior más débil</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>números repetidos en un recurso</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>diferencia entre puestos</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>fichas vecinas</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>puertos injustos</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 es mayor que cualquier perfil que escribe Hexwright, así que Hexwright arranca con sus valores por defecto y lo deja como está.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no es un archivo sino una tubería o un dispositivo, así que Hexwright arranca con sus valores por defecto y lo deja como está.</translation>
     </message>
 </context>
 <context>

@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>Retour</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1055,11 +1055,11 @@
     </message>
     <message>
         <source>Setup</source>
-        <translation>Mise en place</translation>
+        <translation>Mise en place du plateau</translation>
     </message>
     <message>
         <source>Lay it out</source>
-        <translation>Disposer le plateau</translation>
+        <translation>Disposer</translation>
     </message>
     <message>
         <source>One row at a time</source>
@@ -1071,29 +1071,89 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réglage du lien n’a pu être lu : les réglages par défaut ont servi avec sa graine ; le lien ci-dessous ouvre ce monde même.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré : remplit chaque critère choisi.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas équilibré : manque %1 critère sur %n.</numerusform>
+            <numerusform>Pas équilibré : manque %1 critères sur %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>place</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>intersections</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>ressource</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>cases</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>jetons</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouges</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>groupe</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>écart de points</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>meilleure intersection</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>intersection intérieure la plus faible</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>nombres répétés sur une ressource</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>écart entre places</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>jetons voisins</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>ports injustes</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 est plus grand que tout profil écrit par Hexwright : Hexwright démarre avec ses valeurs par défaut et le laisse tel quel.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 n’est pas un fichier mais un tube ou un périphérique : Hexwright démarre avec ses valeurs par défaut et le laisse tel quel.</translation>
     </message>
 </context>
 <context>

@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Lay it out</source>
-        <translation>Disporre il tabellone</translation>
+        <translation>Disponi</translation>
     </message>
     <message>
         <source>One row at a time</source>
@@ -1071,29 +1071,89 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna impostazione del link era leggibile, quindi si sono usate quelle predefinite con il suo seme; il link qui sotto apre proprio questo mondo.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrato: soddisfa ogni criterio scelto.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non equilibrato: manca %1 criterio su %n.</numerusform>
+            <numerusform>Non equilibrato: manca %1 criteri su %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>posto</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>punti</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>incroci</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>risorsa</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>esagoni</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>segnalini</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rossi</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>gruppo</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>scarto di punti</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>incrocio migliore</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>incrocio interno più debole</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>numeri ripetuti su una risorsa</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>scarto tra posti</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>segnalini vicini</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>porti iniqui</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 è più grande di qualsiasi profilo scritto da Hexwright, quindi Hexwright parte con i suoi valori predefiniti e lo lascia com’è.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non è un file ma una pipe o un dispositivo, quindi Hexwright parte con i suoi valori predefiniti e lo lascia com’è.</translation>
     </message>
 </context>
 <context>

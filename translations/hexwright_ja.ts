@@ -1065,32 +1065,92 @@
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation>ステップ %1 / %2</translation>
+        <translation>ステップ %1/%2</translation>
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクの設定を一つも読めなかったため、既定の設定とそのシードを使いました。下のリンクでこのワールドがそのまま開きます。</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>バランス良好: 選んだ条件をすべて満たします。</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バランス不良: %n 個の条件のうち %1 個が未達。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>席</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>交差点</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>資源</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>マス</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>チップ</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>かたまり</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>点数の差</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>最良の交差点</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>最弱の内陸交差点</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>資源上の重複した数字</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>席の差</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>隣り合うチップ</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>不公平な港</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 は Hexwright が書くどのプロファイルよりも大きいため、Hexwright は既定値で起動し、そのファイルには触れません。</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 はファイルではなくパイプかデバイスのため、Hexwright は既定値で起動し、それには触れません。</translation>
     </message>
 </context>
 <context>

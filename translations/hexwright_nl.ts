@@ -1071,29 +1071,89 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele instelling van de link was leesbaar, dus zijn de standaardinstellingen met zijn startwaarde gebruikt; de link hieronder opent precies deze wereld.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenwichtig: voldoet aan elk gekozen criterium.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niet evenwichtig: mist %1 van %n criterium.</numerusform>
+            <numerusform>Niet evenwichtig: mist %1 van %n criteria.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>plaats</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>stippen</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>kruispunten</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>grondstof</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>vakken</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>fiches</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>groep</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>stippenverschil</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>beste kruispunt</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>zwakste kruispunt landinwaarts</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>herhaalde getallen op een grondstof</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>plaatsverschil</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>naburige fiches</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>oneerlijke havens</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel %1 is groter dan elk profiel dat Hexwright schrijft, dus Hexwright start met zijn standaardwaarden en laat het zoals het is.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het profiel %1 is geen bestand maar een pipe of apparaat, dus Hexwright start met zijn standaardwaarden en laat het zoals het is.</translation>
     </message>
 </context>
 <context>

@@ -1061,11 +1061,11 @@
     </message>
     <message>
         <source>Lay it out</source>
-        <translation>Rozłóż planszę</translation>
+        <translation>Układaj</translation>
     </message>
     <message>
         <source>One row at a time</source>
-        <translation>Po jednym rzędzie</translation>
+        <translation>Rząd po rzędzie</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -1073,30 +1073,90 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadnego ustawienia z linku nie dało się odczytać, więc użyto domyślnych ustawień z jego ziarnem; link poniżej otwiera dokładnie ten świat.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyważony: spełnia każde wybrane kryterium.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niewyważony: nie spełnia %1 z %n kryterium.</numerusform>
+            <numerusform>Niewyważony: nie spełnia %1 z %n kryteriów.</numerusform>
+            <numerusform>Niewyważony: nie spełnia %1 z %n kryteriów.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>miejsce</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>kropki</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>skrzyżowania</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>surowiec</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>heksy</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>żetony</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwone</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupa</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>rozrzut kropek</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>najlepsze skrzyżowanie</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>najsłabsze skrzyżowanie w głębi lądu</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>liczby powtórzone na surowcu</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>rozrzut miejsc</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>sąsiednie żetony</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>niesprawiedliwe porty</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 jest większy niż jakikolwiek profil zapisywany przez Hexwright, więc Hexwright startuje z ustawieniami domyślnymi i zostawia go bez zmian.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 nie jest plikiem, lecz potokiem lub urządzeniem, więc Hexwright startuje z ustawieniami domyślnymi i zostawia go bez zmian.</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,66 @@
         <translation>
             <numerusform>[Nöt bâlâñçëd: mïššëš %1 öf %n çrïtërïâ. ~~~~~~~~~~~~]</numerusform><numerusform>[Nöt bâlâñçëd: mïššëš %1 öf %n çrïtërïâ. ~~~~~~~~~~~~]</numerusform></translation>
     </message>
+    <message>
+        <source>seat</source>
+        <translation>[šëât ~]</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>[pïpš ~]</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>[çörñërš ~]</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>[rëšöûrçë ~]</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>[hëxëš ~]</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>[çhïpš ~]</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>[rëd ~]</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>[gröûp ~]</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>[pïp šprëâd ~~]</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>[bëšt çörñër ~~]</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>[lëâšt ïñlâñd çörñër ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>[ñûmbërš rëpëâtëd öñ â rëšöûrçë ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>[šëât šprëâd ~~]</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>[ñëïghböûrïñg çhïpš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>[ûñfâïr hârböûrš ~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

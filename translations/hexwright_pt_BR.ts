@@ -1047,11 +1047,11 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Próximo</translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluído</translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Lay it out</source>
-        <translation>Montar o tabuleiro</translation>
+        <translation>Dispor</translation>
     </message>
     <message>
         <source>One row at a time</source>
@@ -1071,29 +1071,89 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma configuração do link pôde ser lida, então foram usadas as padrão com a semente dele; o link abaixo abre este mesmo mundo.</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrado: cumpre cada critério escolhido.</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não equilibrado: falha %1 de %n critério.</numerusform>
+            <numerusform>Não equilibrado: falha %1 de %n critérios.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>lugar</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>pontos</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>cruzamentos</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>recurso</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>hexágonos</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>fichas</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelhas</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>diferença de pontos</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>melhor cruzamento</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>cruzamento interior mais fraco</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>números repetidos num recurso</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>diferença entre lugares</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>fichas vizinhas</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>portos injustos</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil %1 é maior que qualquer perfil que o Hexwright grava, então o Hexwright começa com os padrões e o deixa como está.</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil %1 não é um arquivo, mas um pipe ou dispositivo, então o Hexwright começa com os padrões e o deixa como está.</translation>
     </message>
 </context>
 <context>

@@ -1057,11 +1057,11 @@
     </message>
     <message>
         <source>Lay it out</source>
-        <translation>逐步摆放</translation>
+        <translation>摆出</translation>
     </message>
     <message>
         <source>One row at a time</source>
-        <translation>一次一行</translation>
+        <translation>逐行</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
@@ -1069,28 +1069,88 @@
     </message>
     <message>
         <source>None of the link&apos;s settings could be read, so the default settings were used with its seed; the link below opens this very world.</source>
-        <translation type="unfinished"></translation>
+        <translation>链接中的设置都无法读取,因此使用了默认设置和它的种子;下面的链接会打开这个世界。</translation>
     </message>
     <message>
         <source>Balanced: meets every chosen criterion.</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡: 满足所有选定的条件。</translation>
     </message>
     <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>不平衡: %n 个条件中有 %1 个未达成。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>seat</source>
+        <translation>座位</translation>
+    </message>
+    <message>
+        <source>pips</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>corners</source>
+        <translation>交叉点</translation>
+    </message>
+    <message>
+        <source>resource</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>hexes</source>
+        <translation>格子</translation>
+    </message>
+    <message>
+        <source>chips</source>
+        <translation>圆片</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>连片</translation>
+    </message>
+    <message>
+        <source>pip spread</source>
+        <translation>点数差</translation>
+    </message>
+    <message>
+        <source>best corner</source>
+        <translation>最佳交叉点</translation>
+    </message>
+    <message>
+        <source>least inland corner</source>
+        <translation>最弱的内陆交叉点</translation>
+    </message>
+    <message>
+        <source>numbers repeated on a resource</source>
+        <translation>同一资源上的重复数字</translation>
+    </message>
+    <message>
+        <source>seat spread</source>
+        <translation>座位差</translation>
+    </message>
+    <message>
+        <source>neighbouring chips</source>
+        <translation>相邻圆片</translation>
+    </message>
+    <message>
+        <source>unfair harbours</source>
+        <translation>不公平港口</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
         <source>The profile %1 is larger than any profile Hexwright writes, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 %1 比 Hexwright 写入的任何配置文件都大,因此 Hexwright 以默认值启动,并保留该文件原样。</translation>
     </message>
     <message>
         <source>The profile %1 is not a file but a pipe or a device, so Hexwright starts with its defaults and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 %1 不是文件,而是管道或设备,因此 Hexwright 以默认值启动,并保留其原样。</translation>
     </message>
 </context>
 <context>

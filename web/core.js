@@ -56,6 +56,12 @@ export async function loadCore(factory, options = {}) {
     build: (order) => json(...buildCall(order)),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
+    // The core's words (corners, harbours, what a world misses) in the page's
+    // language: {english pattern: the language's}.
+    setWords: (words) => {
+      call('hw_set_word', ['string', 'string'], ['', '']);
+      for (const [english, spoken] of Object.entries(words)) call('hw_set_word', ['string', 'string'], [english, spoken]);
+    },
     // A criteria text (the `text` these answers carry, or a link's) as the
     // page shows it: {text, criteria, rearrange, seats}, or {refusal}.
     criteria: (text) => json('hw_criteria', ['string'], [text]),

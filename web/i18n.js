@@ -87,6 +87,12 @@ export function modelText(text) {
   return t(`${text.slice(0, colon)}: %1`, { context: 'Settings', args: [figures] });
 }
 
+// A context's texts of the spoken language, {English: translation}, for a
+// part of the program that translates on its own (the core's words).
+export function contextTexts(context) {
+  return Object.fromEntries(Object.entries(catalogue[context] ?? {}).filter(([, text]) => typeof text === 'string' && text));
+}
+
 export function currentLanguage() {
   return language;
 }

@@ -10,7 +10,7 @@ import { wireScreen } from './screen.js';
 import { $, createView } from './view.js';
 import { wireInput } from './input.js';
 import { createSetupPanel } from './setup-view.js';
-import { linkLanguage, onLanguageChange, setLanguage, startingLanguage, storedLanguage, wireLanguageMenu } from './i18n.js';
+import { contextTexts, linkLanguage, onLanguageChange, setLanguage, startingLanguage, storedLanguage, wireLanguageMenu } from './i18n.js';
 import { drawConfiguration } from './config-view.js';
 
 // A text or link shared to the installed page arrives in the query.
@@ -51,7 +51,11 @@ async function start() {
     setup.draw(state);
   });
   await spoken;
-  onLanguageChange(() => view.draw(model.state));
+  core.setWords(contextTexts('CriterionWords'));
+  onLanguageChange(() => {
+    core.setWords(contextTexts('CriterionWords'));
+    model.retell();
+  });
   view.draw(model.state);
   wireInput(model, view);
   wireLanguageMenu($('language'));

@@ -262,6 +262,12 @@ export function createModel({ core, builder, base }) {
     select: (page, id, index) => configure(core.select(page, id, index)),
     slide: (id, position) => configure(core.slide(id, position)),
     // A pasted settings text or a settings file's line sets every control.
+    // The shown world's words again, as the core now says them: after the
+    // page's language changed.
+    retell() {
+      if (state.shown) state.shown.stats = core.stats(state.shown.code, criteriaText());
+      changed();
+    },
     applySettings(text) {
       if (text.length > longestText) {
         say(t('This settings text is %1 characters long; a settings text is never longer than %2.', { args: [text.length, longestText] }));

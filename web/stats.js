@@ -2,7 +2,7 @@
 // core's JSON, with corners and harbours in the core's players' words. Every
 // figure cell carries data-figure, its JSON path; every corner or harbour
 // carries data-at, its place on the board in canvas units.
-import { t } from './i18n.js';
+import { marked, t } from './i18n.js';
 
 const resources = ['sheep', 'ore', 'wood', 'clay', 'wheat', 'gold'];
 
@@ -51,7 +51,7 @@ function seatTable(seats, words) {
   const table = element('table', undefined, { class: 'seats' });
   table.append(element('caption', t('seats (snake order, two corners each)')));
   const head = element('tr');
-  for (const title of ['seat', 'pips', 'corners']) head.append(element('th', t(title), { scope: 'col' }));
+  for (const title of [marked('seat'), marked('pips'), marked('corners')]) head.append(element('th', t(title), { scope: 'col' }));
   table.append(element('thead'));
   table.tHead.append(head);
   const body = element('tbody');
@@ -74,7 +74,7 @@ export function showStatistics(container, stats) {
   container.replaceChildren();
   const table = element('table');
   const head = element('tr');
-  for (const title of ['resource', 'hexes', 'chips', 'pips', 'red', 'group']) {
+  for (const title of [marked('resource'), marked('hexes'), marked('chips'), marked('pips'), marked('red'), marked('group')]) {
     head.append(Object.assign(explained('th', title), { scope: 'col' }));
   }
   table.append(element('thead'));
@@ -83,7 +83,7 @@ export function showStatistics(container, stats) {
   for (const name of resources) {
     const row = element('tr');
     const figures = stats.resources[name];
-    row.append(element('th', t(name), { scope: 'row' }));
+    row.append(element('th', t(name, { context: 'CriterionWords' }), { scope: 'row' }));
     for (const key of ['hexes', 'chips', 'pips', 'red']) row.append(figure('td', figures[key], `resources.${name}.${key}`));
     row.append(figure('td', stats.largestGroup[name], `largestGroup.${name}`));
     body.append(row);
@@ -97,18 +97,18 @@ export function showStatistics(container, stats) {
     detail.append(...details);
     list.append(explained('dt', term), detail);
   };
-  add('pip spread', figure('span', stats.pipSpread, 'pipSpread'));
-  add('best corner', figure('span', stats.maxCornerPips, 'maxCornerPips'));
-  add('least inland corner', figure('span', stats.minInlandCornerPips, 'minInlandCornerPips'));
-  add('numbers repeated on a resource', figure('span', stats.repeatedNumbers, 'repeatedNumbers'));
-  add('seat spread', figure('span', stats.seatSpread, 'seatSpread'));
-  add('neighbouring chips', 'red ', figure('span', stats.neighbours.red, 'neighbours.red'),
+  add(marked('pip spread'), figure('span', stats.pipSpread, 'pipSpread'));
+  add(marked('best corner'), figure('span', stats.maxCornerPips, 'maxCornerPips'));
+  add(marked('least inland corner'), figure('span', stats.minInlandCornerPips, 'minInlandCornerPips'));
+  add(marked('numbers repeated on a resource'), figure('span', stats.repeatedNumbers, 'repeatedNumbers'));
+  add(marked('seat spread'), figure('span', stats.seatSpread, 'seatSpread'));
+  add(marked('neighbouring chips'), 'red ', figure('span', stats.neighbours.red, 'neighbours.red'),
     ', equal ', figure('span', stats.neighbours.equal, 'neighbours.equal'),
     ', 2 and 12: ', figure('span', stats.neighbours.twoTwelve, 'neighbours.twoTwelve'));
-  add('unfair harbours', figure('span', stats.unfairHarbours, 'unfairHarbours'));
+  add(marked('unfair harbours'), figure('span', stats.unfairHarbours, 'unfairHarbours'));
   container.append(list);
   const places = element('ul', undefined, { class: 'places' });
-  places.append(element('li', t('Best corners and unfair harbours:', { context: 'hexwright::CStatisticsDlg' })));
+  places.append(element('li', t('Best corners and unfair harbours:')));
   stats.words.bestCorners.forEach((spot, index) => {
     const item = element('li');
     item.append(figure('span', stats.bestCorners[index].pips, `bestCorners.${index}.pips`), ': ', place(spot));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "balance/BalanceCriteria.h"
@@ -141,6 +142,21 @@ std::string GuideStepsJson(const CWorldBoard& board, const SetupLayout& layout, 
     return json + "]";
 }
 
+// The core's words in the page's language: each English pattern and the
+// page's own for it, as the page's catalogue gives them.
+std::unordered_map<std::string, std::string>& PageWords() {
+    static std::unordered_map<std::string, std::string> words;
+    return words;
+}
+
+const WordLookup& PageLookup() {
+    static const WordLookup lookup = [](const char* english) {
+        const auto found = PageWords().find(english);
+        return found == PageWords().end() ? std::string(english) : found->second;
+    };
+    return lookup;
+}
+
 }  // namespace
 }  // namespace hexwright
 
@@ -159,6 +175,16 @@ static void ReportSearchProgress(int) {}
 #endif
 
 extern "C" {
+
+// Says one of the core's English patterns in the page's language from now
+// on; an empty pattern forgets them all, back to English.
+const char* hw_set_word(const char* english, const char* words) {
+    if (*english == '\0')
+        PageWords().clear();
+    else
+        PageWords()[english] = words;
+    return Answer("{}");
+}
 
 // What the page offers: the preset and method names, every balance
 // criterion with its default and, for those with a bound, its range, the
@@ -303,12 +329,12 @@ const char* hw_stats(const char* code, const char* criteriaText) {
     DecodeWorldCode(code, board);
     const std::string again = EncodeWorldCode(board);
     const WorldStatistics statistics = ComputeWorldStatistics(board, criteria.seats);
-    return Answer(
-        "{\"code\":" + JsonString(again) + "," + StatisticsJsonMembers(statistics, criteria) +
-        ",\"words\":" +
-        StatisticsWordsJson(board, statistics, criteria, FailedCriteria(statistics, criteria)) +
-        ",\"criteria\":" + CriteriaJson(criteria) +
-        ",\"exact\":" + (again == code ? "true" : "false") + "}");
+    return Answer("{\"code\":" + JsonString(again) + "," +
+                  StatisticsJsonMembers(statistics, criteria) + ",\"words\":" +
+                  StatisticsWordsJson(board, statistics, criteria,
+                                      FailedCriteria(statistics, criteria), PageLookup()) +
+                  ",\"criteria\":" + CriteriaJson(criteria) +
+                  ",\"exact\":" + (again == code ? "true" : "false") + "}");
 }
 
 // A criteria text (the "text" these answers give, a link's or the command

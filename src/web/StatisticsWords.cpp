@@ -17,7 +17,8 @@ std::string Placed(const std::string& words, int x, int y) {
            std::to_string(y) + "]}";
 }
 
-std::string CornerJson(const CWorldBoard& board, const BoardCorner& corner) {
+std::string CornerJson(const CWorldBoard& board, const BoardCorner& corner,
+                       const WordLookup& lookup) {
     int x = 0;
     int y = 0;
     for (const HexPosition hex : corner.hexes) {
@@ -25,7 +26,7 @@ std::string CornerJson(const CWorldBoard& board, const BoardCorner& corner) {
         x += centre.x;
         y += centre.y;
     }
-    return Placed(CornerWords(board, corner), x / 3, y / 3);
+    return Placed(CornerWords(board, corner, lookup), x / 3, y / 3);
 }
 
 template <typename Item, typename Describe>
@@ -39,24 +40,25 @@ std::string JsonList(const Item* items, int count, Describe describe) {
 }  // namespace
 
 std::string StatisticsWordsJson(const CWorldBoard& board, const WorldStatistics& statistics,
-                                const BalanceCriteria& criteria, CriterionSet failed) {
-    const auto corner = [&board](const BoardCorner& c) { return CornerJson(board, c); };
+                                const BalanceCriteria& criteria, CriterionSet failed,
+                                const WordLookup& lookup) {
+    const auto corner = [&](const BoardCorner& c) { return CornerJson(board, c, lookup); };
     const std::string seats =
         JsonList(statistics.seats.data(), statistics.seatCount, [&corner](const Seat& seat) {
             return JsonList(seat.corners.data(), seat.cornerCount, corner);
         });
-    const std::string unfair =
-        JsonList(statistics.unfairHarbourPositions.data(), statistics.unfairHarbours,
-                 [&board](HexPosition port) {
-                     const ScenePoint at =
-                         PortPoint(board, port.x, port.y, board.PortDirectionAt(port.x, port.y)) +
-                         ScenePoint{kPortSize.width / 2, kPortSize.height / 2};
-                     return Placed(UnfairHarbourWords(board, port), at.x, at.y);
-                 });
+    const std::string unfair = JsonList(
+        statistics.unfairHarbourPositions.data(), statistics.unfairHarbours, [&](HexPosition port) {
+            const ScenePoint at =
+                PortPoint(board, port.x, port.y, board.PortDirectionAt(port.x, port.y)) +
+                ScenePoint{kPortSize.width / 2, kPortSize.height / 2};
+            return Placed(UnfairHarbourWords(board, port, lookup), at.x, at.y);
+        });
     return "{\"bestCorners\":" +
            JsonList(statistics.bestCorners.data(), statistics.bestCornerCount, corner) +
            ",\"seats\":" + seats + ",\"unfairHarbours\":" + unfair + ",\"misses\":" +
-           JsonString(failed ? MissesWords(failed, statistics, criteria) : std::string()) + "}";
+           JsonString(failed ? MissesWords(failed, statistics, criteria, lookup) : std::string()) +
+           "}";
 }
 
 }  // namespace hexwright

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "balance/BalanceCriteria.h"
+#include "balance/CriterionWords.h"
 #include "balance/WorldStatistics.h"
 #include "board/WorldBoard.h"
 
@@ -14,7 +15,9 @@ namespace hexwright {
 // "seats": [[{words, at}, ...], ...], "unfairHarbours": [{words, at}],
 // "misses": the words of what the world misses, "" when nothing}. A corner's
 // point is the meeting of its three hexes, a harbour's its picture's centre.
+// The words are in the language `lookup` gives, English without one.
 std::string StatisticsWordsJson(const CWorldBoard& board, const WorldStatistics& statistics,
-                                const BalanceCriteria& criteria, CriterionSet failed);
+                                const BalanceCriteria& criteria, CriterionSet failed,
+                                const WordLookup& lookup = {});
 
 }  // namespace hexwright

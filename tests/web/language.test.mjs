@@ -61,3 +61,18 @@ test('a link\'s language opens the board for a reader with no choice of their ow
   assert.equal(await page.$eval('html', (html) => html.lang), 'fr');
   await page.context().close();
 });
+
+test('the statistics name corners and harbours in the page\'s language, again after a switch', async () => {
+  const page = await openPage(browser, base, { locale: 'pl-PL' });
+  await showPanel(page, 'statistics');
+  const placeWords = () => page.$$eval('#stats .place', (places) => places.map((place) => place.textContent).join(' '));
+  assert.match(await placeWords(), /wełna|ruda|drewno|glina|zboże|morze|pustynia/);
+  assert.doesNotMatch(await placeWords(), /\b(sheep|ore|wood|clay|wheat|sea)\b/);
+  await showPanel(page, 'settings');
+  await page.selectOption('#language', 'de');
+  await page.waitForFunction(() => document.documentElement.lang === 'de');
+  await showPanel(page, 'statistics');
+  assert.match(await placeWords(), /Wolle|Erz|Holz|Lehm|Getreide|Meer|Wüste/);
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});
