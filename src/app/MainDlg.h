@@ -191,6 +191,9 @@ private:
     CWorldHistory history_;
     // Whether the world on screen came whole from a build or a world code.
     bool worldCodeComplete_ = true;
+    // The sets the world on screen was built with; nothing for a world from a
+    // code, whose boxes are not known.
+    std::optional<SetSelection> worldSets_;
     // Whether the world on screen is a balanced build's rearranged board.
     bool worldRearranged_ = false;
     // The world's name: that of the world code file it came from or was

@@ -134,7 +134,7 @@ void CMainDlg::ShowWorldStatistics() {
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowStatistics(world_.mainBoard, statistics, verdict);
     if (setupDlg_ != nullptr)
-        setupDlg_->ShowSheet(world_.mainBoard, model_.ReadSetSelection());
+        setupDlg_->ShowSheet(world_.mainBoard, worldSets_);
 }
 
 void CMainDlg::OnSetupSheet() {
@@ -152,7 +152,7 @@ void CMainDlg::OnSetupSheet() {
     } else if (!setupDlg_->isVisible()) {
         setupDlg_->RestorePlacement(setupDlg_->Placement());
     }
-    setupDlg_->ShowSheet(world_.mainBoard, model_.ReadSetSelection());
+    setupDlg_->ShowSheet(world_.mainBoard, worldSets_);
     if (runner_.IsRunning())
         setupDlg_->ShowBuilding();
     setupDlg_->show();

@@ -111,6 +111,7 @@ void CMainDlg::FinishBuild(const WorldState* finished) {
     if (finished != nullptr)
         world_ = *finished;
     worldCodeComplete_ = true;
+    worldSets_ = model_.ReadSetSelection();
     worldRearranged_ = rearrangedBoard_.has_value();
     worldName_.clear();
     if (rearrangedBoard_) {

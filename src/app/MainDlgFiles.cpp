@@ -153,6 +153,7 @@ bool CMainDlg::LoadWorldCodeText(const std::string& text, const QString& name) {
         return false;
     }
     worldCodeComplete_ = DecodeWorldCode(given.code, world_.mainBoard).IsComplete();
+    worldSets_.reset();
     worldRearranged_ = false;
     worldName_ = name;
     RecordWorld();

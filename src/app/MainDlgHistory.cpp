@@ -29,6 +29,7 @@ void CMainDlg::ShowHistoryWorld(const CWorldHistory::Entry& entry) {
     DecodeWorldCode(entry.worldCode, world_.mainBoard);
     world_.viewMode = BoardViewMode::Board;
     worldCodeComplete_ = entry.completeCode;
+    worldSets_.reset();
     worldRearranged_ = entry.rearranged;
     worldName_ = QString::fromStdString(entry.name);
     UpdateHistoryCommands();

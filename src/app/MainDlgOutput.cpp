@@ -184,8 +184,7 @@ void CMainDlg::OnPrintWorldImage() {
     const QString link = options.withQrCode ? WorldShareLink() : QString();
     std::optional<SetupSheetText> sheet;
     if (options.withSetupSheet) {
-        sheet = WriteSetupSheet(world_.mainBoard,
-                                ListSetup(world_.mainBoard, model_.ReadSetSelection()),
+        sheet = WriteSetupSheet(world_.mainBoard, ListSetup(world_.mainBoard, worldSets_),
                                 LayOutBoard(world_.mainBoard), WindowWords());
     }
     const SetupSheetText* sheetPage = sheet ? &*sheet : nullptr;

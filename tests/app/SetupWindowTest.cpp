@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +62,24 @@ TEST_F(SetupWindowTest, TheSheetListsThePiecesAndRowsAndFollowsEveryWorld) {
     EXPECT_TRUE(first.contains("Then the harbours")) << first.toStdString();
     Run(kBuildWorldCommand);
     EXPECT_NE(setup->SheetText(), first);
+}
+
+TEST_F(SetupWindowTest, BoxesAreNamedForABuiltWorldOnlyNotForOneFromACode) {
+    Open();
+    // The default settings with two gold fields in the land pool, which only
+    // the tides box holds.
+    QList<QByteArray> fields = QByteArray(kDefaultSettingsText).split(',');
+    fields[11] = "2";
+    LoadSettingsText(fields.join(','));
+    Run(kBuildWorldCommand);
+    CSetupDlg* setup = OpenSetup();
+    const QString built = setup->SheetText();
+    ASSERT_TRUE(built.contains("gold")) << built.toStdString();
+    EXPECT_TRUE(built.contains("(from Halvane Tides)")) << built.toStdString();
+    auto* box = static_cast<QLineEdit*>(Control(kWorldCodeEdit));
+    box->setText(WorldCodeText());
+    static_cast<QPushButton*>(Control(kLoadCodeButton))->click();
+    EXPECT_FALSE(setup->SheetText().contains("(from ")) << setup->SheetText().toStdString();
 }
 
 TEST_F(SetupWindowTest, TheGuideLightsEveryHexAndHarbourOnceForwardAndBack) {
