@@ -55,7 +55,8 @@ export function t(text, { context = 'Page', n, args = [] } = {}) {
   if (Array.isArray(entry)) {
     const forms = PLURAL_FORMS[language] ?? ['one', 'other'];
     const index = forms.indexOf(plurals.select(n ?? 0));
-    pattern = entry[index < 0 ? entry.length - 1 : index] ?? text;
+    // An untranslated plural has empty forms: the English stands.
+    pattern = entry[index < 0 ? entry.length - 1 : index] || text;
   } else if (typeof entry === 'string' && entry !== '') {
     pattern = entry;
   }

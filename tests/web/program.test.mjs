@@ -266,6 +266,8 @@ describe('statistics in players\' words', () => {
   test('corners and harbours are named by what is on the board, and a row lights its place', async () => {
     const code = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
     const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    // The verdict under the buttons, in words even where a plural is untranslated.
+    assert.match(await page.textContent('#verdict'), /^(Balanced: meets every chosen criterion\.|Not balanced: misses \d+ of \d+ criteria\.)$/);
     await showPanel(page, 'statistics');
     const words = await page.$$eval('#stats .place', (places) => places.map((place) => place.textContent));
     assert.ok(words.length >= 5);
