@@ -1144,6 +1144,14 @@
         <source>unfair harbours</source>
         <translation>unfaire Häfen</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 und 12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -1144,6 +1144,14 @@
         <source>unfair harbours</source>
         <translation>puertos injustos</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>iguales</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 y 12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -1144,6 +1144,14 @@
         <source>unfair harbours</source>
         <translation>ports injustes</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>égaux</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 et 12 :</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -1141,6 +1141,14 @@
         <source>unfair harbours</source>
         <translation>不公平な港</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>同数</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2と12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -1144,6 +1144,14 @@
         <source>unfair harbours</source>
         <translation>oneerlijke havens</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>gelijk</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 en 12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

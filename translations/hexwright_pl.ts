@@ -1147,6 +1147,14 @@
         <source>unfair harbours</source>
         <translation>niesprawiedliwe porty</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>równe</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 i 12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

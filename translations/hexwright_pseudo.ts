@@ -1137,6 +1137,14 @@
         <source>unfair harbours</source>
         <translation>[ûñfâïr hârböûrš ~~~~]</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>[ëqûâl ~]</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>[2 âñd 12: ~~]</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

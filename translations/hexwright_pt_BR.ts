@@ -1144,6 +1144,14 @@
         <source>unfair harbours</source>
         <translation>portos injustos</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>iguais</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 e 12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

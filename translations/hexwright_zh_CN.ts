@@ -1141,6 +1141,14 @@
         <source>unfair harbours</source>
         <translation>不公平港口</translation>
     </message>
+    <message>
+        <source>equal</source>
+        <translation>相同</translation>
+    </message>
+    <message>
+        <source>2 and 12:</source>
+        <translation>2 和 12:</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

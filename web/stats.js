@@ -102,9 +102,9 @@ export function showStatistics(container, stats) {
   add(marked('least inland corner'), figure('span', stats.minInlandCornerPips, 'minInlandCornerPips'));
   add(marked('numbers repeated on a resource'), figure('span', stats.repeatedNumbers, 'repeatedNumbers'));
   add(marked('seat spread'), figure('span', stats.seatSpread, 'seatSpread'));
-  add(marked('neighbouring chips'), 'red ', figure('span', stats.neighbours.red, 'neighbours.red'),
-    ', equal ', figure('span', stats.neighbours.equal, 'neighbours.equal'),
-    ', 2 and 12: ', figure('span', stats.neighbours.twoTwelve, 'neighbours.twoTwelve'));
+  add(marked('neighbouring chips'), `${t('red')} `, figure('span', stats.neighbours.red, 'neighbours.red'),
+    `, ${t('equal')} `, figure('span', stats.neighbours.equal, 'neighbours.equal'),
+    `, ${t('2 and 12:')} `, figure('span', stats.neighbours.twoTwelve, 'neighbours.twoTwelve'));
   add(marked('unfair harbours'), figure('span', stats.unfairHarbours, 'unfairHarbours'));
   container.append(list);
   const places = element('ul', undefined, { class: 'places' });
