@@ -11,7 +11,8 @@
 //   builds       the time per Instant build in the page against hexwright-cli.
 //   scripts/measure-page.mjs PAGE_DIR HEXWRIGHT_CLI [--runs N] [--lighthouse N]
 //                            [--builds N] [--only first-board,lighthouse,builds]
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
+import { promisify } from 'node:util';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, serve } from '../tests/web/page-support.mjs';
@@ -96,16 +97,17 @@ async function measureFirstBoard() {
 }
 
 // Lighthouse's own command (the npm package the lockfile pins) with its
-// default mobile settings and simulated throttling.
-function measureLighthouse() {
+// default mobile settings and simulated throttling; run without blocking, as
+// this process serves the page.
+async function measureLighthouse() {
   const lighthouse = fileURLToPath(new URL('../node_modules/.bin/lighthouse', import.meta.url));
   const chromeFlags = ['--headless=new', '--disable-gpu', '--disable-dev-shm-usage', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])].join(' ');
   const reports = [];
   for (let run = 0; run < lighthouseRuns; ++run) {
-    const json = execFileSync(lighthouse, [compressing.url, '--output=json', '--quiet', `--chrome-flags=${chromeFlags}`,
+    const { stdout } = await promisify(execFile)(lighthouse, [compressing.url, '--output=json', '--quiet', `--chrome-flags=${chromeFlags}`,
       '--only-categories=performance,accessibility,best-practices'],
     { encoding: 'utf8', maxBuffer: 1 << 28, env: { ...process.env, CHROME_PATH: process.env.HEXWRIGHT_CHROMIUM ?? '/usr/bin/chromium' } });
-    reports.push(JSON.parse(json));
+    reports.push(JSON.parse(stdout));
   }
   const score = (name) => median(reports.map((report) => Math.round(report.categories[name].score * 100)));
   const audit = (name) => median(reports.map((report) => report.audits[name].numericValue));
@@ -148,7 +150,7 @@ async function measureBuilds() {
 }
 
 if (parts.includes('first-board')) await measureFirstBoard();
-if (parts.includes('lighthouse')) measureLighthouse();
+if (parts.includes('lighthouse')) await measureLighthouse();
 if (parts.includes('builds')) await measureBuilds();
 compressing.server.close();
 plain.server.close();

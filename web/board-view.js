@@ -78,6 +78,7 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   }
 
   function publish(scratch, region, code, sharp) {
+    document.getElementById('board-loading')?.remove();
     place(canvas, region);
     canvas.width = scratch.width;
     canvas.height = scratch.height;
