@@ -1152,6 +1152,10 @@
         <source>2 and 12:</source>
         <translation>2 e 12:</translation>
     </message>
+    <message>
+        <source>Drawing the board…</source>
+        <translation>Disegno del tabellone…</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

@@ -1149,6 +1149,10 @@
         <source>2 and 12:</source>
         <translation>2と12:</translation>
     </message>
+    <message>
+        <source>Drawing the board…</source>
+        <translation>ボードを描画中…</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

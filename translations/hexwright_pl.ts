@@ -1155,6 +1155,10 @@
         <source>2 and 12:</source>
         <translation>2 i 12:</translation>
     </message>
+    <message>
+        <source>Drawing the board…</source>
+        <translation>Rysowanie planszy…</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

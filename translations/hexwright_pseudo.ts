@@ -1145,6 +1145,10 @@
         <source>2 and 12:</source>
         <translation>[2 âñd 12: ~~]</translation>
     </message>
+    <message>
+        <source>Drawing the board…</source>
+        <translation>[Drâwïñg thë böârd… ~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>

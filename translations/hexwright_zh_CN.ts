@@ -1149,6 +1149,10 @@
         <source>2 and 12:</source>
         <translation>2 和 12:</translation>
     </message>
+    <message>
+        <source>Drawing the board…</source>
+        <translation>正在绘制版图…</translation>
+    </message>
 </context>
 <context>
     <name>Profile</name>
