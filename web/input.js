@@ -162,8 +162,9 @@ export function wireInput(model, view) {
   on('zoom-fit', 'click', () => model.setZoom(0));
   on('board-scroll', 'scroll', () => view.boardScrolled());
   // Back and Forward step through the worlds of the visit; a link pasted
-  // into the address opens its world.
-  window.addEventListener('hashchange', () => model.followLink(location.hash));
+  // into the address opens its world. The event's own address counts: a
+  // search's progress may have written the address again before it arrives.
+  window.addEventListener('hashchange', (event) => model.followLink(new URL(event.newURL).hash));
   new ResizeObserver(() => view.redrawBoard()).observe($('board-scroll'));
   watchTabs(view);
   watchPinch(model, view);
