@@ -92,11 +92,7 @@ def run_lupdate(folder):
 
 
 def messages(path):
-    tree = ElementTree.parse(path)
-    for context in tree.getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            yield name, message
+    return messages_of(ElementTree.parse(path).getroot())
 
 
 def source_of(message):
@@ -150,7 +146,7 @@ def messages_of(root):
             yield context.findtext("name"), message
 
 
-def problems_of(path, code):
+def problems_of(path):
     problems = []
     for context, message in messages(path):
         text = source_of(message)
@@ -194,7 +190,7 @@ def check():
                 if fresh.read() != kept.read():
                     problems.append("%s is not up to date with the sources: run scripts/translations.py update" % name)
         for code in LANGUAGES + ["en"]:
-            problems += problems_of(catalogue_path(code, scratch), code)
+            problems += problems_of(catalogue_path(code, scratch))
     known = {(c, source_of(m)) for c, m in messages(catalogue_path("de"))}
     for context, text, _ in page_texts():
         if (context, text) not in known:

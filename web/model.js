@@ -244,6 +244,16 @@ export function createModel({ core, builder, base }) {
     return buildFromChoices({ replace: true });
   }
 
+  // The shown world's setup, worked out once for each world and language:
+  // the board's words and the Setup panel both draw from it.
+  let setupKept = null;
+  function setupOfShown() {
+    if (setupKept?.shown !== state.shown) {
+      setupKept = { shown: state.shown, setup: core.setup(state.shown.code, state.shown.settings) };
+    }
+    return setupKept.setup;
+  }
+
   // The controls after a change in the core's model.
   function configure(controls) {
     state.controls = controls;
@@ -266,6 +276,7 @@ export function createModel({ core, builder, base }) {
     // page's language changed.
     retell() {
       if (state.shown) state.shown.stats = core.stats(state.shown.code, criteriaText());
+      setupKept = null;
       changed();
     },
     applySettings(text) {
@@ -293,9 +304,9 @@ export function createModel({ core, builder, base }) {
       return state.shown && core.scene(state.shown.code, state.marks, state.choice.seats);
     },
     // The shown world's setup sheet, whose rows and harbours word the board.
-    setupSheet: () => state.shown && core.setup(state.shown.code).sheet,
+    setupSheet: () => state.shown && setupOfShown().sheet,
     // The shown world's setup and its guide; the boxes a kind comes from
     // only for a world built here, whose settings are known.
-    setup: () => state.shown && core.setup(state.shown.code, state.shown.settings),
+    setup: () => state.shown && setupOfShown(),
   };
 }

@@ -11,7 +11,9 @@ export function keptChoices() {
 }
 
 // Where storage is refused (a private window, a full disk) the page simply
-// forgets.
+// forgets. Most changes of the page (a watched build's step, a lit row) keep
+// nothing new, and write nothing.
+let lastKept = null;
 export function keepChoices(state, criteria) {
   const kept = {
     settings: state.controls.settings,
@@ -21,8 +23,11 @@ export function keepChoices(state, criteria) {
     marks: state.marks,
     world: state.shown?.code ?? '',
   };
+  const text = JSON.stringify(kept);
+  if (text === lastKept) return;
+  lastKept = text;
   try {
-    localStorage.setItem(key, JSON.stringify(kept));
+    localStorage.setItem(key, text);
   } catch {
     // Nothing to do: the next visit starts from the defaults.
   }

@@ -152,10 +152,11 @@ CBoardView::BadgeLayout CBoardView::LayOutBadge() const {
 bool CBoardView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (!badgeText_.isEmpty() && !badgeTip_.isEmpty() && BadgeArea().contains(help->pos())) {
+        const QRect badge = badgeText_.isEmpty() || badgeTip_.isEmpty() ? QRect() : BadgeArea();
+        if (badge.contains(help->pos())) {
             // Below the badge, so that it stays readable.
-            QToolTip::showText(mapToGlobal(BadgeArea().bottomLeft() + QPoint(0, 4)), badgeTip_,
-                               this, BadgeArea());
+            QToolTip::showText(mapToGlobal(badge.bottomLeft() + QPoint(0, 4)), badgeTip_, this,
+                               badge);
         } else {
             QToolTip::hideText();
         }
@@ -195,8 +196,7 @@ void CBoardView::PaintHighlights(QPainter& painter) const {
     const QSize canvas = ToQt(CanvasSize(world_->mainBoard));
     if (canvas.isEmpty())
         return;
-    const double fit = std::min(static_cast<double>(width()) / canvas.width(),
-                                static_cast<double>(height()) / canvas.height());
+    const double fit = PictureFit();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (restFaded_) {

@@ -150,10 +150,6 @@ void CSetupDlg::ShowBuilding() {
     layItOut_->setEnabled(false);
 }
 
-void CSetupDlg::SetGuideByRows(bool byRows) {
-    byRows_->setChecked(byRows);
-}
-
 void CSetupDlg::StartGuide() {
     steps_ = GuideSteps(board_, layout_, byRows_->isChecked(), WindowWords());
     if (steps_.empty())

@@ -41,7 +41,6 @@ public:
     void LeaveGuide();
     bool IsGuiding() const;
     // Whether the guide lights a row at a time rather than a hex.
-    void SetGuideByRows(bool byRows);
     void StepForward();
     void StepBack();
     int StepIndex() const { return step_; }

@@ -137,13 +137,13 @@ int ChosenShortfall(const CriterionShortfalls& shortfalls, const BalanceCriteria
 }
 
 int CriteriaShortfall(const WorldStatistics& statistics, const BalanceCriteria& criteria) {
-    CriterionShortfalls shortfalls{};
+    int total = 0;
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
         if (criteria.IsOn(criterion))
-            shortfalls[i] = CriterionShortfall(statistics, criteria, criterion);
+            total += CriterionShortfall(statistics, criteria, criterion);
     }
-    return ChosenShortfall(shortfalls, criteria);
+    return total;
 }
 
 CriterionSet FailedCriteria(const WorldStatistics& statistics, const BalanceCriteria& criteria) {

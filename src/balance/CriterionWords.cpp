@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "balance/BoardFacts.h"
 #include "board/BoardCell.h"
 #include "board/TextMarks.h"
 
@@ -137,10 +138,8 @@ std::string HarbourWords(int portKind, const WordLookup& lookup) {
 std::string UnfairHarbourWords(const CWorldBoard& board, HexPosition port,
                                const WordLookup& lookup) {
     const int kind = board.PortKindAt(port.x, port.y);
-    const int facing = board.PortDirectionAt(port.x, port.y);
     // The red chip of the harbour's own resource on the land it serves.
-    for (const int turn : {0, -1, 1}) {
-        const HexPosition land = Neighbour(port, TurnDirection(facing, turn));
+    for (const HexPosition land : HarbourLand(board, port)) {
         if (board.IsOnBoard(land.x, land.y) && board.Terrain(land.x, land.y) == kind &&
             IsRedChip(board.Number(land.x, land.y))) {
             return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "%1 beside %2")),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "balance/BoardFacts.h"
+
 namespace hexwright {
 
 namespace {
@@ -123,10 +125,10 @@ SetupLayout LayOutBoard(const CWorldBoard& board) {
         LaidHarbour harbour{{x, y}, kind, board.PortDirectionAt(x, y), {}};
         // Its landing places lie on the edge it faces: each touches the hex
         // faced and the land on that side of it.
-        for (const int turn : {0, -1, 1}) {
-            const HexPosition hex =
-                Neighbour(harbour.position, TurnDirection(harbour.facing, turn));
-            if (board.IsOnBoard(hex.x, hex.y) && (turn == 0 || IsLand(board.Terrain(hex.x, hex.y))))
+        const auto served = HarbourLand(board, harbour.position);
+        for (const HexPosition& hex : served) {
+            const bool faced = &hex == &served.front();
+            if (board.IsOnBoard(hex.x, hex.y) && (faced || IsLand(board.Terrain(hex.x, hex.y))))
                 harbour.touches.push_back(hex);
         }
         layout.harbours.push_back(std::move(harbour));

@@ -41,21 +41,8 @@ std::string UndoEscapes(std::string_view text) {
     return plain;
 }
 
-bool IsSpaceOrControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7f;
-}
-
 bool IsLetterOrDigit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpaceOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpaceOrControl(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 struct LinkPart {
@@ -70,7 +57,7 @@ std::vector<LinkPart> FragmentParts(std::string_view fragment) {
         const size_t end = fragment.find('&');
         const std::string_view part = fragment.substr(0, end);
         if (const size_t equals = part.find('='); equals != std::string_view::npos)
-            parts.push_back({Trimmed(part.substr(0, equals)), part.substr(equals + 1)});
+            parts.push_back({TrimmedOfSpaces(part.substr(0, equals)), part.substr(equals + 1)});
         if (end == std::string_view::npos)
             return parts;
         fragment.remove_prefix(end + 1);
@@ -89,7 +76,7 @@ std::optional<std::string_view> PartValue(const std::vector<LinkPart>& parts,
 // The version as far as letters and digits go: a link at the end of a
 // sentence brings the sentence's full stop with it.
 std::string VersionWord(std::string_view value) {
-    value = Trimmed(value);
+    value = TrimmedOfSpaces(value);
     const auto end = std::find_if_not(value.begin(), value.end(), IsLetterOrDigit);
     return std::string(value.begin(), end);
 }

@@ -52,11 +52,16 @@ bool IsHostAndPort(std::string_view authority) {
 
 }  // namespace
 
+std::string_view TrimmedOfSpaces(std::string_view text) {
+    while (!text.empty() && IsSpaceOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpaceOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<std::string> NormaliseLinkBase(std::string_view base) {
-    while (!base.empty() && IsSpaceOrControl(base.front()))
-        base.remove_prefix(1);
-    while (!base.empty() && IsSpaceOrControl(base.back()))
-        base.remove_suffix(1);
+    base = TrimmedOfSpaces(base);
     base = base.substr(0, base.find('#'));
     const size_t scheme = StartsWithNoCase(base, "https://")  ? 8
                           : StartsWithNoCase(base, "http://") ? 7

@@ -16,6 +16,9 @@ inline constexpr int kShareLinkVersion = 1;
 // that a link or QR code never carries a script or a local file.
 std::optional<std::string> NormaliseLinkBase(std::string_view base);
 
+// The text without the spaces and control characters around it.
+std::string_view TrimmedOfSpaces(std::string_view text);
+
 // The link that opens the world in the page: base#w=<code>&v=1. The base must
 // be normalised already.
 std::string ShareLink(std::string_view normalisedBase, std::string_view worldCode);
