@@ -4,7 +4,6 @@
 
 #include "balance/CriteriaReach.h"
 #include "builder/BoardRearrangement.h"
-#include "builder/BuildCommand.h"
 
 namespace hexwright {
 
@@ -29,12 +28,11 @@ std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t genera
 
 }  // namespace
 
-BalancedSearchResult FindBalancedWorld(const BuildSettings& settings,
-                                       const BalanceCriteria& criteria, CCandidateStates& states,
-                                       int tries, const std::function<bool(int tried)>& keepGoing) {
+BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
+                                       CCandidateStates& states, int tries,
+                                       const std::function<bool(int tried)>& keepGoing) {
     tries = std::max(tries, 1);
     std::optional<BalancedWorld> best;
-    const BuildPlan read = ReadBuild(settings);
     for (int tried = 1; tried <= tries; ++tried) {
         const uint32_t state = states.Take();
         std::string refusal;
@@ -54,15 +52,15 @@ BalancedSearchResult FindBalancedWorld(const BuildSettings& settings,
     return {std::move(best), {}};
 }
 
-BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
-                                         const BalanceCriteria& criteria, CCandidateStates& states,
+BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
+                                         CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing) {
     if (!budget.rearrange)
-        return FindBalancedWorld(settings, criteria, states, budget.tries, keepGoing);
+        return FindBalancedWorld(read, criteria, states, budget.tries, keepGoing);
     bool stopped = false;
     BalancedSearchResult result = FindBalancedWorld(
-        settings, criteria, states, std::min(budget.tries, kFirstStageTries), [&](int tried) {
+        read, criteria, states, std::min(budget.tries, kFirstStageTries), [&](int tried) {
             stopped = keepGoing && !keepGoing(tried);
             return !stopped;
         });
@@ -93,7 +91,7 @@ BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
     // Rearranging could not meet the criteria: whole worlds go on, up to the
     // tries asked for, as a search without rearranging would.
     BalancedSearchResult more =
-        FindBalancedWorld(settings, criteria, states, triesLeft,
+        FindBalancedWorld(read, criteria, states, triesLeft,
                           [&](int tried) { return !keepGoing || keepGoing(triedSoFar + tried); });
     const int tried = triedSoFar + more.world->candidatesTried;
     if (more.world->Passes() || CountCriteria(more.world->failed) < CountCriteria(world.failed))

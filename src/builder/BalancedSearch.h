@@ -8,6 +8,7 @@
 #include "balance/BalanceCriteria.h"
 #include "balance/WorldStatistics.h"
 #include "board/WorldBoard.h"
+#include "builder/BuildCommand.h"
 #include "generate/RandomGenerator.h"
 #include "settings/BuildSettings.h"
 
@@ -66,10 +67,15 @@ struct BalancedSearchResult {
 // the same world.
 // After each candidate that is not chosen, keepGoing (when given) hears how
 // many were tried; returning false ends the search early with the best so far.
-BalancedSearchResult FindBalancedWorld(const BuildSettings& settings,
-                                       const BalanceCriteria& criteria, CCandidateStates& states,
-                                       int tries = kDefaultBalancedTries,
+// The plan is ReadBuild's of the settings, for callers that search many times.
+BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
+                                       CCandidateStates& states, int tries = kDefaultBalancedTries,
                                        const std::function<bool(int tried)>& keepGoing = {});
+inline BalancedSearchResult FindBalancedWorld(
+    const BuildSettings& settings, const BalanceCriteria& criteria, CCandidateStates& states,
+    int tries = kDefaultBalancedTries, const std::function<bool(int tried)>& keepGoing = {}) {
+    return FindBalancedWorld(ReadBuild(settings), criteria, states, tries, keepGoing);
+}
 
 // Whole candidates a rearranging search tries before it rearranges the
 // nearest: most worlds that pass the usual criteria come within them.
@@ -94,9 +100,14 @@ struct BalancedSearchBudget {
 // rearranged world (the rearranged among equals); candidatesTried counts
 // every whole candidate tried.
 // keepGoing hears the candidates tried, during rearranging too.
-BalancedSearchResult SearchBalancedWorld(const BuildSettings& settings,
-                                         const BalanceCriteria& criteria, CCandidateStates& states,
+BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
+                                         CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
                                          const std::function<bool(int tried)>& keepGoing = {});
+inline BalancedSearchResult SearchBalancedWorld(
+    const BuildSettings& settings, const BalanceCriteria& criteria, CCandidateStates& states,
+    const BalancedSearchBudget& budget, const std::function<bool(int tried)>& keepGoing = {}) {
+    return SearchBalancedWorld(ReadBuild(settings), criteria, states, budget, keepGoing);
+}
 
 }  // namespace hexwright

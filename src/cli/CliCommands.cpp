@@ -188,7 +188,6 @@ class CWorldMaker {
 public:
     CWorldMaker(const CliOptions& options, const BuildSettings& settings)
         : options_(options),
-          settings_(settings),
           read_(ReadBuild(settings)),
           firstSeed_(StartingSeed(options)),
           session_(firstSeed_) {}
@@ -204,7 +203,7 @@ public:
             return refusal;
         }
         BalancedSearchResult result =
-            SearchBalancedWorld(settings_, options_.criteria, session_.BalancedCandidates(),
+            SearchBalancedWorld(read_, options_.criteria, session_.BalancedCandidates(),
                                 {options_.tries, options_.rearrange});
         if (!result.world)
             return std::move(result.refusal);
@@ -229,7 +228,6 @@ public:
 
 private:
     const CliOptions& options_;
-    const BuildSettings settings_;
     // The settings are the same for every world.
     const BuildPlan read_;
     const uint32_t firstSeed_;
