@@ -130,6 +130,10 @@ private:
     void OnBalancedBuilds();
     void OnWorldStatistics();
     void OnSetupSheet();
+    // The side windows, made the first time they are asked for; filled and
+    // shown by the two above.
+    void MakeStatisticsWindow();
+    void MakeSetupWindow();
     void OnToggleBalanceMarks();
     void RestoreBalancePreferences();
     void SaveBalancePreferences() const;

@@ -14,7 +14,6 @@
 #include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
-#include "app/WindowPlacement.h"
 #include "app/WorldVerdict.h"
 
 namespace hexwright {
@@ -73,29 +72,19 @@ void CMainDlg::OnBalancedBuilds() {
     Command(kBalancedBuildsCommand)->setChecked(balance_.balancedBuilds);
 }
 
-void CMainDlg::OnWorldStatistics() {
-    if (statisticsDlg_ == nullptr) {
-        statisticsDlg_ = new CStatisticsDlg(this);
-        KeepFirstFrameOnScreen(*statisticsDlg_);
-        // The main window's shortcuts work while the statistics have the focus.
-        statisticsDlg_->addActions(actions());
+void CMainDlg::MakeStatisticsWindow() {
+    if (MakeOrRecallWindow(statisticsDlg_, *this, QString::fromLatin1(kStatisticsPlaceValue))) {
         connect(statisticsDlg_, &CStatisticsDlg::PlacesHovered, this,
                 [this](const std::vector<QRectF>& areas) { boardView_->SetHighlights(areas); });
-        statisticsDlg_->RestorePlacement(
-            SavedPlacement(QString::fromLatin1(kStatisticsPlaceValue)));
-    } else if (!statisticsDlg_->isVisible()) {
-        statisticsDlg_->RestorePlacement(statisticsDlg_->Placement());
     }
+}
+
+void CMainDlg::OnWorldStatistics() {
+    MakeStatisticsWindow();
     ShowWorldStatistics();
-    // The first time, with no place to go back to: as large as the world's
-    // figures ask, within the screen.
-    if (!statisticsDlg_->isVisible() && statisticsDlg_->Placement().isEmpty())
-        statisticsDlg_->FitToContent();
-    if (runner_.IsRunning())
-        statisticsDlg_->ShowBuilding();
-    statisticsDlg_->show();
-    KeepFrameOnScreen(*statisticsDlg_);
-    statisticsDlg_->raise();
+    // As large as the world's figures ask, within the screen.
+    ShowPlacedWindow(*statisticsDlg_, runner_.IsRunning(),
+                     [this] { statisticsDlg_->FitToContent(); });
 }
 
 void CMainDlg::SaveSideWindows() const {
@@ -137,27 +126,18 @@ void CMainDlg::ShowWorldStatistics() {
         setupDlg_->ShowSheet(world_.mainBoard, worldSets_);
 }
 
-void CMainDlg::OnSetupSheet() {
-    if (setupDlg_ == nullptr) {
-        setupDlg_ = new CSetupDlg(this);
-        KeepFirstFrameOnScreen(*setupDlg_);
-        setupDlg_->addActions(actions());
+void CMainDlg::MakeSetupWindow() {
+    if (MakeOrRecallWindow(setupDlg_, *this, QString::fromLatin1(kSetupPlaceValue))) {
         connect(setupDlg_, &CSetupDlg::GuideLit, this, [this](std::vector<QRectF> areas) {
             boardView_->SetHighlights(std::move(areas), CBoardView::Rest::Faded);
         });
-        const QByteArray placement = SavedPlacement(QString::fromLatin1(kSetupPlaceValue));
-        if (placement.isEmpty())
-            setupDlg_->PlaceBeside(*this);
-        setupDlg_->RestorePlacement(placement);
-    } else if (!setupDlg_->isVisible()) {
-        setupDlg_->RestorePlacement(setupDlg_->Placement());
     }
+}
+
+void CMainDlg::OnSetupSheet() {
+    MakeSetupWindow();
     setupDlg_->ShowSheet(world_.mainBoard, worldSets_);
-    if (runner_.IsRunning())
-        setupDlg_->ShowBuilding();
-    setupDlg_->show();
-    KeepFrameOnScreen(*setupDlg_);
-    setupDlg_->raise();
+    ShowPlacedWindow(*setupDlg_, runner_.IsRunning(), [this] { setupDlg_->PlaceBeside(*this); });
 }
 
 bool CMainDlg::ChooseBalancedWorld() {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
 #include "app/ConfigTabCtrl.h"
 #include "app/ControlTips.h"
@@ -74,8 +75,10 @@ void CMainDlg::Retranslate() {
     binder_.Refresh(true);
     for (QComboBox* combo : findChildren<QComboBox*>())
         WidenComboToItems(*combo);
-    // The side windows are built anew in the new language, where they were.
-    const auto rebuild = [this](auto*& window, void (CMainDlg::*open)()) {
+    // The side windows are built anew in the new language, where they were,
+    // and show the world once.
+    std::vector<CPlacedWindow*> rebuilt;
+    const auto rebuild = [&](auto*& window, void (CMainDlg::*make)()) {
         if (window == nullptr)
             return;
         const bool shown = window->isVisible();
@@ -83,13 +86,16 @@ void CMainDlg::Retranslate() {
         delete window;
         window = nullptr;
         if (shown) {
-            (this->*open)();
+            (this->*make)();
             window->RestorePlacement(placement);
+            rebuilt.push_back(window);
         }
     };
-    rebuild(statisticsDlg_, &CMainDlg::OnWorldStatistics);
-    rebuild(setupDlg_, &CMainDlg::OnSetupSheet);
+    rebuild(statisticsDlg_, &CMainDlg::MakeStatisticsWindow);
+    rebuild(setupDlg_, &CMainDlg::MakeSetupWindow);
     ShowWorldStatistics();
+    for (CPlacedWindow* window : rebuilt)
+        ShowPlacedWindow(*window, runner_.IsRunning());
     setUpdatesEnabled(true);
 }
 

@@ -21,6 +21,16 @@ void CPlacedWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+void ShowPlacedWindow(CPlacedWindow& window, bool building, const std::function<void()>& place) {
+    if (place && !window.isVisible() && window.Placement().isEmpty())
+        place();
+    if (building)
+        window.ShowBuilding();
+    window.show();
+    KeepFrameOnScreen(window);
+    window.raise();
+}
+
 void SavePlacedWindow(const CPlacedWindow* window, const QString& placeValue,
                       const QString& openValue) {
     if (window == nullptr)

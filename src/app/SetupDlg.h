@@ -35,7 +35,7 @@ public:
     // The sets name the boxes pieces come from, when known.
     void ShowSheet(const CWorldBoard& board, const std::optional<SetSelection>& sets);
     // While a build runs: no sheet of a world that is not there yet.
-    void ShowBuilding();
+    void ShowBuilding() override;
 
     void StartGuide();
     void LeaveGuide();

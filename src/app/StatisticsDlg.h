@@ -40,7 +40,7 @@ public:
     void ShowStatistics(const CWorldBoard& board, const WorldStatistics& statistics,
                         const WorldVerdict& verdict);
     // While a build runs: no figures of a world that is not there yet.
-    void ShowBuilding();
+    void ShowBuilding() override;
 
     // What the window shows, for tests and for reading aloud.
     QString ResourceRowText(int resource) const;

@@ -3,11 +3,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/Languages.h"
 #include "app/Profile.h"
+#include "app/SetupDlg.h"
+#include "app/StatisticsDlg.h"
 
 namespace hexwright {
 namespace {
@@ -94,6 +98,36 @@ TEST_F(LanguageTest, EveryTextIsRetranslatedWithoutARestart) {
     Settle();
     EXPECT_EQ(build->text(), QStringLiteral("&Build World"));
     EXPECT_EQ(MainCombo(ControlId::kMethodList)->itemText(0), QStringLiteral("Random Tiles"));
+}
+
+TEST_F(LanguageTest, TheSideWindowsStayOpenWhereTheyWereAndSpeakTheNewLanguage) {
+    Open();
+    Run(ControlId::kWorldStatisticsCommand);
+    Run(ControlId::kSetupSheetCommand);
+    const QRect available = dialog_->screen()->availableGeometry();
+    const QRect statisticsPlace(available.topLeft() + QPoint(30, 20), QSize(420, 500));
+    const QRect setupPlace(available.topLeft() + QPoint(70, 60), QSize(560, 600));
+    dialog_->findChild<CStatisticsDlg*>()->setGeometry(statisticsPlace);
+    dialog_->findChild<CSetupDlg*>()->setGeometry(setupPlace);
+    const auto sheet = [this] {
+        return dialog_->findChild<CSetupDlg*>()->findChild<QTextBrowser*>()->toPlainText();
+    };
+    const QString englishSheet = sheet();
+    const QString englishVerdict = dialog_->findChild<CStatisticsDlg*>()->VerdictText();
+    ApplyLanguage(QStringLiteral("pseudo"));
+    Settle();
+    auto* statistics = dialog_->findChild<CStatisticsDlg*>();
+    auto* setup = dialog_->findChild<CSetupDlg*>();
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(statistics->geometry(), statisticsPlace);
+    EXPECT_EQ(setup->geometry(), setupPlace);
+    EXPECT_TRUE(statistics->windowTitle().startsWith(QLatin1Char('[')));
+    EXPECT_TRUE(setup->windowTitle().startsWith(QLatin1Char('[')));
+    EXPECT_NE(statistics->VerdictText(), englishVerdict);
+    EXPECT_NE(sheet(), englishSheet);
 }
 
 }  // namespace
