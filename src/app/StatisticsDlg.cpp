@@ -18,6 +18,7 @@
 
 #include "app/BoardPlaces.h"
 #include "app/CoreWords.h"
+#include "app/FlowLayout.h"
 #include "app/ResourceColours.h"
 #include "app/WindowPlacement.h"
 
@@ -142,11 +143,13 @@ CStatisticsDlg::CStatisticsDlg(QWidget* parent) : CPlacedWindow(parent) {
     CreateResourceTable(layout);
     CreateFigures(layout);
     CreateMarksKey(layout);
-    layout->addWidget(
+    auto* opening =
         new QLabel(QStringLiteral("<b>%1</b> %2")
                        .arg(tr("Opening (snake order)"),
                             tr("(point at a seat or a corner to light it on the board)")),
-                   content_));
+                   content_);
+    opening->setWordWrap(true);
+    layout->addWidget(opening);
     seats_ = NewSeatTable(content_);
     seats_->setMouseTracking(true);
     seats_->viewport()->installEventFilter(this);
@@ -242,8 +245,10 @@ void CStatisticsDlg::CreateFigures(QVBoxLayout* layout) {
     }
     // The hint sits in the heading: a tooltip on the list would cover the
     // row it explains.
-    layout->addWidget(new QLabel(
-        tr("Best corners and unfair harbours (point at one to light it on the board):"), content_));
+    auto* heading = new QLabel(
+        tr("Best corners and unfair harbours (point at one to light it on the board):"), content_);
+    heading->setWordWrap(true);
+    layout->addWidget(heading);
     places_ = new QListWidget(content_);
     places_->setObjectName(QStringLiteral("places"));
     places_->setMouseTracking(true);
@@ -259,7 +264,8 @@ void CStatisticsDlg::CreateFigures(QVBoxLayout* layout) {
 }
 
 void CStatisticsDlg::CreateMarksKey(QVBoxLayout* layout) {
-    auto* key = new QHBoxLayout;
+    // The key wraps where a language's words are longer than the window is wide.
+    auto* key = new CFlowLayout;
     key->addWidget(new QLabel(tr("Marks on the board:"), content_));
     const int size = fontMetrics().height() + 6;
     const struct {
@@ -273,12 +279,16 @@ void CStatisticsDlg::CreateMarksKey(QVBoxLayout* layout) {
          tr("a seat's opening corner")},
     };
     for (const auto& mark : marks) {
-        auto* picture = new QLabel(content_);
+        // A mark and its words stay together on one line.
+        auto* entry = new QWidget(content_);
+        auto* line = new QHBoxLayout(entry);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* picture = new QLabel(entry);
         picture->setPixmap(mark.picture);
-        key->addWidget(picture);
-        key->addWidget(new QLabel(mark.text, content_));
+        line->addWidget(picture);
+        line->addWidget(new QLabel(mark.text, entry));
+        key->addWidget(entry);
     }
-    key->addStretch();
     layout->addLayout(key);
     auto* note = new QLabel(tr("A disc's figure is the corner's value in pips, not a number chip."),
                             content_);

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -244,6 +246,35 @@ TEST_F(TranslationFitTest, EveryLanguageFitsTheBalanceDialogAndTheStatisticsWind
             }
         }
         EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join('\n').toStdString();
+    }
+}
+
+// A statistics window the player sized in English keeps that size in another
+// language, from the profile or across a switch: every text stays within it,
+// with nothing to scroll sideways to.
+TEST_F(TranslationFitTest, TheStatisticsWindowAtItsEnglishSizeShowsEveryLanguage) {
+    ApplyLanguage(QStringLiteral("en"));
+    // The size it asks for, whether or not the test's screen has room.
+    const QSize englishSize = CStatisticsDlg().sizeHint();
+    for (const QString& code : SpokenLanguages()) {
+        ApplyLanguage(code);
+        CStatisticsDlg statistics;
+        statistics.show();
+        statistics.resize(englishSize);
+        QCoreApplication::processEvents();
+        const auto* scroll = statistics.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        const int edge = scroll->viewport()->width();
+        QStringList past;
+        for (const QWidget* child : scroll->widget()->findChildren<QWidget*>()) {
+            if (child->isHidden() || (qobject_cast<const QLabel*>(child) == nullptr &&
+                                      qobject_cast<const QAbstractButton*>(child) == nullptr))
+                continue;
+            const int right = child->mapTo(scroll->viewport(), QPoint(child->width(), 0)).x();
+            if (right > edge)
+                past.append(Name(child) + QStringLiteral(" ends at %1 of %2").arg(right).arg(edge));
+        }
+        EXPECT_TRUE(past.isEmpty()) << code.toStdString() << ":\n" << past.join('\n').toStdString();
     }
 }
 
