@@ -24,7 +24,7 @@
       code = '';
     }
   }
-  const sizeType = 'ABCDEFGHIJKLMN'.indexOf(code.charAt(0));
+  const sizeType = code ? 'ABCDEFGHIJKLMN'.indexOf(code.charAt(0)) : -1;
   const names = self.sheetsBySize?.[sizeType] ?? self.defaultSheets ?? [];
   for (const name of names) {
     const link = document.createElement('link');

@@ -63,6 +63,7 @@ async function start() {
   const shared = sharedText();
   if (shared) await model.followLink('', { kept: shared });
   else await model.followLink(location.hash, { kept: kept.world });
+  await view.settled();
   document.body.dataset.ready = 'true';
   screen.keepAwake();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -1,13 +1,5 @@
 // Sharing a link: the system's share sheet where there is one, else the
-// clipboard; and the link as a QR code (SVG) for a phone across the table.
-import { qrcode } from './vendor/qrcode.mjs';
-
-export function qrSvg(link) {
-  const code = qrcode(0, 'M');
-  code.addData(link, 'Byte');
-  code.make();
-  return code.createSvgTag({ cellSize: 4, margin: 16, scalable: true, alt: 'QR code of the link' });
-}
+// clipboard.
 
 // Returns what happened, in words for the page's note.
 export async function shareLink(link, { preferSheet = true } = {}) {

@@ -5,7 +5,6 @@ import { createBoardView } from './board-view.js';
 import { announce, builtWords, writeBoardWords } from './board-words.js';
 import { showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
-import { qrSvg } from './share.js';
 import { showStatistics } from './stats.js';
 import { t, withLanguage } from './i18n.js';
 
@@ -104,8 +103,6 @@ export function createView(model) {
     const link = withLanguage(shown.link);
     if (drawn.link !== link) {
       $('link').value = link;
-      $('qr').innerHTML = qrSvg(link);
-      $('print-qr').innerHTML = $('qr').innerHTML;
       $('print-link').textContent = link;
       drawn.link = link;
     }
@@ -115,11 +112,40 @@ export function createView(model) {
     $('marks-legend').hidden = !state.marks;
     const plan = model.plan();
     if (!plan) return Promise.resolve();
-    return board.show(plan, zoomSteps[state.zoom], state.step ? '' : state.shown.code);
+    drawn.drawing = board.show(plan, zoomSteps[state.zoom], state.step ? '' : state.shown.code);
+    return drawn.drawing;
+  }
+
+  // The link's QR code, once the board is drawn (sharp or failed): its maker
+  // is loaded then, never before the first board.
+  function drawQr() {
+    const link = drawn.link;
+    drawn.qrLink = link;
+    drawn.qr = boardSettled().then(() => import('./qr.js')).then(({ qrSvg }) => {
+      if (drawn.link !== link) return;
+      $('qr').innerHTML = qrSvg(link);
+      $('print-qr').innerHTML = $('qr').innerHTML;
+    });
+  }
+
+  // Until the last board asked for is drawn: a drawing that a newer one
+  // replaced resolves at once.
+  async function boardSettled() {
+    let drawing;
+    do {
+      drawing = drawn.drawing;
+      await drawing?.catch(() => {});
+    } while (drawing !== drawn.drawing);
   }
 
   // Draws what changed; resolves once the board is drawn.
   function draw(state) {
+    const boardDrawn = drawParts(state);
+    if (drawn.link !== drawn.qrLink) drawQr();
+    return boardDrawn;
+  }
+
+  function drawParts(state) {
     drawControls(state);
     if (drawn.building !== state.building) drawBuilding(state);
     drawn.building = state.building;
@@ -173,6 +199,8 @@ export function createView(model) {
 
   return {
     draw,
+    // Resolves once the QR code of the world shown is drawn.
+    settled: () => drawn.qr ?? Promise.resolve(),
     showPanel,
     // After the box changed size: the board fitted again.
     redrawBoard: () => drawBoard(model.state),
