@@ -60,10 +60,12 @@ export async function launchBrowser() {
   });
 }
 
-// A page that records console errors and uncaught exceptions.
-export async function openPage(browser, url, options = {}) {
+// A page that records console errors and uncaught exceptions; `init` runs
+// in it before its own scripts.
+export async function openPage(browser, url, { init, ...options } = {}) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, ...options });
   const page = await context.newPage();
+  if (init) await page.addInitScript(init);
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`exception: ${error.message}`));
   page.on('console', (message) => { if (message.type() === 'error') page.problems.push(`console: ${message.text()}`); });
