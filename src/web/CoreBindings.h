@@ -8,6 +8,7 @@
 extern "C" {
 
 const char* hw_choices();
+const char* hw_set_word(const char* english, const char* words);
 const char* hw_settings_text(const char* baseText, int preset, int method);
 const char* hw_unread_settings(const char* settingsText);
 const char* hw_build_settings(const char* settingsText);
@@ -23,6 +24,7 @@ const char* hw_setup(const char* code, const char* settingsText);
 const char* hw_controls_apply(const char* settingsText);
 const char* hw_controls_select(const char* page, int id, int index);
 const char* hw_controls_slide(int id, int position);
+const char* hw_controls_size_of(const char* code);
 const char* hw_build_steps(const char* settingsText, uint32_t seed);
 const char* hw_scene(const char* code, int marks, int seats);
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "settings/SettingsModel.h"
 
 namespace hexwright::fuzz {
@@ -33,15 +33,12 @@ inline bool IsConsistent(const CSettingsModel& model) {
 inline void ApplyAndCheck(std::string_view text) {
     CSettingsModel model;
     model.ApplySettingsText(text);
-    if (!IsConsistent(model))
-        std::abort();
+    Require(IsConsistent(model), "a list or slider out of its range");
     const std::string written = model.BuildSettingsText();
     const uint64_t revision = model.Revision();
     model.ApplySettingsText(written);
-    if (model.Revision() != revision)
-        std::abort();
-    if (model.BuildSettingsText() != written)
-        std::abort();
+    Require(model.Revision() == revision, "applying the written text changes the model");
+    Require(model.BuildSettingsText() == written, "the written text reads back as another");
 }
 
 }  // namespace hexwright::fuzz

@@ -6,11 +6,10 @@
 // need not keep), written the same again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "balance/BalanceCriteria.h"
 #include "balance/BalancePreferences.h"
 #include "balance/CriteriaGrammar.h"
@@ -19,12 +18,7 @@ namespace {
 
 using namespace hexwright;
 
-void Require(bool holds, const char* what) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
+using fuzz::Require;
 
 bool Within(int value, CriterionRange range) {
     return value >= range.lowest && value <= range.highest;

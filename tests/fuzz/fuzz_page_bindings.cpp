@@ -10,27 +10,27 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "JsonCheck.h"
+#include "Require.h"
 #include "balance/BalanceCriteria.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
 #include "web/CoreBindings.h"
 
 namespace {
 
 using hexwright::fuzz::CJsonCheck;
 
-constexpr const char* kDefaultSettings =
-    "1,0,1,0,0,0,4,4,4,4,4,0,0,1,2,2,2,2,2,3,3,2,1,1,1,1,1,1,4,1,20,9,1,3,1,6,6,0,6,0,50,2,2,5";
+const std::string& DefaultSettings() {
+    static const std::string text = hexwright::CSettingsModel().BuildSettingsText();
+    return text;
+}
 
 void Require(bool holds, const char* function, const std::string& answer) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s answered %s\n", function, answer.c_str());
-    std::abort();
+    if (!holds)
+        hexwright::fuzz::Require(false, std::string(function) + " answered " + answer);
 }
 
 void RequireJson(const char* function, const char* answer) {
@@ -60,9 +60,9 @@ int SomeTries(FuzzedDataProvider& input) {
 // A text as typed or pasted: anything, sometimes at or just past the longest
 // the core takes (the first line of a file).
 std::string SomeText(FuzzedDataProvider& input, size_t length) {
-    switch (input.ConsumeIntegralInRange(0, 15)) {
+    switch (input.ConsumeIntegralInRange(0, 17)) {
         case 0:
-            return kDefaultSettings;
+            return DefaultSettings();
         case 1: {
             const std::string piece = input.ConsumeRandomLengthString(16) + "GEQAB";
             std::string text;
@@ -78,7 +78,7 @@ std::string SomeText(FuzzedDataProvider& input, size_t length) {
 }
 
 void CallOne(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 15)) {
+    switch (input.ConsumeIntegralInRange(0, 17)) {
         case 0:
             RequireJson("hw_choices", hw_choices());
             break;
@@ -175,6 +175,23 @@ void CallOne(FuzzedDataProvider& input) {
             RequireJson("hw_build_settings", hw_build_settings(settings.c_str()));
             break;
         }
+        case 15: {
+            // The page's words for the core's patterns, or none: what the
+            // answers after it say in them must stay JSON.
+            const std::string english =
+                input.ConsumeBool()
+                    ? input.PickValueInArray<std::string>(
+                          {"", "misses: %1", ", ", "%1 %2", "%1: %2", "%1 beside %2", "sea"})
+                    : SomeText(input, 32);
+            const std::string words = SomeText(input, 64);
+            RequireJson("hw_set_word", hw_set_word(english.c_str(), words.c_str()));
+            break;
+        }
+        case 16: {
+            const std::string code = SomeText(input, 256);
+            RequireJson("hw_controls_size_of", hw_controls_size_of(code.c_str()));
+            break;
+        }
         default: {
             const std::string code = SomeText(input, 256);
             RequireJson("hw_scene",
@@ -185,7 +202,7 @@ void CallOne(FuzzedDataProvider& input) {
 }
 
 std::string FixedAnswer() {
-    return hw_build(kDefaultSettings, 7, 0, 0, "");
+    return hw_build(DefaultSettings().c_str(), 7, 0, 0, "");
 }
 
 }  // namespace

@@ -5,12 +5,11 @@
 // must.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "SettingsChecks.h"
 #include "settings/SettingsFile.h"
 
@@ -18,12 +17,7 @@ namespace {
 
 using namespace hexwright;
 
-void Require(bool holds, const char* what) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
+using fuzz::Require;
 
 }  // namespace
 

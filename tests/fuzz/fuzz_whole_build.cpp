@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "../generate/WorldRules.h"
+#include "Require.h"
 #include "builder/BuildCommand.h"
 #include "generate/RunBuildJob.h"
 #include "settings/SettingsModel.h"
@@ -29,12 +28,7 @@ namespace {
 
 using namespace hexwright;
 
-void Require(bool holds, const std::string& what) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "broken: %s\n", what.c_str());
-    std::abort();
-}
+using fuzz::Require;
 
 // What a watched build of the Terrain Generator shows: the heights as the
 // last height-map step leaves them, and the land mask.

@@ -3,9 +3,9 @@
 // the board (the sanitizers watch for that).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "Require.h"
 #include "worldcode/WorldCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,9 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string code = EncodeWorldCode(first);
     CWorldBoard second;
     DecodeWorldCode(code, second);
-    if (!(first == second))
-        std::abort();
-    if (EncodeWorldCode(second) != code)
-        std::abort();
+    fuzz::Require(first == second, "a code decodes to another board than its own");
+    fuzz::Require(EncodeWorldCode(second) == code, "a code encodes as another");
     return 0;
 }

@@ -4,19 +4,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "Require.h"
 #include "balance/WorldStatistics.h"
 #include "worldcode/WorldCode.h"
 
 namespace {
 
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using hexwright::fuzz::Require;
 
 int SharedHexes(const hexwright::BoardCorner& a, const hexwright::BoardCorner& b) {
     int shared = 0;
