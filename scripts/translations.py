@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ElementTree
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CATALOGUES = os.path.join(ROOT, "translations")
-SOURCES = ["src/app", "src/render", "src/balance", "src/setup"]
+SOURCES = ["src/app", "src/render", "src/balance", "src/setup", "src/builder/PoolChecks.cpp"]
 LANGUAGES = ["de", "fr", "es", "it", "nl", "pl", "pt_BR", "ja", "zh_CN"]
 PAGE_CONTEXT = "Page"
 LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PATH", ""))
@@ -84,7 +84,8 @@ def run_lupdate(folder):
     with tempfile.TemporaryDirectory() as scratch:
         sources = [os.path.join(ROOT, s) for s in SOURCES] + [page_source(scratch)]
         common = [LUPDATE, "-silent", "-locations", "none", "-no-obsolete", "-no-ui-lines",
-                  "-extensions", "cpp,h", "-tr-function-alias", "QT_TRANSLATE_NOOP+=HEXWRIGHT_TEXT", "-I", os.path.join(ROOT, "src")] + sources
+                  "-extensions", "cpp,h", "-tr-function-alias",
+                  "QT_TRANSLATE_NOOP+=HEXWRIGHT_TEXT,QT_TRANSLATE_N_NOOP+=HEXWRIGHT_COUNTED_TEXT", "-I", os.path.join(ROOT, "src")] + sources
         subprocess.run(common + ["-ts"] + [catalogue_path(c, folder) for c in LANGUAGES], check=True)
         # English speaks its source texts; its catalogue holds only the plural forms.
         subprocess.run(common + ["-pluralonly", "-ts", catalogue_path("en", folder)], check=True)

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>Richtung %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>gleiche Zahlen nie benachbart</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>größte gleiche Landschaftsgruppe höchstens %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>Punktespanne höchstens %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>Kreuzungswert höchstens %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>kein 2:1-Hafen an der 6 oder 8 seines Rohstoffs</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>jede Kreuzung im Inland mindestens %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>keine Zahl doppelt auf einem Rohstoff</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>Spanne der Startplätze höchstens %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1155,6 +1191,37 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Spielplan wird gezeichnet…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Der Landvorrat ist um %n Feld zu klein. Erhöhe die Zahl der Landschaften im Landvorrat oder verringere die Zahl der verwendeten Landfelder.</numerusform>
+            <numerusform>Der Landvorrat ist um %n Felder zu klein. Erhöhe die Zahl der Landschaften im Landvorrat oder verringere die Zahl der verwendeten Landfelder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Der Zahlenvorrat ist um %n Chip zu klein. Erhöhe die Zahl der Zahlenchips im Zahlenvorrat oder verringere die Zahl der verwendeten Landfelder.</numerusform>
+            <numerusform>Der Zahlenvorrat ist um %n Chips zu klein. Erhöhe die Zahl der Zahlenchips im Zahlenvorrat oder verringere die Zahl der verwendeten Landfelder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>Der Hafenvorrat ist um %n Teil zu klein. Erhöhe die Zahl der Häfen im Hafenvorrat oder verringere die Zahl der verwendeten Häfen.</numerusform>
+            <numerusform>Der Hafenvorrat ist um %n Teile zu klein. Erhöhe die Zahl der Häfen im Hafenvorrat oder verringere die Zahl der verwendeten Häfen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>Es gibt nicht genug Meerfelder, um alle leeren Stellen zu füllen. Erhöhe die Zahl der verwendeten Landfelder um mindestens %n.</numerusform>
+            <numerusform>Es gibt nicht genug Meerfelder, um alle leeren Stellen zu füllen. Erhöhe die Zahl der verwendeten Landfelder um mindestens %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

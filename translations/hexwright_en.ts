@@ -26,6 +26,37 @@
     </message>
 </context>
 <context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>The land pool is too small by %n tile. Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</numerusform>
+            <numerusform>The land pool is too small by %n tiles. Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>The number pool is too small by %n chip. Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</numerusform>
+            <numerusform>The number pool is too small by %n chips. Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>The port pool is too small by %n piece. Either increase the number of ports in the port pool, or decrease the number of ports to be used.</numerusform>
+            <numerusform>The port pool is too small by %n pieces. Either increase the number of ports in the port pool, or decrease the number of ports to be used.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</numerusform>
+            <numerusform>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WorldVerdict</name>
     <message numerus="yes">
         <source>Not a finished world: %n hexes carry chips no build gives them.</source>

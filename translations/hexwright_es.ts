@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>mirando al %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>números iguales nunca vecinos</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>mayor grupo de un mismo terreno como máximo %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>diferencia de puntos como máximo %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>valor de cruce como máximo %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>ningún puerto 2:1 junto al 6 u 8 de su recurso</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>cada cruce interior como mínimo %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>ningún número dos veces en un recurso</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>diferencia entre puestos como máximo %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1155,6 +1191,37 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Dibujando el tablero…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>A la reserva de terreno le falta %n loseta. Aumenta el número de terrenos de la reserva de terreno, o reduce el número de losetas de tierra usadas.</numerusform>
+            <numerusform>A la reserva de terreno le faltan %n losetas. Aumenta el número de terrenos de la reserva de terreno, o reduce el número de losetas de tierra usadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>A la reserva de fichas le falta %n ficha. Aumenta el número de fichas numeradas de la reserva de fichas, o reduce el número de losetas de tierra usadas.</numerusform>
+            <numerusform>A la reserva de fichas le faltan %n fichas. Aumenta el número de fichas numeradas de la reserva de fichas, o reduce el número de losetas de tierra usadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>A la reserva de puertos le falta %n pieza. Aumenta el número de puertos de la reserva de puertos, o reduce el número de puertos usados.</numerusform>
+            <numerusform>A la reserva de puertos le faltan %n piezas. Aumenta el número de puertos de la reserva de puertos, o reduce el número de puertos usados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>No hay suficientes casillas de mar para llenar todos los huecos. Aumenta el número de losetas de tierra usadas en al menos %n.</numerusform>
+            <numerusform>No hay suficientes casillas de mar para llenar todos los huecos. Aumenta el número de losetas de tierra usadas en al menos %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>tourné vers le %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>nombres égaux jamais voisins</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>plus grand groupe d’un même terrain au plus %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>écart de points au plus %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>valeur d’intersection au plus %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>aucun port 2:1 sur le 6 ou 8 de sa propre ressource</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>chaque intersection intérieure au moins %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>aucun nombre deux fois sur une ressource</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>écart entre places au plus %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1155,6 +1191,37 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Dessin du plateau…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Il manque %n tuile à la réserve de terrains. Augmentez le nombre de terrains dans la réserve de terrains, ou diminuez le nombre de tuiles de terre utilisées.</numerusform>
+            <numerusform>Il manque %n tuiles à la réserve de terrains. Augmentez le nombre de terrains dans la réserve de terrains, ou diminuez le nombre de tuiles de terre utilisées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Il manque %n jeton à la réserve de jetons. Augmentez le nombre de jetons numérotés dans la réserve de jetons, ou diminuez le nombre de tuiles de terre utilisées.</numerusform>
+            <numerusform>Il manque %n jetons à la réserve de jetons. Augmentez le nombre de jetons numérotés dans la réserve de jetons, ou diminuez le nombre de tuiles de terre utilisées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>Il manque %n pièce à la réserve de ports. Augmentez le nombre de ports dans la réserve de ports, ou diminuez le nombre de ports utilisés.</numerusform>
+            <numerusform>Il manque %n pièces à la réserve de ports. Augmentez le nombre de ports dans la réserve de ports, ou diminuez le nombre de ports utilisés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>Il n’y a pas assez de cases de mer pour remplir toutes les places vides. Augmentez le nombre de tuiles de terre utilisées d’au moins %n.</numerusform>
+            <numerusform>Il n’y a pas assez de cases de mer pour remplir toutes les places vides. Augmentez le nombre de tuiles de terre utilisées d’au moins %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>rivolto a %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>numeri uguali mai vicini</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>gruppo più grande di un terreno al massimo %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>scarto di punti al massimo %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>valore di incrocio al massimo %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>nessun porto 2:1 sul 6 o 8 della sua risorsa</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>ogni incrocio interno almeno %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>nessun numero due volte su una risorsa</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>scarto tra posti al massimo %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1155,6 +1191,37 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Disegno del tabellone…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Alla riserva di terreni manca %n esagono. Aumenta il numero di terreni nella riserva di terreni, o riduci il numero di esagoni di terra usati.</numerusform>
+            <numerusform>Alla riserva di terreni mancano %n esagoni. Aumenta il numero di terreni nella riserva di terreni, o riduci il numero di esagoni di terra usati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Alla riserva di numeri manca %n segnalino. Aumenta il numero di segnalini numerati nella riserva di numeri, o riduci il numero di esagoni di terra usati.</numerusform>
+            <numerusform>Alla riserva di numeri mancano %n segnalini. Aumenta il numero di segnalini numerati nella riserva di numeri, o riduci il numero di esagoni di terra usati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>Alla riserva di porti manca %n pezzo. Aumenta il numero di porti nella riserva di porti, o riduci il numero di porti usati.</numerusform>
+            <numerusform>Alla riserva di porti mancano %n pezzi. Aumenta il numero di porti nella riserva di porti, o riduci il numero di porti usati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>Non ci sono abbastanza esagoni di mare per riempire tutti i posti vuoti. Aumenta il numero di esagoni di terra usati di almeno %n.</numerusform>
+            <numerusform>Non ci sono abbastanza esagoni di mare per riempire tutti i posti vuoti. Aumenta il numero di esagoni di terra usati di almeno %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>%1向き</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>同じ数字を隣り合わせない</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>同じ地形の最大のかたまり %1 以下</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>点数の差 %1 以下</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>交差点の値 %1 以下</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>2:1港を自分の資源の6や8の隣に置かない</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>内陸の交差点すべて %1 以上</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>一つの資源に同じ数字を二度置かない</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>席の差 %1 以下</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1152,6 +1188,33 @@
     <message>
         <source>Drawing the board…</source>
         <translation>ボードを描画中…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>地形プールのタイルが %n 枚足りません。地形プールの地形を増やすか、使う陸タイルの数を減らしてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>数字プールのチップが %n 枚足りません。数字プールの数字チップを増やすか、使う陸タイルの数を減らしてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>港プールの駒が %n 個足りません。港プールの港を増やすか、使う港の数を減らしてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>空いた場所をすべて埋める海マスが足りません。使う陸タイルの数を %n 以上増やしてください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>gericht naar het %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>gelijke getallen nooit buren</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>grootste groep van één terrein hoogstens %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>stippenverschil hoogstens %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>waarde van een kruispunt hoogstens %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>geen 2:1-haven aan de 6 of 8 van zijn eigen grondstof</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>elk kruispunt landinwaarts minstens %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>geen getal twee keer op één grondstof</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>verschil tussen plaatsen hoogstens %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1155,6 +1191,37 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Bord tekenen…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>De landvoorraad komt %n tegel tekort. Voeg landschappen aan de landvoorraad toe, of gebruik minder landtegels.</numerusform>
+            <numerusform>De landvoorraad komt %n tegels tekort. Voeg landschappen aan de landvoorraad toe, of gebruik minder landtegels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>De getallenvoorraad komt %n fiche tekort. Voeg getalfiches aan de getallenvoorraad toe, of gebruik minder landtegels.</numerusform>
+            <numerusform>De getallenvoorraad komt %n fiches tekort. Voeg getalfiches aan de getallenvoorraad toe, of gebruik minder landtegels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>De havenvoorraad komt %n stuk tekort. Voeg havens aan de havenvoorraad toe, of gebruik minder havens.</numerusform>
+            <numerusform>De havenvoorraad komt %n stukken tekort. Voeg havens aan de havenvoorraad toe, of gebruik minder havens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>Er zijn niet genoeg zeevakken om alle lege plekken te vullen. Gebruik minstens %n landtegels meer.</numerusform>
+            <numerusform>Er zijn niet genoeg zeevakken om alle lege plekken te vullen. Gebruik minstens %n landtegels meer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>zwrócony na %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>równe liczby nigdy obok siebie</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>największa grupa jednego terenu najwyżej %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>rozrzut kropek najwyżej %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>wartość skrzyżowania najwyżej %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>żaden port 2:1 przy 6 lub 8 własnego surowca</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>każde skrzyżowanie w głębi lądu co najmniej %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>żadna liczba dwa razy na jednym surowcu</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>rozrzut miejsc najwyżej %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1158,6 +1194,41 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Rysowanie planszy…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>W puli lądu brakuje %n pola. Dodaj tereny do puli lądu albo użyj mniej pól lądu.</numerusform>
+            <numerusform>W puli lądu brakuje %n pól. Dodaj tereny do puli lądu albo użyj mniej pól lądu.</numerusform>
+            <numerusform>W puli lądu brakuje %n pól. Dodaj tereny do puli lądu albo użyj mniej pól lądu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>W puli liczb brakuje %n żetonu. Dodaj żetony liczb do puli liczb albo użyj mniej pól lądu.</numerusform>
+            <numerusform>W puli liczb brakuje %n żetonów. Dodaj żetony liczb do puli liczb albo użyj mniej pól lądu.</numerusform>
+            <numerusform>W puli liczb brakuje %n żetonów. Dodaj żetony liczb do puli liczb albo użyj mniej pól lądu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>W puli portów brakuje %n elementu. Dodaj porty do puli portów albo użyj mniej portów.</numerusform>
+            <numerusform>W puli portów brakuje %n elementów. Dodaj porty do puli portów albo użyj mniej portów.</numerusform>
+            <numerusform>W puli portów brakuje %n elementów. Dodaj porty do puli portów albo użyj mniej portów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>Za mało heksów morza, by wypełnić wszystkie puste miejsca. Zwiększ liczbę użytych pól lądu o co najmniej %n.</numerusform>
+            <numerusform>Za mało heksów morza, by wypełnić wszystkie puste miejsca. Zwiększ liczbę użytych pól lądu o co najmniej %n.</numerusform>
+            <numerusform>Za mało heksów morza, by wypełnić wszystkie puste miejsca. Zwiększ liczbę użytych pól lądu o co najmniej %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

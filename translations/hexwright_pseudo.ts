@@ -376,6 +376,42 @@
         <source>facing %1</source>
         <translation>[fâçïñg %1 ~]</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>[ëqûâl ñûmbërš ñëvër ñëïghböûrš ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>[lârgëšt šâmë-tërrâïñ gröûp ât möšt %1 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>[pïp šprëâd ât möšt %1 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>[çörñër vâlûë ât möšt %1 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource's 6 or 8</source>
+        <translation>[ñö 2:1 hârböûr öñ ïtš öwñ rëšöûrçë'š 6 ör 8 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>[ëvërÿ ïñlâñd çörñër ât lëâšt %1 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>[ñö ñûmbër twïçë öñ öñë rëšöûrçë ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>[šëât šprëâd ât möšt %1 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>[;  ~]</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1148,6 +1184,29 @@
     <message>
         <source>Drawing the board…</source>
         <translation>[Drâwïñg thë böârd… ~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>[Thë lâñd pööl ïš töö šmâll bÿ %n tïlë(š). Ëïthër ïñçrëâšë thë ñûmbër öf lâñdš ïñ thë lâñd pööl, ör dëçrëâšë thë ñûmbër öf lâñd tïlëš tö bë ûšëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Thë lâñd pööl ïš töö šmâll bÿ %n tïlë(š). Ëïthër ïñçrëâšë thë ñûmbër öf lâñdš ïñ thë lâñd pööl, ör dëçrëâšë thë ñûmbër öf lâñd tïlëš tö bë ûšëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>[Thë ñûmbër pööl ïš töö šmâll bÿ %n çhïp(š). Ëïthër ïñçrëâšë thë ñûmbër öf ñûmbërš ïñ thë ñûmbër pööl, ör dëçrëâšë thë ñûmbër öf lâñd tïlëš tö bë ûšëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Thë ñûmbër pööl ïš töö šmâll bÿ %n çhïp(š). Ëïthër ïñçrëâšë thë ñûmbër öf ñûmbërš ïñ thë ñûmbër pööl, ör dëçrëâšë thë ñûmbër öf lâñd tïlëš tö bë ûšëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>[Thë pört pööl ïš töö šmâll bÿ %n pïëçë(š). Ëïthër ïñçrëâšë thë ñûmbër öf pörtš ïñ thë pört pööl, ör dëçrëâšë thë ñûmbër öf pörtš tö bë ûšëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Thë pört pööl ïš töö šmâll bÿ %n pïëçë(š). Ëïthër ïñçrëâšë thë ñûmbër öf pörtš ïñ thë pört pööl, ör dëçrëâšë thë ñûmbër öf pörtš tö bë ûšëd. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>[Thërë ârë ñöt ëñöûgh šëâ hëxëš tö fïll âll öf thë ëmptÿ špâçëš. Plëâšë ïñçrëâšë thë ñûmbër öf lâñd tïlëš ûšëd bÿ ât lëâšt %n. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Thërë ârë ñöt ëñöûgh šëâ hëxëš tö fïll âll öf thë ëmptÿ špâçëš. Plëâšë ïñçrëâšë thë ñûmbër öf lâñd tïlëš ûšëd bÿ ât lëâšt %n. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>voltado para %1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>números iguais nunca vizinhos</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>maior grupo de um mesmo terreno no máximo %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>diferença de pontos no máximo %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>valor de cruzamento no máximo %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>nenhum porto 2:1 no 6 ou 8 do seu próprio recurso</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>cada cruzamento interior no mínimo %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>nenhum número duas vezes num recurso</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>diferença entre lugares no máximo %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1155,6 +1191,37 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Desenhando o tabuleiro…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Falta %n hexágono na reserva de terrenos. Aumente o número de terrenos na reserva de terrenos, ou diminua o número de hexágonos de terra usados.</numerusform>
+            <numerusform>Faltam %n hexágonos na reserva de terrenos. Aumente o número de terrenos na reserva de terrenos, ou diminua o número de hexágonos de terra usados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>Falta %n ficha na reserva de fichas. Aumente o número de fichas numeradas na reserva de fichas, ou diminua o número de hexágonos de terra usados.</numerusform>
+            <numerusform>Faltam %n fichas na reserva de fichas. Aumente o número de fichas numeradas na reserva de fichas, ou diminua o número de hexágonos de terra usados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>Falta %n peça na reserva de portos. Aumente o número de portos na reserva de portos, ou diminua o número de portos usados.</numerusform>
+            <numerusform>Faltam %n peças na reserva de portos. Aumente o número de portos na reserva de portos, ou diminua o número de portos usados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>Não há hexágonos de mar suficientes para preencher todos os espaços vazios. Aumente o número de hexágonos de terra usados em pelo menos %n.</numerusform>
+            <numerusform>Não há hexágonos de mar suficientes para preencher todos os espaços vazios. Aumente o número de hexágonos de terra usados em pelo menos %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -377,6 +377,42 @@
         <source>facing %1</source>
         <translation>朝向%1</translation>
     </message>
+    <message>
+        <source>equal numbers never neighbours</source>
+        <translation>相同数字不相邻</translation>
+    </message>
+    <message>
+        <source>largest same-terrain group at most %1</source>
+        <translation>同一地形最大连片至多 %1</translation>
+    </message>
+    <message>
+        <source>pip spread at most %1</source>
+        <translation>点数差至多 %1</translation>
+    </message>
+    <message>
+        <source>corner value at most %1</source>
+        <translation>交叉点值至多 %1</translation>
+    </message>
+    <message>
+        <source>no 2:1 harbour on its own resource&apos;s 6 or 8</source>
+        <translation>2:1 港口不挨着其资源的 6 或 8</translation>
+    </message>
+    <message>
+        <source>every inland corner at least %1</source>
+        <translation>每个内陆交叉点至少 %1</translation>
+    </message>
+    <message>
+        <source>no number twice on one resource</source>
+        <translation>同一资源上数字不重复</translation>
+    </message>
+    <message>
+        <source>seat spread at most %1</source>
+        <translation>座位差至多 %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -1152,6 +1188,33 @@
     <message>
         <source>Drawing the board…</source>
         <translation>正在绘制版图…</translation>
+    </message>
+</context>
+<context>
+    <name>PoolShortage</name>
+    <message numerus="yes">
+        <source>The land pool is too small by %n tile(s). Either increase the number of lands in the land pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>地形储备少了 %n 块地形板块。请增加地形储备中的地形,或减少使用的陆地板块数。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The number pool is too small by %n chip(s). Either increase the number of numbers in the number pool, or decrease the number of land tiles to be used.</source>
+        <translation>
+            <numerusform>数字储备少了 %n 个数字圆片。请增加数字储备中的数字圆片,或减少使用的陆地板块数。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The port pool is too small by %n piece(s). Either increase the number of ports in the port pool, or decrease the number of ports to be used.</source>
+        <translation>
+            <numerusform>港口储备少了 %n 个配件。请增加港口储备中的港口,或减少使用的港口数。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are not enough sea hexes to fill all of the empty spaces. Please increase the number of land tiles used by at least %n.</source>
+        <translation>
+            <numerusform>海洋格不足以填满所有空位。请将使用的陆地板块数至少增加 %n。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "app/BalanceDlg.h"
 #include "app/BoardView.h"
 #include "app/CommandIds.h"
+#include "app/CoreWords.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
 #include "app/SetupDlg.h"
@@ -176,7 +177,7 @@ bool CMainDlg::ChooseBalancedWorld() {
         return false;
     }
     if (!result.world) {
-        dialogs_.ShowWarning(this, QString::fromStdString(result.refusal));
+        dialogs_.ShowWarning(this, RefusalWords(result.refusal, result.shortage));
         return false;
     }
     // The build from the chosen state makes the world before rearranging; its
@@ -185,11 +186,12 @@ bool CMainDlg::ChooseBalancedWorld() {
         rearrangedBoard_ = result.world->board;
     if (stopped) {
         // Stop keeps the world on screen unless the user wants the best found.
-        const QString misses = result.world->Passes()
-                                   ? tr("It meets every criterion.")
-                                   : tr("It misses: %1.")
-                                         .arg(QString::fromStdString(DescribeFailures(
-                                             result.world->failed, balance_.criteria)));
+        const QString misses =
+            result.world->Passes()
+                ? tr("It meets every criterion.")
+                : tr("It misses: %1.")
+                      .arg(QString::fromStdString(DescribeFailures(
+                          result.world->failed, balance_.criteria, WindowWords())));
         if (!dialogs_.AskYesNo(this, tr("Stopped after %1 worlds. Show the best one found? %2")
                                          .arg(result.world->candidatesTried)
                                          .arg(misses))) {
@@ -204,8 +206,8 @@ bool CMainDlg::ChooseBalancedWorld() {
         dialogs_.ShowWarning(
             this, tr("None of the %1 worlds tried meets every criterion. This one misses: %2.")
                       .arg(result.world->candidatesTried)
-                      .arg(QString::fromStdString(
-                          DescribeFailures(result.world->failed, balance_.criteria))));
+                      .arg(QString::fromStdString(DescribeFailures(
+                          result.world->failed, balance_.criteria, WindowWords()))));
     }
     return true;
 }

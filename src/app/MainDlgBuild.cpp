@@ -5,6 +5,7 @@
 
 #include "app/BoardView.h"
 #include "app/CommandIds.h"
+#include "app/CoreWords.h"
 #include "app/MainDlg.h"
 #include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
@@ -65,7 +66,7 @@ void CMainDlg::ReportRefusal(const BuildPlan& refused) {
                      "place. Choose a smaller board, or add sets or pieces to the pools."));
         return;
     }
-    const QString refusal = QString::fromStdString(refused.refusal);
+    const QString refusal = RefusalWords(refused.refusal, refused.shortage);
     if (!refused.landTilesThatFit) {
         dialogs_.ShowWarning(this, refusal);
         return;

@@ -93,11 +93,12 @@ WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statist
         return {rearranged ? Texts::tr("balanced, rearranged") : Texts::tr("balanced"),
                 Texts::tr("Fair: every chosen criterion is met.") + how, WorldVerdict::Tone::Good};
     }
-    return {QString::fromStdString(MissesWords(failed, statistics, criteria, WindowWords())),
-            Texts::tr("Not fair. Missed: %1.")
-                    .arg(QString::fromStdString(DescribeFailures(failed, criteria))) +
-                how,
-            WorldVerdict::Tone::Bad};
+    return {
+        QString::fromStdString(MissesWords(failed, statistics, criteria, WindowWords())),
+        Texts::tr("Not fair. Missed: %1.")
+                .arg(QString::fromStdString(DescribeFailures(failed, criteria, WindowWords()))) +
+            how,
+        WorldVerdict::Tone::Bad};
 }
 
 WorldVerdict BuildingVerdict() {

@@ -165,43 +165,4 @@ std::string_view CriterionName(Criterion criterion) {
     return index >= 0 && index < kCriterionCount ? kNames[index] : "";
 }
 
-std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criteria) {
-    switch (criterion) {
-        case Criterion::RedApart:
-            return "6 and 8 never neighbours";
-        case Criterion::EqualApart:
-            return "equal numbers never neighbours";
-        case Criterion::TwoTwelveApart:
-            return "2 and 12 never neighbours";
-        case Criterion::MaxGroup:
-            return "largest same-terrain group at most " + std::to_string(criteria.maxGroup);
-        case Criterion::MaxPipSpread:
-            return "pip spread at most " + std::to_string(criteria.maxPipSpread);
-        case Criterion::MaxCorner:
-            return "corner value at most " + std::to_string(criteria.maxCornerPips);
-        case Criterion::FairHarbours:
-            return "no 2:1 harbour on its own resource's 6 or 8";
-        case Criterion::MinCorner:
-            return "every inland corner at least " + std::to_string(criteria.minCornerPips);
-        case Criterion::DistinctNumbers:
-            return "no number twice on one resource";
-        case Criterion::MaxSeatSpread:
-            return "seat spread at most " + std::to_string(criteria.maxSeatSpread);
-    }
-    return {};
-}
-
-std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteria) {
-    std::string text;
-    for (int i = 0; i < kCriterionCount; ++i) {
-        const auto criterion = static_cast<Criterion>(i);
-        if ((failed & CriterionBit(criterion)) == 0)
-            continue;
-        if (!text.empty())
-            text += "; ";
-        text += DescribeCriterion(criterion, criteria);
-    }
-    return text;
-}
-
 }  // namespace hexwright

@@ -117,10 +117,5 @@ int CriteriaShortfall(const WorldStatistics& statistics, const BalanceCriteria& 
 
 // A short name for options and machine output ("red-apart", "max-group", ...).
 std::string_view CriterionName(Criterion criterion);
-// What the criterion asks, in words, with its bound ("largest same-terrain
-// group at most 3").
-std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criteria);
-// The failed criteria in words, separated by "; ".
-std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteria);
 
 }  // namespace hexwright

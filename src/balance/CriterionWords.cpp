@@ -39,30 +39,42 @@ std::string Resource(int resource, const WordLookup& lookup) {
 
 struct CriterionText {
     const char* label;
+    // What the criterion asks, with its bound for %1 where it has one.
+    const char* asks;
     // The figure the world has, then the bound it was asked to keep.
     const char* miss;
 };
 
 constexpr std::array<CriterionText, kCriterionCount> kTexts = {{
     {HEXWRIGHT_TEXT("CriterionWords", "6 and 8 never neighbours"),
+     HEXWRIGHT_TEXT("CriterionWords", "6 and 8 never neighbours"),
      HEXWRIGHT_TEXT("CriterionWords", "6 and 8 neighbours %1 (none)")},
     {HEXWRIGHT_TEXT("CriterionWords", "Equal numbers never neighbours"),
+     HEXWRIGHT_TEXT("CriterionWords", "equal numbers never neighbours"),
      HEXWRIGHT_TEXT("CriterionWords", "equal neighbours %1 (none)")},
     {HEXWRIGHT_TEXT("CriterionWords", "2 and 12 never neighbours"),
+     HEXWRIGHT_TEXT("CriterionWords", "2 and 12 never neighbours"),
      HEXWRIGHT_TEXT("CriterionWords", "2 and 12 neighbours %1 (none)")},
     {HEXWRIGHT_TEXT("CriterionWords", "Largest same-terrain group at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "largest same-terrain group at most %1"),
      HEXWRIGHT_TEXT("CriterionWords", "group %1 (at most %2)")},
     {HEXWRIGHT_TEXT("CriterionWords", "Pip spread at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "pip spread at most %1"),
      HEXWRIGHT_TEXT("CriterionWords", "pip spread %1 (at most %2)")},
     {HEXWRIGHT_TEXT("CriterionWords", "Corner value at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "corner value at most %1"),
      HEXWRIGHT_TEXT("CriterionWords", "corner %1 (at most %2)")},
     {HEXWRIGHT_TEXT("CriterionWords", "No 2:1 harbour on its own resource's 6 or 8"),
+     HEXWRIGHT_TEXT("CriterionWords", "no 2:1 harbour on its own resource's 6 or 8"),
      HEXWRIGHT_TEXT("CriterionWords", "unfair harbours %1 (none)")},
     {HEXWRIGHT_TEXT("CriterionWords", "Every inland corner at least"),
+     HEXWRIGHT_TEXT("CriterionWords", "every inland corner at least %1"),
      HEXWRIGHT_TEXT("CriterionWords", "inland corner %1 (at least %2)")},
     {HEXWRIGHT_TEXT("CriterionWords", "No number twice on one resource"),
+     HEXWRIGHT_TEXT("CriterionWords", "no number twice on one resource"),
      HEXWRIGHT_TEXT("CriterionWords", "repeated numbers %1 (none)")},
     {HEXWRIGHT_TEXT("CriterionWords", "Seat spread of the opening at most"),
+     HEXWRIGHT_TEXT("CriterionWords", "seat spread at most %1"),
      HEXWRIGHT_TEXT("CriterionWords", "seat spread %1 (at most %2)")},
 }};
 
@@ -71,6 +83,30 @@ constexpr std::array<CriterionText, kCriterionCount> kTexts = {{
 const char* CriterionLabel(Criterion criterion) {
     const auto index = static_cast<size_t>(criterion);
     return index < kTexts.size() ? kTexts[index].label : "";
+}
+
+std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criteria,
+                              const WordLookup& lookup) {
+    const auto index = static_cast<size_t>(criterion);
+    if (index >= kTexts.size())
+        return {};
+    const std::optional<CriterionBound> bound = BoundOf(criterion);
+    return Fill(Say(lookup, kTexts[index].asks),
+                {bound ? Figure(criteria.*bound->value) : std::string()});
+}
+
+std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteria,
+                             const WordLookup& lookup) {
+    std::string text;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if ((failed & CriterionBit(criterion)) == 0)
+            continue;
+        if (!text.empty())
+            text += Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "; "));
+        text += DescribeCriterion(criterion, criteria, lookup);
+    }
+    return text;
 }
 
 std::string MissWords(Criterion criterion, const WorldStatistics& statistics,

@@ -28,6 +28,14 @@ std::string Fill(std::string pattern, std::initializer_list<std::string_view> fi
 // "Pip spread at most", "6 and 8 never neighbours".
 const char* CriterionLabel(Criterion criterion);
 
+// What the criterion asks, in words, with its bound ("largest same-terrain
+// group at most 3").
+std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criteria,
+                              const WordLookup& lookup = {});
+// The failed criteria in words, separated by "; ".
+std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteria,
+                             const WordLookup& lookup = {});
+
 // A missed criterion in a few words, the figure and what was asked:
 // "pip spread 8 (at most 6)", "corner 13 (at most 12)",
 // "6 and 8 neighbours 2 (none)".

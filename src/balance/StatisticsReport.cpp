@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "balance/CriterionWords.h"
 #include "balance/JsonText.h"
 
 namespace hexwright {

@@ -38,7 +38,7 @@ BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCrite
         std::string refusal;
         std::optional<CWorldBoard> board = BuildCandidate(read, state, &refusal);
         if (!board)
-            return {std::nullopt, std::move(refusal)};
+            return {std::nullopt, std::move(refusal), read.shortage};
         const WorldStatistics statistics = JudgedStatistics(*board, criteria);
         const CriterionSet failed = FailedCriteria(statistics, criteria);
         if (!best || CountCriteria(failed) < CountCriteria(best->failed))
@@ -49,7 +49,7 @@ BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCrite
     }
     // The search judged without what no criterion reads; the result has it all.
     best->statistics = ComputeWorldStatistics(best->board, criteria.seats);
-    return {std::move(best), {}};
+    return {std::move(best), {}, std::nullopt};
 }
 
 BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,

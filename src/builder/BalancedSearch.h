@@ -58,6 +58,7 @@ struct BalancedWorld {
 struct BalancedSearchResult {
     std::optional<BalancedWorld> world;
     std::string refusal;  // the pool message when the settings allow no build
+    std::optional<PoolShortage> shortage;
 };
 
 // Tries up to `tries` candidates (at least one) from `states` and keeps the

@@ -1,6 +1,5 @@
 #include "builder/BuildCommand.h"
 
-#include "builder/PoolChecks.h"
 #include "settings/PoolLists.h"
 
 namespace hexwright {
@@ -39,9 +38,8 @@ BuildPlan ReadBuild(const BuildSettings& settings) {
     const PoolCheckInput pools{landPool.Size(),    chipTakingLand,     numberPool.Size(),
                                portPool.Size(),    settings.landTiles, settings.seaTiles,
                                settings.portCount, settings.seaSupply};
-    std::string refusal = CheckPools(pools);
-    if (!refusal.empty()) {
-        BuildPlan refused{std::nullopt, std::move(refusal), std::nullopt};
+    if (const std::optional<PoolShortage> shortage = FindPoolShortage(pools)) {
+        BuildPlan refused{std::nullopt, ShortageText(*shortage), shortage, std::nullopt};
         if (settings.seaTiles > settings.seaSupply) {
             PoolCheckInput fitted = pools;
             fitted.landTiles = settings.landTiles + settings.seaTiles - settings.seaSupply;
@@ -77,7 +75,7 @@ BuildPlan ReadBuild(const BuildSettings& settings) {
     job.numberRule = settings.numberRule;
     order.sizeType = settings.sizeType;
     order.runsInstantly = settings.speed >= BuildSpeed::Instant;
-    return {std::move(order), {}, std::nullopt};
+    return {std::move(order), {}, std::nullopt, std::nullopt};
 }
 
 BuildOrder DrawBuild(BuildOrder order, CRandomGenerator& interfaceRandom) {

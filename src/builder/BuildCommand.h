@@ -6,6 +6,7 @@
 
 #include "board/WorldState.h"
 #include "builder/BuildOrder.h"
+#include "builder/PoolChecks.h"
 #include "generate/BuildJob.h"
 #include "generate/RandomGenerator.h"
 #include "settings/BuildSettings.h"
@@ -16,6 +17,8 @@ namespace hexwright {
 struct BuildPlan {
     std::optional<BuildOrder> order;
     std::string refusal;
+    // What the pools lack, when that refuses the build.
+    std::optional<PoolShortage> shortage;
     // When the board asks for more sea than the sets hold and every other
     // check would pass with less sea: the land count at which the sea fits.
     std::optional<int> landTilesThatFit;

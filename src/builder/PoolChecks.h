@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace hexwright {
@@ -16,8 +17,20 @@ struct PoolCheckInput {
     int seaSupply = 0;
 };
 
-// The message of the first check that fails (land, numbers, ports, sea), or
-// the empty text when the pools can fill the board.
+// Why the pools cannot fill the board, for a front end to say in its own
+// language: an English pattern with %n for the count and "(s)" where the
+// English plural ending goes, and the count.
+struct PoolShortage {
+    const char* words = nullptr;
+    int count = 0;
+};
+
+// The first check that fails (land, numbers, ports, sea), or nullopt when the
+// pools can fill the board.
+std::optional<PoolShortage> FindPoolShortage(const PoolCheckInput& input);
+// The shortage in English: "The land pool is too small by 2 tiles. ...".
+std::string ShortageText(const PoolShortage& shortage);
+// The English message of the first check that fails, or the empty text.
 std::string CheckPools(const PoolCheckInput& input);
 
 }  // namespace hexwright

@@ -26,6 +26,7 @@ WatchedBuild WatchBuildNow(const BuildPlan& read, CRandomGenerator& interfaceRan
     WatchedBuild watched;
     if (read.IsRefused()) {
         watched.refusal = read.refusal;
+        watched.shortage = read.shortage;
         return watched;
     }
     BuildOrder order = DrawBuild(*read.order, interfaceRandom);

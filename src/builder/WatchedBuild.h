@@ -24,6 +24,7 @@ struct WatchedStep {
 struct WatchedBuild {
     std::vector<WatchedStep> steps;
     std::string refusal;
+    std::optional<PoolShortage> shortage;
 };
 WatchedBuild WatchBuildNow(const BuildPlan& read, CRandomGenerator& interfaceRandom);
 

@@ -10,6 +10,7 @@
 #include "LinkBase.h"
 #include "Version.h"
 #include "balance/BalanceSurvey.h"
+#include "balance/CriterionWords.h"
 #include "balance/StatisticsReport.h"
 #include "builder/BalancedSearch.h"
 #include "builder/BoardRearrangement.h"

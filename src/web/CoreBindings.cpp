@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "balance/BalanceCriteria.h"
+#include "balance/CriterionWords.h"
 #include "balance/JsonText.h"
 #include "balance/StatisticsReport.h"
 #include "balance/WorldStatistics.h"

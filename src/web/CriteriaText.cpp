@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "balance/CriterionWords.h"
 #include "balance/JsonText.h"
 
 namespace hexwright {

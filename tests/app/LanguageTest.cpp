@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
+#include "app/CoreWords.h"
 #include "app/Languages.h"
 #include "app/Profile.h"
 #include "app/SetupDlg.h"
@@ -37,6 +38,41 @@ TEST(LanguageMatchTest, TheFirstSpokenOfTheUsersLanguagesWins) {
     for (const auto& [uiLanguages, spoken] : table)
         EXPECT_EQ(MatchLanguage(uiLanguages), QLatin1String(spoken))
             << uiLanguages.join(',').toStdString();
+}
+
+// The pools' refusals say their count in each language's plural form, and in
+// English exactly as the command-line tool prints them.
+TEST(CoreWordsTest, APoolShortageIsSaidInTheWindowsLanguageWithItsCount) {
+    PoolCheckInput input;
+    input.landTiles = 20;
+    input.seaTiles = 19;
+    input.seaSupply = 19;
+    const struct {
+        const char* language;
+        int landPool;
+        const char* words;
+    } cases[] = {
+        {"de", 19, "Der Landvorrat ist um 1 Feld zu klein."},
+        {"de", 17, "Der Landvorrat ist um 3 Felder zu klein."},
+        {"pl", 19, "W puli lądu brakuje 1 pola."},
+        {"pl", 17, "W puli lądu brakuje 3 pól."},
+        {"pl", 15, "W puli lądu brakuje 5 pól."},
+        {"ja", 17, "地形プールのタイルが 3 枚足りません。"},
+    };
+    for (const auto& c : cases) {
+        ApplyLanguage(QString::fromLatin1(c.language));
+        input.landPoolSize = c.landPool;
+        const std::optional<PoolShortage> shortage = FindPoolShortage(input);
+        ASSERT_TRUE(shortage.has_value());
+        EXPECT_TRUE(
+            RefusalWords(CheckPools(input), shortage).startsWith(QString::fromUtf8(c.words)))
+            << c.language << " " << c.landPool;
+        ApplyLanguage(QStringLiteral("en"));
+        EXPECT_EQ(RefusalWords(CheckPools(input), shortage).toStdString(), CheckPools(input));
+    }
+    // Any other refusal is shown as the core gives it.
+    EXPECT_EQ(RefusalWords("The settings file is damaged.", std::nullopt),
+              QStringLiteral("The settings file is damaged."));
 }
 
 class LanguageTest : public MainDlgTest {

@@ -156,16 +156,5 @@ TEST(BalanceCriteriaTest, BoundsAreInclusiveAndDefaultsMatchTheRules) {
     EXPECT_TRUE(MeetsCriterion(statistics, criteria, Criterion::MinCorner));
 }
 
-TEST(BalanceCriteriaTest, FailuresAreDescribedInListOrderWithTheirBounds) {
-    BalanceCriteria criteria;
-    criteria.maxGroup = 4;
-    const CriterionSet failed =
-        CriterionBit(Criterion::FairHarbours) | CriterionBit(Criterion::MaxGroup);
-    EXPECT_EQ(DescribeFailures(failed, criteria),
-              "largest same-terrain group at most 4; no 2:1 harbour on its own resource's 6 or 8");
-    EXPECT_EQ(DescribeFailures(0, criteria), "");
-    EXPECT_EQ(CountCriteria(failed), 2);
-}
-
 }  // namespace
 }  // namespace hexwright

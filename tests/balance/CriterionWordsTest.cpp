@@ -58,6 +58,50 @@ TEST(CriterionWordsTest, ALookupGivesEachPatternItsOwnWords) {
         "misses: SPREAD 6<8");
 }
 
+TEST(CriterionWordsTest, CriteriaAreDescribedWithTheirBoundsAndFailuresInListOrder) {
+    BalanceCriteria criteria;
+    criteria.maxGroup = 4;
+    criteria.maxPipSpread = 7;
+    criteria.maxCornerPips = 11;
+    criteria.minCornerPips = 6;
+    criteria.maxSeatSpread = 3;
+    const char* const described[kCriterionCount] = {
+        "6 and 8 never neighbours",
+        "equal numbers never neighbours",
+        "2 and 12 never neighbours",
+        "largest same-terrain group at most 4",
+        "pip spread at most 7",
+        "corner value at most 11",
+        "no 2:1 harbour on its own resource's 6 or 8",
+        "every inland corner at least 6",
+        "no number twice on one resource",
+        "seat spread at most 3",
+    };
+    for (int i = 0; i < kCriterionCount; ++i)
+        EXPECT_EQ(DescribeCriterion(static_cast<Criterion>(i), criteria), described[i]) << i;
+    const CriterionSet failed =
+        CriterionBit(Criterion::FairHarbours) | CriterionBit(Criterion::MaxGroup);
+    EXPECT_EQ(DescribeFailures(failed, criteria),
+              "largest same-terrain group at most 4; no 2:1 harbour on its own resource's 6 or 8");
+    EXPECT_EQ(DescribeFailures(0, criteria), "");
+    EXPECT_EQ(CountCriteria(failed), 2);
+}
+
+TEST(CriterionWordsTest, FailuresAreDescribedInTheLookupsWords) {
+    const WordLookup words = [](const char* english) {
+        const std::string text(english);
+        if (text == "largest same-terrain group at most %1")
+            return std::string("Gruppe höchstens %1");
+        if (text == "; ")
+            return std::string(" / ");
+        return "<" + text + ">";
+    };
+    const CriterionSet failed =
+        CriterionBit(Criterion::MaxGroup) | CriterionBit(Criterion::DistinctNumbers);
+    EXPECT_EQ(DescribeFailures(failed, BalanceCriteria{}, words),
+              "Gruppe höchstens 3 / <no number twice on one resource>");
+}
+
 TEST(CriterionWordsTest, CornersAndHarboursAreNamedByWhatPlayersSee) {
     const CWorldBoard board = SeaBoardWith({{2, 0, TerrainKind::Forest, 8},
                                             {4, 0, TerrainKind::Fields, 3},

@@ -8,6 +8,7 @@
 #include "DefaultSettingsTest.h"
 #include "OrdinaryBuild.h"
 #include "balance/CriteriaReach.h"
+#include "balance/CriterionWords.h"
 #include "builder/BoardRearrangement.h"
 #include "builder/BuildCommand.h"
 #include "worldcode/WorldCode.h"
