@@ -8,15 +8,6 @@
 
 namespace hexwright {
 
-namespace {
-
-// The header's rows, never beyond the cell array.
-int RowsInStorage(const CWorldBoard& board) {
-    return std::clamp(board.height, 0, kMaxBoardHeight);
-}
-
-}  // namespace
-
 HexPosition CWorldBoard::CentreHex() const {
     HexPosition centre{width / 2, height / 2};
     if (((centre.x ^ centre.y) & 1) != 0)
@@ -32,7 +23,7 @@ CWorldBoard::RegionSizes CWorldBoard::MeasureEmptyRegions() const {
     for (int y = 0; y < kMaxBoardHeight; ++y)
         unclaimed[y + 1] =
             TerrainRowBits(y, [](int terrain) { return terrain == TerrainKind::Empty; });
-    const int lastRow = RowsInStorage(*this);
+    const int lastRow = StoredRows();
     RegionSizes sizes;
     for (int first = 1; first <= lastRow; ++first) {
         while (unclaimed[first] != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -25,6 +26,10 @@ public:
 
     void Clear();
     bool SetSizeType(int type);
+    // The header's extents, never beyond the cell array: the header could in
+    // principle disagree with the storage.
+    int StoredRows() const { return std::clamp(height, 0, kMaxBoardHeight); }
+    int StoredColumns() const { return std::clamp(width, 0, kMaxBoardWidth); }
 
     // Inline: the island placement asks it tens of thousands of times a build.
     bool IsOnBoard(int x, int y) const {

@@ -6,14 +6,6 @@ namespace hexwright {
 
 namespace {
 
-// The header's extents, never beyond the cell array.
-int RowsInStorage(const CWorldBoard& board) {
-    return std::clamp(board.height, 0, kMaxBoardHeight);
-}
-int ColumnsInStorage(const CWorldBoard& board) {
-    return std::clamp(board.width, 0, kMaxBoardWidth);
-}
-
 // A shift first asks its edge positions: each must be a hex of the board and
 // Empty (off-board reads are never Empty), so a tile never slides off the
 // board, even where an edge position is no hex, as on boards of even width.
@@ -24,8 +16,8 @@ template <typename EdgesAreFree>
 bool ShiftContents(CWorldBoard& board, int dx, int dy, EdgesAreFree edgesAreFree) {
     if (!edgesAreFree([&](int x, int y) { return board.Terrain(x, y) == TerrainKind::Empty; }))
         return false;
-    const int rows = RowsInStorage(board);
-    const int columns = ColumnsInStorage(board);
+    const int rows = board.StoredRows();
+    const int columns = board.StoredColumns();
     const auto moveHex = [&](int x, int y) {
         BoardCell& cell = board.cells[y][x];
         if ((cell.terrain == TerrainKind::Empty && cell.number == 0) || !board.IsOnBoard(x, y))
@@ -158,8 +150,8 @@ bool RotateBoard(CWorldBoard& board, int sixths) {
 }
 
 bool OverlayBoard(CWorldBoard& target, const CWorldBoard& other) {
-    const int rows = std::max(RowsInStorage(target), RowsInStorage(other));
-    const int columns = std::max(ColumnsInStorage(target), ColumnsInStorage(other));
+    const int rows = std::max(target.StoredRows(), other.StoredRows());
+    const int columns = std::max(target.StoredColumns(), other.StoredColumns());
     // Visits the positions of the other board that carry a tile or a chip.
     const auto forEachPiece = [&](auto&& visit) {
         for (int y = 0; y < rows; ++y) {

@@ -160,13 +160,9 @@ struct BestPlacement {
     CWorldBoard island;
 };
 
-int RowsOf(const CWorldBoard& board) {
-    return board.height < kMaxBoardHeight ? board.height : kMaxBoardHeight;
-}
-
 // Compares row by row from the bottom up; the first differing row decides.
 bool PacksLowerRowsFuller(const CWorldBoard& candidate, const BestPlacement& best) {
-    for (int y = RowsOf(candidate) - 1; y >= 0; --y) {
+    for (int y = candidate.StoredRows() - 1; y >= 0; --y) {
         const int fill = candidate.RowFillCount(y);
         if (fill != best.rowFill[y])
             return fill > best.rowFill[y];
@@ -180,7 +176,7 @@ void SweepEast(CWorldBoard& island, const CWorldBoard& target, BestPlacement& be
         if (OverlayBoard(candidate, island) && PacksLowerRowsFuller(candidate, best)) {
             best.found = true;
             best.island = island;
-            for (int y = 0; y < RowsOf(candidate); ++y)
+            for (int y = 0; y < candidate.StoredRows(); ++y)
                 best.rowFill[y] = candidate.RowFillCount(y);
         }
     } while (ShiftEast(island));
@@ -203,7 +199,7 @@ bool IsMaskDroppable(const CWorldBoard& island) {
 }
 
 bool DropIslandByMasks(const CWorldBoard& island, CWorldBoard& target) {
-    const int targetRows = std::clamp(target.height, 0, kMaxBoardHeight);
+    const int targetRows = target.StoredRows();
     RowMask free[kMaxBoardHeight] = {};
     int targetFill[kMaxBoardHeight] = {};
     for (int y = 0; y < targetRows; ++y) {

@@ -144,10 +144,6 @@ void CarveAcceptedRiver(BuildContext& context, int wantedRegions, int minIslandA
 // x of rows[y + 1] stands for hex (x, y).
 using HexRows = std::array<uint32_t, kMaxBoardHeight + 2>;
 
-int RowsOnBoard(const CWorldBoard& board) {
-    return std::clamp(board.height, 0, kMaxBoardHeight);
-}
-
 template <typename Holds>
 HexRows HexesWhere(const CWorldBoard& board, Holds holds) {
     HexRows rows{};
@@ -180,7 +176,7 @@ NeighbourCounts CountNeighbours(const HexRows& hexes, int y) {
 class CGrowthSites {
 public:
     explicit CGrowthSites(const CWorldBoard& board)
-        : rowCount_(RowsOnBoard(board)),
+        : rowCount_(board.StoredRows()),
           empty_(HexesWhere(board, [](int terrain) { return terrain == TerrainKind::Empty; })),
           land_(HexesWhere(board, IsLand)) {
         HexRows onBoard{};
