@@ -2,7 +2,7 @@
 // the control that changed and calls one model operation; the view draws
 // the result.
 import { download, isSettingsFile, pngOf, readText } from './files.js';
-import { firstLine, longestText, zoomSteps } from './model.js';
+import { firstLine, zoomSteps } from './model.js';
 import { paintPlan } from './painter.js';
 import { t, withLanguage } from './i18n.js';
 import { copyLink, shareLink } from './share.js';
@@ -110,7 +110,8 @@ function watchFiles(model, view) {
 }
 
 export async function openFile(model, file, asSettings) {
-  const line = firstLine(await readText(file, longestText));
+  const { longestText } = model.state.choices;
+  const line = firstLine(await readText(file, longestText), longestText);
   if (asSettings || isSettingsFile(file.name)) model.applySettings(line);
   else model.openWorld(line);
 }

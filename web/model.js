@@ -15,15 +15,12 @@ export const zoomSteps = [1, 1.5, 2, 3, 4];
 const instant = 3;
 const stepPause = [500, 50, 5];
 
-// The longest text a settings or world code file yields: its first line, cut
-// there, as the window reads files; longer pastes are refused before the core.
-export const longestText = 4095;
-
 // The first line of a file's text, as the window reads a settings or world
-// code file: up to and with its line end, at most longestText characters.
-export function firstLine(text) {
+// code file: up to and with its line end, at most `longest` characters (the
+// core's choices().longestText).
+export function firstLine(text, longest) {
   const end = text.indexOf('\n');
-  return (end < 0 ? text : text.slice(0, end + 1)).slice(0, longestText);
+  return (end < 0 ? text : text.slice(0, end + 1)).slice(0, longest);
 }
 
 function randomSeed() {
@@ -36,6 +33,9 @@ const pause = (milliseconds) => new Promise((resolve) => { setTimeout(resolve, m
 // address without a fragment.
 export function createModel({ core, builder, base }) {
   const choices = core.choices();
+  // The longest text a settings or world code file yields; longer pastes are
+  // refused before the core.
+  const { longestText } = choices;
   const listeners = new Set();
   const state = {
     choices,
@@ -77,7 +77,14 @@ export function createModel({ core, builder, base }) {
     const shown = text.length > 120 ? `${text.slice(0, 120)}…` : text;
     say(shown ? `${message} ${t('It read: “%1”', { args: [shown] })}` : message);
   };
-  const speed = () => core.buildSettings(state.controls.settings).speed;
+  // The Speed list's entry, asked of the core once for each configuration.
+  let speedKept = null;
+  const speed = () => {
+    if (speedKept?.controls !== state.controls) {
+      speedKept = { controls: state.controls, speed: core.buildSettings(state.controls.settings).speed };
+    }
+    return speedKept.speed;
+  };
 
   // The criteria of a link or of the last visit; a text the core refuses
   // leaves them as they are.
