@@ -426,19 +426,6 @@ describe('every player', () => {
     assert.deepEqual(page.problems, []);
   });
 
-  test('with the text at 200 % the page still fits its width and its buttons stay reachable', async () => {
-    for (const [size, options] of sizes) {
-      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
-      await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
-      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-      assert.ok(overflow <= 0, `${size}: ${overflow} px wider than the screen`);
-      await page.click('#build');
-      await page.click('#zoom-in');
-      assert.deepEqual(page.problems, [], size);
-      await page.context().close();
-    }
-  });
-
   // A wake lock the test controls: it counts requests, and refuses them when told to.
   function fakeWakeLock() {
     globalThis.wakeRequests = 0;

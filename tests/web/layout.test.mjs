@@ -1,0 +1,192 @@
+// The page's layout in headless Chromium on a phone, a landscape phone,
+// tablets and a desktop: what the first screen holds, the board whole at Fit
+// with its buttons off it, the text enlarged to 200 %, the focus ring and the
+// size of what a finger taps.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { cli, pageDir } from './core-support.mjs';
+import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+
+let server;
+let base;
+let browser;
+before(async () => {
+  ({ server, url: base } = await serve(pageDir));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const touch = { isMobile: true, hasTouch: true };
+// Each screen, and where the controls go: below the board or beside it.
+const screens = [
+  ['phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch }, 'below'],
+  ['landscape phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...touch }, 'beside'],
+  ['tablet', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...touch }, 'below'],
+  ['landscape tablet', { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, ...touch }, 'beside'],
+  ['desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }, 'beside'],
+];
+const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
+
+// Boxes of the page's parts, in CSS pixels of the window.
+function boxes(page) {
+  return page.evaluate(() => {
+    const box = (selector) => {
+      const { left, top, right, bottom } = document.querySelector(selector).getBoundingClientRect();
+      return { left, top, right, bottom };
+    };
+    return {
+      window: { left: 0, top: 0, right: innerWidth, bottom: innerHeight }, pageWidth: document.documentElement.scrollWidth,
+      scroll: box('#board-scroll'), board: box('.board-extent'), area: box('#board-area'), zoom: box('#zoom'),
+      build: box('#build'), share: box('#share'), verdict: box('#verdict'), tabs: box('#tabs'), side: box('#side'),
+    };
+  });
+}
+const inside = (inner, outer) => inner.left >= outer.left - 1 && inner.top >= outer.top - 1 &&
+  inner.right <= outer.right + 1 && inner.bottom <= outer.bottom + 1;
+const apart = (one, other) => one.right <= other.left || other.right <= one.left || one.bottom <= other.top || other.bottom <= one.top;
+
+describe('every screen', () => {
+  test('shows the whole board at Fit, its zoom buttons off it, and Build World, Share, the verdict and the tabs on the first screen', async () => {
+    const largest = cli('settings', '--preset', '7').split(',');
+    const worlds = Array.from({ length: 14 }, (_, sizeType) => {
+      largest[29] = String(sizeType);
+      return cli('build', '--settings', largest.join(','), '--seed', String(11 + sizeType));
+    });
+    for (const [name, options, controls] of screens) {
+      const page = await openPage(browser, base, options);
+      for (const world of worlds) {
+        await page.evaluate((world) => { location.hash = `#w=${world}&v=1`; }, world);
+        await page.waitForFunction((world) => document.body.dataset.shown === world, world);
+        const at = await boxes(page);
+        const what = `${name}, ${world}`;
+        assert.ok(inside(at.board, at.scroll) && inside(at.scroll, at.window), `${what}: the board ${JSON.stringify(at.board)} is cut`);
+        assert.ok(apart(at.zoom, at.scroll), `${what}: the zoom buttons lie on the board`);
+        for (const part of ['build', 'share', 'verdict', 'tabs']) assert.ok(inside(at[part], at.window), `${what}: ${part} is off the first screen`);
+        assert.ok(controls === 'beside' ? at.side.left >= at.area.right : at.side.top >= at.area.bottom, `${what}: the controls are not ${controls} the board`);
+        assert.ok(at.pageWidth <= at.window.right, `${what}: the page is wider than the screen`);
+      }
+      assert.deepEqual(page.problems, [], name);
+      await page.context().close();
+    }
+  });
+});
+
+// Opens every panel in turn with all it folds unfolded, the balance criteria
+// and the marks shown, and calls `look` on each.
+async function everyPanel(page, look) {
+  await showPanel(page, 'statistics');
+  await page.setChecked('#marks', true);
+  for (const panel of await page.$$eval('[role=tab]', (tabs) => tabs.map((tab) => tab.dataset.panel))) {
+    await showPanel(page, panel);
+    await page.$$eval(`#panel-${panel} details`, (all) => all.forEach((details) => { details.open = true; }));
+    if (panel === 'settings') await page.setChecked('#balanced', true);
+    await look(panel);
+  }
+}
+
+// The controls a finger or the keyboard reaches, as shown.
+const controls = 'button, select, input:not([type=hidden]), textarea, summary, [tabindex="0"]';
+
+describe('with the text at 200 %', () => {
+  test('every panel keeps to the screen\'s width, no words spill out of their boxes and no control lies under another', async () => {
+    for (const [name, options] of screens) {
+      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
+      await everyPanel(page, async (panel) => {
+        const what = `${name}, ${panel}`;
+        const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+        assert.ok(overflow <= 0, `${what}: ${overflow} px wider than the screen`);
+        const spilt = await page.$$eval('#side button, #side label, #side summary, #side legend, #board-strip button', (all) => all
+          .filter((element) => element.getClientRects().length && element.scrollWidth > element.clientWidth + 1)
+          .map((element) => element.textContent.trim()));
+        assert.deepEqual(spilt, [], `${what}: words spill out`);
+        // Each control, scrolled to, is what a tap at its middle reaches.
+        await page.$$eval('[data-probe]', (all) => all.forEach((element) => delete element.dataset.probe));
+        const ids = await page.$$eval(`#layout ${controls.split(', ').join(', #layout ')}`, (all) => all
+          .filter((element) => element.getClientRects().length && !element.closest('[hidden], #guide, #print-sheet, #print-setup'))
+          .map((element, index) => { element.dataset.probe = String(index); return String(index); }));
+        for (const id of ids) {
+          const covered = await page.$eval(`[data-probe="${id}"]`, (element) => {
+            element.scrollIntoView({ block: 'center', inline: 'center' });
+            const { left, top, width, height } = element.getBoundingClientRect();
+            const hit = document.elementFromPoint(left + width / 2, top + height / 2);
+            return hit && (element.contains(hit) || hit.control === element || hit.closest('label')?.control === element) ? '' : `${element.outerHTML.slice(0, 80)} under ${hit?.outerHTML.slice(0, 80)}`;
+          });
+          assert.equal(covered, '', what);
+        }
+      });
+      await page.click('#build');
+      await page.click('#zoom-in');
+      assert.deepEqual(page.problems, [], name);
+      await page.context().close();
+    }
+  });
+});
+
+describe('every player', () => {
+  test('the keyboard\'s focus ring shows on every control, at 3:1 or more against what lies behind it, light and dark', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+      for (const [name, options] of [screens[0], screens[4]]) {
+        const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
+        await everyPanel(page, async (panel) => {
+          await page.focus('#board-scroll');
+          const seen = new Set();
+          for (let step = 0; step < 400; ++step) {
+            await page.keyboard.press('Tab');
+            const ring = await page.evaluate(() => {
+              const element = document.activeElement;
+              if (!element || element === document.body) return null;
+              const channels = (colour) => colour.match(/[\d.]+/g).map(Number);
+              const luminance = (colour) => {
+                const [r, g, b] = channels(colour).slice(0, 3).map((value) => {
+                  const c = value / 255;
+                  return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+                });
+                return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+              };
+              let behind = element.parentElement;
+              while (behind && (channels(getComputedStyle(behind).backgroundColor)[3] ?? 1) === 0) behind = behind.parentElement;
+              const style = getComputedStyle(element);
+              const [lighter, darker] = [luminance(style.outlineColor), luminance(getComputedStyle(behind ?? document.documentElement).backgroundColor)]
+                .sort((a, b) => b - a);
+              if (!element.dataset.ring) element.dataset.ring = String(document.querySelectorAll('[data-ring]').length);
+              return { id: element.dataset.ring, what: element.outerHTML.slice(0, 80), visible: element.matches(':focus-visible'),
+                style: style.outlineStyle, width: parseFloat(style.outlineWidth), contrast: (lighter + 0.05) / (darker + 0.05) };
+            });
+            if (!ring || seen.has(ring.id)) break;
+            seen.add(ring.id);
+            const what = `${name} ${colorScheme} ${panel}: ${ring.what}`;
+            assert.ok(ring.visible && ring.style !== 'none' && ring.width >= 2, `${what}: no ring`);
+            assert.ok(ring.contrast >= 3, `${what}: ring at ${ring.contrast.toFixed(2)}:1`);
+          }
+          assert.ok(seen.size > 5, `${name} ${panel}: the keyboard reached ${seen.size} controls`);
+        });
+        await page.context().close();
+      }
+    }
+  });
+
+  test('everything a finger taps is at least 44 px each way', async () => {
+    for (const [name, options] of screens) {
+      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      await everyPanel(page, async (panel) => {
+        const small = await page.$$eval(`#layout ${controls.split(', ').join(', #layout ')}`, (all) => all
+          .filter((element) => element.getClientRects().length && !element.closest('[hidden], #guide, #print-sheet, #print-setup'))
+          .map((element) => {
+            const { width, height } = element.getBoundingClientRect();
+            const style = getComputedStyle(element);
+            // A check box counts its margin, which takes the tap too.
+            const margin = element.type === 'checkbox' ? [parseFloat(style.marginLeft) + parseFloat(style.marginRight),
+              parseFloat(style.marginTop) + parseFloat(style.marginBottom)] : [0, 0];
+            return [element.outerHTML.slice(0, 80), Math.round(width + margin[0]), Math.round(height + margin[1])];
+          })
+          .filter(([, width, height]) => width < 44 || height < 44));
+        assert.deepEqual(small, [], `${name}, ${panel}`);
+      });
+      await page.context().close();
+    }
+  });
+});
