@@ -25,10 +25,9 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsText.h"
-#include "setup/SetupGuide.h"
-#include "setup/SetupWords.h"
 #include "web/ControlsJson.h"
 #include "web/CriteriaText.h"
+#include "web/SetupPageJson.h"
 #include "web/StatisticsWords.h"
 #include "worldcode/GivenWorldCode.h"
 #include "worldcode/ShareLink.h"
@@ -110,36 +109,6 @@ std::string ItemTexts(const CComboModel& list) {
     std::string json = "[";
     for (int i = 0; i < list.Count(); ++i)
         json += (i == 0 ? "" : ",") + JsonString(list.Text(i));
-    return json + "]";
-}
-
-// The guided layout's steps: {"what", "where", "row" (from 0; -1 for a
-// harbour), "area": [x, y, width, height]}, the area the board lights in
-// canvas units: the step's tiles, or the harbour's piece.
-std::string GuideStepsJson(const CWorldBoard& board, const SetupLayout& layout, bool byRows) {
-    std::string json = "[";
-    for (const GuideStep& step : GuideSteps(board, layout, byRows)) {
-        ScenePoint low{1 << 30, 1 << 30};
-        ScenePoint high{-(1 << 30), -(1 << 30)};
-        const auto cover = [&](ScenePoint corner, SceneSize size) {
-            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-            high = {std::max(high.x, corner.x + size.width),
-                    std::max(high.y, corner.y + size.height)};
-        };
-        for (const HexPosition hex : step.hexes)
-            cover(HexBoxPoint(board, hex.x, hex.y), kTileSize);
-        if (step.harbour) {
-            const HexPosition at = *step.harbour;
-            cover(PortPoint(board, at.x, at.y, board.PortDirectionAt(at.x, at.y)), kPortSize);
-        }
-        const std::optional<LayoutPlace> place =
-            step.hexes.empty() ? std::nullopt : layout.PlaceOf(step.hexes.front());
-        json += (json.size() == 1 ? "" : ",") + std::string("{\"what\":") + JsonString(step.what) +
-                ",\"where\":" + JsonString(step.where) +
-                ",\"row\":" + std::to_string(place ? place->row : -1) + ",\"area\":[" +
-                std::to_string(low.x) + "," + std::to_string(low.y) + "," +
-                std::to_string(high.x - low.x) + "," + std::to_string(high.y - low.y) + "]}";
-    }
     return json + "]";
 }
 
@@ -393,12 +362,9 @@ const char* hw_open_world(const char* text) {
                   ",\"complete\":" + (complete ? "true" : "false") + "}");
 }
 
-// The setup sheet of a world code: what `hexwright-cli setup CODE --json`
-// prints (with the boxes when a settings text is given, null for ""), plus
-// "sheet": {"title", "pieces": [{"heading", "lines"}], "rows", "harbours"}
-// in players' words, "canvas": the board picture's size, and the guided
-// layout: "steps" (every hex in row order, then every harbour) and
-// "rowSteps" (a row at a time, then every harbour).
+// The setup sheet and the guided layout of a world code in the page's
+// language, as SetupPageJson gives them; the boxes a kind comes from only
+// with a settings text ("" for none).
 const char* hw_setup(const char* code, const char* settingsText) {
     if (const auto refused = RefuseTooLong({WorldCodeText(code), SettingsText(settingsText)}))
         return Answer(*refused);
@@ -408,26 +374,7 @@ const char* hw_setup(const char* code, const char* settingsText) {
     std::optional<SetSelection> sets;
     if (*settingsText != '\0')
         sets = ModelOf(settingsText).ReadSetSelection();
-    const SetupList list = ListSetup(board, sets);
-    const SetupLayout layout = LayOutBoard(board);
-    const SetupSheetText sheet = WriteSetupSheet(board, list, layout);
-    const auto section = [](const SheetSection& part) {
-        std::string json = "{\"heading\":" + JsonString(part.heading) + ",\"lines\":[";
-        for (size_t i = 0; i < part.lines.size(); ++i)
-            json += (i == 0 ? "" : ",") + JsonString(part.lines[i]);
-        return json + "]}";
-    };
-    std::string json = SetupJson(board, list, layout);
-    json.pop_back();
-    json += ",\"sheet\":{\"title\":" + JsonString(sheet.title) + ",\"pieces\":[";
-    for (size_t i = 0; i < sheet.pieces.size(); ++i)
-        json += (i == 0 ? "" : ",") + section(sheet.pieces[i]);
-    const SceneSize canvas = CanvasSize(board);
-    json += "],\"rows\":" + section(sheet.rows) + ",\"harbours\":" + section(sheet.harbours) +
-            "},\"canvas\":[" + std::to_string(canvas.width) + "," + std::to_string(canvas.height) +
-            "],\"steps\":" + GuideStepsJson(board, layout, false) +
-            ",\"rowSteps\":" + GuideStepsJson(board, layout, true);
-    return Answer(json + "}");
+    return Answer(SetupPageJson(board, sets, PageLookup()));
 }
 
 // The page's configuration after applying a settings text (every control

@@ -143,26 +143,40 @@ describe('statistics', () => {
 });
 
 describe('setup sheet', () => {
+  const plainText = (sheet) => [sheet.title, ...[...sheet.pieces, sheet.rows, sheet.harbours]
+    .flatMap((section) => ['', section.heading, ...section.lines.map((line) => `  ${line}`)])].join('\n');
+
   test('the sheet is the CLI\'s, and the guide visits every hex in row order, then every harbour', () => {
     const preset = cli('settings', '--preset', '7');
     const { code } = core.build({ settings: preset, seed: 12 });
-    const page = core.setup(code, preset);
-    const { sheet, steps, rowSteps, canvas } = page;
-    for (const key of ['sheet', 'steps', 'rowSteps', 'canvas']) delete page[key];
-    assert.deepEqual(page, JSON.parse(cli('setup', code, '--json', '--settings', preset)));
-    const text = [sheet.title, ...[...sheet.pieces, sheet.rows, sheet.harbours]
-      .flatMap((section) => ['', section.heading, ...section.lines.map((line) => `  ${line}`)])];
-    assert.equal(text.join('\n'), cli('setup', code));
-    const hexes = page.rows.flatMap((row) => row.hexes.map(() => row.row));
-    const harbours = page.harbourPlaces.length;
+    const { sheet, steps, rowSteps, canvas } = core.setup(code, preset);
+    assert.equal(plainText(sheet), cli('setup', code, '--settings', preset));
+    assert.equal(plainText(core.setup(code, '').sheet), cli('setup', code));
+    const laid = JSON.parse(cli('setup', code, '--json'));
+    const hexes = laid.rows.flatMap((row) => row.hexes.map(() => row.row));
+    const harbours = laid.harbourPlaces.length;
     assert.deepEqual(steps.map((step) => step.row), [...hexes, ...Array(harbours).fill(-1)]);
-    assert.deepEqual(rowSteps.map((step) => step.row), [...page.rows.map((row) => row.row), ...Array(harbours).fill(-1)]);
+    assert.deepEqual(rowSteps.map((step) => step.row), [...laid.rows.map((row) => row.row), ...Array(harbours).fill(-1)]);
     assert.equal(new Set(steps.map((step) => step.area.join())).size, steps.length);
     // Every lit area lies on the picture, a harbour's piece at its edge perhaps in part.
     for (const { area: [x, y, width, height] } of [...steps, ...rowSteps]) {
       assert.ok(width > 0 && height > 0 && x < canvas[0] && y < canvas[1] && x + width > 0 && y + height > 0);
     }
-    assert.equal(core.setup(code, '').boxes, null);
+  });
+
+  test('the sheet and the guide speak the language the core\'s words are set to', () => {
+    const code = cli('build', '--seed', '4');
+    core.setWords({ 'Row %1: %2': 'Reihe %1: %2', 'Row %1, hex %2': 'Reihe %1, Feld %2', sea: 'Meer', ', ': ' / ' });
+    try {
+      const { sheet, steps } = core.setup(code, '');
+      assert.match(sheet.rows.lines[0], /^Reihe 1: \S+ \d+ \/ /);
+      assert.ok(sheet.rows.lines.some((line) => line.includes(' / Meer')));
+      assert.equal(steps[0].where, 'Reihe 1, Feld 1');
+      assert.ok(steps.some((step) => step.what === 'Meer') && !steps.some((step) => step.what === 'sea'));
+    } finally {
+      core.setWords({});
+    }
+    assert.equal(core.setup(code, '').sheet.rows.lines[0].split(':')[0], 'Row 1');
   });
 });
 
