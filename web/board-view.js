@@ -105,6 +105,9 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     const cssWidth = width * cssPerUnit;
     const cssHeight = height * cssPerUnit;
     if (extent.style.width !== `${cssWidth}px` || extent.style.height !== `${cssHeight}px`) resizeExtent(cssWidth, cssHeight);
+    // A board narrower or lower than the box is centred in it by a shift of
+    // its own, so that a world of another shape moves nothing in the layout.
+    extent.style.translate = `${Math.max(0, (box.clientWidth - cssWidth) / 2)}px ${Math.max(0, (box.clientHeight - cssHeight) / 2)}px`;
     shown = { plan, zoom, code };
     const region = regionOf(cssWidth, cssHeight, ratio);
     const view = {
