@@ -53,6 +53,36 @@ QRectF HarbourArea(const CWorldBoard& board, HexPosition port) {
                             kHarbourRingMargin);
 }
 
+QPainterPath RingRound(const QRectF& area) {
+    QPainterPath ring;
+    ring.addEllipse(area);
+    return ring;
+}
+
+std::vector<QPainterPath> RingsRound(const std::vector<QRectF>& areas) {
+    std::vector<QPainterPath> rings;
+    for (const QRectF& area : areas)
+        rings.push_back(RingRound(area));
+    return rings;
+}
+
+QPainterPath HexOutline(const CWorldBoard& board, HexPosition hex) {
+    // A tile's hex stands on a corner: its sides are straight from a quarter
+    // to three quarters of its height.
+    const QRectF tile = HexArea(board, hex);
+    const double middle = tile.center().x();
+    const double quarter = tile.height() / 4;
+    QPainterPath outline;
+    outline.moveTo(middle, tile.top());
+    outline.lineTo(tile.right(), tile.top() + quarter);
+    outline.lineTo(tile.right(), tile.bottom() - quarter);
+    outline.lineTo(middle, tile.bottom());
+    outline.lineTo(tile.left(), tile.bottom() - quarter);
+    outline.lineTo(tile.left(), tile.top() + quarter);
+    outline.closeSubpath();
+    return outline;
+}
+
 std::vector<BoardPlace> NotablePlaces(const CWorldBoard& board, const WorldStatistics& statistics) {
     std::vector<BoardPlace> places;
     for (int i = 0; i < statistics.bestCornerCount; ++i)

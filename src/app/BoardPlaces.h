@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -26,5 +27,11 @@ QRectF CornerArea(const CWorldBoard& board, const BoardCorner& corner);
 QRectF HexArea(const CWorldBoard& board, HexPosition hex);
 // Where a harbour's piece lies on the canvas, with a margin round it.
 QRectF HarbourArea(const CWorldBoard& board, HexPosition port);
+
+// How the board view lights a place: a ring round an area above, or a hex's
+// own outline, the six corners of its tile.
+QPainterPath RingRound(const QRectF& area);
+std::vector<QPainterPath> RingsRound(const std::vector<QRectF>& areas);
+QPainterPath HexOutline(const CWorldBoard& board, HexPosition hex);
 
 }  // namespace hexwright

@@ -165,8 +165,8 @@ bool CBoardView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void CBoardView::SetHighlights(std::vector<QRectF> canvasPlaces, Rest rest) {
-    highlights_ = std::move(canvasPlaces);
+void CBoardView::SetHighlights(std::vector<QPainterPath> canvasOutlines, Rest rest) {
+    highlights_ = std::move(canvasOutlines);
     restFaded_ = rest == Rest::Faded && !highlights_.empty();
     update();
 }
@@ -199,21 +199,23 @@ void CBoardView::PaintHighlights(QPainter& painter) const {
     const double fit = PictureFit();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform toView = QTransform::fromScale(fit, fit);
     if (restFaded_) {
         QPainterPath lit;
-        for (const QRectF& place : highlights_)
-            lit.addEllipse(QRectF(place.topLeft() * fit, place.size() * fit));
+        for (const QPainterPath& place : highlights_)
+            lit = lit.united(toView.map(place));
         QPainterPath faded;
         faded.addRect(QRectF(rect()));
-        painter.fillPath(faded.subtracted(lit.simplified()), kFadeColour);
+        painter.fillPath(faded.subtracted(lit), kFadeColour);
     }
-    painter.setBrush(Qt::NoBrush);
-    for (const QRectF& place : highlights_) {
-        const QRectF onScreen(place.topLeft() * fit, place.size() * fit);
-        painter.setPen(QPen(QColor(0, 0, 0, 160), 6.0));
-        painter.drawEllipse(onScreen);
-        painter.setPen(QPen(kHighlightColour, 3.0));
-        painter.drawEllipse(onScreen);
+    // Mitred, so that a hex keeps its sharp corners.
+    const auto pen = [](const QColor& colour, double width) {
+        return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    };
+    for (const QPainterPath& place : highlights_) {
+        const QPainterPath onScreen = toView.map(place);
+        painter.strokePath(onScreen, pen(QColor(0, 0, 0, 160), 6.0));
+        painter.strokePath(onScreen, pen(kHighlightColour, 3.0));
     }
     painter.restore();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QRectF>
+#include <QPainterPath>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +17,7 @@ namespace hexwright {
 // world's BoardViewMode, fitted into the control. It never erases: every paint
 // covers the whole control, so the old picture stays until the new one lands.
 // On top of the picture, and on screen only, it may carry a verdict badge in
-// its top right corner and rings round places the user points at elsewhere.
+// its top right corner and outlines round places the user points at elsewhere.
 class CBoardView : public QWidget {
     Q_OBJECT
 
@@ -39,12 +39,13 @@ public:
     // picture when it has room, else on the open sea along the top of the
     // board's frame, clear of its border and of every hex.
     QRect BadgeArea() const { return LayOutBadge().area; }
-    // Places to ring, in canvas coordinates of the world's board; none clears.
+    // Places to light, as outlines in canvas coordinates of the world's board
+    // (a ring round a corner or a harbour, a hex's own outline); none clears.
     // With the rest faded, everything else shows paler but stays visible, as
     // the guided layout lights the next piece.
     enum class Rest { Shown, Faded };
-    void SetHighlights(std::vector<QRectF> canvasPlaces, Rest rest = Rest::Shown);
-    const std::vector<QRectF>& Highlights() const { return highlights_; }
+    void SetHighlights(std::vector<QPainterPath> canvasOutlines, Rest rest = Rest::Shown);
+    const std::vector<QPainterPath>& Highlights() const { return highlights_; }
     bool RestFaded() const { return restFaded_; }
 
 signals:
@@ -75,7 +76,7 @@ private:
     QString badgeText_;
     QString badgeTip_;
     QColor badgeTint_;
-    std::vector<QRectF> highlights_;
+    std::vector<QPainterPath> highlights_;
     bool restFaded_ = false;
     QTimer sharpenTimer_;
     int awaitedScale_ = 1;

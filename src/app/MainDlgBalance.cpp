@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/BalanceDlg.h"
+#include "app/BoardPlaces.h"
 #include "app/BoardView.h"
 #include "app/CommandIds.h"
 #include "app/CoreWords.h"
@@ -76,7 +77,9 @@ void CMainDlg::OnBalancedBuilds() {
 void CMainDlg::MakeStatisticsWindow() {
     if (MakeOrRecallWindow(statisticsDlg_, *this, QString::fromLatin1(kStatisticsPlaceValue))) {
         connect(statisticsDlg_, &CStatisticsDlg::PlacesHovered, this,
-                [this](const std::vector<QRectF>& areas) { boardView_->SetHighlights(areas); });
+                [this](const std::vector<QRectF>& areas) {
+                    boardView_->SetHighlights(RingsRound(areas));
+                });
     }
 }
 
@@ -129,8 +132,8 @@ void CMainDlg::ShowWorldStatistics() {
 
 void CMainDlg::MakeSetupWindow() {
     if (MakeOrRecallWindow(setupDlg_, *this, QString::fromLatin1(kSetupPlaceValue))) {
-        connect(setupDlg_, &CSetupDlg::GuideLit, this, [this](std::vector<QRectF> areas) {
-            boardView_->SetHighlights(std::move(areas), CBoardView::Rest::Faded);
+        connect(setupDlg_, &CSetupDlg::GuideLit, this, [this](std::vector<QPainterPath> outlines) {
+            boardView_->SetHighlights(std::move(outlines), CBoardView::Rest::Faded);
         });
     }
 }

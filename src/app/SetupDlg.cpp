@@ -133,6 +133,8 @@ void CSetupDlg::PlaceBeside(const QWidget& window) {
         move(frame.right() + 1, frame.top());
     else if (frame.left() - width >= available.left())
         move(frame.left() - width, frame.top());
+    else  // over the main window's controls, away from its board on the left
+        move(available.right() + 1 - width, frame.top());
 }
 
 void CSetupDlg::ShowSheet(const CWorldBoard& board, const std::optional<SetSelection>& sets) {
@@ -193,12 +195,12 @@ void CSetupDlg::ShowStep() {
     progress_->setText(tr("Step %1 of %2").arg(step_ + 1).arg(steps_.size()));
     back_->setEnabled(step_ > 0);
     next_->setEnabled(step_ + 1 < static_cast<int>(steps_.size()));
-    std::vector<QRectF> areas;
+    std::vector<QPainterPath> outlines;
     for (const HexPosition hex : step.hexes)
-        areas.push_back(HexArea(board_, hex));
+        outlines.push_back(HexOutline(board_, hex));
     if (step.harbour)
-        areas.push_back(HarbourArea(board_, *step.harbour));
-    emit GuideLit(areas);
+        outlines.push_back(RingRound(HarbourArea(board_, *step.harbour)));
+    emit GuideLit(outlines);
 }
 
 QString CSetupDlg::SheetText() const {

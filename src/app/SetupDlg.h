@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include <QPainterPath>
 #include <optional>
 #include <vector>
 
@@ -53,7 +53,7 @@ public:
 
 signals:
     // The places the guide lights, in canvas coordinates; none when it ends.
-    void GuideLit(std::vector<QRectF> canvasAreas);
+    void GuideLit(std::vector<QPainterPath> canvasOutlines);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

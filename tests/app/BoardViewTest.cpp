@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "app/BoardPlaces.h"
 #include "app/BoardView.h"
 #include "render/BoardViewPicture.h"
 #include "render/SceneQt.h"
@@ -92,6 +93,78 @@ TEST(BoardViewTest, TheBadgeKeepsClearOfEveryHexAndOfTheFramesBorder) {
             QSizeF(ToQt(kPortSize)) * fit);
         EXPECT_FALSE(port.intersects(view.BadgeArea())) << x << "," << y;
     });
+}
+
+// The guided layout lights a hex by its own outline, the six sides of its
+// tile, at any size of the view; the lit hex shows as it is, the rest paler
+// but still there.
+TEST(BoardViewTest, TheGuideLightsAHexsOwnOutlineAndFadesTheRest) {
+    WorldState world;
+    world.mainBoard.SetSizeType(0);
+    world.mainBoard.Clear();
+    world.mainBoard.ForEachHex(
+        [&](int x, int y) { world.mainBoard.SetTerrain(x, y, TerrainKind::Forest); });
+    HexPosition lit{-1, -1};
+    world.mainBoard.ForEachHex([&](int x, int y) {
+        if (lit.x < 0)
+            lit = {x, y};
+    });
+    CBoardView view;
+    view.SetWorld(&world);
+    const QSizeF canvas(ToQt(CanvasSize(world.mainBoard)));
+    const QRectF tile = HexArea(world.mainBoard, lit);
+    const double quarter = tile.height() / 4;
+    const QPointF top(tile.center().x(), tile.top());
+    const QPointF bottom(tile.center().x(), tile.bottom());
+    const QPointF corners[6] = {
+        top,    {tile.right(), tile.top() + quarter},   {tile.right(), tile.bottom() - quarter},
+        bottom, {tile.left(), tile.bottom() - quarter}, {tile.left(), tile.top() + quarter}};
+    for (const double zoom : {0.6, 1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        view.resize((canvas * zoom).toSize());
+        const double fit = std::min(view.width() / canvas.width(), view.height() / canvas.height());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return SpriteSheetsIfReady(ViewDrawingScale(world, QSizeF(view.size()))) != nullptr;
+            },
+            60000));
+        view.SetHighlights({});
+        const QImage plain = Shown(view);
+        view.SetHighlights({HexOutline(world.mainBoard, lit)}, CBoardView::Rest::Faded);
+        const QImage shown = Shown(view);
+        const auto at = [&](const QImage& image, QPointF canvasPoint) {
+            return image.pixelColor((canvasPoint * fit).toPoint());
+        };
+        // The middle of each side carries the light's colour (within a pixel:
+        // the line is smoothed where it falls between pixels).
+        for (int side = 0; side < 6; ++side) {
+            const QPoint middle = ((corners[side] + corners[(side + 1) % 6]) / 2 * fit).toPoint();
+            int nearest = 3 * 255;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const QColor edge = shown.pixelColor(middle + QPoint(dx, dy));
+                    nearest =
+                        std::min(nearest, std::abs(edge.red() - 0) + std::abs(edge.green() - 200) +
+                                              std::abs(edge.blue() - 255));
+                }
+            }
+            EXPECT_LT(nearest, 40) << "side " << side;
+        }
+        EXPECT_EQ(at(shown, tile.center()), at(plain, tile.center()));
+        // Beyond a corner of the hex, still inside its tile's box, and on the
+        // next hex: faded, not hidden.
+        for (const QPointF elsewhere :
+             {tile.topLeft() + QPointF(3, 3), tile.center() + QPointF(kHexStepX * 2, 0)}) {
+            const QColor before = at(plain, elsewhere);
+            const QColor after = at(shown, elsewhere);
+            for (const auto& [was, is] :
+                 {std::pair{before.red(), after.red()}, std::pair{before.green(), after.green()},
+                  std::pair{before.blue(), after.blue()}}) {
+                EXPECT_NEAR(is, was + (255 - was) * 150 / 255, 3)
+                    << elsewhere.x() << "," << elsewhere.y();
+            }
+        }
+    }
 }
 
 }  // namespace

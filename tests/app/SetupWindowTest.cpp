@@ -34,19 +34,19 @@ protected:
 
     // What the guide must light, in order: every hex in row order (a row at a
     // time when asked), then every harbour.
-    std::vector<std::vector<QRectF>> ExpectedLights(bool byRows) const {
+    std::vector<std::vector<QPainterPath>> ExpectedLights(bool byRows) const {
         const CWorldBoard& board = dialog_->World().mainBoard;
-        std::vector<std::vector<QRectF>> lights;
+        std::vector<std::vector<QPainterPath>> lights;
         int lastRow = -1;
         board.ForEachHex([&](int x, int y) {
             if (!byRows || y != lastRow)
                 lights.emplace_back();
             lastRow = y;
-            lights.back().push_back(HexArea(board, {x, y}));
+            lights.back().push_back(HexOutline(board, {x, y}));
         });
         board.ForEachFramePosition([&](int x, int y) {
             if (board.PortKindAt(x, y) >= 0)
-                lights.push_back({HarbourArea(board, {x, y})});
+                lights.push_back({RingRound(HarbourArea(board, {x, y}))});
         });
         return lights;
     }
@@ -90,8 +90,8 @@ TEST_F(SetupWindowTest, TheGuideLightsEveryHexAndHarbourOnceForwardAndBack) {
         setup->findChild<QCheckBox*>(QStringLiteral("byRows"))->setChecked(byRows);
         setup->findChild<QPushButton*>(QStringLiteral("layItOut"))->click();
         ASSERT_TRUE(setup->IsGuiding());
-        const std::vector<std::vector<QRectF>> expected = ExpectedLights(byRows);
-        std::vector<std::vector<QRectF>> forward{View()->Highlights()};
+        const std::vector<std::vector<QPainterPath>> expected = ExpectedLights(byRows);
+        std::vector<std::vector<QPainterPath>> forward{View()->Highlights()};
         EXPECT_TRUE(View()->RestFaded());
         for (size_t i = 1; i < expected.size() + 2; ++i) {
             QTest::keyClick(KeyTarget(setup), Qt::Key_Right);
@@ -100,7 +100,7 @@ TEST_F(SetupWindowTest, TheGuideLightsEveryHexAndHarbourOnceForwardAndBack) {
         }
         EXPECT_EQ(forward, expected);
         EXPECT_FALSE(setup->GuideWhat().isEmpty());
-        std::vector<std::vector<QRectF>> back;
+        std::vector<std::vector<QPainterPath>> back;
         while (setup->StepIndex() > 0) {
             QTest::keyClick(KeyTarget(setup), Qt::Key_Left);
             back.insert(back.begin(), View()->Highlights());

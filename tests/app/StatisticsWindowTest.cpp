@@ -189,7 +189,7 @@ TEST_F(StatisticsWindowTest, PlacesAreNamedAsPlayersSeeThemAndLightUpUnderThePoi
     EXPECT_TRUE(View()->Highlights().empty());
     PointAt(places, 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return View()->Highlights().size() == 1; }));
-    const QRectF corner = View()->Highlights()[0];
+    const QPainterPath corner = View()->Highlights()[0];
     PointAt(places, places->count() - 1);
     EXPECT_TRUE(QTest::qWaitFor([this, corner] {
         return View()->Highlights().size() == 1 && View()->Highlights()[0] != corner;
