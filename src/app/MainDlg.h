@@ -60,7 +60,6 @@ public:
     void LayoutBoardView();
 
     const WorldState& World() const { return world_; }
-    const CWorldHistory& History() const { return history_; }
     // The smallest size that keeps every control whole.
     QSize MinimumWindowSize() const;
     CSettingsModel& Model() { return model_; }

@@ -40,11 +40,9 @@ public:
     void StartGuide();
     void LeaveGuide();
     bool IsGuiding() const;
-    // Whether the guide lights a row at a time rather than a hex.
     void StepForward();
     void StepBack();
     int StepIndex() const { return step_; }
-    const std::vector<GuideStep>& Steps() const { return steps_; }
 
     // What the window shows, for tests and for reading aloud.
     QString SheetText() const;
