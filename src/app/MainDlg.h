@@ -94,6 +94,8 @@ private:
     void ShowBuildResult();
     void FinishBuild(const WorldState* finished);
     void SetBuildCommandsEnabled(bool enabled);
+    // The badge, the board's marks and the side windows while a build runs.
+    void ShowBuildUnderWay();
     // Tells why the settings allow no build; when only the sea is short,
     // offers the land count at which it fits.
     void ReportRefusal(const BuildPlan& refused);

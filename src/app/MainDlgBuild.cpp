@@ -42,6 +42,14 @@ void CMainDlg::BuildWorld() {
         return;
     }
     SetBuildCommandsEnabled(false);
+    ShowBuildUnderWay();
+    // The cleared board is the first step; the worker makes its pause, so the
+    // window stays responsive even at Slow.
+    ShowBuildStep(world_);
+    buildNewsTimer_.start();
+}
+
+void CMainDlg::ShowBuildUnderWay() {
     // Until the world is finished there is nothing to judge: the statistics
     // and the marks wait for it.
     boardView_->SetBuilding(true);
@@ -51,10 +59,6 @@ void CMainDlg::BuildWorld() {
         statisticsDlg_->ShowBuilding();
     if (setupDlg_ != nullptr)
         setupDlg_->ShowBuilding();
-    // The cleared board is the first step; the worker makes its pause, so the
-    // window stays responsive even at Slow.
-    ShowBuildStep(world_);
-    buildNewsTimer_.start();
 }
 
 void CMainDlg::ReportRefusal(const BuildPlan& refused) {

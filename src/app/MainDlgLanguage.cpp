@@ -76,7 +76,7 @@ void CMainDlg::Retranslate() {
     for (QComboBox* combo : findChildren<QComboBox*>())
         WidenComboToItems(*combo);
     // The side windows are built anew in the new language, where they were,
-    // and show the world once.
+    // and show the world, or the build under way, once.
     std::vector<CPlacedWindow*> rebuilt;
     const auto rebuild = [&](auto*& window, void (CMainDlg::*make)()) {
         if (window == nullptr)
@@ -93,9 +93,12 @@ void CMainDlg::Retranslate() {
     };
     rebuild(statisticsDlg_, &CMainDlg::MakeStatisticsWindow);
     rebuild(setupDlg_, &CMainDlg::MakeSetupWindow);
-    ShowWorldStatistics();
+    if (runner_.IsRunning())
+        ShowBuildUnderWay();
+    else
+        ShowWorldStatistics();
     for (CPlacedWindow* window : rebuilt)
-        ShowPlacedWindow(*window, runner_.IsRunning());
+        ShowPlacedWindow(*window, false);
     setUpdatesEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
 
@@ -12,8 +13,11 @@
 #include "app/BalanceDlg.h"
 #include "app/BoardView.h"
 #include "app/CommandIds.h"
+#include "app/Languages.h"
 #include "app/Profile.h"
+#include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
+#include "app/WorldVerdict.h"
 #include "balance/BalanceCriteria.h"
 #include "balance/WorldStatistics.h"
 #include "settings/ControlIds.h"
@@ -168,6 +172,28 @@ TEST_F(WatchedBuildTest, SwitchingToInstantFinishesASlowBuildWithoutPauses) {
     ExpectBuildCommandsEnabled(true);
     EXPECT_TRUE(IsCompleteWorld(dialog_->World().mainBoard));
     EXPECT_EQ(WorldCodeText().toStdString(), EncodeWorldCode(dialog_->World().mainBoard));
+}
+
+// The board is not finished: after the switch the badge and the side windows
+// still say so, in the new language, rather than judge the half-built board.
+TEST_F(WatchedBuildTest, ALanguageSwitchDuringABuildKeepsSayingItBuilds) {
+    Open();
+    Run(kWorldStatisticsCommand);
+    Run(kSetupSheetCommand);
+    StartBuild(0);
+    ApplyLanguage(QStringLiteral("pseudo"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const WorldVerdict building = BuildingVerdict();
+    ASSERT_TRUE(building.badge.startsWith(QLatin1Char('[')));
+    EXPECT_EQ(static_cast<CBoardView*>(Control(kBoardView))->BadgeText(), building.badge);
+    EXPECT_EQ(dialog_->findChild<CStatisticsDlg*>()->VerdictText(), building.sentence);
+    auto* setup = dialog_->findChild<CSetupDlg*>();
+    EXPECT_FALSE(setup->findChild<QPushButton*>(QStringLiteral("layItOut"))->isEnabled());
+    ApplyLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    Choose(MainCombo(kSpeedList), 3);
+    ASSERT_TRUE(WaitForBuildEnd());
+    EXPECT_TRUE(setup->findChild<QPushButton*>(QStringLiteral("layItOut"))->isEnabled());
 }
 
 TEST_F(WatchedBuildTest, ClosingDuringASlowBuildEndsItAndJoinsTheWorker) {
