@@ -120,7 +120,7 @@ std::string MissWords(Criterion criterion, const WorldStatistics& statistics,
                  bound ? Figure(criteria.*bound->value) : std::string()});
 }
 
-std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
+std::string MissedWords(CriterionSet failed, const WorldStatistics& statistics,
                         const BalanceCriteria& criteria, const WordLookup& lookup) {
     std::string misses;
     for (int i = 0; i < kCriterionCount; ++i) {
@@ -131,7 +131,13 @@ std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
             misses += Say(lookup, HEXWRIGHT_TEXT("CriterionWords", ", "));
         misses += MissWords(criterion, statistics, criteria, lookup);
     }
-    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "misses: %1")), {misses});
+    return misses;
+}
+
+std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
+                        const BalanceCriteria& criteria, const WordLookup& lookup) {
+    return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "misses: %1")),
+                {MissedWords(failed, statistics, criteria, lookup)});
 }
 
 std::string HexWords(const CWorldBoard& board, HexPosition hex, const WordLookup& lookup) {

@@ -41,6 +41,9 @@ std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteri
 // "6 and 8 neighbours 2 (none)".
 std::string MissWords(Criterion criterion, const WorldStatistics& statistics,
                       const BalanceCriteria& criteria, const WordLookup& lookup = {});
+// "pip spread 8 (at most 6), corner 13 (at most 12)".
+std::string MissedWords(CriterionSet failed, const WorldStatistics& statistics,
+                        const BalanceCriteria& criteria, const WordLookup& lookup = {});
 // "misses: pip spread 8 (at most 6), corner 13 (at most 12)".
 std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
                         const BalanceCriteria& criteria, const WordLookup& lookup = {});

@@ -30,7 +30,8 @@ std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t genera
 
 BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
                                        CCandidateStates& states, int tries,
-                                       const std::function<bool(int tried)>& keepGoing) {
+                                       const std::function<bool(int tried)>& keepGoing,
+                                       const BestWorldChanged& bestChanged) {
     tries = std::max(tries, 1);
     std::optional<BalancedWorld> best;
     for (int tried = 1; tried <= tries; ++tried) {
@@ -41,9 +42,12 @@ BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCrite
             return {std::nullopt, std::move(refusal), read.shortage};
         const WorldStatistics statistics = JudgedStatistics(*board, criteria);
         const CriterionSet failed = FailedCriteria(statistics, criteria);
-        if (!best || CountCriteria(failed) < CountCriteria(best->failed))
+        const bool better = !best || CountCriteria(failed) < CountCriteria(best->failed);
+        if (better)
             best = BalancedWorld{state, *board, statistics, failed, 0};
         best->candidatesTried = tried;
+        if (better && bestChanged)
+            bestChanged(*best);
         if (failed == 0 || (keepGoing && !keepGoing(tried)))
             break;
     }
@@ -55,15 +59,18 @@ BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCrite
 BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
                                          CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
-                                         const std::function<bool(int tried)>& keepGoing) {
+                                         const std::function<bool(int tried)>& keepGoing,
+                                         const BestWorldChanged& bestChanged) {
     if (!budget.rearrange)
-        return FindBalancedWorld(read, criteria, states, budget.tries, keepGoing);
+        return FindBalancedWorld(read, criteria, states, budget.tries, keepGoing, bestChanged);
     bool stopped = false;
     BalancedSearchResult result = FindBalancedWorld(
-        read, criteria, states, std::min(budget.tries, kFirstStageTries), [&](int tried) {
+        read, criteria, states, std::min(budget.tries, kFirstStageTries),
+        [&](int tried) {
             stopped = keepGoing && !keepGoing(tried);
             return !stopped;
-        });
+        },
+        bestChanged);
     if (!result.world || result.world->Passes() || stopped)
         return result;
     BalancedWorld& world = *result.world;
@@ -83,16 +90,27 @@ BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCri
         world.statistics = statistics;
         world.failed = failed;
         world.rearranged = true;
+        if (bestChanged)
+            bestChanged(world);
     }
     const int triedSoFar = world.candidatesTried;
     const int triesLeft = budget.tries - triedSoFar;
     if (world.Passes() || triesLeft <= 0 || (keepGoing && !keepGoing(triedSoFar)))
         return result;
     // Rearranging could not meet the criteria: whole worlds go on, up to the
-    // tries asked for, as a search without rearranging would.
-    BalancedSearchResult more =
-        FindBalancedWorld(read, criteria, states, triesLeft,
-                          [&](int tried) { return !keepGoing || keepGoing(triedSoFar + tried); });
+    // tries asked for, as a search without rearranging would. Only one with
+    // fewer misses than this world would be given instead of it.
+    const int misses = CountCriteria(world.failed);
+    BalancedSearchResult more = FindBalancedWorld(
+        read, criteria, states, triesLeft,
+        [&](int tried) { return !keepGoing || keepGoing(triedSoFar + tried); },
+        [&](const BalancedWorld& better) {
+            if (!bestChanged || CountCriteria(better.failed) >= misses)
+                return;
+            BalancedWorld heard = better;
+            heard.candidatesTried += triedSoFar;
+            bestChanged(heard);
+        });
     const int tried = triedSoFar + more.world->candidatesTried;
     if (more.world->Passes() || CountCriteria(more.world->failed) < CountCriteria(world.failed))
         result = std::move(more);

@@ -69,9 +69,15 @@ struct BalancedSearchResult {
 // After each candidate that is not chosen, keepGoing (when given) hears how
 // many were tried; returning false ends the search early with the best so far.
 // The plan is ReadBuild's of the settings, for callers that search many times.
+// bestChanged (when given) hears the world the search would give if it ended
+// now, each time that changes, before keepGoing hears the count: a front end
+// that cannot wait for the search's end still knows its best. Its statistics
+// may hold only what the criteria judge.
+using BestWorldChanged = std::function<void(const BalancedWorld& best)>;
 BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
                                        CCandidateStates& states, int tries = kDefaultBalancedTries,
-                                       const std::function<bool(int tried)>& keepGoing = {});
+                                       const std::function<bool(int tried)>& keepGoing = {},
+                                       const BestWorldChanged& bestChanged = {});
 inline BalancedSearchResult FindBalancedWorld(
     const BuildSettings& settings, const BalanceCriteria& criteria, CCandidateStates& states,
     int tries = kDefaultBalancedTries, const std::function<bool(int tried)>& keepGoing = {}) {
@@ -100,15 +106,19 @@ struct BalancedSearchBudget {
 // and the result is the first that passes, else the nearest of those and the
 // rearranged world (the rearranged among equals); candidatesTried counts
 // every whole candidate tried.
-// keepGoing hears the candidates tried, during rearranging too.
+// keepGoing hears the candidates tried, during rearranging too; bestChanged
+// hears the world the search would give now, as for FindBalancedWorld.
 BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,
                                          CCandidateStates& states,
                                          const BalancedSearchBudget& budget,
-                                         const std::function<bool(int tried)>& keepGoing = {});
+                                         const std::function<bool(int tried)>& keepGoing = {},
+                                         const BestWorldChanged& bestChanged = {});
 inline BalancedSearchResult SearchBalancedWorld(
     const BuildSettings& settings, const BalanceCriteria& criteria, CCandidateStates& states,
-    const BalancedSearchBudget& budget, const std::function<bool(int tried)>& keepGoing = {}) {
-    return SearchBalancedWorld(ReadBuild(settings), criteria, states, budget, keepGoing);
+    const BalancedSearchBudget& budget, const std::function<bool(int tried)>& keepGoing = {},
+    const BestWorldChanged& bestChanged = {}) {
+    return SearchBalancedWorld(ReadBuild(settings), criteria, states, budget, keepGoing,
+                               bestChanged);
 }
 
 }  // namespace hexwright

@@ -119,6 +119,15 @@ std::unordered_map<std::string, std::string>& PageWords() {
     return words;
 }
 
+// A balanced search's world as JSON members: its code, the generator state an
+// ordinary build starts from to make it (before rearranging) and whether it
+// was rearranged.
+std::string FoundWorldMembers(const BalancedWorld& world) {
+    return "\"code\":" + JsonString(EncodeWorldCode(world.board)) +
+           ",\"state\":" + std::to_string(world.generatorState) +
+           ",\"rearranged\":" + (world.rearranged ? "true" : "false");
+}
+
 const WordLookup& PageLookup() {
     static const WordLookup lookup = [](const char* english) {
         const auto found = PageWords().find(english);
@@ -132,16 +141,19 @@ const WordLookup& PageLookup() {
 
 using namespace hexwright;
 
-// Tells the page how many worlds a balanced search has tried, every so often;
-// the worker passes it on, so that the page can count while it waits.
+// Tells the page how many worlds a balanced search has tried, every so often,
+// and the world it would give now (as hw_build's answer has it: code, state,
+// rearranged) when that changed since the last report, else an empty text;
+// the worker passes it on, so that the page can count while it waits and
+// offer the best at Stop.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-EM_JS(void, ReportSearchProgress, (int tried), {
+EM_JS(void, ReportSearchProgress, (int tried, const char* best), {
     if (Module.onSearchProgress)
-        Module.onSearchProgress(tried);
+        Module.onSearchProgress(tried, UTF8ToString(best));
 });
 #else
-static void ReportSearchProgress(int) {}
+static void ReportSearchProgress(int, const char*) {}
 #endif
 
 extern "C" {
@@ -240,8 +252,8 @@ const char* hw_build_settings(const char* settingsText) {
 // The first world `hexwright-cli build --settings TEXT --seed SEED` makes, or
 // with `balanced` the one `... --balanced --tries TRIES CRITERIA` makes.
 // {"code"} on success, {"refusal"} when the settings allow no build or the
-// criteria text is wrong; a balanced search that meets not every criterion
-// adds "misses".
+// criteria text is wrong; a balanced search adds "state", "rearranged" and
+// "tried", and "misses" when it meets not every criterion.
 const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int tries,
                      const char* criteriaText) {
     if (const auto refused = RefuseTooLong(
@@ -267,15 +279,20 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
     const BalanceCriteria& criteria = read.choice.criteria;
     CCandidateStates states(seed);
     constexpr int kTriesPerReport = 250;
+    std::string best;
     const BalancedSearchResult result = SearchBalancedWorld(
-        ReadBuildSettings(model), criteria, states, {tries, read.choice.rearrange}, [](int tried) {
-            if (tried % kTriesPerReport == 0)
-                ReportSearchProgress(tried);
+        ReadBuildSettings(model), criteria, states, {tries, read.choice.rearrange},
+        [&best](int tried) {
+            if (tried % kTriesPerReport == 0 || !best.empty()) {
+                ReportSearchProgress(tried, best.c_str());
+                best.clear();
+            }
             return true;
-        });
+        },
+        [&best](const BalancedWorld& world) { best = "{" + FoundWorldMembers(world) + "}"; });
     if (!result.world)
         return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
-    std::string json = "{\"code\":" + JsonString(EncodeWorldCode(result.world->board)) +
+    std::string json = "{" + FoundWorldMembers(*result.world) +
                        ",\"tried\":" + std::to_string(result.world->candidatesTried);
     if (!result.world->Passes()) {
         json += ",\"misses\":" + JsonString(DescribeFailures(result.world->failed, criteria));

@@ -58,7 +58,7 @@ std::string StatisticsWordsJson(const CWorldBoard& board, const WorldStatistics&
            JsonList(statistics.bestCorners.data(), statistics.bestCornerCount, corner) +
            ",\"seats\":" + seats + ",\"unfairHarbours\":" + unfair + ",\"misses\":" +
            JsonString(failed ? MissesWords(failed, statistics, criteria, lookup) : std::string()) +
-           "}";
+           ",\"missed\":" + JsonString(MissedWords(failed, statistics, criteria, lookup)) + "}";
 }
 
 }  // namespace hexwright

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -312,6 +313,55 @@ TEST_F(BalancedSearchTest, WhenRearrangingMissesWholeWorldsGoOnUpToTheTries) {
         } else {
             EXPECT_EQ(found.world->candidatesTried, c.tries);
             EXPECT_FALSE(found.world->Passes());
+        }
+    }
+}
+
+// A front end that cannot wait for a search's end (the page's worker ends
+// at Stop) offers the best it last heard: that must be the world the search
+// gives when it stops there, in every stage, and the world a search of as
+// many tries gives.
+TEST_F(BalancedSearchTest, TheBestHeardIsTheWorldTheSearchGivesWhenItStops) {
+    BalanceCriteria impossible;
+    impossible.maxCornerPips = 5;
+    impossible.maxGroup = 1;
+    BalanceCriteria richCorners;
+    richCorners.limitMinCorner = true;
+    richCorners.minCornerPips = 15;
+    struct Case {
+        BalanceCriteria criteria;
+        uint32_t seed;
+        BalancedSearchBudget budget;
+    };
+    // The count of keepGoing's answers before it says stop: in the first
+    // stage, at its end, while rearranging, in the later whole worlds, never.
+    const int stops[] = {1, 4, kFirstStageTries, kFirstStageTries + 3, 40, 300, 1 << 30};
+    for (const Case& c : {Case{impossible, 9, {60, true}}, Case{richCorners, 2, {60, true}},
+                          Case{impossible, 5, {60, false}}}) {
+        for (const int stop : stops) {
+            SCOPED_TRACE(testing::Message() << c.seed << " " << c.budget.rearrange << " " << stop);
+            CCandidateStates states(c.seed);
+            std::optional<BalancedWorld> heard;
+            int answers = 0;
+            int lastTried = 0;
+            const BalancedSearchResult result = SearchBalancedWorld(
+                ReadBuildSettings(model), c.criteria, states, c.budget,
+                [&](int tried) {
+                    lastTried = tried;
+                    return ++answers < stop;
+                },
+                [&](const BalancedWorld& best) { heard = best; });
+            ASSERT_TRUE(result.world && heard);
+            EXPECT_EQ(heard->board, result.world->board);
+            EXPECT_EQ(heard->generatorState, result.world->generatorState);
+            EXPECT_EQ(heard->failed, result.world->failed);
+            EXPECT_EQ(heard->rearranged, result.world->rearranged);
+            if (!c.budget.rearrange) {
+                CCandidateStates again(c.seed);
+                EXPECT_EQ(FindBalancedWorld(ReadBuildSettings(model), c.criteria, again, lastTried)
+                              .world->board,
+                          heard->board);
+            }
         }
     }
 }
