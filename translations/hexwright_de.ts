@@ -1050,13 +1050,6 @@
         <source>3:1 ports</source>
         <translation>3:1-Häfen</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Baut… %n Welt versucht</numerusform>
-            <numerusform>Baut… %n Welten versucht</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Gelesen wurde: „%1“</translation>
@@ -1191,6 +1184,25 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Spielplan wird gezeichnet…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Diesen Spielplan behalten</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>Die bisher beste verfehlt: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 von %n Welt versucht.</numerusform>
+            <numerusform>%1 von %n Welten versucht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,17 +11,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Building… %n worlds tried</numerusform>
-            <numerusform>Building… %n worlds tried</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
         <translation>
             <numerusform>Not balanced: misses %1 of %n criteria.</numerusform>
             <numerusform>Not balanced: misses %1 of %n criteria.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 of %n world tried.</numerusform>
+            <numerusform>%1 of %n worlds tried.</numerusform>
         </translation>
     </message>
 </context>

@@ -1050,13 +1050,6 @@
         <source>3:1 ports</source>
         <translation>Puertos 3:1</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Generando… %n mundo probado</numerusform>
-            <numerusform>Generando… %n mundos probados</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Decía: «%1»</translation>
@@ -1191,6 +1184,25 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Dibujando el tablero…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Mostrarlo</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Mantener este tablero</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>El mejor hasta ahora falla: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 de %n mundo probado.</numerusform>
+            <numerusform>%1 de %n mundos probados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1050,13 +1050,6 @@
         <source>3:1 ports</source>
         <translation>Ports 3:1</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Génération… %n monde essayé</numerusform>
-            <numerusform>Génération… %n mondes essayés</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Il contenait : « %1 »</translation>
@@ -1191,6 +1184,25 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Dessin du plateau…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Garder ce plateau</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>Le meilleur jusqu’ici manque : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 sur %n monde essayé.</numerusform>
+            <numerusform>%1 sur %n mondes essayés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

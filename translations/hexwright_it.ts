@@ -1050,13 +1050,6 @@
         <source>3:1 ports</source>
         <translation>Porti 3:1</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Generazione… %n mondo provato</numerusform>
-            <numerusform>Generazione… %n mondi provati</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Diceva: «%1»</translation>
@@ -1191,6 +1184,25 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Disegno del tabellone…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Mostralo</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Tieni questo tabellone</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>Il migliore finora manca: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 di %n mondo provato.</numerusform>
+            <numerusform>%1 di %n mondi provati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

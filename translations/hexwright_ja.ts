@@ -1049,12 +1049,6 @@
         <source>3:1 ports</source>
         <translation>3:1港</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>生成中… %n 個のワールドを試行</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>読み取った内容: 「%1」</translation>
@@ -1188,6 +1182,24 @@
     <message>
         <source>Drawing the board…</source>
         <translation>ボードを描画中…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>表示する</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>このボードのままにする</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>これまでの最良の未達: %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のワールドを試行しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

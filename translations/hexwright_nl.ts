@@ -1050,13 +1050,6 @@
         <source>3:1 ports</source>
         <translation>3:1-havens</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Bouwen… %n wereld geprobeerd</numerusform>
-            <numerusform>Bouwen… %n werelden geprobeerd</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Er stond: ‘%1’</translation>
@@ -1191,6 +1184,25 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Bord tekenen…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Dit bord houden</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>De beste tot nu toe mist: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 van %n wereld geprobeerd.</numerusform>
+            <numerusform>%1 van %n werelden geprobeerd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

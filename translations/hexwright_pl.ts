@@ -1051,14 +1051,6 @@
         <source>3:1 ports</source>
         <translation>Porty 3:1</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Budowanie… sprawdzono %n świat</numerusform>
-            <numerusform>Budowanie… sprawdzono %n światy</numerusform>
-            <numerusform>Budowanie… sprawdzono %n światów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Odczytano: „%1”</translation>
@@ -1194,6 +1186,26 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Rysowanie planszy…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Zostaw tę planszę</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>Najlepszy dotąd nie spełnia: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>Sprawdzono %1 z %n świata.</numerusform>
+            <numerusform>Sprawdzono %1 z %n światów.</numerusform>
+            <numerusform>Sprawdzono %1 z %n światów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

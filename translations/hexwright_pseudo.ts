@@ -1047,11 +1047,6 @@
         <source>3:1 ports</source>
         <translation>[3:1 pörtš ~~]</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>[Bûïldïñg… %n wörldš trïëd ~~~~~~~]</numerusform><numerusform>[Bûïldïñg… %n wörldš trïëd ~~~~~~~]</numerusform></translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>[Ït rëâd: “%1” ~~]</translation>
@@ -1184,6 +1179,23 @@
     <message>
         <source>Drawing the board…</source>
         <translation>[Drâwïñg thë böârd… ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>[Shöw ït ~]</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>[Këëp thïš böârd ~~~~]</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>[Thë bëšt šö fâr mïššëš: %1. ~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>[%1 öf %n wörldš trïëd. ~~~~~]</numerusform><numerusform>[%1 öf %n wörldš trïëd. ~~~~~]</numerusform></translation>
     </message>
 </context>
 <context>

@@ -1050,13 +1050,6 @@
         <source>3:1 ports</source>
         <translation>Portos 3:1</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>Gerando… %n mundo tentado</numerusform>
-            <numerusform>Gerando… %n mundos tentados</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>Dizia: “%1”</translation>
@@ -1191,6 +1184,25 @@
     <message>
         <source>Drawing the board…</source>
         <translation>Desenhando o tabuleiro…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>Manter este tabuleiro</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>O melhor até agora falha: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>%1 de %n mundo tentado.</numerusform>
+            <numerusform>%1 de %n mundos tentados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

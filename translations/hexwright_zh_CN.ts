@@ -1049,12 +1049,6 @@
         <source>3:1 ports</source>
         <translation>3:1 港口</translation>
     </message>
-    <message numerus="yes">
-        <source>Building… %n worlds tried</source>
-        <translation>
-            <numerusform>生成中… 已尝试 %n 个世界</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It read: “%1”</source>
         <translation>读到的内容: “%1”</translation>
@@ -1188,6 +1182,24 @@
     <message>
         <source>Drawing the board…</source>
         <translation>正在绘制版图…</translation>
+    </message>
+    <message>
+        <source>Show it</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Keep this board</source>
+        <translation>保留此版图</translation>
+    </message>
+    <message>
+        <source>The best so far misses: %1.</source>
+        <translation>目前最佳世界未达成: %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n worlds tried.</source>
+        <translation>
+            <numerusform>已尝试 %1 / %n 个世界。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,9 @@ export async function loadCore(factory, options = {}) {
     unreadSettings: (text) => json('hw_unread_settings', ['string'], [text]),
     // What a build reads from a settings text, by name: {method, numberRule, landTiles, ...}.
     buildSettings: (text) => json('hw_build_settings', ['string'], [text]),
-    // {code} or {refusal}; balanced searches add tried and perhaps misses.
+    // {code} or {refusal}; balanced searches add tried, perhaps misses, and
+    // the generator state an ordinary build makes the world from (before
+    // rearranging, when rearranged is set).
     build: (order) => json(...buildCall(order)),
     // The statistics of a world code, as `hexwright-cli stats CODE --json`, plus exact.
     stats: (code, criteria = '') => json('hw_stats', ['string', 'string'], [code, criteria]),
@@ -112,7 +114,7 @@ export function startBuilder(workerUrl = 'core-worker.js') {
     worker = new Worker(workerUrl);
     worker.onmessage = ({ data }) => {
       if (typeof data === 'string') settle('resolve', JSON.parse(data));
-      else pending?.progress?.(data.tried);
+      else pending?.progress?.(data.tried, data.best && JSON.parse(data.best));
     };
     // A worker that failed is not trusted with the next build.
     worker.onerror = (event) => {
@@ -128,7 +130,8 @@ export function startBuilder(workerUrl = 'core-worker.js') {
     settle('resolve', { stopped: true });
   };
   return {
-    // `progress` (when given) hears a search's count of worlds tried.
+    // `progress` (when given) hears a search's count of worlds tried, and
+    // the world it would give now ({code, state, rearranged}) when that changed.
     build(order, progress) {
       stop();
       return new Promise((resolve, reject) => {

@@ -121,6 +121,8 @@ export function wireInput(model, view) {
   const say = (text) => { if (text) model.say(text, 'note'); };
   on('build', 'click', () => model.build());
   on('stop', 'click', () => model.stop());
+  on('show-offered', 'click', () => model.showOffered());
+  on('leave-offered', 'click', () => model.leaveOffered());
   on('open-code', 'click', () => model.openWorld($('code').value));
   on('code', 'focus', () => $('code').select());
   on('configuration', 'change', ({ target }) => {

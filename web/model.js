@@ -15,6 +15,10 @@ export const zoomSteps = [1, 1.5, 2, 3, 4];
 const instant = 3;
 const stepPause = [500, 50, 5];
 
+// A balanced search's count and best shown at most this often (ms); the
+// core reports far more often on a fast machine.
+const progressPause = 100;
+
 // The first line of a file's text, as the window reads a settings or world
 // code file: up to and with its line end, at most `longest` characters (the
 // core's choices().longestText).
@@ -53,6 +57,9 @@ export function createModel({ core, builder, base }) {
     zoom: 0,
     // A build under way: 'watched' (steps playing) or 'search'; '' for none.
     building: '',
+    // What a stopped search found, until the player shows or leaves it:
+    // {tried, best: {code, state, rearranged}, words}, or null.
+    offer: null,
     // The board of a watched build's current step: {code, drawn}.
     step: null,
     // {code, link, stats, settings}: the world on the board; settings is
@@ -137,6 +144,7 @@ export function createModel({ core, builder, base }) {
     if (state.building === 'search') builder.stop();
     state.building = '';
     state.step = null;
+    state.offer = null;
   }
 
   // A watched build: every step's board, each shown for the pause the Speed
@@ -153,39 +161,114 @@ export function createModel({ core, builder, base }) {
     return mine === generation;
   }
 
-  async function build(order, note, { keepMessage = false, replace = false } = {}) {
-    stopBuild();
-    const mine = generation;
-    const watched = !order.balanced && speed() < instant;
-    if (!keepMessage) say(order.balanced ? t('Building…') : '', 'note');
-    state.building = order.balanced ? 'search' : watched ? 'watched' : '';
+  // The world a build makes from generator state `seed`, at the chosen
+  // speed: a watched build plays its steps first, as the window's does after
+  // a search too. `code` is the world to end on where a search made it
+  // (rearranged, perhaps, from the last step). null when another world came.
+  async function lay(settings, seed, code, mine) {
+    if (speed() >= instant) return code ? { code } : core.build({ settings, seed });
+    state.building = 'watched';
     changed();
-    let result;
-    if (watched) {
-      const recorded = core.buildSteps(order.settings, order.seed);
-      result = recorded.refusal ? recorded : { code: recorded.steps.at(-1)[0] };
-      if (!recorded.refusal && !(await playSteps(recorded.steps, mine))) return;
-    } else {
-      result = order.balanced ? await builder.build(order, (tried) => {
-        if (mine !== generation) return;
-        say(t('Building… %n worlds tried', { n: tried }), 'note');
-        changed();
-      }) : core.build(order);
-    }
-    // A world opened since the build began stays.
-    if (mine !== generation) return;
+    const recorded = core.buildSteps(settings, seed);
+    if (recorded.refusal) return recorded;
+    if (!(await playSteps(recorded.steps, mine))) return null;
+    return { code: code ?? recorded.steps.at(-1)[0] };
+  }
+
+  // What a search's best world misses, in the page's words.
+  const missedOf = (best) => core.stats(best.code, criteriaText()).words.missed;
+
+  function sayProgress({ tried, tries, best }) {
+    const count = t('%1 of %n worlds tried.', { n: tries, args: [tried] });
+    const found = best ? ` ${t('The best so far misses: %1.', { args: [best.missed] })}` : '';
+    say(`${t('Looking for a balanced world...', { context: 'hexwright::CMainDlg' })} ${count}${found}`, 'note');
+  }
+
+  // A balanced search in the builder, its count and best world said as it
+  // goes (unless the message is kept). Resolves with the build's answer, or
+  // {stopped, tried, best} at Stop.
+  async function search(order, mine, keepMessage) {
+    const progress = { tried: 0, tries: order.tries, best: null };
+    let timer = 0;
+    const tell = () => {
+      timer = 0;
+      if (mine !== generation) return;
+      sayProgress(progress);
+      changed();
+    };
+    state.building = 'search';
+    if (!keepMessage) sayProgress(progress);
+    changed();
+    const result = await builder.build(order, (tried, best) => {
+      progress.tried = tried;
+      if (best) progress.best = { ...best, missed: missedOf(best) };
+      if (!keepMessage && !timer) timer = setTimeout(tell, progressPause);
+    });
+    clearTimeout(timer);
+    return result.stopped ? { ...progress, stopped: true } : result;
+  }
+
+  // A build's end: its world shown, or its refusal said; 'shown' or 'refused'.
+  function finish(result, order, note, { replace }) {
     state.building = '';
     state.step = null;
-    if (result.stopped) say(t('Stopped; the board shown is as it was.'), 'note');
-    else if (result.refusal) say(result.refusal);
+    if (result.refusal) say(result.refusal);
     else {
-      if (!keepMessage) {
-        say(result.misses ? t('None of the %n worlds tried meets every criterion; this one misses: %1.', { n: result.tried, args: [result.misses] }) : '', 'note');
-      }
       state.buildNote = note;
       show(result.code, { replace, settings: order.settings });
     }
     changed();
+    return result.refusal ? 'refused' : 'shown';
+  }
+
+  // Resolves with how the build ended: 'shown', 'refused', 'stopped', or
+  // nothing when another world came meanwhile.
+  async function build(order, note, options = {}) {
+    stopBuild();
+    const mine = generation;
+    if (!options.keepMessage) say('', 'note');
+    let found = { state: order.seed };
+    if (order.balanced) {
+      found = await search(order, mine, options.keepMessage);
+      // A world opened since the build began stays.
+      if (mine !== generation) return;
+      if (found.stopped) {
+        offerBest(found, order, options);
+        return 'stopped';
+      }
+      // The window warns of a miss before it lays the world.
+      if (found.misses && !options.keepMessage) {
+        say(t('None of the %n worlds tried meets every criterion; this one misses: %1.', { n: found.tried, args: [missedOf(found)] }), 'note');
+      }
+    }
+    const result = found.refusal ? found : await lay(order.settings, found.state, found.code, mine);
+    if (mine !== generation || !result) return undefined;
+    return finish({ ...found, ...result }, order, note, options);
+  }
+
+  // Stop asks whether to show the best world the search had found, as the
+  // window does; before it found any, the board stays.
+  function offerBest({ tried, best }, order, options) {
+    state.building = '';
+    if (!best) say(t('Stopped; the board shown is as it was.'), 'note');
+    else {
+      say('');
+      const verdict = best.missed ? t('It misses: %1.', { context: 'hexwright::CMainDlg', args: [best.missed] }) : t('It meets every criterion.', { context: 'hexwright::CMainDlg' });
+      const words = t('Stopped after %1 worlds. Show the best one found? %2', { context: 'hexwright::CMainDlg', args: [tried, verdict] });
+      state.offer = { tried, best, words, order, options };
+    }
+    changed();
+  }
+
+  // The offered world, laid at the chosen speed as a search's world is.
+  async function showOffered() {
+    const { best, order, options } = state.offer ?? {};
+    if (!best) return;
+    stopBuild();
+    const mine = generation;
+    const result = await lay(order.settings, best.state, best.code, mine);
+    if (mine !== generation || !result) return;
+    finish(result, order, '', options);
   }
 
   function buildFromChoices(options) {
@@ -234,12 +317,14 @@ export function createModel({ core, builder, base }) {
       const note = unread && unread.unread.length === unread.fields
         ? t('None of the link\'s settings could be read, so the default settings were used with its seed; the link below opens this very world.')
         : t('Built from the link\'s settings and seed; the link below opens this very world.');
-      await build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
+      const outcome = await build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
         note, { replace: true });
-      // A build the link's settings or criteria refuse leaves a fresh board under its message.
-      if (!state.shown) {
+      // A build the link's settings or criteria refuse says so with the
+      // link's text, over the last board or a fresh one.
+      if (outcome === 'refused') {
         sayUnread(state.message.text, hash.replace(/^#/, ''));
-        await build({ settings: state.controls.settings, seed: randomSeed() }, '', { keepMessage: true, replace: true });
+        if (state.shown) changed();
+        else await build({ settings: state.controls.settings, seed: randomSeed() }, '', { keepMessage: true, replace: true });
       }
       return undefined;
     }
@@ -275,6 +360,12 @@ export function createModel({ core, builder, base }) {
     followLink,
     build: () => buildFromChoices(),
     stop: () => builder.stop(),
+    // The player's answer to Stop's offer.
+    showOffered,
+    leaveOffered() {
+      state.offer = null;
+      changed();
+    },
     say(text, kind) { say(text, kind); changed(); },
     select: (page, id, index) => configure(core.select(page, id, index)),
     slide: (id, position) => configure(core.slide(id, position)),

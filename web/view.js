@@ -98,6 +98,14 @@ export function createView(model) {
     message.hidden = !text;
   }
 
+  // Stop's question over the board; its answer takes the focus Stop had.
+  function drawOffer(offer) {
+    $('offer').hidden = !offer;
+    if (!offer) return;
+    $('offer-words').textContent = offer.words;
+    $('show-offered').focus();
+  }
+
   function drawWorld(shown) {
     $('code').value = shown.code;
     const link = withLanguage(shown.link);
@@ -151,6 +159,8 @@ export function createView(model) {
     drawn.building = state.building;
     if (drawn.message !== state.message) drawMessage(state.message);
     drawn.message = state.message;
+    if (drawn.offer !== state.offer) drawOffer(state.offer);
+    drawn.offer = state.offer;
     $('build-note').textContent = state.buildNote;
     $('build-note').hidden = !state.buildNote;
     if (state.step) {

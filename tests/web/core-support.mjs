@@ -11,10 +11,11 @@ if (!pageDir || !cliPath) {
   throw new Error('set HEXWRIGHT_PAGE_DIR (the built page) and HEXWRIGHT_CLI (hexwright-cli)');
 }
 
-export async function loadPageCore() {
+// `options` go to the core's module, as onSearchProgress does in the worker.
+export async function loadPageCore(options = {}) {
   const { loadCore } = await import(path.resolve(pageDir, 'core.js'));
   const factory = createRequire(import.meta.url)(path.resolve(pageDir, 'hexwright-core.js'));
-  return loadCore(factory, { wasmBinary: fs.readFileSync(path.join(pageDir, 'hexwright-core.wasm')) });
+  return loadCore(factory, { wasmBinary: fs.readFileSync(path.join(pageDir, 'hexwright-core.wasm')), ...options });
 }
 
 export function cli(...args) {

@@ -34,6 +34,11 @@ describe('builds', () => {
           assert.equal(balanced.code, cli('build', '--settings', settings, '--seed', String(seed),
             '--balanced', '--tries', '40', ...criteriaOptions(criteria)).split('\n')[0],
           `balanced method ${method} seed ${seed}`);
+          // A watched build lays the world from its state, before any rearranging.
+          if (!balanced.rearranged) {
+            assert.equal(cli('build', '--settings', settings, '--seed', String(balanced.state)), balanced.code,
+              `balanced method ${method} seed ${seed} state`);
+          }
         }
       }
     });
@@ -62,6 +67,48 @@ describe('builds', () => {
       const page = core.build({ settings: '', seed: 1, balanced: true, tries: 1, criteria });
       assert.ok(page.refusal, criteria);
     }
+  });
+});
+
+describe('balanced searches', () => {
+  // What a search reported as it went: [{tried, best}], best the world it
+  // would give then where that changed.
+  async function watchedCore() {
+    const reports = [];
+    const watched = await loadPageCore({ onSearchProgress: (tried, best) => reports.push({ tried, best: best && JSON.parse(best) }) });
+    return { watched, reports };
+  }
+
+  test('report their count, and the world they would give, which a search of as many tries gives', async () => {
+    const { watched, reports } = await watchedCore();
+    const settings = core.settingsText('', 1, 0);
+    const criteria = 'max-corner=5,no-rearrange';
+    const result = watched.build({ settings, seed: 8, balanced: true, tries: 1000, criteria });
+    assert.equal(result.tried, 1000);
+    assert.equal(reports[0].tried, 1);
+    assert.ok(reports[0].best);
+    for (const tried of [250, 500, 750, 1000]) assert.ok(reports.some((report) => report.tried === tried), `${tried}`);
+    let best = null;
+    for (const report of reports) {
+      best = report.best || best;
+      if (!report.best && report.tried % 500) continue;
+      const found = cli('build', '--settings', settings, '--seed', '8', '--balanced', '--tries', String(report.tried), ...criteriaOptions(criteria));
+      assert.equal(best.code, found, `after ${report.tried}`);
+      assert.equal(cli('build', '--settings', settings, '--seed', String(best.state)), best.code);
+      assert.equal(best.rearranged, false);
+    }
+    assert.equal(best.code, result.code);
+  });
+
+  test('report a rearranged world as the one they would give', async () => {
+    const { watched, reports } = await watchedCore();
+    const settings = core.settingsText('', 0, 0);
+    // No world of the first stage has every corner at most 5 pips; rearranging never gets there either.
+    const result = watched.build({ settings, seed: 3, balanced: true, tries: 60, criteria: 'max-group=1,max-corner=5' });
+    const last = reports.findLast((report) => report.best).best;
+    assert.equal(last.code, result.code);
+    assert.equal(last.rearranged, result.rearranged);
+    assert.ok(reports.some((report) => report.best?.rearranged));
   });
 });
 

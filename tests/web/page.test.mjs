@@ -200,30 +200,71 @@ describe('builds', () => {
 });
 
 describe('long searches', () => {
-  test('run beside a usable page and end at Stop, keeping the board', async () => {
+  // Whole worlds only, and no world has every corner at 5 pips or fewer: the
+  // search would try a million worlds.
+  const hopeless = (seed) => `#v=1&b=${seed}&bal=1&t=1000000&c=max-corner%3D5,no-rearrange`;
+  const progress = /^Looking for a balanced world\.\.\. ([\d,]+) of 1,000,000 worlds tried\. The best so far misses: corner \d+ \(at most 5\)\.$/;
+  const offer = /^Stopped after ([\d,]+) worlds\. Show the best one found\? It misses: corner \d+ \(at most 5\)\.$/;
+  const count = (text, pattern) => Number(pattern.exec(text)[1].replaceAll(',', ''));
+  // Stops the search once it has tried `tried` worlds; what Stop offers.
+  async function stopAfter(page, tried) {
+    await page.waitForFunction(({ source, least }) => {
+      const found = new RegExp(source).exec(document.getElementById('message').textContent);
+      return found && Number(found[1].replaceAll(',', '')) >= least;
+    }, { source: progress.source, least: tried });
+    await page.click('#stop');
+    await page.waitForSelector('#offer:not([hidden])');
+    return page.textContent('#offer-words');
+  }
+
+  test('run beside a usable page, count their worlds and best miss, and at Stop offer the best world found', async () => {
     const code = cli('build', '--seed', '12');
     const page = await openPage(browser, `${base}#w=${code}&v=1`);
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
-    // Whole worlds only, and no world has every corner at 5 pips or fewer:
-    // the search would try a million worlds.
-    await page.evaluate(() => { location.hash = '#v=1&b=5&bal=1&t=1000000&c=max-corner%3D5,no-rearrange'; });
+    await page.evaluate((hash) => { location.hash = hash; }, hopeless(5));
     await page.waitForSelector('#stop:not([hidden])');
     assert.equal(await page.isDisabled('#build'), true);
-    // The message counts the worlds tried as the search goes on.
-    await page.waitForFunction(() => /Building… [\d,]+ worlds tried/.test(document.getElementById('message').textContent));
     assert.equal(await page.isChecked('#rearrange'), false);
+    // The message counts the worlds tried as the search goes on.
+    const first = await page.textContent('#message');
+    await page.waitForFunction((old) => document.getElementById('message').textContent !== old, first);
+    assert.match(await page.textContent('#message'), progress);
     // The page answers while the search runs: the statistics follow the marks box.
     await showPanel(page, 'statistics');
     await page.setChecked('#marks', true);
-    await page.click('#stop');
-    await page.waitForSelector('#stop', { state: 'hidden' });
-    assert.match(await page.textContent('#message'), /Stopped/);
-    assert.equal(await page.inputValue('#code'), code);
+    const kept = await stopAfter(page, 500);
+    assert.match(kept, offer);
     assert.equal(await page.isDisabled('#build'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'show-offered');
+    await page.click('#leave-offered');
+    assert.equal(await page.isHidden('#offer'), true);
+    assert.equal(await page.inputValue('#code'), code);
+
+    // The best world shown is the one a search of as many worlds finds.
+    await page.evaluate((hash) => { location.hash = hash; }, hopeless(6));
+    const words = await stopAfter(page, 750);
+    const tried = count(words, offer);
+    const best = cli('build', '--seed', '6', '--balanced', '--tries', String(tried), '--max-corner', '5', '--no-rearrange');
+    await page.click('#show-offered');
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, best);
+    assert.equal(await page.isHidden('#offer'), true);
+    assert.match(await page.textContent('#verdict'), /^Not balanced: misses 1 of \d criteria\.$/);
     // The next build runs as ever.
     await showPanel(page, 'settings');
     assert.equal(await buildInPage(page, { preset: 0, seed: 5 }), cli('build', '--seed', '5'));
     assert.deepEqual(page.problems, []);
+  });
+
+  test('opened by a link on a page with no board yet still stop, and show the best world', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    await page.goto(`${base}${hopeless(7)}`);
+    const words = await stopAfter(page, 250);
+    const best = cli('build', '--seed', '7', '--balanced', '--tries', String(count(words, offer)), '--max-corner', '5', '--no-rearrange');
+    await page.click('#show-offered');
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, best);
+    await page.waitForSelector('body[data-ready="true"]');
+    await context.close();
   });
 });
 

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { cli } from './core-support.mjs';
+import { cli, criteriaOptions, loadPageCore } from './core-support.mjs';
 import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-program-'));
@@ -178,6 +178,30 @@ describe('watched builds', () => {
         await context.close();
       }
     }
+  });
+
+  test('a balanced build at Fast plays the steps of the world found, as the window does, and ends on it', async () => {
+    const core = await loadPageCore();
+    const settings = withFields(cli('settings'), { 33: 2 });
+    const criteria = 'min-corner=5,max-corner=10';
+    const distinct = (codes) => codes.filter((code, index) => code !== codes[index - 1]);
+    const rearranged = [];
+    // The first world passes; the first stage misses and the nearest is rearranged.
+    for (const seed of [2, 5]) {
+      const found = core.build({ settings, seed, balanced: true, tries: 60, criteria });
+      const world = cli('build', '--settings', settings, '--seed', String(seed), '--balanced', '--tries', '60', ...criteriaOptions(criteria)).split('\n')[0];
+      assert.equal(found.code, world);
+      rearranged.push(found.rearranged);
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+      const page = await context.newPage();
+      await logCodeBox(page);
+      await page.goto(`${base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}&bal=1&t=60&c=${encodeURIComponent(criteria)}`);
+      await page.waitForFunction((code) => document.body.dataset.shown === code, world, { timeout: 30000 });
+      const steps = distinct(cli('build', '--settings', settings, '--seed', String(found.state), '--steps').split('\n'));
+      assert.deepEqual(await page.evaluate(() => globalThis.codesShown), found.rearranged ? [...steps, world] : steps, `seed ${seed}`);
+      await context.close();
+    }
+    assert.deepEqual(rearranged, [false, true]);
   });
 
   test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
