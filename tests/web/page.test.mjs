@@ -62,9 +62,10 @@ describe('drawing', () => {
     const worlds = worldsOfEverySize();
     for (const scale of scales) {
       for (const code of scale < 3 ? [worlds[0], worlds[13]] : [worlds[0]]) {
-        const png = path.join(scratch, `scale-${scale}.png`);
-        cli('render', code, '--image', png, '--scale', String(scale));
-        assertDrawnAlike(await differenceFromCli(page, code, `/__test/scale-${scale}.png`, { scale }), `scale ${scale} ${code.charAt(0)}`);
+        // A picture a name of its own: the page keeps an image it loaded by its address.
+        const name = `scale-${scale}-${code.charAt(0)}.png`;
+        cli('render', code, '--image', path.join(scratch, name), '--scale', String(scale));
+        assertDrawnAlike(await differenceFromCli(page, code, `/__test/${name}`, { scale }), `scale ${scale} ${code.charAt(0)}`);
       }
     }
     assert.deepEqual(page.problems, []);
