@@ -2,7 +2,7 @@
 // the CLI's, and the guide lights every hex and harbour once, forward and back.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { cli, pageDir } from './core-support.mjs';
+import { cli, loadPageCore, pageDir } from './core-support.mjs';
 import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
 
 let server;
@@ -20,43 +20,48 @@ after(async () => {
 const preset = cli('settings', '--preset', '1');
 const code = cli('build', '--settings', preset, '--seed', '8');
 
+// A 19-hex board of land, and a 39-hex one with sea among its hexes.
 test('the Setup panel shows the CLI\'s sheet and the guide steps through every piece', async () => {
-  const page = await openPage(browser, `${base}#w=${code}&v=1`);
-  await showPanel(page, 'setup');
-  const sheet = await page.locator('#setup-sheet').innerText();
-  for (const line of cli('setup', code).split('\n').map((text) => text.trim()).filter(Boolean)) {
-    assert.ok(sheet.includes(line), line);
-  }
-  const setup = JSON.parse(cli('setup', code, '--json'));
-  const hexes = setup.rows.flatMap((row) => row.hexes).length;
-  const harbours = setup.harbourPlaces.length;
-  for (const byRows of [false, true]) {
-    await page.setChecked('#guide-rows', byRows);
-    await page.click('#lay-out');
-    const steps = (byRows ? setup.rows.length : hexes) + harbours;
-    const seen = [];
-    const read = () => page.evaluate(() => [document.getElementById('guide-what').textContent,
-      document.getElementById('guide-where').textContent, document.querySelector('.guide-light')?.getAttribute('style')]);
-    seen.push(await read());
-    for (let i = 1; i < steps; ++i) {
-      // Taps on the guide and the arrow key both step on.
-      if (i % 2) await page.keyboard.press('ArrowRight');
-      else await page.click('#guide-what');
+  const page = await openPage(browser, base);
+  for (const world of [code, cli('build', '--seed', '5')]) {
+    await page.evaluate((hash) => { location.hash = hash; }, `#w=${world}&v=1`);
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, world);
+    await showPanel(page, 'setup');
+    const sheet = await page.locator('#setup-sheet').innerText();
+    for (const line of cli('setup', world).split('\n').map((text) => text.trim()).filter(Boolean)) {
+      assert.ok(sheet.includes(line), line);
+    }
+    const setup = JSON.parse(cli('setup', world, '--json'));
+    const hexes = setup.rows.flatMap((row) => row.hexes).length;
+    const harbours = setup.harbourPlaces.length;
+    for (const byRows of [false, true]) {
+      await page.setChecked('#guide-rows', byRows);
+      await page.click('#lay-out');
+      const steps = (byRows ? setup.rows.length : hexes) + harbours;
+      const seen = [];
+      const read = () => page.evaluate(() => [document.getElementById('guide-what').textContent,
+        document.getElementById('guide-where').textContent, document.querySelector('.guide-light')?.getAttribute('style')]);
       seen.push(await read());
+      for (let i = 1; i < steps; ++i) {
+        // Taps on the guide and the arrow key both step on.
+        if (i % 2) await page.keyboard.press('ArrowRight');
+        else await page.click('#guide-what');
+        seen.push(await read());
+      }
+      assert.equal(new Set(seen.map(([, where, light]) => `${where}|${light}`)).size, steps);
+      assert.equal(await page.locator('#guide-next').isDisabled(), true);
+      assert.match(seen.at(-1)[0], /harbour/);
+      assert.match(seen[0][1], byRows ? /^Row 1$/ : /^Row 1, hex 1$/);
+      const back = [];
+      for (let i = 1; i < steps; ++i) {
+        await page.keyboard.press('ArrowLeft');
+        back.unshift(await read());
+      }
+      assert.deepEqual(back, seen.slice(0, -1));
+      await page.keyboard.press('Escape');
+      assert.equal(await page.locator('#guide').isHidden(), true);
+      assert.equal(await page.locator('.guide-light').count(), 0);
     }
-    assert.equal(new Set(seen.map(([, where, light]) => `${where}|${light}`)).size, steps);
-    assert.equal(await page.locator('#guide-next').isDisabled(), true);
-    assert.match(seen.at(-1)[0], /harbour/);
-    assert.match(seen[0][1], byRows ? /^Row 1$/ : /^Row 1, hex 1$/);
-    const back = [];
-    for (let i = 1; i < steps; ++i) {
-      await page.keyboard.press('ArrowLeft');
-      back.unshift(await read());
-    }
-    assert.deepEqual(back, seen.slice(0, -1));
-    await page.keyboard.press('Escape');
-    assert.equal(await page.locator('#guide').isHidden(), true);
-    assert.equal(await page.locator('.guide-light').count(), 0);
   }
   assert.deepEqual(page.problems, []);
   await page.close();
@@ -114,6 +119,41 @@ test('a tap on the board steps the guide on, and the printout carries the sheet 
   assert.equal(await page.textContent('#print-setup'), await page.textContent('#setup-sheet'));
   const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
   assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 2);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Every set at hand, each board size with the most harbours it lays: the
+// longest sheets.
+async function longestSettings() {
+  const core = await loadPageCore();
+  const largest = '2,2,2,2,1,1,14,14,14,14,14,6,10,8,12,12,12,12,12,12,12,12,8,6,4,4,4,4,24,5,67,46,1,3,1,6,6,0,6,0,50,2,2,5';
+  const list = (controls, id) => controls.combos.find((combo) => combo.page === 'main' && combo.id === id);
+  const sizes = list(core.applySettings(largest), 1003).items.length;
+  return Array.from({ length: sizes }, (_, size) => {
+    core.applySettings(largest);
+    const controls = core.select('main', 1003, size);
+    return core.select('main', 1029, list(controls, 1029).items.length - 1).settings;
+  });
+}
+
+test('every board size\'s sheet prints on one A4 and one Letter page, its text at 9 points or more', async () => {
+  const page = await openPage(browser, base);
+  const everySize = await longestSettings();
+  assert.equal(everySize.length, 14);
+  for (const settings of everySize) {
+    await page.evaluate((hash) => { location.hash = hash; }, `#v=1&b=3&s=${encodeURIComponent(settings)}`);
+    await page.waitForFunction((world) => document.body.dataset.shown === world, cli('build', '--settings', settings, '--seed', '3'));
+    await page.emulateMedia({ media: 'print' });
+    const smallest = await page.$$eval('#print-setup h3, #print-setup li',
+      (parts) => Math.min(...parts.map((part) => parseFloat(getComputedStyle(part).fontSize))));
+    assert.ok(smallest >= 12, `${smallest} px`);
+    for (const format of ['A4', 'Letter']) {
+      const pdf = (await page.pdf({ format })).toString('latin1');
+      assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 2, `${format}: ${settings}`);
+    }
+    await page.emulateMedia({ media: 'screen' });
+  }
   assert.deepEqual(page.problems, []);
   await page.close();
 });
