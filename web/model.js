@@ -306,6 +306,7 @@ export function createModel({ core, builder, base }) {
       return Promise.resolve();
     }
     if (link.kind === 'build') {
+      const before = { controls: state.controls, balanced: state.balanced, tries: state.tries, choice: state.choice };
       state.controls = core.applySettings(core.settingsText(link.settings ?? '', link.settings === undefined ? link.preset : 0, link.method));
       // A build link's seed builds its world once; the next build is new.
       state.seed = '';
@@ -319,9 +320,10 @@ export function createModel({ core, builder, base }) {
         : t('Built from the link\'s settings and seed; the link below opens this very world.');
       const outcome = await build({ settings: state.controls.settings, seed: link.seed, balanced: link.balanced, tries: link.tries ?? choices.defaultTries, criteria: link.criteria },
         note, { replace: true });
-      // A build the link's settings or criteria refuse says so with the
-      // link's text, over the last board or a fresh one.
+      // A build the link's settings or criteria refuse changes no choice
+      // and says so with the link's text, over the last board or a fresh one.
       if (outcome === 'refused') {
+        Object.assign(state, before);
         sayUnread(state.message.text, hash.replace(/^#/, ''));
         if (state.shown) changed();
         else await build({ settings: state.controls.settings, seed: randomSeed() }, '', { keepMessage: true, replace: true });

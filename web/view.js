@@ -80,11 +80,16 @@ export function createView(model) {
   }
 
   // While a build runs, the commands that would start another or replace
-  // the world are off, as in the window; the settings stay open.
+  // the world are off, as in the window, and so are those that share, save
+  // or print the world, as there; the settings stay open. With no world on
+  // the board there is none to share, save or print.
+  function drawCommands(state) {
+    for (const id of ['build', 'code', 'open-code', 'open-file']) $(id).disabled = Boolean(state.building);
+    for (const id of ['save-code', 'save-picture', 'print', 'send', 'copy']) $(id).disabled = Boolean(state.building) || !state.shown;
+    $('share').disabled = !state.shown;
+  }
+
   function drawBuilding(state) {
-    for (const id of ['build', 'code', 'open-code', 'open-file', 'save-code', 'save-picture', 'print']) {
-      $(id).disabled = Boolean(state.building);
-    }
     clearTimeout(stopTimer);
     // Stop shows once a search takes a while, over the Build button.
     if (state.building === 'search') stopTimer = setTimeout(() => { $('stop').hidden = false; }, 300);
@@ -155,6 +160,7 @@ export function createView(model) {
 
   function drawParts(state) {
     drawControls(state);
+    drawCommands(state);
     if (drawn.building !== state.building) drawBuilding(state);
     drawn.building = state.building;
     if (drawn.message !== state.message) drawMessage(state.message);

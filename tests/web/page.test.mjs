@@ -304,10 +304,13 @@ describe('statistics and sharing', () => {
     assert.equal(execFileSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' }).trim(), link);
   });
 
+  // Settings whose land pool holds no tiles: no build can use them.
+  const emptyLandPool = '1,0,1,0,0,0,0,0,0,0,0,0,0';
+
   test('bad links give a message and no exception', async () => {
     const code = cli('build', '--seed', '3');
     const bad = [`#w=${code.slice(0, -4)}&v=1`, `#w=${code}AAAA&v=1`, `#w=${'A'.repeat(500)}&v=1`, '#w=&v=1', '#w=!!!&v=1',
-      `#w=${code}&v=9`, '#w=%E0%A4%A&v=1', '#nothing=1', '#v=1&b=-5', '#v=1&b=1&p=12', '#v=1&b=1&bal=1&c=max-corner%3D99'];
+      `#w=${code}&v=9`, '#w=%E0%A4%A&v=1', '#nothing=1', '#v=1&b=-5', '#v=1&b=1&p=12', '#v=1&b=1&bal=1&c=max-corner%3D99', `#v=1&b=3&s=${emptyLandPool}`];
     for (const fragment of bad) {
       const page = await openPage(browser, base + fragment);
       await page.waitForSelector('#message:not([hidden])');
@@ -324,6 +327,44 @@ describe('statistics and sharing', () => {
       assert.deepEqual(page.problems, [], fragment);
       await page.context().close();
     }
+  });
+
+  test('a bad link over a board leaves the board, its link and the choices, and says what it could not read', async () => {
+    const code = cli('build', '--seed', '3');
+    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const settings = await page.inputValue('#settings-text');
+    // Each link, and what the message says it read: a world's code, else the whole link.
+    const links = [['#w=!!!&v=1', '!!!'], [`#w=${code}&v=9`], ['#nothing=1'], ['#v=1&b=1&bal=1&t=7&c=max-corner%3D99'],
+      [`#v=1&b=3&bal=1&t=7&s=${emptyLandPool}`]];
+    for (const [fragment, read = fragment.slice(1)] of links) {
+      await page.evaluate((hash) => { location.hash = hash; }, fragment);
+      await page.waitForFunction((end) => document.getElementById('message').textContent.endsWith(end), ` It read: “${read}”`)
+        .catch(async () => assert.fail(`${fragment}: ${await page.textContent('#message')}`));
+      assert.equal(await page.isHidden('#message'), false);
+      assert.equal(await page.evaluate(() => document.body.dataset.shown), code, fragment);
+      assert.equal(await page.inputValue('#link'), `${base}#w=${code}&v=1`, fragment);
+      assert.equal(await page.inputValue('#settings-text'), settings, fragment);
+      assert.equal(await page.isChecked('#balanced'), false, fragment);
+      for (const id of ['build', 'share', 'copy', 'send', 'save-code']) assert.equal(await page.isDisabled(`#${id}`), false, `${fragment} ${id}`);
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('with no world to show, nothing offers to share, save or print one', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.addInitScript((settings) => localStorage.setItem('hexwright', JSON.stringify({ settings })), emptyLandPool);
+    const page = await context.newPage();
+    await page.goto(base);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.match(await page.textContent('#message'), /land pool is too small/);
+    for (const id of ['share', 'copy', 'send', 'save-code', 'save-picture', 'print']) assert.equal(await page.isDisabled(`#${id}`), true, id);
+    assert.equal(await page.isDisabled('#build'), false);
+    // A world opened then offers them all.
+    const code = cli('build', '--seed', '4');
+    await page.evaluate((hash) => { location.hash = hash; }, `#w=${code}&v=1`);
+    await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+    for (const id of ['share', 'copy', 'send', 'save-code', 'save-picture', 'print']) assert.equal(await page.isDisabled(`#${id}`), false, id);
+    await context.close();
   });
 });
 
