@@ -3,8 +3,10 @@
 // Chromium at 390 x 844, without and with the CPU slowed 4x:
 // - the time from a change of each configuration control to the controls
 //   drawn again (the slowest control, and the median);
-// - a watched build at Fast on the largest board: steps shown against the
-//   steps of `hexwright-cli build --steps`, and the longest frame meanwhile;
+// - a watched build at Fast on the largest board, at pixel ratios 1 and 3:
+//   the codes shown against the steps of `hexwright-cli build --steps`, how
+//   often the board was drawn, and the median and longest frame from the
+//   press of Build to a second after the end;
 // - the layout shift of a cold load, a build, a message and a change of the
 //   board's size, at phone, landscape phone, tablet and desktop sizes.
 //   scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI
@@ -21,8 +23,8 @@ const cli = (...args) => execFileSync(cliPath, args, { encoding: 'utf8' }).trimE
 const { server, url } = await serve(path.resolve(pageDir));
 const browser = await launchBrowser();
 
-async function openAt(throttle) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+async function openAt(throttle, pixelRatio = 1) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: pixelRatio });
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await page.goto(url);
@@ -55,12 +57,17 @@ async function controlTimes(page) {
   });
 }
 
+// A watched build from the press of Build until a second after it ended
+// (what the finished world costs counts too): the codes the box showed, every
+// frame's length, and how many times the board was drawn meanwhile.
 async function watchedBuild(page, settings, seed) {
   await page.evaluate((text) => {
     const box = document.getElementById('settings-text');
     box.value = text;
     box.dispatchEvent(new Event('change'));
   }, settings);
+  // The world before, drawn at this size, then the build.
+  await page.waitForTimeout(500);
   return page.evaluate(async (seed) => {
     const shown = [];
     const codeBox = document.getElementById('code');
@@ -69,11 +76,15 @@ async function watchedBuild(page, settings, seed) {
       set(value) { if (value !== shown.at(-1)) shown.push(value); setter.call(this, value); },
       get() { return Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get.call(this); },
     });
-    let longest = 0;
+    const board = document.getElementById('board');
+    const getContext = board.getContext.bind(board);
+    let draws = 0;
+    board.getContext = (...args) => { ++draws; return getContext(...args); };
+    const frames = [];
     let last = performance.now();
     let watching = true;
     const frame = (now) => {
-      longest = Math.max(longest, now - last);
+      frames.push(now - last);
       last = now;
       if (watching) requestAnimationFrame(frame);
     };
@@ -86,8 +97,10 @@ async function watchedBuild(page, settings, seed) {
       const check = () => (document.getElementById('build').disabled ? setTimeout(check, 20) : resolve());
       setTimeout(check, 20);
     });
+    const seconds = (performance.now() - start) / 1000;
+    await new Promise((resolve) => { setTimeout(resolve, 1000); });
     watching = false;
-    return { shown, longest, seconds: (performance.now() - start) / 1000 };
+    return { shown, frames, draws, seconds };
   }, seed);
 }
 
@@ -95,8 +108,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const largest = cli('settings', '--preset', '7').split(',');
 largest[33] = '2';
 const settings = largest.join(',');
-const steps = cli('build', '--settings', settings, '--seed', '5', '--steps').split('\n')
-  .filter((code, index, codes) => code !== codes[index - 1]);
+const everyStep = cli('build', '--settings', settings, '--seed', '5', '--steps').split('\n');
+const steps = everyStep.filter((code, index, codes) => code !== codes[index - 1]);
 for (const throttle of [1, 4]) {
   const page = await openAt(throttle);
   const times = await controlTimes(page);
@@ -104,13 +117,21 @@ for (const throttle of [1, 4]) {
   console.log(`CPU ${throttle}x: ${times.length} controls; change to drawn median ${median(times.map((t) => t.drawn)).toFixed(1)} ms, ` +
     `slowest ${slowest.drawn.toFixed(1)} ms (${slowest.id}); to the next frame median ${median(times.map((t) => t.frame)).toFixed(1)} ms, ` +
     `slowest ${Math.max(...times.map((t) => t.frame)).toFixed(1)} ms`);
-  const watched = await watchedBuild(page, settings, 5);
-  // The box showed the last world until the first step.
-  watched.shown = watched.shown.slice(watched.shown.indexOf(steps[0]));
-  const same = JSON.stringify(watched.shown) === JSON.stringify(steps);
-  console.log(`CPU ${throttle}x: watched build at Fast on the largest board: ${watched.shown.length} of ${steps.length} steps shown` +
-    `${same ? ' (the CLI\'s, in order)' : ' (NOT the CLI\'s steps)'}, longest frame ${watched.longest.toFixed(1)} ms, ${watched.seconds.toFixed(1)} s`);
   await page.context().close();
+}
+for (const throttle of [1, 4]) {
+  for (const pixelRatio of [1, 3]) {
+    const page = await openAt(throttle, pixelRatio);
+    const watched = await watchedBuild(page, settings, 5);
+    // The box showed the last world until the first step.
+    watched.shown = watched.shown.slice(watched.shown.indexOf(steps[0]));
+    const same = JSON.stringify(watched.shown) === JSON.stringify(steps);
+    console.log(`CPU ${throttle}x, pixel ratio ${pixelRatio}: watched build at Fast on the largest board: ${watched.shown.length} of ${steps.length} codes shown` +
+      `${same ? ' (the CLI\'s, in order)' : ' (NOT the CLI\'s steps)'}, the board drawn ${watched.draws} times for ${everyStep.length} steps; ` +
+      `${watched.frames.length} frames up to 1 s after the end, median ${median(watched.frames).toFixed(1)} ms, longest ${Math.max(...watched.frames).toFixed(1)} ms; ` +
+      `${watched.seconds.toFixed(1)} s`);
+    await page.context().close();
+  }
 }
 // Layout shift as Chromium scores it, summed from the first paint on.
 const world = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');

@@ -4,7 +4,7 @@
 // as the zoomed board, which the box scrolls; past what phones allow a canvas
 // to hold, the canvas covers only the part in view and follows the scrolling.
 import { zoomSteps } from './model.js';
-import { paintPlan, sheetScaleFor, sheetSources, sheetsLoaded } from './painter.js';
+import { drawPlanNow, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded } from './painter.js';
 
 const mostCanvasPixels = 16e6;
 // On a small screen chips are drawn at least this many CSS pixels across
@@ -43,15 +43,21 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   let request = 0;
   let shown = null; // {plan, zoom, code}
   let anchor = null; // the point a zoom keeps in place, in client pixels
+  // The box's size and colour, read again only when they may have changed
+  // (remeasure), so that a watched build's steps read no layout.
+  let measured = null;
+  let extentSize = '';
+  let shifted = '';
+  let placed = '';
 
   // The canvas's part of the extent, in CSS pixels: all of it when that fits
   // the pixel budget, else what the box shows and as much around it as fits.
   function regionOf(width, height, ratio) {
     if (width * height * ratio * ratio <= mostCanvasPixels) return [0, 0, width, height];
-    const w = Math.min(width, box.clientWidth * 2);
+    const w = Math.min(width, measured.width * 2);
     const h = Math.min(height, Math.floor(mostCanvasPixels / (ratio * ratio * w)));
-    const x = Math.max(0, Math.min(width - w, box.scrollLeft + box.clientWidth / 2 - w / 2));
-    const y = Math.max(0, Math.min(height - h, box.scrollTop + box.clientHeight / 2 - h / 2));
+    const x = Math.max(0, Math.min(width - w, box.scrollLeft + measured.width / 2 - w / 2));
+    const y = Math.max(0, Math.min(height - h, box.scrollTop + measured.height / 2 - h / 2));
     return [x, y, w, h];
   }
 
@@ -73,61 +79,74 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     extent.style.height = `${height}px`;
     const old = [canvas.offsetLeft, canvas.offsetTop, canvas.offsetWidth, canvas.offsetHeight];
     place(canvas, old.map((value) => value * k));
+    placed = '';
     box.scrollLeft = fx * width - (point.x - area.left);
     box.scrollTop = fy * height - (point.y - area.top);
   }
 
-  function publish(scratch, region, code, sharp) {
+  // The canvas placed on its region and named by what it shows; nothing is
+  // written that stays the same, so a step costs the page no new layout.
+  function publish(region, code, sharp) {
     document.getElementById('board-loading')?.remove();
-    place(canvas, region);
-    canvas.width = scratch.width;
-    canvas.height = scratch.height;
-    canvas.getContext('2d').drawImage(scratch, 0, 0);
-    canvas.dataset.code = code;
-    if (sharp) canvas.dataset.sharp = code;
-    else delete canvas.dataset.sharp;
+    if (placed !== String(region)) place(canvas, region);
+    placed = String(region);
+    if (canvas.dataset.code !== code) canvas.dataset.code = code;
+    if (sharp && canvas.dataset.sharp !== code) canvas.dataset.sharp = code;
+    else if (!sharp && 'sharp' in canvas.dataset) delete canvas.dataset.sharp;
     // A watched build's steps are no world yet.
-    if (code) document.body.dataset.shown = code;
+    if (code && document.body.dataset.shown !== code) document.body.dataset.shown = code;
   }
 
-  // Draws `plan` `zoom` times the size that fits the box; resolves once drawn
-  // sharp. Until the sheets of the device's scale are loaded, the board is
-  // drawn at once from the sharpest loaded (the small 1x ones at first).
+  // Draws `plan` `zoom` times the size that fits the box, at once and only
+  // where it differs from the plan drawn before; resolves once drawn sharp.
+  // Until the sheets of the device's scale are loaded, it is drawn from the
+  // sharpest loaded (the small 1x ones at first).
   // `code` names the world drawn, empty for a step of a watched build.
   async function show(plan, zoom, code) {
     const mine = ++request;
+    measured ??= { width: box.clientWidth, height: box.clientHeight, background: getComputedStyle(box).backgroundColor };
     const [width, height] = plan.canvas;
-    const fit = Math.min(box.clientWidth / width, box.clientHeight / height) || box.clientWidth / width;
+    const fit = Math.min(measured.width / width, measured.height / height) || measured.width / width;
     const ratio = window.devicePixelRatio || 1;
     const cssPerUnit = fit * zoom;
     const pixelsPerUnit = cssPerUnit * ratio;
     const wanted = sheetScaleFor(pixelsPerUnit, sheetScales);
     const cssWidth = width * cssPerUnit;
     const cssHeight = height * cssPerUnit;
-    if (extent.style.width !== `${cssWidth}px` || extent.style.height !== `${cssHeight}px`) resizeExtent(cssWidth, cssHeight);
+    if (extentSize !== `${cssWidth} ${cssHeight}`) resizeExtent(cssWidth, cssHeight);
+    extentSize = `${cssWidth} ${cssHeight}`;
     // A board narrower or lower than the box is centred in it by a shift of
     // its own, so that a world of another shape moves nothing in the layout.
-    extent.style.translate = `${Math.max(0, (box.clientWidth - cssWidth) / 2)}px ${Math.max(0, (box.clientHeight - cssHeight) / 2)}px`;
+    const shift = `${Math.max(0, (measured.width - cssWidth) / 2)}px ${Math.max(0, (measured.height - cssHeight) / 2)}px`;
+    if (shifted !== shift) extent.style.translate = shift;
+    shifted = shift;
     shown = { plan, zoom, code };
     const region = regionOf(cssWidth, cssHeight, ratio);
     const view = {
       region: region.map((value) => value / cssPerUnit),
       enlarge: growthAt(cssPerUnit),
       diamonds: true,
-      background: getComputedStyle(box).backgroundColor,
+      background: measured.background,
     };
-    if (wanted > Math.min(...sheetScales) && !sheetsLoaded(plan, wanted)) {
-      const quick = [...sheetScales].sort((a, b) => b - a).find((scale) => scale < wanted && sheetsLoaded(plan, scale)) ?? 1;
-      const scratch = document.createElement('canvas');
-      await paintPlan(scratch, plan, pixelsPerUnit, sheetScales, { ...view, scale: quick });
-      if (mine !== request) return;
-      publish(scratch, region, code, false);
+    // Sharper sheets already loaded draw it sharp too, rather than blurred
+    // until those of its own scale are in.
+    const loaded = [...sheetScales].sort((x, y) => x - y).filter((scale) => sheetsLoaded(plan, scale));
+    const drawable = loaded.find((scale) => scale >= wanted) ?? loaded.at(-1);
+    if (drawable === undefined) {
+      await loadPlanSheets(plan, Math.min(...sheetScales), sheetScales);
+      return mine === request ? show(plan, zoom, code) : undefined;
     }
-    const scratch = document.createElement('canvas');
-    const drawnScale = await paintPlan(scratch, plan, pixelsPerUnit, sheetScales, { ...view, scale: wanted });
-    if (mine !== request) return;
-    publish(scratch, region, code, drawnScale >= wanted);
-    if (drawnScale < wanted) return;
+    drawPlanNow(canvas, plan, pixelsPerUnit, { ...view, scale: drawable });
+    publish(region, code, drawable >= wanted);
+    if (drawable < wanted) preloadSheets(plan, wanted, sheetScales);
+    if (drawable < wanted) {
+      // Drawn again once the sharper sheets are in, unless a later plan came
+      // meanwhile, which then draws sharp. Offline, what is kept must do.
+      await loadPlanSheets(plan, wanted, sheetScales).catch(() => {});
+      return mine === request && sheetsLoaded(plan, wanted) ? show(plan, zoom, code) : undefined;
+    }
+    if (!code) return;
+    preloadSheets(plan, wanted, sheetScales);
     const scales = new Set(zoomSteps.map((step) => sheetScaleFor(fit * step * ratio, sheetScales)));
     keepOffline([...scales].flatMap((scale) => sheetSources(plan, scale)));
   }
@@ -143,6 +162,8 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   return {
     show,
     scrolled,
+    // The box may have changed its size or colours: measured again at the next show.
+    remeasure() { measured = null; },
     // Lights the place `at` (canvas units) of the board shown; null for none.
     light(at) {
       light.hidden = !at || !shown;

@@ -7,6 +7,9 @@ function buildCall({ settings = '', seed, balanced = false, tries = 10000, crite
     [settings, seed >>> 0, balanced ? 1 : 0, tries, criteria]];
 }
 
+// Every board a watched build shows, as the core's hw_build_steps takes it.
+const stepsCall = (settings, seed) => ['hw_build_steps', ['string', 'number'], [settings, seed >>> 0]];
+
 // call(name, types, values): one call into the core's module, as its text
 // answer. Texts go to the core on its stack, which a paste of megabytes
 // would overflow, breaking the core for good. The core refuses any text
@@ -90,7 +93,7 @@ export async function loadCore(factory, options = {}) {
     chooseSizeOf: (code) => json('hw_controls_size_of', ['string'], [code]),
     // Every board a watched build shows, as `hexwright-cli build --steps`:
     // {steps: [[code, island code or ''], ...]} or {refusal}.
-    buildSteps: (settings, seed) => json('hw_build_steps', ['string', 'number'], [settings, seed >>> 0]),
+    buildSteps: (settings, seed) => json(...stepsCall(settings, seed)),
     // What the world's picture is made of, in drawing order (painter.js draws it);
     // the marks number the seats given, or the board's own count for 0.
     scene: (code, marks = false, seats = 0) =>
@@ -129,18 +132,21 @@ export function startBuilder(workerUrl = 'core-worker.js') {
     worker = null;
     settle('resolve', { stopped: true });
   };
+  const ask = ([name, types, values], progress) => {
+    stop();
+    return new Promise((resolve, reject) => {
+      pending = { resolve, reject, progress };
+      if (!worker) start();
+      worker.postMessage({ name, types, values });
+    });
+  };
   return {
     // `progress` (when given) hears a search's count of worlds tried, and
     // the world it would give now ({code, state, rearranged}) when that changed.
-    build(order, progress) {
-      stop();
-      return new Promise((resolve, reject) => {
-        pending = { resolve, reject, progress };
-        if (!worker) start();
-        const [name, types, values] = buildCall(order);
-        worker.postMessage({ name, types, values });
-      });
-    },
+    build: (order, progress) => ask(buildCall(order), progress),
+    // A watched build's boards (core.buildSteps), worked out away from the
+    // page, whose frames they would hold up on a slow phone.
+    steps: (settings, seed) => ask(stepsCall(settings, seed)),
     stop,
   };
 }

@@ -97,8 +97,10 @@ function watchFiles(model, view) {
     await paintPlan(canvas, plan, scale, globalThis.sheetScales ?? [1]);
     download('hexwright.png', await pngOf(canvas));
   });
-  $('print').addEventListener('click', () => {
+  // The printout carries the link's QR code, which comes a moment after the world.
+  $('print').addEventListener('click', async () => {
     view.showPanel('share');
+    await view.settled();
     window.print();
   });
   // An installed page opens the files the system hands it.

@@ -150,6 +150,12 @@ export function createModel({ core, builder, base }) {
   // A watched build: every step's board, each shown for the pause the Speed
   // list asks at that moment; Instant shows the rest at once.
   async function playSteps(steps, mine) {
+    // The first board, drawn whole, waits for the frame that shows the build
+    // begun, rather than adding to it (a hidden page does not wait long).
+    await new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve));
+      setTimeout(resolve, 100);
+    });
     for (const [code, island] of steps) {
       if (mine !== generation) return false;
       const now = speed();
@@ -169,8 +175,11 @@ export function createModel({ core, builder, base }) {
     if (speed() >= instant) return code ? { code } : core.build({ settings, seed });
     state.building = 'watched';
     changed();
-    const recorded = core.buildSteps(settings, seed);
-    if (recorded.refusal) return recorded;
+    let recorded = await builder.steps(settings, seed);
+    if (mine !== generation) return null;
+    // A refusal is said by the page's own core, in the page's words.
+    if (recorded.refusal) recorded = core.buildSteps(settings, seed);
+    if (!recorded.steps) return recorded;
     if (!(await playSteps(recorded.steps, mine))) return null;
     return { code: code ?? recorded.steps.at(-1)[0] };
   }

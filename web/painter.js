@@ -7,13 +7,14 @@
 const sheetImages = new Map();
 const loadedImages = new Map();
 
+// Decoded before it is first drawn, away from the page's thread where the
+// browser can, so that the first frame drawn with it is not held up.
+// Decoded before it is first drawn, away from the page's thread where the
+// browser can, so that the first frame drawn with it is not held up.
 function loadImage(src) {
-  return new Promise((resolve, reject) => {
-    const image = new Image();
-    image.onload = () => resolve(image);
-    image.onerror = () => reject(new Error(`could not load ${src}`));
-    image.src = src;
-  });
+  const image = new Image();
+  image.src = src;
+  return image.decode().then(() => image, () => { throw new Error(`could not load ${src}`); });
 }
 
 const sheetSource = (name, scale) => `sheets/${scale}x/${name}.webp`;
@@ -56,13 +57,22 @@ async function loadSheet(name, scale, scales) {
   throw new Error(`no sheets of ${name}`);
 }
 
-const usedSheets = (plan) => new Set(plan.sprites.map(([sheet]) => sheet));
+// A plan's own sprites, and those of the board drawn small under it.
+const allSprites = (plan) => (plan.under ? [...plan.under.sprites, ...plan.sprites] : plan.sprites);
+const usedSheets = (plan) => new Set(allSprites(plan).map(([sheet]) => sheet));
 
 // The sheets the plan copies from, at `scale` or the sharpest below it that
 // loads; the others stay unloaded.
-function loadSheets(plan, scale, scales) {
+export function loadPlanSheets(plan, scale, scales) {
   const used = usedSheets(plan);
   return Promise.all(plan.sheets.map(({ name }, index) => (used.has(index) ? loadSheet(name, scale, scales) : null)));
+}
+
+// Every sheet at `scale`, so that a later plan copying from another (a
+// watched build's chips and harbours, a larger board's frame) is drawn sharp
+// at once, not first from smaller sheets and then again.
+export function preloadSheets(plan, scale, scales) {
+  for (const { name } of plan.sheets) loadSheet(name, scale, scales).catch(() => {});
 }
 
 // Whether every sheet the plan copies from is loaded at `scale` already.
@@ -116,39 +126,168 @@ function drawMark(context, mark, diamonds, harbourGrowth) {
   }
 }
 
-// Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit,
-// with the sheets of `scale` (by default the finest needed) or the sharpest
-// below it that load; gives the coarsest scale drawn with. What the screen
-// view changes, none of it in a picture of the world (the desktop's):
-// `region` [x, y, width, height] in canvas units draws that part only;
+// What a view changes in a picture of the world (the desktop's), none of it
+// there: `region` [x, y, width, height] in canvas units draws that part only;
 // `enlarge` maps a sheet's name to how many times larger its sprites are drawn
 // about their centres (the chips and harbours on a small screen);
 // `diamonds` draws labelled marks as diamonds; `background` is the page's
 // own behind the board.
-export async function paintPlan(canvas, plan, pixelsPerUnit, scales, {
-  scale = sheetScaleFor(pixelsPerUnit, scales), region = [0, 0, ...plan.canvas], enlarge = {}, diamonds = false,
-  background = '#ffffff',
-} = {}) {
-  const sheets = await loadSheets(plan, scale, scales);
-  const [left, top, width, height] = region;
-  canvas.width = Math.round(width * pixelsPerUnit);
-  canvas.height = Math.round(height * pixelsPerUnit);
-  const context = canvas.getContext('2d');
-  context.setTransform(1, 0, 0, 1, 0, 0);
-  context.fillStyle = background;
-  context.fillRect(0, 0, canvas.width, canvas.height);
-  context.setTransform(pixelsPerUnit, 0, 0, pixelsPerUnit, -left * pixelsPerUnit, -top * pixelsPerUnit);
-  context.imageSmoothingEnabled = true;
-  context.imageSmoothingQuality = 'high';
-  // A sheet's own size says its scale, whatever folder it came from.
-  const ratios = sheets.map((image, index) => image && image.naturalWidth / plan.sheets[index].width);
-  const growth = plan.sheets.map(({ name }) => enlarge[name] ?? 1);
-  for (const [sheet, sourceX, sourceY, w, h, toX, toY] of plan.sprites) {
-    const k = ratios[sheet];
-    const g = growth[sheet];
-    context.drawImage(sheets[sheet], sourceX * k, sourceY * k, w * k, h * k,
-      toX - (w * (g - 1)) / 2, toY - (h * (g - 1)) / 2, w * g, h * g);
+const plainView = (plan) => ({ region: [0, 0, ...plan.canvas], enlarge: {}, diamonds: false, background: '#ffffff' });
+
+// A box in canvas units as the device pixels it may touch: rounded outward
+// and as far again as smoothing a scaled picture reaches.
+const smoothingReach = 3;
+function deviceBox(x, y, width, height, k, [left, top]) {
+  return [Math.floor((x - left) * k) - smoothingReach, Math.floor((y - top) * k) - smoothingReach,
+    Math.ceil((x + width - left) * k) + smoothingReach, Math.ceil((y + height - top) * k) + smoothingReach];
+}
+
+const meets = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+
+// The plan as the parts it is drawn from, in order, each with a key that
+// names what it draws and the device pixels it may touch: the board drawn
+// small under the plan (`under`: its sprites, its canvas and where that
+// lands), the plan's own coloured fills, sprites and marks.
+function partsOf(plan, k, view) {
+  const growth = plan.sheets.map(({ name }) => view.enlarge[name] ?? 1);
+  const harbourGrowth = view.enlarge.ports ?? 1;
+  const parts = [];
+  if (plan.under) {
+    const { canvas: [width, height], to: [toX, toY, toWidth, toHeight] } = plan.under;
+    const [sx, sy] = [toWidth / width, toHeight / height];
+    for (const sprite of plan.under.sprites) {
+      const [, , , w, h, x, y] = sprite;
+      parts.push({ layer: 'under', sprite, key: `u${sprite}`, box: deviceBox(toX + x * sx, toY + y * sy, w * sx, h * sy, k, view.region) });
+    }
   }
-  for (const mark of plan.marks) drawMark(context, mark, diamonds, enlarge.ports ?? 1);
-  return Math.min(scale, ...ratios.filter(Boolean).map(Math.round));
+  for (const fill of plan.fills ?? []) {
+    parts.push({ layer: 'top', fill, key: `f${fill}`, box: deviceBox(...fill.slice(0, 4), k, view.region) });
+  }
+  for (const sprite of plan.sprites) {
+    const [sheet, , , w, h, x, y] = sprite;
+    const g = growth[sheet];
+    parts.push({ layer: 'top', sprite, key: `s${sprite}`, box: deviceBox(x - (w * (g - 1)) / 2, y - (h * (g - 1)) / 2, w * g, h * g, k, view.region) });
+  }
+  for (const mark of plan.marks) {
+    const [x, y, w, h] = mark.box;
+    // Grown harbour rings, diamonds, outlines and labels stay within this.
+    const margin = Math.max(w, h) * Math.max(harbourGrowth, 1.3) / 2 + mark.outlineWidth + mark.labelPixelSize;
+    parts.push({ layer: 'top', mark, key: `m${JSON.stringify(mark)}`, box: deviceBox(x - margin, y - margin, w + 2 * margin, h + 2 * margin, k, view.region) });
+  }
+  return parts;
+}
+
+// The device boxes where two plans' pictures differ, or null where one
+// differs from the other as a whole (or in too many places to be worth it).
+const mostChangedParts = 60;
+function changedBoxes(before, parts, plan) {
+  if (!before || JSON.stringify([before.plan.canvas, before.plan.under?.canvas, before.plan.under?.to, before.plan.opacity])
+    !== JSON.stringify([plan.canvas, plan.under?.canvas, plan.under?.to, plan.opacity])) return null;
+  const count = new Map();
+  for (const { key } of before.parts) count.set(key, (count.get(key) ?? 0) + 1);
+  for (const { key } of parts) count.set(key, (count.get(key) ?? 0) - 1);
+  const changed = [...before.parts, ...parts].filter(({ key }) => count.get(key) !== 0);
+  return changed.length > mostChangedParts ? null : changed.map(({ box }) => box);
+}
+
+// The layer a faded plan is drawn on before it is blended over what lies
+// under it: one for each canvas, as large as it.
+const fadeLayers = new WeakMap();
+function fadeLayerOf(canvas) {
+  let layer = fadeLayers.get(canvas);
+  if (!layer) fadeLayers.set(canvas, (layer = document.createElement('canvas')));
+  if (layer.width !== canvas.width || layer.height !== canvas.height) Object.assign(layer, { width: canvas.width, height: canvas.height });
+  return layer.getContext('2d');
+}
+
+// A sheet's own size says its scale, whatever folder it came from.
+const ratiosOf = (plan, sheets) => sheets.map((image, index) => image && image.naturalWidth / plan.sheets[index].width);
+
+// Paints the parts that meet `boxes` (all where null), within them only.
+function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
+  const context = canvas.getContext('2d');
+  const [left, top] = view.region;
+  const ratios = ratiosOf(plan, sheets);
+  const growth = plan.sheets.map(({ name }) => view.enlarge[name] ?? 1);
+  const within = ({ box }) => !boxes || boxes.some((each) => meets(each, box));
+  const start = (on) => {
+    on.save();
+    on.setTransform(1, 0, 0, 1, 0, 0);
+    if (boxes) {
+      on.beginPath();
+      for (const [x0, y0, x1, y1] of boxes) on.rect(x0, y0, x1 - x0, y1 - y0);
+      on.clip();
+    }
+    on.fillStyle = view.background;
+    on.fillRect(0, 0, canvas.width, canvas.height);
+    on.imageSmoothingEnabled = true;
+    on.imageSmoothingQuality = 'high';
+  };
+  const copy = (on, [sheet, sourceX, sourceY, w, h, toX, toY], g) => {
+    const r = ratios[sheet];
+    on.drawImage(sheets[sheet], sourceX * r, sourceY * r, w * r, h * r, toX - (w * (g - 1)) / 2, toY - (h * (g - 1)) / 2, w * g, h * g);
+  };
+  start(context);
+  if (plan.under) {
+    const { canvas: [width, height], to: [toX, toY, toWidth, toHeight] } = plan.under;
+    const [sx, sy] = [toWidth / width, toHeight / height];
+    context.setTransform(k * sx, 0, 0, k * sy, (toX - left) * k, (toY - top) * k);
+    for (const part of parts) if (part.layer === 'under' && within(part)) copy(context, part.sprite, 1);
+  }
+  const faded = plan.opacity !== undefined && plan.opacity < 1;
+  const on = faded ? fadeLayerOf(canvas) : context;
+  if (faded) start(on);
+  on.setTransform(k, 0, 0, k, -left * k, -top * k);
+  for (const part of parts) {
+    if (part.layer !== 'top' || !within(part)) continue;
+    if (part.fill) {
+      const [x, y, w, h, colour] = part.fill;
+      on.fillStyle = colour;
+      on.fillRect(x, y, w, h);
+    } else if (part.sprite) copy(on, part.sprite, growth[part.sprite[0]]);
+    else drawMark(on, part.mark, view.diamonds, view.enlarge.ports ?? 1);
+  }
+  if (faded) {
+    on.restore();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.globalAlpha = plan.opacity;
+    context.drawImage(on.canvas, 0, 0);
+  }
+  context.restore();
+}
+
+// What a canvas was last drawn with, so that the next plan on the same view
+// redraws only where the two differ.
+const drawnPlans = new WeakMap();
+
+// Draws `plan` on `canvas` at once with the sheets of `view.scale`, which
+// must be loaded (sheetsLoaded); where the canvas holds a plan drawn on the
+// same view, only where the two plans differ.
+export function drawPlanNow(canvas, plan, pixelsPerUnit, view) {
+  const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)) ?? null);
+  return drawPlan(canvas, plan, pixelsPerUnit, sheets, view);
+}
+
+function drawPlan(canvas, plan, pixelsPerUnit, sheets, view) {
+  const [, , width, height] = view.region;
+  const [w, h] = [Math.round(width * pixelsPerUnit), Math.round(height * pixelsPerUnit)];
+  const key = JSON.stringify([w, h, pixelsPerUnit, view]);
+  const before = drawnPlans.get(canvas);
+  if (canvas.width !== w || canvas.height !== h) Object.assign(canvas, { width: w, height: h });
+  const parts = partsOf(plan, pixelsPerUnit, view);
+  const boxes = before?.key === key ? changedBoxes(before, parts, plan) : null;
+  drawnPlans.set(canvas, { key, plan, parts });
+  if (!boxes || boxes.length) paintParts(canvas, plan, parts, sheets, pixelsPerUnit, view, boxes);
+  return Math.min(view.scale, ...ratiosOf(plan, sheets).filter(Boolean).map(Math.round));
+}
+
+// Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit,
+// with the sheets of `scale` (by default the finest needed) or the sharpest
+// below it that load; gives the coarsest scale drawn with. `view` as above.
+export async function paintPlan(canvas, plan, pixelsPerUnit, scales, {
+  scale = sheetScaleFor(pixelsPerUnit, scales), ...view
+} = {}) {
+  const sheets = await loadPlanSheets(plan, scale, scales);
+  drawnPlans.delete(canvas);
+  return drawPlan(canvas, plan, pixelsPerUnit, sheets, { ...plainView(plan), ...view, scale });
 }

@@ -10,6 +10,31 @@ import { t, withLanguage } from './i18n.js';
 
 export const $ = (id) => document.getElementById(id);
 
+// The QR code maker in a worker: link -> promise of its SVG; null where no
+// worker can be started. A worker that fails rejects what it was asked.
+function qrWorker() {
+  let worker;
+  try {
+    worker = new Worker('qr-worker.js', { type: 'module' });
+  } catch {
+    return null;
+  }
+  const waiting = new Map();
+  worker.onmessage = ({ data: { link, svg } }) => {
+    waiting.get(link)?.resolve(svg);
+    waiting.delete(link);
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    for (const { reject } of waiting.values()) reject(new Error('no QR code maker'));
+    waiting.clear();
+  };
+  return (link) => new Promise((resolve, reject) => {
+    waiting.set(link, { resolve, reject });
+    worker.postMessage(link);
+  });
+}
+
 // The criteria list, once: a box for each and a bound where it has one.
 function drawCriteriaList(choices) {
   const list = $('criteria-list');
@@ -130,15 +155,26 @@ export function createView(model) {
   }
 
   // The link's QR code, once the board is drawn (sharp or failed): its maker
-  // is loaded then, never before the first board.
+  // is loaded then, never before the first board, in a worker where one can
+  // run it, since on a slow phone it takes long enough to hold up a frame.
   function drawQr() {
     const link = drawn.link;
     drawn.qrLink = link;
-    drawn.qr = boardSettled().then(() => import('./qr.js')).then(({ qrSvg }) => {
+    drawn.qr = boardSettled().then(() => makeQr(link)).then((svg) => {
       if (drawn.link !== link) return;
-      $('qr').innerHTML = qrSvg(link);
-      $('print-qr').innerHTML = $('qr').innerHTML;
+      $('qr').innerHTML = svg;
+      $('print-qr').innerHTML = svg;
     });
+  }
+
+  let qrMaker = null;
+  function makeQr(link) {
+    const here = () => import('./qr.js').then(({ qrSvg }) => qrSvg(link));
+    qrMaker ??= qrWorker();
+    return qrMaker ? qrMaker(link).catch(() => {
+      qrMaker = false;
+      return here();
+    }) : here();
   }
 
   // Until the last board asked for is drawn: a drawing that a newer one
@@ -167,13 +203,13 @@ export function createView(model) {
     drawn.message = state.message;
     if (drawn.offer !== state.offer) drawOffer(state.offer);
     drawn.offer = state.offer;
-    $('build-note').textContent = state.buildNote;
-    $('build-note').hidden = !state.buildNote;
+    put($('build-note'), 'textContent', state.buildNote);
+    put($('build-note'), 'hidden', !state.buildNote);
     if (state.step) {
       // A watched build: the code box follows every step, as the window's
       // does, and there is no world to judge until it is finished.
       $('code').value = state.step.code;
-      $('verdict').textContent = t('Building…');
+      put($('verdict'), 'textContent', t('Building…'));
       drawn.stats = null;
       drawn.board = '';
       return drawBoard(state);
@@ -219,7 +255,10 @@ export function createView(model) {
     settled: () => drawn.qr ?? Promise.resolve(),
     showPanel,
     // After the box changed size: the board fitted again.
-    redrawBoard: () => drawBoard(model.state),
+    redrawBoard: () => {
+      board.remeasure();
+      return drawBoard(model.state);
+    },
     // The next zoom keeps the board's point under `point` where it is.
     anchorZoom: (point) => board.anchorZoom(point),
     boardScrolled: () => board.scrolled(),

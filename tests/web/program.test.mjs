@@ -175,6 +175,22 @@ describe('watched builds', () => {
         const shown = await page.evaluate(() => globalThis.codesShown);
         assert.deepEqual(shown, distinct(cli('build', '--settings', settings, '--seed', String(seed), '--steps').split('\n')),
           `method ${method} seed ${seed}`);
+        // The steps drew only where each changed the board; the picture
+        // they leave is the one the world draws whole, but for the rounding
+        // of a picture scaled within a part of the canvas.
+        await page.evaluate(() => {
+          const canvas = document.getElementById('board');
+          globalThis.watchedPixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        });
+        await page.click('#zoom-in');
+        await page.click('#zoom-fit');
+        await page.waitForFunction((code) => document.getElementById('board').dataset.sharp === code, instant);
+        const worst = await page.evaluate(() => {
+          const canvas = document.getElementById('board');
+          const whole = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          return whole.length === globalThis.watchedPixels.length ? whole.reduce((most, value, i) => Math.max(most, Math.abs(value - globalThis.watchedPixels[i])), 0) : Infinity;
+        });
+        assert.ok(worst <= 8, `method ${method} seed ${seed}: the watched build's last picture differs by ${worst}`);
         await context.close();
       }
     }
