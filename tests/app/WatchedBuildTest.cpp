@@ -187,13 +187,17 @@ TEST_F(WatchedBuildTest, ALanguageSwitchDuringABuildKeepsSayingItBuilds) {
     ASSERT_TRUE(building.badge.startsWith(QLatin1Char('[')));
     EXPECT_EQ(static_cast<CBoardView*>(Control(kBoardView))->BadgeText(), building.badge);
     EXPECT_EQ(dialog_->findChild<CStatisticsDlg*>()->VerdictText(), building.sentence);
-    auto* setup = dialog_->findChild<CSetupDlg*>();
-    EXPECT_FALSE(setup->findChild<QPushButton*>(QStringLiteral("layItOut"))->isEnabled());
+    // Each switch makes the side windows anew.
+    const auto layItOut = [this] {
+        return dialog_->findChild<CSetupDlg*>()->findChild<QPushButton*>(
+            QStringLiteral("layItOut"));
+    };
+    EXPECT_FALSE(layItOut()->isEnabled());
     ApplyLanguage(QStringLiteral("en"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     Choose(MainCombo(kSpeedList), 3);
     ASSERT_TRUE(WaitForBuildEnd());
-    EXPECT_TRUE(setup->findChild<QPushButton*>(QStringLiteral("layItOut"))->isEnabled());
+    EXPECT_TRUE(layItOut()->isEnabled());
 }
 
 TEST_F(WatchedBuildTest, ClosingDuringASlowBuildEndsItAndJoinsTheWorker) {
