@@ -220,6 +220,27 @@ describe('watched builds', () => {
     assert.deepEqual(rearranged, [false, true]);
   });
 
+  test('the best world a stopped search offers is laid at Fast too', async () => {
+    const core = await loadPageCore();
+    const settings = withFields(cli('settings'), { 33: 2 });
+    const criteria = 'max-corner=5,no-rearrange';
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    await logCodeBox(page);
+    await page.goto(`${base}#v=1&b=9&s=${encodeURIComponent(settings)}&bal=1&t=1000000&c=${encodeURIComponent(criteria)}`);
+    await page.waitForFunction(() => /[\d,]{3,} of/.test(document.getElementById('message').textContent));
+    await page.click('#stop');
+    await page.waitForSelector('#offer:not([hidden])');
+    const tried = Number(/after ([\d,]+) worlds/.exec(await page.textContent('#offer-words'))[1].replaceAll(',', ''));
+    const best = core.build({ settings, seed: 9, balanced: true, tries: tried, criteria });
+    await page.evaluate(() => { globalThis.codesShown = []; });
+    await page.click('#show-offered');
+    await page.waitForFunction((code) => document.body.dataset.shown === code, best.code);
+    const steps = cli('build', '--settings', settings, '--seed', String(best.state), '--steps').split('\n');
+    assert.deepEqual(await page.evaluate(() => globalThis.codesShown), steps.filter((code, index) => code !== steps[index - 1]));
+    await context.close();
+  });
+
   test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
     const page = await openPage(browser, base);
     await pasteSettings(page, withFields(cli('settings'), { 33: 0 }));
@@ -456,5 +477,8 @@ describe('tolerant links and safe input', () => {
     await page.waitForTimeout(500);
     assert.equal(await page.evaluate(() => document.body.dataset.shown), friend);
     assert.ok(page.url().endsWith(`#w=${friend}&v=1`));
+    // The search ended with it: it counts no more and offers nothing.
+    assert.equal(await page.isHidden('#message'), true);
+    assert.equal(await page.isHidden('#offer'), true);
   });
 });
