@@ -31,17 +31,6 @@ private:
     QByteArray placement_;
 };
 
-// Makes a side window of `owner` the first time, with the owner's shortcuts
-// and where the profile kept it, and returns true; a hidden one comes back
-// where it was.
-template <typename Window>
-bool MakeOrRecallWindow(Window*& window, QWidget& owner, const QString& placeValue);
-
-// Shows a side window and brings it to the front; the first time, with no
-// place to go back to, `place` places it.
-void ShowPlacedWindow(CPlacedWindow& window, bool building,
-                      const std::function<void()>& place = {});
-
 // The window's place and whether it is open, to the profile under the two
 // names; nothing for a window never made.
 void SavePlacedWindow(const CPlacedWindow* window, const QString& placeValue,
@@ -49,6 +38,14 @@ void SavePlacedWindow(const CPlacedWindow* window, const QString& placeValue,
 QByteArray SavedPlacement(const QString& placeValue);
 bool WasWindowOpen(const QString& openValue);
 
+// Shows a side window and brings it to the front; the first time, with no
+// place to go back to, `place` places it.
+void ShowPlacedWindow(CPlacedWindow& window, bool building,
+                      const std::function<void()>& place = {});
+
+// Makes a side window of `owner` the first time, with the owner's shortcuts
+// and where the profile kept it, and returns true; a hidden one comes back
+// where it was.
 template <typename Window>
 bool MakeOrRecallWindow(Window*& window, QWidget& owner, const QString& placeValue) {
     if (window != nullptr) {
