@@ -23,7 +23,8 @@ import xml.etree.ElementTree as ElementTree
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CATALOGUES = os.path.join(ROOT, "translations")
-SOURCES = ["src/app", "src/render", "src/balance", "src/setup", "src/builder/PoolChecks.cpp"]
+SOURCES = ["src/app", "src/render", "src/balance", "src/setup", "src/builder/PoolChecks.cpp",
+           "src/worldcode/GivenWorldCode.cpp"]
 LANGUAGES = ["de", "fr", "es", "it", "nl", "pl", "pt_BR", "ja", "zh_CN"]
 PAGE_CONTEXT = "Page"
 LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PATH", ""))

@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Dieser Link stammt von einem neueren Hexwright (Format %1); dieses Hexwright liest Format %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Dieser Link enthält keinen Weltcode.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>&amp;Aufbauplan	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>Es ist nicht genug Speicher frei, um das Bild zu kodieren.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>Der Link zum Teilen ist zu lang für einen QR-Code.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,114 @@
             <numerusform>%1 von %n Welten versucht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielplan</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Spielplan einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Einstellungstext</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(wie hexwright-cli settings und Einstellungsdateien ihn enthalten; einfügen stellt jedes Steuerelement ein)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Link zu dieser Welt</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Weltcode</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(oder ein Link zu einer Welt)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Dieser Link ist viel zu lang für einen Hexwright-Link.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Dieser Link ist beschädigt: Er enthält ein kaputtes %-Zeichen.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Dieser Link stammt von einem neueren Hexwright (Format %1); diese Seite liest Format %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>Der Weltcode in diesem Link ist zu lang für eine Welt.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>Der Startwert in diesem Bau-Link muss eine ganze Zahl von 0 bis 4294967295 sein.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>Die Vorlage in diesem Bau-Link muss 0 bis 7 sein.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>Die Methode in diesem Bau-Link muss 0 bis 3 sein.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>Die Versuche in diesem Bau-Link müssen eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Dieser Link enthält weder eine Welt noch einen Bau.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>QR-Code des Links</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>VERFEHLT</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>ausgewogen: ja</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>ausgewogen: nein</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, Grenze</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1383,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Scannen, um diese Welt zu öffnen</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1395,6 +1537,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>&amp;Aufbauplan mitdrucken</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Este enlace lo hizo un Hexwright más reciente (formato %1); este Hexwright lee el formato %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Este enlace no contiene ningún código de mundo.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>Ho&amp;ja de montaje	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>No hay ninguna imagen que guardar.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>No hay memoria suficiente para codificar la imagen.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>No se pudo empezar el PDF.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>El enlace para compartir es demasiado largo para un código QR.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,114 @@
             <numerusform>%1 de %n mundos probados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Ajustar el tablero</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneles</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Texto de ajustes</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(como lo guardan hexwright-cli settings y los archivos de ajustes; pega uno para fijar cada control)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Enlace a este mundo</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Código de mundo</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(o un enlace a un mundo)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Este enlace es demasiado largo para ser un enlace de Hexwright.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Este enlace está dañado: contiene un escape % roto.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Este enlace lo hizo un Hexwright más reciente (formato %1); esta página lee el formato %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>El código de mundo de este enlace es demasiado largo para ser un mundo.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>La semilla de este enlace de generación debe ser un número entero de 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>El predefinido de este enlace de generación debe ser de 0 a 7.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>El método de este enlace de generación debe ser de 0 a 3.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>Los intentos de este enlace de generación deben ser un número entero.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Este enlace no contiene ni un mundo ni una generación.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>Código QR del enlace</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALLA</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>cumple</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>equilibrado: sí</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>equilibrado: no</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, límite</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1383,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Escanea para abrir este mundo</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1395,6 +1537,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>Imprimir la &amp;hoja de montaje</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
         <source>; </source>
         <translation> ; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Ce lien a été créé par un Hexwright plus récent (format %1) ; ce Hexwright lit le format %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Ce lien ne contient aucun code de monde.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>&amp;Fiche de mise en place	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Il n’y a aucune image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>Il n’y a pas assez de mémoire pour encoder l’image.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>Le lien de partage est trop long pour un code QR.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,114 @@
             <numerusform>%1 sur %n mondes essayés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Ajuster le plateau</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Texte de réglages</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(tel que hexwright-cli settings et les fichiers de réglages le contiennent ; collez-en un pour régler chaque contrôle)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Lien vers ce monde</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Code de monde</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(ou un lien vers un monde)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Ce lien est bien trop long pour être un lien Hexwright.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Ce lien est abîmé : il contient un échappement % cassé.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Ce lien a été créé par un Hexwright plus récent (format %1) ; cette page lit le format %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>Le code de monde de ce lien est trop long pour être un monde.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>La graine de ce lien de génération doit être un nombre entier de 0 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>Le préréglage de ce lien de génération doit aller de 0 à 7.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>La méthode de ce lien de génération doit aller de 0 à 3.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>Les essais de ce lien de génération doivent être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Ce lien ne contient ni un monde ni une génération.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>Code QR du lien</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>équilibré : oui</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>équilibré : non</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, limite</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1383,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Scannez pour ouvrir ce monde</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1395,6 +1537,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>Imprimer la &amp;fiche de mise en place</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C’est un dossier.</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Questo link è stato creato da un Hexwright più recente (formato %1); questo Hexwright legge il formato %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Questo link non contiene alcun codice mondo.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>Sc&amp;heda di allestimento	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Non c’è nessuna immagine da salvare.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>Non c’è abbastanza memoria per codificare l’immagine.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Non è stato possibile avviare il PDF.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>Il link di condivisione è troppo lungo per un codice QR.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,114 @@
             <numerusform>%1 di %n mondi provati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Adatta il tabellone</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mondo</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Pannelli</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Testo delle impostazioni</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(come lo contengono hexwright-cli settings e i file di impostazioni; incollane uno per impostare ogni controllo)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Link a questo mondo</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Codice mondo</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(o un link a un mondo)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Questo link è troppo lungo per essere un link di Hexwright.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Questo link è danneggiato: contiene un escape % rotto.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Questo link è stato creato da un Hexwright più recente (formato %1); questa pagina legge il formato %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>Il codice mondo in questo link è troppo lungo per essere un mondo.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>Il seme in questo link di generazione deve essere un numero intero da 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>La predefinita in questo link di generazione deve essere da 0 a 7.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>Il metodo in questo link di generazione deve essere da 0 a 3.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>I tentativi in questo link di generazione devono essere un numero intero.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Questo link non contiene né un mondo né una generazione.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>Codice QR del link</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>MANCA</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>rispettato</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>equilibrato: sì</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>equilibrato: no</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, limite</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1383,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Scansiona per aprire questo mondo</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1395,6 +1537,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>Stampa la &amp;scheda di allestimento</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>È una cartella.</translation>
     </message>
 </context>
 <context>

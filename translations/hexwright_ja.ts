@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>このリンクは新しい Hexwright(形式 %1)で作られました。この Hexwright が読める形式は %2 です。</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>このリンクにはワールドコードがありません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>セットアップ表(&amp;U)	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>保存する画像がありません。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>画像をエンコードするメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>PDF を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>共有リンクが長すぎて QR コードにできません。</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1228,114 @@
             <numerusform>%n 個中 %1 個のワールドを試行しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>ボードを合わせる</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>ワールド</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>設定テキスト</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(hexwright-cli settings と設定ファイルが持つ形式。貼り付けるとすべての項目を設定します)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>このワールドへのリンク</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>ワールドコード</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(またはワールドへのリンク)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>このリンクは Hexwright のリンクとしては長すぎます。</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>このリンクは壊れています: 不正な % エスケープを含んでいます。</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>このリンクは新しい Hexwright(形式 %1)で作られました。このページが読める形式は %2 です。</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>このリンクのワールドコードはワールドとしては長すぎます。</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>この生成リンクのシードは 0 から 4294967295 までの整数でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>この生成リンクのプリセットは 0 から 7 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>この生成リンクの方式は 0 から 3 でなければなりません。</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>この生成リンクの試行回数は整数でなければなりません。</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>このリンクにはワールドも生成もありません。</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>リンクの QR コード</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>未達</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>達成</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>バランス: はい</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>バランス: いいえ</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1、上限</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1376,6 +1511,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>スキャンしてこのワールドを開く</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1388,6 +1530,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>セットアップ表を印刷(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>フォルダーです。</translation>
     </message>
 </context>
 <context>

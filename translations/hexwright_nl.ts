@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Deze link is gemaakt door een nieuwere Hexwright (formaat %1); deze Hexwright leest formaat %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Deze link bevat geen wereldcode.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>&amp;Opbouwblad	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Er is geen afbeelding om op te slaan.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>Er is niet genoeg geheugen om de afbeelding te coderen.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>De pdf kon niet worden begonnen.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>De deellink is te lang voor een QR-code.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,114 @@
             <numerusform>%1 van %n werelden geprobeerd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Bord passend maken</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Wereld</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panelen</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Instellingentekst</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(zoals hexwright-cli settings en instellingenbestanden hem bevatten; plak er een om elke knop in te stellen)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Link naar deze wereld</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Wereldcode</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(of een link naar een wereld)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Deze link is veel te lang voor een Hexwright-link.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Deze link is beschadigd: hij bevat een kapotte %-code.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Deze link is gemaakt door een nieuwere Hexwright (formaat %1); deze pagina leest formaat %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>De wereldcode in deze link is te lang voor een wereld.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>De startwaarde in deze bouwlink moet een geheel getal van 0 tot 4294967295 zijn.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>De voorinstelling in deze bouwlink moet 0 tot 7 zijn.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>De methode in deze bouwlink moet 0 tot 3 zijn.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>De pogingen in deze bouwlink moeten een geheel getal zijn.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Deze link bevat geen wereld en geen bouw.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>QR-code van de link</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>GEMIST</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>voldaan</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>in evenwicht: ja</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>in evenwicht: nee</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, grens</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1383,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Scan om deze wereld te openen</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1395,6 +1537,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>Het &amp;opbouwblad afdrukken</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Het is een map.</translation>
     </message>
 </context>
 <context>

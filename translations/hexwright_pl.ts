@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Ten link utworzyła nowsza wersja Hexwright (format %1); ta wersja czyta format %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Ten link nie zawiera kodu świata.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>Plan &amp;rozkładania	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Nie ma obrazu do zapisania.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>Za mało pamięci, by zakodować obraz.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Nie udało się rozpocząć pliku PDF.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>Link do udostępnienia jest za długi na kod QR.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1234,114 @@
             <numerusform>Sprawdzono %1 z %n światów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Dopasuj planszę</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Świat</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panele</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Tekst ustawień</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(tak jak zapisują go hexwright-cli settings i pliki ustawień; wklej go, by ustawić każdą kontrolkę)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Link do tego świata</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Kod świata</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(albo link do świata)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Ten link jest o wiele za długi jak na link Hexwright.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Ten link jest uszkodzony: zawiera błędną sekwencję %.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Ten link utworzyła nowsza wersja Hexwright (format %1); ta strona czyta format %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>Kod świata w tym linku jest za długi jak na świat.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>Ziarno w tym linku budowy musi być liczbą całkowitą od 0 do 4294967295.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>Ustawienie w tym linku budowy musi wynosić od 0 do 7.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>Metoda w tym linku budowy musi wynosić od 0 do 3.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>Liczba prób w tym linku budowy musi być liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Ten link nie zawiera ani świata, ani budowy.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>Kod QR linku</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>NIE SPEŁNIA</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>spełnia</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>zrównoważony: tak</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>zrównoważony: nie</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, granica</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1390,6 +1525,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Zeskanuj, by otworzyć ten świat</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1402,6 +1544,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>Wydrukuj &amp;plan rozkładania</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>To jest folder.</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,14 @@
         <source>; </source>
         <translation>[;  ~]</translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>[Thïš lïñk wâš mâdë bÿ â ñëwër Hëxwrïght (förmât %1); thïš Hëxwrïght rëâdš förmât %2. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>[Thïš lïñk höldš ñö wörld çödë. ~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -630,6 +638,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>[Sët&amp;ûp Shëët ~~]	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>[Thërë ïš ñö pïçtûrë tö šâvë. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>[Thërë ïš ñöt ëñöûgh mëmörÿ tö ëñçödë thë pïçtûrë. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>[Thë PDF çöûld ñöt bë štârtëd. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>[Thë šhârë lïñk ïš töö löñg för â QR çödë. ~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1224,114 @@
         <translation>
             <numerusform>[%1 öf %n wörldš trïëd. ~~~~~]</numerusform><numerusform>[%1 öf %n wörldš trïëd. ~~~~~]</numerusform></translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>[Böârd ~]</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>[Zööm ~]</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>[Zööm öût ~]</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>[Fït thë böârd ~~~]</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>[Zööm ïñ ~]</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>[Wörld ~]</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>[Pâñëlš ~]</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>[Sëttïñgš tëxt ~~~]</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>[(âš hëxwrïght-çlï šëttïñgš âñd šëttïñgš fïlëš höld ït; pâštë öñë tö šët ëvërÿ çöñtröl) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>[Lïñk tö thïš wörld ~~~~~]</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>[Wörld çödë ~~]</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>[(ör â lïñk tö â wörld) ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>[Thïš lïñk ïš fâr töö löñg tö bë â Hëxwrïght lïñk. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>[Thïš lïñk ïš dâmâgëd: ït höldš â brökëñ %-ëšçâpë. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>[Thïš lïñk wâš mâdë bÿ â ñëwër Hëxwrïght (förmât %1); thïš pâgë rëâdš förmât %2. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>[Thë wörld çödë ïñ thïš lïñk ïš töö löñg tö bë â wörld. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>[Thë šëëd ïñ thïš bûïld lïñk mûšt bë â whölë ñûmbër fröm 0 tö 4294967295. ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>[Thë prëšët ïñ thïš bûïld lïñk mûšt bë 0 tö 7. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>[Thë mëthöd ïñ thïš bûïld lïñk mûšt bë 0 tö 3. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>[Thë trïëš ïñ thïš bûïld lïñk mûšt bë â whölë ñûmbër. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>[Thïš lïñk höldš ñëïthër â wörld ñör â bûïld. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>[QR çödë öf thë lïñk ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>[FÂÏL ~]</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>[pâšš ~]</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>[bâlâñçëd: ÿëš ~~~]</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>[bâlâñçëd: ñö ~~~]</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>[%1, böûñd ~]</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1368,6 +1503,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>[Sçâñ tö öpëñ thïš wörld ~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1380,6 +1522,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>[Prïñt thë &amp;šëtûp šhëët ~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>[Ït ïš â földër. ~~~~]</translation>
     </message>
 </context>
 <context>

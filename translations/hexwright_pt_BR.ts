@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>Este link foi feito por um Hexwright mais novo (formato %1); este Hexwright lê o formato %2.</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>Este link não contém nenhum código de mundo.</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>&amp;Folha de montagem	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Não há nenhuma imagem para salvar.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>Não há memória suficiente para codificar a imagem.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Não foi possível começar o PDF.</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>O link de compartilhamento é longo demais para um código QR.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,114 @@
             <numerusform>%1 de %n mundos tentados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Diminuir</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>Ajustar o tabuleiro</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Painéis</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>Texto de configurações</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(como hexwright-cli settings e os arquivos de configurações o guardam; cole um para ajustar cada controle)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>Link para este mundo</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>Código de mundo</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(ou um link para um mundo)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>Este link é longo demais para ser um link do Hexwright.</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>Este link está danificado: contém um escape % quebrado.</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>Este link foi feito por um Hexwright mais novo (formato %1); esta página lê o formato %2.</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>O código de mundo deste link é longo demais para ser um mundo.</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>A semente deste link de geração deve ser um número inteiro de 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>A predefinição deste link de geração deve ser de 0 a 7.</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>O método deste link de geração deve ser de 0 a 3.</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>As tentativas deste link de geração devem ser um número inteiro.</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>Este link não contém nem um mundo nem uma geração.</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>Código QR do link</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALHA</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>cumpre</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>equilibrado: sim</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>equilibrado: não</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1, limite</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1383,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>Escaneie para abrir este mundo</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1395,6 +1537,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>Imprimir a &amp;folha de montagem</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>É uma pasta.</translation>
     </message>
 </context>
 <context>

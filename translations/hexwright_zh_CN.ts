@@ -413,6 +413,14 @@
         <source>; </source>
         <translation>；</translation>
     </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.</source>
+        <translation>此链接由较新的 Hexwright(格式 %1)生成;此 Hexwright 读取格式 %2。</translation>
+    </message>
+    <message>
+        <source>This link holds no world code.</source>
+        <translation>此链接不含世界代码。</translation>
+    </message>
 </context>
 <context>
     <name>DialogTemplates</name>
@@ -631,6 +639,25 @@
     <message>
         <source>Set&amp;up Sheet	Ctrl+U</source>
         <translation>摆放表(&amp;U)	Ctrl+U</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>没有可保存的图片。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to encode the picture.</source>
+        <translation>内存不足,无法编码图片。</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>无法开始 PDF。</translation>
+    </message>
+    <message>
+        <source>The share link is too long for a QR code.</source>
+        <translation>分享链接太长,无法生成二维码。</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1228,114 @@
             <numerusform>已尝试 %1 / %n 个世界。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>版图</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Fit the board</source>
+        <translation>适应版图</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>世界</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>面板</translation>
+    </message>
+    <message>
+        <source>Settings text</source>
+        <translation>设置文本</translation>
+    </message>
+    <message>
+        <source>(as hexwright-cli settings and settings files hold it; paste one to set every control)</source>
+        <translation>(与 hexwright-cli settings 和设置文件中的格式相同;粘贴一段即可设置所有控件)</translation>
+    </message>
+    <message>
+        <source>Link to this world</source>
+        <translation>指向此世界的链接</translation>
+    </message>
+    <message>
+        <source>World code</source>
+        <translation>世界代码</translation>
+    </message>
+    <message>
+        <source>(or a link to a world)</source>
+        <translation>(或指向世界的链接)</translation>
+    </message>
+    <message>
+        <source>This link is far too long to be a Hexwright link.</source>
+        <translation>此链接太长,不可能是 Hexwright 链接。</translation>
+    </message>
+    <message>
+        <source>This link is damaged: it holds a broken %-escape.</source>
+        <translation>此链接已损坏: 含有无效的 % 转义。</translation>
+    </message>
+    <message>
+        <source>This link was made by a newer Hexwright (format %1); this page reads format %2.</source>
+        <translation>此链接由较新的 Hexwright(格式 %1)生成;此页面读取格式 %2。</translation>
+    </message>
+    <message>
+        <source>The world code in this link is too long to be a world.</source>
+        <translation>此链接中的世界代码太长,不可能是一个世界。</translation>
+    </message>
+    <message>
+        <source>The seed in this build link must be a whole number from 0 to 4294967295.</source>
+        <translation>此生成链接中的种子必须是 0 到 4294967295 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The preset in this build link must be 0 to 7.</source>
+        <translation>此生成链接中的预设必须是 0 到 7。</translation>
+    </message>
+    <message>
+        <source>The method in this build link must be 0 to 3.</source>
+        <translation>此生成链接中的方式必须是 0 到 3。</translation>
+    </message>
+    <message>
+        <source>The tries in this build link must be a whole number.</source>
+        <translation>此生成链接中的尝试次数必须是整数。</translation>
+    </message>
+    <message>
+        <source>This link holds neither a world nor a build.</source>
+        <translation>此链接既不含世界也不含生成。</translation>
+    </message>
+    <message>
+        <source>QR code of the link</source>
+        <translation>链接的二维码</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>未达成</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>达成</translation>
+    </message>
+    <message>
+        <source>balanced: yes</source>
+        <translation>平衡: 是</translation>
+    </message>
+    <message>
+        <source>balanced: no</source>
+        <translation>平衡: 否</translation>
+    </message>
+    <message>
+        <source>%1, bound</source>
+        <translation>%1,界限</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>
@@ -1376,6 +1511,13 @@
     </message>
 </context>
 <context>
+    <name>ShareStrip</name>
+    <message>
+        <source>Scan to open this world</source>
+        <translation>扫描以打开此世界</translation>
+    </message>
+</context>
+<context>
     <name>UserDialogs</name>
     <message>
         <source>Share Link</source>
@@ -1388,6 +1530,13 @@
     <message>
         <source>Print the &amp;setup sheet</source>
         <translation>打印摆放表(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>这是一个文件夹。</translation>
     </message>
 </context>
 <context>

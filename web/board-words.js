@@ -24,11 +24,22 @@ export function announce(element, text) {
   requestAnimationFrame(() => { element.textContent = text; });
 }
 
+// The chosen criteria a world misses, in the core's words for them.
+function missedWords(stats) {
+  return stats.criteria.filter((criterion) => criterion.on && stats.failed.includes(criterion.name))
+    .map((criterion) => criterion.text).join(t('; ', { context: 'CriterionWords' }));
+}
+
 // "World built: balanced." or what the world misses of the criteria chosen.
 export function builtWords(stats) {
-  const chosen = stats.criteria.filter((criterion) => criterion.on);
-  const missed = chosen.filter((criterion) => stats.failed.includes(criterion.name)).map((criterion) => criterion.text);
-  if (!chosen.length) return t('World built.');
-  if (!missed.length) return t('World built: balanced.');
-  return t('World built: not balanced; it misses: %1.', { args: [missed.join('; ')] });
+  if (!stats.criteria.some((criterion) => criterion.on)) return t('World built.');
+  const missed = missedWords(stats);
+  if (!missed) return t('World built: balanced.');
+  return t('World built: not balanced; it misses: %1.', { args: [missed] });
+}
+
+// Why a build was refused: a shortage of the pools in the page's words,
+// with its count's plural form; any other refusal as the core gives it.
+export function refusalWords({ refusal, shortage }) {
+  return shortage ? t(shortage.words, { context: 'PoolShortage', n: shortage.n }) : refusal;
 }

@@ -51,9 +51,12 @@ async function start() {
     setup.draw(state);
   });
   await spoken;
-  core.setWords(contextTexts('CriterionWords'));
+  // The core's own words, and the settings' list texts it names (a board
+  // size in the setup sheet's title).
+  const coreWords = () => ({ ...contextTexts('Settings'), ...contextTexts('CriterionWords') });
+  core.setWords(coreWords());
   onLanguageChange(() => {
-    core.setWords(contextTexts('CriterionWords'));
+    core.setWords(coreWords());
     model.retell();
   });
   view.draw(model.state);

@@ -4,6 +4,7 @@
 // world shown and the message; every operation changes the state and then
 // tells the listeners, which draw it (view.js) and keep it (main.js). The
 // core (core.js) and the builder in its worker do the work.
+import { refusalWords } from './board-words.js';
 import { t } from './i18n.js';
 import { buildFragment, readLink } from './link.js';
 
@@ -221,7 +222,7 @@ export function createModel({ core, builder, base }) {
   function finish(result, order, note, { replace }) {
     state.building = '';
     state.step = null;
-    if (result.refusal) say(result.refusal);
+    if (result.refusal) say(refusalWords(result));
     else {
       state.buildNote = note;
       show(result.code, { replace, settings: order.settings });

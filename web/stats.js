@@ -126,9 +126,9 @@ export function showStatistics(container, stats) {
   for (const criterion of stats.criteria.filter((c) => c.on)) {
     const failed = stats.failed.includes(criterion.name);
     const item = element('li');
-    item.append(element('span', failed ? 'FAIL' : 'pass', { class: failed ? 'fail' : 'pass' }), ` ${criterion.text}`);
+    item.append(element('span', failed ? t('FAIL') : t('pass'), { class: failed ? 'fail' : 'pass' }), ` ${criterion.text}`);
     verdicts.append(item);
   }
   container.append(verdicts);
-  container.append(element('p', `balanced: ${stats.balanced ? 'yes' : 'no'}`, { 'data-figure': 'balanced' }));
+  container.append(element('p', stats.balanced ? t('balanced: yes') : t('balanced: no'), { 'data-figure': 'balanced' }));
 }

@@ -6,7 +6,7 @@ import { announce, builtWords, writeBoardWords } from './board-words.js';
 import { showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
 import { showStatistics } from './stats.js';
-import { t, withLanguage } from './i18n.js';
+import { currentLanguage, t, withLanguage } from './i18n.js';
 
 export const $ = (id) => document.getElementById(id);
 
@@ -44,17 +44,26 @@ function drawCriteriaList(choices) {
     const box = Object.assign(document.createElement('input'), { type: 'checkbox', id: `criterion-${criterion.name}` });
     box.dataset.criterion = criterion.name;
     const label = Object.assign(document.createElement('label'), { htmlFor: box.id });
-    label.textContent = criterion.bound === undefined ? criterion.text : criterion.text.replace(/\s*\d+$/, '');
+    label.dataset.criterion = criterion.label;
     row.append(box, label);
     if (criterion.bound !== undefined) {
       const bound = Object.assign(document.createElement('input'), {
         type: 'number', id: `bound-${criterion.name}`, min: criterion.lowest, max: criterion.highest,
       });
       bound.dataset.criterion = criterion.name;
-      bound.setAttribute('aria-label', `${label.textContent}, bound`);
       row.append(bound);
     }
     list.append(row);
+  }
+  labelCriteria();
+}
+
+// The criteria's labels in the page's language, as the window's Balanced
+// Builds dialog names them.
+function labelCriteria() {
+  for (const label of $('criteria-list').querySelectorAll('label[data-criterion]')) {
+    label.textContent = t(label.dataset.criterion, { context: 'CriterionWords' });
+    label.nextElementSibling?.setAttribute('aria-label', t('%1, bound', { args: [label.textContent] }));
   }
 }
 
@@ -86,6 +95,10 @@ export function createView(model) {
   fillChoices(model.state.choices);
 
   function drawControls(state) {
+    if (drawn.language !== currentLanguage()) {
+      labelCriteria();
+      drawn.language = currentLanguage();
+    }
     if (drawn.controls !== state.controls) {
       showConfiguration(state.controls);
       put($('settings-text'), 'value', state.controls.settings);
@@ -216,10 +229,12 @@ export function createView(model) {
     }
     if (!state.shown) return Promise.resolve();
     drawWorld(state.shown);
-    if (drawn.words !== state.shown.code) {
+    const words = `${state.shown.code} ${currentLanguage()}`;
+    if (drawn.words !== words) {
       writeBoardWords($('board-words'), model.setupSheet());
-      announce($('announce'), builtWords(state.shown.stats));
-      drawn.words = state.shown.code;
+      if (drawn.told !== state.shown.code) announce($('announce'), builtWords(state.shown.stats));
+      drawn.words = words;
+      drawn.told = state.shown.code;
     }
     if (drawn.stats !== state.shown.stats) {
       showStatistics($('stats'), state.shown.stats);

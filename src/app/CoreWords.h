@@ -10,7 +10,8 @@
 namespace hexwright {
 
 // The core's words in the window's language: each English pattern goes
-// through the window's translations under the context "CriterionWords".
+// through the window's translations under the context "CriterionWords", a
+// list text of the settings (a board size) under "Settings".
 const WordLookup& WindowWords();
 
 // Why a build is refused, in the window's language: a shortage of the pools

@@ -8,6 +8,7 @@
 #include "app/BoardView.h"
 #include "app/CommandLine.h"
 #include "app/ConfigTabCtrl.h"
+#include "app/CoreWords.h"
 #include "app/FileTypeRegistration.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
@@ -149,7 +150,8 @@ void CMainDlg::OnLoadCode() {
 bool CMainDlg::LoadWorldCodeText(const std::string& text, const QString& name) {
     const GivenWorldCode given = TakeWorldCode(text);
     if (!given.HasWorld()) {
-        dialogs_.ShowWarning(this, QString::fromStdString(GivenWorldCodeProblem(given)));
+        dialogs_.ShowWarning(this,
+                             QString::fromStdString(GivenWorldCodeProblem(given, WindowWords())));
         return false;
     }
     worldCodeComplete_ = DecodeWorldCode(given.code, world_.mainBoard).IsComplete();

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <functional>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "balance/BalanceCriteria.h"
 #include "balance/WorldStatistics.h"
 #include "board/HexGrid.h"
+#include "board/TextMarks.h"
 #include "board/WorldBoard.h"
 
 namespace hexwright {
 
 // What the players read about criteria, corners and harbours, written once
-// for the window, the command-line tool and the page. The words are English
-// patterns with %1, %2 for the figures; a front end in another language
-// passes a lookup that gives its own pattern for each English one (the
-// placeholders stay). Without a lookup the English is used.
-using WordLookup = std::function<std::string(const char* english)>;
-
-// The words of an English pattern in the front end's language.
-std::string Say(const WordLookup& lookup, const char* english);
-// The pattern with %1, %2 ... replaced by the figures in order.
-std::string Fill(std::string pattern, std::initializer_list<std::string_view> figures);
+// for the window, the command-line tool and the page, in the words of a
+// lookup (board/TextMarks.h); without a lookup the English is used.
 
 // The criterion as the Balanced Builds dialog names it, without its bound:
 // "Pip spread at most", "6 and 8 never neighbours".

@@ -1,6 +1,7 @@
 #include "render/ImageExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -74,12 +75,13 @@ QStringList MissingImageWriters() {
 
 ImageSaveResult SaveImage(const QImage& image, const FilePath& path, ImageFormat format) {
     if (image.isNull())
-        return Failure(QStringLiteral("There is no picture to save."));
+        return Failure(QCoreApplication::translate("ImageExport", "There is no picture to save."));
     // A board's picture is encoded on all cores; its pixels are the same.
     if (format == ImageFormat::Png && EncodableInBands(image)) {
         const QByteArray png = EncodePngInBands(image);
         if (png.isEmpty())
-            return Failure(QStringLiteral("There is not enough memory to encode the picture."));
+            return Failure(QCoreApplication::translate(
+                "ImageExport", "There is not enough memory to encode the picture."));
         return Saved(WriteWholeFile(path, png));
     }
     // Encoded whole in memory first, so the file is written all at once.
@@ -101,7 +103,7 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
                              const SetupSheetText* setupSheet) {
     const QImage picture = RenderWorldImage(board, sheets, marks);
     if (picture.isNull())
-        return Failure(QStringLiteral("There is no picture to save."));
+        return Failure(QCoreApplication::translate("ImageExport", "There is no picture to save."));
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     {
@@ -116,20 +118,23 @@ ImageSaveResult SaveWorldPdf(const CWorldBoard& board, const SpriteSheets& sheet
                                       QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&pdf);
         if (!painter.isActive())
-            return Failure(QStringLiteral("The PDF could not be started."));
+            return Failure(
+                QCoreApplication::translate("ImageExport", "The PDF could not be started."));
         painter.drawImage(QRect(QPoint(0, 0), picture.size()), picture);
         if (strip > 0.0) {
             painter.scale(sheets.scale, sheets.scale);
             if (!DrawShareStrip(painter, QRectF(0.0, canvas.height(), canvas.width(), strip),
                                 shareLink))
-                return Failure(QStringLiteral("The share link is too long for a QR code."));
+                return Failure(QCoreApplication::translate(
+                    "ImageExport", "The share link is too long for a QR code."));
         }
         if (setupSheet != nullptr) {
             // The sheet goes on a paper page, whatever the picture's size.
             pdf.setPageLayout(
                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
             if (!pdf.newPage())
-                return Failure(QStringLiteral("The PDF could not be started."));
+                return Failure(
+                    QCoreApplication::translate("ImageExport", "The PDF could not be started."));
             painter.resetTransform();
             DrawSetupSheet(painter, SetupSheetArea(pdf.resolution()), *setupSheet, shareLink);
         }

@@ -1,6 +1,7 @@
 #include "render/ShareStrip.h"
 
 #include <qrencode.h>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainterPath>
 #include <QTextOption>
@@ -65,7 +66,8 @@ bool DrawShareStrip(QPainter& painter, const QRectF& strip, const QString& link)
         title.setBold(true);
         painter.setFont(title);
         painter.setPen(Qt::black);
-        const QString heading = QStringLiteral("Scan to open this world");
+        const QString heading =
+            QCoreApplication::translate("ShareStrip", "Scan to open this world");
         painter.drawText(words, Qt::AlignLeft | Qt::AlignTop, heading);
         QFont small(QStringLiteral("DejaVu Sans"));
         small.setPixelSize(qMax(1, qRound(side * 0.07)));

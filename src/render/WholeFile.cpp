@@ -1,5 +1,6 @@
 #include "render/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
@@ -51,7 +52,7 @@ FileWriteResult WriteToStandardOutput(const QByteArray& content) {
 FileWriteResult WriteReplacing(const FilePath& path, const QByteArray& content) {
     const QString name = QString::fromStdWString(path.native());
     if (QFileInfo(name).isDir())
-        return CannotOpen(QStringLiteral("It is a folder."));
+        return CannotOpen(QCoreApplication::translate("WholeFile", "It is a folder."));
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return CannotOpen(file.errorString());
@@ -185,7 +186,7 @@ FileWriteResult WriteWholeFile(const FilePath& path, const QByteArray& content) 
     } else if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode)) {
         return WriteToDevice(path.native(), content);
     } else if (S_ISDIR(status.st_mode)) {
-        return CannotOpen(QStringLiteral("It is a folder."));
+        return CannotOpen(QCoreApplication::translate("WholeFile", "It is a folder."));
     } else if (!S_ISREG(status.st_mode)) {
         return CannotOpen(QStringLiteral(
             "It is a special file that is neither a character device nor a pipe; it is "

@@ -136,6 +136,18 @@ const WordLookup& PageLookup() {
     return lookup;
 }
 
+// A refused build as the page shows it: {"refusal"}, and when the pools
+// lack pieces, "shortage": {"words", "n"}, for the page to say in its
+// language with the count's plural form.
+std::string RefusalJson(const std::string& refusal, const std::optional<PoolShortage>& shortage) {
+    std::string json = "{\"refusal\":" + JsonString(refusal);
+    if (shortage) {
+        json += ",\"shortage\":{\"words\":" + JsonString(shortage->words) +
+                ",\"n\":" + std::to_string(shortage->count) + "}";
+    }
+    return json + "}";
+}
+
 }  // namespace
 }  // namespace hexwright
 
@@ -264,10 +276,10 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
         WorldState world;
         CRandomGenerator interfaceRandom(seed);
         CSilentBuildSteps steps;
-        const std::string refusal =
-            BuildWorldNow(ReadBuildSettings(model), world, interfaceRandom, steps);
-        if (!refusal.empty())
-            return Answer("{\"refusal\":" + JsonString(refusal) + "}");
+        const BuildPlan read = ReadBuild(ReadBuildSettings(model));
+        if (read.IsRefused())
+            return Answer(RefusalJson(read.refusal, read.shortage));
+        BuildWorldNow(read, world, interfaceRandom, steps);
         return Answer("{\"code\":" + JsonString(EncodeWorldCode(world.mainBoard)) + "}");
     }
     const CriteriaRead read = ReadCriteriaText(criteriaText);
@@ -291,7 +303,7 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
         },
         [&best](const BalancedWorld& world) { best = "{" + FoundWorldMembers(world) + "}"; });
     if (!result.world)
-        return Answer("{\"refusal\":" + JsonString(result.refusal) + "}");
+        return Answer(RefusalJson(result.refusal, result.shortage));
     std::string json = "{" + FoundWorldMembers(*result.world) +
                        ",\"tried\":" + std::to_string(result.world->candidatesTried);
     if (!result.world->Passes()) {
@@ -320,7 +332,7 @@ const char* hw_stats(const char* code, const char* criteriaText) {
                   StatisticsJsonMembers(statistics, criteria) + ",\"words\":" +
                   StatisticsWordsJson(board, statistics, criteria,
                                       FailedCriteria(statistics, criteria), PageLookup()) +
-                  ",\"criteria\":" + CriteriaJson(criteria) +
+                  ",\"criteria\":" + CriteriaJson(criteria, PageLookup()) +
                   ",\"exact\":" + (again == code ? "true" : "false") + "}");
 }
 
@@ -372,7 +384,8 @@ const char* hw_open_world(const char* text) {
         return Answer(*refused);
     const GivenWorldCode given = TakeWorldCode(text);
     if (!given.HasWorld())
-        return Answer("{\"problem\":" + JsonString(GivenWorldCodeProblem(given)) + "}");
+        return Answer("{\"problem\":" + JsonString(GivenWorldCodeProblem(given, PageLookup())) +
+                      "}");
     CWorldBoard board;
     const bool complete = DecodeWorldCode(given.code, board).IsComplete();
     return Answer("{\"code\":" + JsonString(EncodeWorldCode(board)) +
@@ -435,7 +448,7 @@ const char* hw_build_steps(const char* settingsText, uint32_t seed) {
     const WatchedBuild watched =
         WatchBuildNow(ReadBuild(ReadBuildSettings(ModelOf(settingsText))), interfaceRandom);
     if (!watched.refusal.empty())
-        return Answer("{\"refusal\":" + JsonString(watched.refusal) + "}");
+        return Answer(RefusalJson(watched.refusal, watched.shortage));
     std::string json = "{\"steps\":[";
     for (const WatchedStep& step : watched.steps) {
         json += (json.back() == '[' ? "[" : ",[") + JsonString(EncodeWorldCode(step.board)) + "," +

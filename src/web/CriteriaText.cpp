@@ -4,19 +4,19 @@
 #include <limits>
 #include <optional>
 
-#include "balance/CriterionWords.h"
 #include "balance/JsonText.h"
 
 namespace hexwright {
 
-std::string CriteriaJson(const BalanceCriteria& criteria) {
+std::string CriteriaJson(const BalanceCriteria& criteria, const WordLookup& lookup) {
     std::string json = "[";
     for (int i = 0; i < kCriterionCount; ++i) {
         const auto criterion = static_cast<Criterion>(i);
         json += (i == 0 ? "{" : ",{");
         json += "\"name\":" + JsonString(CriterionName(criterion)) +
                 ",\"on\":" + (criteria.IsOn(criterion) ? "true" : "false") +
-                ",\"text\":" + JsonString(DescribeCriterion(criterion, criteria));
+                ",\"text\":" + JsonString(DescribeCriterion(criterion, criteria, lookup)) +
+                ",\"label\":" + JsonString(CriterionLabel(criterion));
         if (const std::optional<CriterionBound> bound = BoundOf(criterion)) {
             json += ",\"bound\":" + std::to_string(criteria.*bound->value) +
                     ",\"lowest\":" + std::to_string(bound->range.lowest) +

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "balance/CriteriaGrammar.h"
+#include "balance/CriterionWords.h"
 
 namespace hexwright {
 
-// Every criterion of `criteria`: its name, whether it is chosen, its words, and
-// the bound and range of those that have one, as a JSON array.
-std::string CriteriaJson(const BalanceCriteria& criteria);
+// Every criterion of `criteria`: its name, whether it is chosen, its words
+// (in the lookup's language), its label as the English the page translates,
+// and the bound and range of those that have one, as a JSON array.
+std::string CriteriaJson(const BalanceCriteria& criteria, const WordLookup& lookup = {});
 
 // The choice as the page shows it, as JSON members: "text", the choice as
 // changes to the defaults (what builds, statistics and links take), then

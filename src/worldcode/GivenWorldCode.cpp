@@ -114,16 +114,19 @@ GivenWorldCode TakeWorldCode(std::string_view text) {
     return given;
 }
 
-std::string GivenWorldCodeProblem(const GivenWorldCode& given) {
+std::string GivenWorldCodeProblem(const GivenWorldCode& given, const WordLookup& lookup) {
     switch (given.origin) {
         case WorldCodeOrigin::Code:
         case WorldCodeOrigin::Link:
             return {};
         case WorldCodeOrigin::NewerLink:
-            return "This link was made by a newer Hexwright (format " + given.linkVersion +
-                   "); this Hexwright reads format " + std::to_string(kShareLinkVersion) + ".";
+            return Fill(
+                Say(lookup, HEXWRIGHT_TEXT("CriterionWords",
+                                           "This link was made by a newer Hexwright (format "
+                                           "%1); this Hexwright reads format %2.")),
+                {given.linkVersion, std::to_string(kShareLinkVersion)});
         case WorldCodeOrigin::LinkWithoutWorld:
-            return "This link holds no world code.";
+            return Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "This link holds no world code."));
     }
     return {};
 }

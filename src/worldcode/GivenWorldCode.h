@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/TextMarks.h"
+
 namespace hexwright {
 
 // What a text a user gave as a world turned out to be.
@@ -32,7 +34,8 @@ struct GivenWorldCode {
 // not, in a chat message's line breaks and full stops) or a code.
 GivenWorldCode TakeWorldCode(std::string_view text);
 
-// Why a given text opens no world, for the user; empty when it opens one.
-std::string GivenWorldCodeProblem(const GivenWorldCode& given);
+// Why a given text opens no world, for the user, in the lookup's words;
+// empty when it opens one.
+std::string GivenWorldCodeProblem(const GivenWorldCode& given, const WordLookup& lookup = {});
 
 }  // namespace hexwright

@@ -13,6 +13,8 @@
 #include "app/Profile.h"
 #include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
+#include "render/ImageExport.h"
+#include "worldcode/GivenWorldCode.h"
 
 namespace hexwright {
 namespace {
@@ -73,6 +75,22 @@ TEST(CoreWordsTest, APoolShortageIsSaidInTheWindowsLanguageWithItsCount) {
     // Any other refusal is shown as the core gives it.
     EXPECT_EQ(RefusalWords("The settings file is damaged.", std::nullopt),
               QStringLiteral("The settings file is damaged."));
+}
+
+// What the core and the pictures' code tell the window's user comes in its
+// language too; the command-line tool, with no catalogue, keeps the English.
+TEST(CoreWordsTest, LinkProblemsAndPictureFailuresAreSaidInTheWindowsLanguage) {
+    ApplyLanguage(QStringLiteral("de"));
+    EXPECT_EQ(GivenWorldCodeProblem(TakeWorldCode("#w=AB&v=3"), WindowWords()),
+              "Dieser Link stammt von einem neueren Hexwright (Format 3); dieses Hexwright liest "
+              "Format 1.");
+    EXPECT_EQ(SaveImage(QImage(), FilePath{}, ImageFormat::Png).error,
+              QStringLiteral("Es gibt kein Bild zum Speichern."));
+    // The setup sheet's title names the board's size as the lists do.
+    EXPECT_EQ(WindowWords()("39 Hexes (Rectangle)"), "39 Felder (Rechteck)");
+    ApplyLanguage(QStringLiteral("en"));
+    EXPECT_EQ(SaveImage(QImage(), FilePath{}, ImageFormat::Png).error,
+              QStringLiteral("There is no picture to save."));
 }
 
 class LanguageTest : public MainDlgTest {

@@ -60,6 +60,9 @@ describe('builds', () => {
     try { cli('build', '--settings', empty, '--seed', '3'); } catch (error) { message = error.stderr.trim().split('\n').at(-1); }
     assert.match(page.refusal, /land pool is too small/);
     assert.equal(page.refusal, message);
+    // The shortage, for the page to say in its language.
+    assert.match(page.shortage.words, /^The land pool is too small by %n tile\(s\)\./);
+    assert.ok(page.refusal.includes(`by ${page.shortage.n} tile`));
   });
 
   test('criteria texts the CLI would refuse are refused', () => {

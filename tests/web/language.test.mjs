@@ -76,3 +76,35 @@ test('the statistics name corners and harbours in the page\'s language, again af
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });
+
+test('the board in words, the criteria, the verdicts, refusals and link problems speak the page\'s language', async () => {
+  const german = catalogue('de');
+  const refusing = encodeURIComponent('1,0,1,0,0,0,0,0,0,0,0,0,0');
+  let page = await openPage(browser, `${base}#v=1&b=3&s=${refusing}`, { locale: 'de-DE' });
+  const message = () => page.$eval('#message', (element) => element.textContent);
+  assert.match(await message(), /^Der Landvorrat ist um \d+ Felder? zu klein\./);
+  await showPanel(page, 'share');
+  await page.fill('#code', '#w=AB&v=3');
+  await page.click('#open-code');
+  assert.ok((await message()).startsWith(german.CriterionWords['This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.']
+    .replace('%1', '3').replace('%2', '1')));
+  const newer = await openPage(browser, `${base}#v=9&b=1`, { locale: 'de-DE' });
+  assert.match(await newer.$eval('#message', (element) => element.textContent),
+    /^Dieser Link stammt von einem neueren Hexwright \(Format 9\); diese Seite liest Format 1\./);
+  await newer.context().close();
+  await page.context().close();
+  page = await openPage(browser, base, { locale: 'de-DE' });
+  await page.waitForFunction(() => document.querySelector('#board-words li'));
+  const boardWords = await page.$eval('#board-words', (element) => element.textContent);
+  assert.match(boardWords, /Reihe 1: /);
+  assert.doesNotMatch(boardWords, /\b(Row|sea|harbour|facing)\b/);
+  const labels = await page.$$eval('#criteria-list label', (all) => all.map((label) => label.textContent));
+  assert.ok(labels.includes(german.CriterionWords['Pip spread at most']), labels.join(' | '));
+  await showPanel(page, 'setup');
+  assert.match(await page.$eval('#setup-sheet h3', (heading) => heading.textContent), /^Aufbau: \d+ Felder \(/);
+  await showPanel(page, 'statistics');
+  const verdicts = await page.$$eval('#stats .verdicts li span', (all) => all.map((span) => span.textContent));
+  assert.ok(verdicts.length > 0 && verdicts.every((text) => text === german.Page.FAIL || text === german.Page.pass), verdicts.join(' '));
+  assert.deepEqual(page.problems, []);
+  await page.context().close();
+});

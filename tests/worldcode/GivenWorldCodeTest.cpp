@@ -71,6 +71,13 @@ TEST(GivenWorldCodeTest, OnlyLinksThatOpenNoWorldHaveAProblem) {
               "This link was made by a newer Hexwright (format 3); this Hexwright reads "
               "format 1.");
     EXPECT_EQ(GivenWorldCodeProblem(TakeWorldCode("#v=1&b=12")), "This link holds no world code.");
+    // In a front end's words, with the figures in its pattern.
+    const WordLookup words = [](const char* english) {
+        return std::string(english) == "This link holds no world code." ? std::string("Keine Welt.")
+                                                                        : "<%2 %1>";
+    };
+    EXPECT_EQ(GivenWorldCodeProblem(TakeWorldCode("#w=AB&v=3"), words), "<1 3>");
+    EXPECT_EQ(GivenWorldCodeProblem(TakeWorldCode("#v=1&b=12"), words), "Keine Welt.");
     EXPECT_TRUE(TakeWorldCode("#w=AB&v=1").HasWorld());
     EXPECT_FALSE(TakeWorldCode("#w=AB&v=3").HasWorld());
 }
