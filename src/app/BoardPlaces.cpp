@@ -1,6 +1,7 @@
 #include "app/BoardPlaces.h"
 
 #include <QCoreApplication>
+#include <QPolygonF>
 
 #include "app/CoreWords.h"
 #include "render/SceneQt.h"
@@ -67,18 +68,11 @@ std::vector<QPainterPath> RingsRound(const std::vector<QRectF>& areas) {
 }
 
 QPainterPath HexOutline(const CWorldBoard& board, HexPosition hex) {
-    // A tile's hex stands on a corner: its sides are straight from a quarter
-    // to three quarters of its height.
-    const QRectF tile = HexArea(board, hex);
-    const double middle = tile.center().x();
-    const double quarter = tile.height() / 4;
+    QPolygonF corners;
+    for (const ScenePointF corner : HexCorners(board, hex.x, hex.y))
+        corners << QPointF(corner.x, corner.y);
     QPainterPath outline;
-    outline.moveTo(middle, tile.top());
-    outline.lineTo(tile.right(), tile.top() + quarter);
-    outline.lineTo(tile.right(), tile.bottom() - quarter);
-    outline.lineTo(middle, tile.bottom());
-    outline.lineTo(tile.left(), tile.bottom() - quarter);
-    outline.lineTo(tile.left(), tile.top() + quarter);
+    outline.addPolygon(corners);
     outline.closeSubpath();
     return outline;
 }

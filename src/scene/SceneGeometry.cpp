@@ -19,6 +19,20 @@ ScenePoint HexBoxPoint(const CWorldBoard& board, int x, int y) {
     return BoardOrigin(board) + ScenePoint{kHexStepX * x, kHexStepY * y};
 }
 
+std::array<ScenePointF, 6> HexCorners(const CWorldBoard& board, int x, int y) {
+    const ScenePoint box = HexBoxPoint(board, x, y);
+    const double left = box.x;
+    const double middle = box.x + kTileSize.width / 2.0;
+    const double right = box.x + kTileSize.width;
+    const double quarter = kTileSize.height / 4.0;
+    return {{{middle, static_cast<double>(box.y)},
+             {right, box.y + quarter},
+             {right, box.y + kTileSize.height - quarter},
+             {middle, static_cast<double>(box.y + kTileSize.height)},
+             {left, box.y + kTileSize.height - quarter},
+             {left, box.y + quarter}}};
+}
+
 ScenePoint ChipPoint(const CWorldBoard& board, int x, int y) {
     return HexBoxPoint(board, x, y) + kChipOffset;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "board/WorldBoard.h"
 
 namespace hexwright {
@@ -29,6 +31,12 @@ struct SceneRect {
     int width = 0;
     int height = 0;
     friend bool operator==(const SceneRect&, const SceneRect&) = default;
+};
+
+struct ScenePointF {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const ScenePointF&, const ScenePointF&) = default;
 };
 
 struct SceneRectF {
@@ -69,6 +77,10 @@ ScenePoint BoardOrigin(const CWorldBoard& board);
 
 ScenePoint HexBoxPoint(const CWorldBoard& board, int x, int y);
 ScenePoint ChipPoint(const CWorldBoard& board, int x, int y);
+// A hex's own outline: the six corners of its tile, clockwise from the top.
+// A tile's hex stands on a corner; its sides run straight from a quarter to
+// three quarters of its height.
+std::array<ScenePointF, 6> HexCorners(const CWorldBoard& board, int x, int y);
 // Where the port picture of frame position (x, y) goes when it faces
 // direction d (directions outside 0..5 count as NorthEast).
 ScenePoint PortPoint(const CWorldBoard& board, int x, int y, int direction);

@@ -4,10 +4,7 @@
 
 namespace hexwright {
 
-namespace {
-
-// The shortest text that reads back as the same double.
-std::string Number(double value) {
+std::string SceneNumber(double value) {
     char text[32];
     for (int precision = 6; precision <= 17; ++precision) {
         std::snprintf(text, sizeof text, "%.*g", precision, value);
@@ -17,6 +14,8 @@ std::string Number(double value) {
     }
     return text;
 }
+
+namespace {
 
 std::string Colour(SceneColour colour) {
     char text[8];
@@ -50,10 +49,10 @@ void AppendSprite(std::string& out, const SpriteDraw& sprite) {
 }
 
 void AppendMark(std::string& out, const MarkShape& mark) {
-    out += "{\"box\":[" + Number(mark.box.x) + ',' + Number(mark.box.y) + ',' +
-           Number(mark.box.width) + ',' + Number(mark.box.height) + "]";
+    out += "{\"box\":[" + SceneNumber(mark.box.x) + ',' + SceneNumber(mark.box.y) + ',' +
+           SceneNumber(mark.box.width) + ',' + SceneNumber(mark.box.height) + "]";
     out += ",\"outline\":\"" + Colour(mark.outline) + '"';
-    out += ",\"outlineWidth\":" + Number(mark.outlineWidth);
+    out += ",\"outlineWidth\":" + SceneNumber(mark.outlineWidth);
     out += ",\"fill\":" + (mark.filled ? '"' + Colour(mark.fill) + '"' : std::string("null"));
     out += ",\"label\":" + Quoted(mark.label);
     out += ",\"labelColour\":\"" + Colour(mark.labelColour) + '"';

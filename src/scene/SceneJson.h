@@ -16,4 +16,8 @@ namespace hexwright {
 // All in canvas units, in drawing order.
 std::string BoardSceneJson(const BoardScene& scene);
 
+// A canvas figure in JSON: the shortest text that reads back as the same
+// double.
+std::string SceneNumber(double value);
+
 }  // namespace hexwright

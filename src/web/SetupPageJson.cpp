@@ -4,6 +4,7 @@
 
 #include "balance/JsonText.h"
 #include "scene/SceneGeometry.h"
+#include "scene/SceneJson.h"
 #include "setup/SetupGuide.h"
 #include "setup/SetupWords.h"
 
@@ -48,6 +49,19 @@ std::string GuideStepsJson(const CWorldBoard& board, const SetupLayout& layout, 
             json += separator;
             json += std::to_string(figure);
             separator = ",";
+        }
+        json += "],\"outlines\":[";
+        for (size_t i = 0; i < step.hexes.size(); ++i) {
+            json += i == 0 ? "[" : ",[";
+            separator = "";
+            for (const ScenePointF corner : HexCorners(board, step.hexes[i].x, step.hexes[i].y)) {
+                json += separator;
+                json += SceneNumber(corner.x);
+                json += ",";
+                json += SceneNumber(corner.y);
+                separator = ",";
+            }
+            json += "]";
         }
         json += "]}";
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace hexwright {
 namespace {
 
@@ -45,6 +47,25 @@ TEST(SceneGeometryTest, ChipsAndPortsArePlacedWithinTheHexBox) {
         EXPECT_EQ(PortPoint(board, -1, -1, d), (ScenePoint{45 - 37, 42 - 64} + offsets[d])) << d;
     EXPECT_EQ(PortPoint(board, 0, 0, 9), PortPoint(board, 0, 0, HexDirection::NorthEast));
     EXPECT_EQ(PortPoint(board, 0, 0, -1), PortPoint(board, 0, 0, HexDirection::NorthEast));
+}
+
+// Neighbouring hexes' outlines meet: a tile reaches one canvas unit past its
+// step, so each shared side lies within that unit of its neighbour's.
+TEST(SceneGeometryTest, NeighbouringHexOutlinesMeet) {
+    const CWorldBoard board = SizedBoard(0);
+    const auto near = [](ScenePointF a, ScenePointF b) {
+        return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+    };
+    const std::array<ScenePointF, 6> hex = HexCorners(board, 3, 1);
+    EXPECT_EQ(hex[0], (ScenePointF{45 + 111 + 37.5, 42 + 64}));
+    EXPECT_EQ(hex[3], (ScenePointF{45 + 111 + 37.5, 42 + 64 + 86}));
+    // East (two doubled columns on), south-east and south-west.
+    const std::array<ScenePointF, 6> east = HexCorners(board, 5, 1);
+    EXPECT_TRUE(near(hex[1], east[5]) && near(hex[2], east[4]));
+    const std::array<ScenePointF, 6> southEast = HexCorners(board, 4, 2);
+    EXPECT_TRUE(near(hex[2], southEast[0]) && near(hex[3], southEast[5]));
+    const std::array<ScenePointF, 6> southWest = HexCorners(board, 2, 2);
+    EXPECT_TRUE(near(hex[3], southWest[1]) && near(hex[4], southWest[0]));
 }
 
 }  // namespace

@@ -208,10 +208,18 @@ describe('setup sheet', () => {
     assert.deepEqual(steps.map((step) => step.row), [...hexes, ...Array(harbours).fill(-1)]);
     assert.deepEqual(rowSteps.map((step) => step.row), [...laid.rows.map((row) => row.row), ...Array(harbours).fill(-1)]);
     assert.equal(new Set(steps.map((step) => step.area.join())).size, steps.length);
-    // Every lit area lies on the picture, a harbour's piece at its edge perhaps in part.
-    for (const { area: [x, y, width, height] } of [...steps, ...rowSteps]) {
+    // Every lit area lies on the picture, a harbour's piece at its edge perhaps in part;
+    // each hex lit has its outline, six corners within the area.
+    for (const { area: [x, y, width, height], outlines, row } of [...steps, ...rowSteps]) {
       assert.ok(width > 0 && height > 0 && x < canvas[0] && y < canvas[1] && x + width > 0 && y + height > 0);
+      if (row < 0) assert.deepEqual(outlines, []);
+      for (const corners of outlines) {
+        assert.equal(corners.length, 12);
+        corners.forEach((value, i) => assert.ok(i % 2 ? value >= y && value <= y + height : value >= x && value <= x + width));
+      }
     }
+    assert.deepEqual(steps.filter((step) => step.row >= 0).map((step) => step.outlines.length), hexes.map(() => 1));
+    assert.deepEqual(rowSteps.filter((step) => step.row >= 0).map((step) => step.outlines.length), laid.rows.map((row) => row.hexes.length));
   });
 
   test('the sheet and the guide speak the language the core\'s words are set to', () => {

@@ -405,7 +405,7 @@ describe('zoom', () => {
 });
 
 describe('offline', () => {
-  test('a loaded page opens and builds worlds without the network', async () => {
+  test('a loaded page opens and builds worlds, and guides their layout, without the network', async () => {
     const page = await openPage(browser, base);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
     const sheets = await page.evaluate(async () => (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).keys()).length);
@@ -415,6 +415,11 @@ describe('offline', () => {
     await page.goto(`${base}#w=${code}&v=1`);
     await page.waitForSelector('body[data-ready="true"]');
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+    // The guide loads when first asked for, from what the first visit kept.
+    await showPanel(page, 'setup');
+    await page.click('#lay-out');
+    await page.waitForSelector('#guide:not([hidden]) #guide-what:not(:empty)');
+    assert.equal(await page.textContent('#guide-where'), 'Row 1, hex 1');
     assert.deepEqual(page.problems, []);
   });
 

@@ -37,10 +37,11 @@ test('the Setup panel shows the CLI\'s sheet and the guide steps through every p
     for (const byRows of [false, true]) {
       await page.setChecked('#guide-rows', byRows);
       await page.click('#lay-out');
+      await page.waitForSelector('#guide:not([hidden])');
       const steps = (byRows ? setup.rows.length : hexes) + harbours;
       const seen = [];
       const read = () => page.evaluate(() => [document.getElementById('guide-what').textContent,
-        document.getElementById('guide-where').textContent, document.querySelector('.guide-light')?.getAttribute('style')]);
+        document.getElementById('guide-where').textContent, document.querySelector('.guide-light .lit')?.getAttribute('d')]);
       seen.push(await read());
       for (let i = 1; i < steps; ++i) {
         // Taps on the guide and the arrow key both step on.
@@ -49,6 +50,9 @@ test('the Setup panel shows the CLI\'s sheet and the guide steps through every p
         seen.push(await read());
       }
       assert.equal(new Set(seen.map(([, where, light]) => `${where}|${light}`)).size, steps);
+      // Each hex by its own outline: one six-cornered shape a hex.
+      const lit = seen.slice(0, steps - harbours).map(([, , light]) => light.match(/M(\S+ ){11}\S+Z/g).length);
+      assert.deepEqual(lit, byRows ? setup.rows.map((row) => row.hexes.length) : Array(hexes).fill(1));
       assert.equal(await page.locator('#guide-next').isDisabled(), true);
       assert.match(seen.at(-1)[0], /harbour/);
       assert.match(seen[0][1], byRows ? /^Row 1$/ : /^Row 1, hex 1$/);
@@ -110,6 +114,7 @@ test('a tap on the board steps the guide on, and the printout carries the sheet 
   const page = await openPage(browser, `${base}#w=${code}&v=1`, { hasTouch: true, isMobile: true });
   await showPanel(page, 'setup');
   await page.click('#lay-out');
+  await page.waitForSelector('#guide:not([hidden])');
   await page.tap('#board-scroll');
   assert.equal(await page.textContent('#guide-where'), 'Row 1, hex 2');
   await page.click('#guide-done');
