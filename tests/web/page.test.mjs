@@ -423,48 +423,64 @@ describe('offline', () => {
     assert.deepEqual(page.problems, []);
   });
 
-  // A desktop at pixel ratio 1 draws its zoom steps from the 2x and 3x sheets.
-  const desktop = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
+  // A desktop at pixel ratio 1 draws its zoom steps from the 2x and 3x
+  // sheets, a phone at pixel ratio 3 from the 3x ones.
+  const screens = [['desktop at pixel ratio 1', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }, [1, 2, 3]],
+    ['phone at pixel ratio 3', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, [1, 3]]];
   const code = cli('build', '--seed', '8');
-  async function loadedOnce() {
-    const page = await openPage(browser, `${base}#w=${code}&v=1`, desktop);
+  async function loadedOnce(options, scales) {
+    const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
-    await page.waitForFunction(async () => {
+    await page.waitForFunction(async (scales) => {
       const kept = (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).keys()).map((request) => request.url);
-      return globalThis.sheetScales.every((scale) => kept.filter((url) => url.includes(`/sheets/${scale}x/`)).length === 7);
-    }, null, { timeout: 30000, polling: 200 });
+      return scales.every((scale) => kept.filter((url) => url.includes(`/sheets/${scale}x/`)).length === 7);
+    }, scales, { timeout: 30000, polling: 200 });
     return page;
   }
+  // Each step waits for the board's next drawing, which names the world on
+  // the canvas again (past the pixel budget the canvas covers the part in
+  // view only, so its size may stay the same).
   async function zoomThroughEverySteps(page, sharp) {
     for (let step = 1; step < 5; ++step) {
-      const width = await page.$eval('#board', (canvas) => canvas.width);
+      const width = await page.$eval('#board', (canvas) => {
+        delete canvas.dataset.code;
+        delete canvas.dataset.sharp;
+        return canvas.parentElement.offsetWidth;
+      });
       await page.click('#zoom-in');
-      await page.waitForFunction((old) => document.querySelector('#board').width > old, width);
+      await page.waitForSelector('#board[data-code]');
+      assert.ok(await page.$eval('.board-extent', (extent) => extent.offsetWidth) > width);
       if (sharp) await page.waitForSelector('#board[data-sharp]');
     }
   }
 
   test('after one load, every zoom step draws sharp without the network', async () => {
-    const page = await loadedOnce();
-    await page.context().setOffline(true);
-    await page.reload();
-    await page.waitForSelector('#board[data-sharp]');
-    await zoomThroughEverySteps(page, true);
-    assert.deepEqual(page.problems, []);
+    for (const [name, options, scales] of screens) {
+      const page = await loadedOnce(options, scales);
+      await page.context().setOffline(true);
+      await page.reload();
+      await page.waitForSelector('#board[data-sharp]');
+      await zoomThroughEverySteps(page, true);
+      assert.deepEqual(page.problems, [], name);
+      await page.context().close();
+    }
   });
 
   test('offline, a scale never kept falls back to the sharpest kept, with no error', async () => {
-    const page = await loadedOnce();
-    await page.evaluate(async () => {
-      const cache = await caches.open(`hexwright-${globalThis.offlineVersion}`);
-      for (const request of await cache.keys()) if (/\/sheets\/[23]x\//.test(request.url)) await cache.delete(request);
-    });
-    await page.context().setOffline(true);
-    await page.reload();
-    await page.waitForSelector('body[data-ready="true"]');
-    await zoomThroughEverySteps(page, false);
-    assert.equal(await page.$eval('#board', (canvas) => canvas.dataset.sharp), undefined);
-    assert.deepEqual(page.problems, []);
+    for (const [name, options, scales] of screens) {
+      const page = await loadedOnce(options, scales);
+      await page.evaluate(async () => {
+        const cache = await caches.open(`hexwright-${globalThis.offlineVersion}`);
+        for (const request of await cache.keys()) if (/\/sheets\/[23]x\//.test(request.url)) await cache.delete(request);
+      });
+      await page.context().setOffline(true);
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      await zoomThroughEverySteps(page, false);
+      assert.equal(await page.$eval('#board', (canvas) => canvas.dataset.sharp), undefined, name);
+      assert.deepEqual(page.problems, [], name);
+      await page.context().close();
+    }
   });
 });
 
