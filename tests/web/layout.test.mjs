@@ -3,6 +3,7 @@
 // with its buttons off it, the text enlarged to 200 %, the focus ring and the
 // size of what a finger taps.
 import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
 import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
@@ -87,16 +88,22 @@ async function everyPanel(page, look) {
   }
 }
 
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const violations = (page) => page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
+  .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+
 // The controls a finger or the keyboard reaches, as shown.
 const controls = 'button, select, input:not([type=hidden]), textarea, summary, [tabindex="0"]';
 
 describe('with the text at 200 %', () => {
-  test('every panel keeps to the screen\'s width, no words spill out of their boxes and no control lies under another', async () => {
+  test('every panel keeps to the screen\'s width, no words spill out of their boxes, no control lies under another and axe finds nothing', async () => {
     for (const [name, options] of screens) {
       const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
       await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
+      await page.addScriptTag({ path: axePath });
       await everyPanel(page, async (panel) => {
         const what = `${name}, ${panel}`;
+        assert.deepEqual(await violations(page), [], what);
         const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
         assert.ok(overflow <= 0, `${what}: ${overflow} px wider than the screen`);
         const spilt = await page.$$eval('#side button, #side label, #side summary, #side legend, #board-strip button', (all) => all
@@ -118,6 +125,10 @@ describe('with the text at 200 %', () => {
           assert.equal(covered, '', what);
         }
       });
+      // A message longer than the board's box scrolls, by touch or keyboard.
+      await page.evaluate(() => { location.hash = `#w=${'!'.repeat(300)}&v=1`; });
+      await page.waitForSelector('#message:not([hidden])');
+      assert.deepEqual(await violations(page), [], `${name}, a message`);
       await page.click('#build');
       await page.click('#zoom-in');
       assert.deepEqual(page.problems, [], name);

@@ -487,11 +487,12 @@ describe('offline', () => {
 describe('every player', () => {
   const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
   const sizes = [['phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+    ['landscape phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
     ['tablet', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
     ['desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]];
   const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
 
-  test('axe finds nothing at phone, tablet and desktop sizes, light and dark, with every panel open', async () => {
+  test('axe finds nothing at phone, tablet and desktop sizes, light and dark, with every panel open and with the guide', async () => {
     for (const [size, options] of sizes) {
       for (const colorScheme of ['light', 'dark']) {
         const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
@@ -499,14 +500,16 @@ describe('every player', () => {
         await showPanel(page, 'statistics');
         await page.setChecked('#marks', true);
         const panels = await page.$$eval('[role=tab]', (tabs) => tabs.map((tab) => tab.dataset.panel));
+        const violations = () => page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
+          .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
         for (const panel of panels) {
           await showPanel(page, panel);
           await page.$$eval('details', (all) => all.forEach((details) => { details.open = true; }));
           if (panel === 'settings') await page.setChecked('#balanced', true);
-          const violations = await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
-            .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
-          assert.deepEqual(violations, [], `${size} ${colorScheme} ${panel}`);
+          assert.deepEqual(await violations(), [], `${size} ${colorScheme} ${panel}`);
         }
+        await page.click('#lay-out');
+        assert.deepEqual(await violations(), [], `${size} ${colorScheme} guide`);
         assert.deepEqual(page.problems, []);
         await page.context().close();
       }
