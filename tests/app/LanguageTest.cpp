@@ -1,11 +1,16 @@
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 
+#include "../render/LongestSetupSheets.h"
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/CoreWords.h"
@@ -14,6 +19,7 @@
 #include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 #include "render/ImageExport.h"
+#include "render/SetupSheetPage.h"
 #include "worldcode/GivenWorldCode.h"
 
 namespace hexwright {
@@ -182,6 +188,29 @@ TEST_F(LanguageTest, TheSideWindowsStayOpenWhereTheyWereAndSpeakTheNewLanguage) 
     EXPECT_TRUE(setup->windowTitle().startsWith(QLatin1Char('[')));
     EXPECT_NE(statistics->VerdictText(), englishVerdict);
     EXPECT_NE(sheet(), englishSheet);
+}
+
+// The printed setup sheet of every board's longest world fits one A4 and one
+// Letter page at 9 points or more in every language the window speaks.
+TEST(SetupSheetLanguageTest, EveryLanguagesLongestSheetsFitOnePrintedPage) {
+    const std::vector<test::SheetWorld> worlds = test::LongestSheetWorlds();
+    for (const Language& language : Languages()) {
+        ApplyLanguage(QString::fromLatin1(language.code));
+        for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+            QBuffer output;
+            output.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&output);
+            pdf.setResolution(300);
+            pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
+            for (const test::SheetWorld& world : worlds) {
+                const SheetPageFit fit = FitSetupSheet(pdf, SetupSheetArea(pdf.resolution()),
+                                                       test::SheetOf(world, WindowWords()), true);
+                EXPECT_TRUE(fit.fits) << language.code << ", size type " << world.board.sizeType
+                                      << ", paper " << paper << ", " << fit.bodyPoints << " pt";
+            }
+        }
+    }
+    ApplyLanguage(QStringLiteral("en"));
 }
 
 }  // namespace
