@@ -2,4 +2,4 @@
 // takes long enough to hold up the frame that shows a new world.
 import { qrSvg } from './qr.js';
 
-onmessage = ({ data: link }) => postMessage({ link, svg: qrSvg(link) });
+onmessage = ({ data: { link, alt } }) => postMessage({ link, svg: qrSvg(link, alt) });

@@ -29,9 +29,9 @@ function qrWorker() {
     for (const { reject } of waiting.values()) reject(new Error('no QR code maker'));
     waiting.clear();
   };
-  return (link) => new Promise((resolve, reject) => {
+  return (link, alt) => new Promise((resolve, reject) => {
     waiting.set(link, { resolve, reject });
-    worker.postMessage(link);
+    worker.postMessage({ link, alt });
   });
 }
 
@@ -182,9 +182,10 @@ export function createView(model) {
 
   let qrMaker = null;
   function makeQr(link) {
-    const here = () => import('./qr.js').then(({ qrSvg }) => qrSvg(link));
+    const alt = t('QR code of the link');
+    const here = () => import('./qr.js').then(({ qrSvg }) => qrSvg(link, alt));
     qrMaker ??= qrWorker();
-    return qrMaker ? qrMaker(link).catch(() => {
+    return qrMaker ? qrMaker(link, alt).catch(() => {
       qrMaker = false;
       return here();
     }) : here();

@@ -186,8 +186,12 @@ QSize CStatisticsDlg::sizeHint() const {
     // the fixed lists and table may need more than the hints add up to.
     const QMargins margins = layout()->contentsMargins();
     QSize content = content_->sizeHint().expandedTo(content_->minimumSizeHint());
-    if (content_->hasHeightForWidth())
-        content.setHeight(std::max(content.height(), content_->heightForWidth(content.width())));
+    // The scroll area judges wrapping texts at the width they would have
+    // beside its scroll bar; with the height they take there, it needs none.
+    if (content_->hasHeightForWidth()) {
+        const int besideBar = content.width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        content.setHeight(std::max(content.height(), content_->heightForWidth(besideBar)));
+    }
     return content + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 

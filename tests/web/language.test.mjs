@@ -100,6 +100,8 @@ test('the board in words, the criteria, the verdicts, refusals and link problems
   assert.doesNotMatch(boardWords, /\b(Row|sea|harbour|facing)\b/);
   const labels = await page.$$eval('#criteria-list label', (all) => all.map((label) => label.textContent));
   assert.ok(labels.includes(german.CriterionWords['Pip spread at most']), labels.join(' | '));
+  await page.waitForFunction(() => document.querySelector('#qr svg'));
+  assert.ok((await page.$eval('#qr', (element) => element.innerHTML)).includes(german.Page['QR code of the link']));
   await showPanel(page, 'setup');
   assert.match(await page.$eval('#setup-sheet h3', (heading) => heading.textContent), /^Aufbau: \d+ Felder \(/);
   await showPanel(page, 'statistics');
