@@ -115,6 +115,32 @@ TEST_F(SetupWindowTest, TheGuideLightsEveryHexAndHarbourOnceForwardAndBack) {
     }
 }
 
+// The sheet first opens beside the main window where the screen has room,
+// on its right rather than its left; else against the screen's right edge,
+// over the main window's controls rather than its board on the left.
+TEST(SetupPlacementTest, TheSheetFirstOpensBesideTheMainWindowOrOverItsControls) {
+    CSetupDlg setup;
+    QWidget window;
+    const QRect available = window.screen()->availableGeometry();
+    setup.resize(available.width() / 3, 300);
+    const int width = setup.frameGeometry().width();
+    const struct {
+        int left;
+        int width;
+        int sheetLeft;
+    } cases[] = {
+        {available.left(), available.width() - width - 10, available.width() - width - 10},
+        {available.right() - 200, 200, available.right() - 200 - width},
+        {available.left() + 5, available.width() - 10, available.right() + 1 - width},
+    };
+    for (const auto& c : cases) {
+        window.setGeometry(c.left, available.top() + 20, c.width, 300);
+        setup.PlaceBeside(window);
+        EXPECT_EQ(setup.frameGeometry().left(), c.sheetLeft) << c.left << " + " << c.width;
+        EXPECT_EQ(setup.frameGeometry().top(), window.frameGeometry().top());
+    }
+}
+
 TEST_F(SetupWindowTest, ANewWorldOrClosingTheWindowEndsTheGuide) {
     Open();
     CSetupDlg* setup = OpenSetup();
