@@ -92,8 +92,12 @@ export async function loadCore(factory, options = {}) {
     // ... or after choosing the size of the world a code holds, where the Sets offer it.
     chooseSizeOf: (code) => json('hw_controls_size_of', ['string'], [code]),
     // Every board a watched build shows, as `hexwright-cli build --steps`:
-    // {steps: [[code, island code or ''], ...]} or {refusal}.
+    // {steps: [[code, island code or '', view mode, greys], ...]} or {refusal}.
     buildSteps: (settings, seed) => json(...stepsCall(settings, seed)),
+    // What the board view shows at a step of a watched build (`step` as
+    // model.js keeps it from buildSteps), as the window's view draws it.
+    viewScene: ({ code, island, mode, greys }) =>
+      json('hw_view_scene', ['string', 'string', 'number', 'string'], [code, island, mode, greys]),
     // What the world's picture is made of, in drawing order (painter.js draws it);
     // the marks number the seats given, or the board's own count for 0.
     scene: (code, marks = false, seats = 0) =>

@@ -61,7 +61,8 @@ export function createModel({ core, builder, base }) {
     // What a stopped search found, until the player shows or leaves it:
     // {tried, best: {code, state, rearranged}, words}, or null.
     offer: null,
-    // The board of a watched build's current step: {code, drawn}.
+    // A watched build's current step, as core.buildSteps gives it: {code,
+    // island, mode, greys}.
     step: null,
     // {code, link, stats, settings}: the world on the board; settings is
     // what it was built with here, '' for a world opened from a code or link.
@@ -157,11 +158,11 @@ export function createModel({ core, builder, base }) {
       requestAnimationFrame(() => setTimeout(resolve));
       setTimeout(resolve, 100);
     });
-    for (const [code, island] of steps) {
+    for (const [code, island, mode, greys] of steps) {
       if (mine !== generation) return false;
       const now = speed();
       if (now >= instant) break;
-      state.step = { code, drawn: island || code };
+      state.step = { code, island, mode, greys };
       changed();
       await pause(stepPause[now] ?? stepPause[2]);
     }
@@ -410,7 +411,7 @@ export function createModel({ core, builder, base }) {
     // The drawing plan of the board on view: a watched build's step, or the
     // world shown with the marks chosen.
     plan() {
-      if (state.step) return core.scene(state.step.drawn, false, 0);
+      if (state.step) return core.viewScene(state.step);
       return state.shown && core.scene(state.shown.code, state.marks, state.choice.seats);
     },
     // The shown world's setup sheet, whose rows and harbours word the board.

@@ -200,6 +200,20 @@ function fadeLayerOf(canvas) {
   return layer.getContext('2d');
 }
 
+// The board drawn small under a faded plan, at full size: one for each
+// canvas, drawn again when the board or the view changes.
+const underLayers = new WeakMap();
+function underLayerOf(canvas, under, k, background) {
+  const key = JSON.stringify([under.canvas, under.sprites, k, background]);
+  let layer = underLayers.get(canvas);
+  if (!layer) underLayers.set(canvas, (layer = { context: document.createElement('canvas').getContext('2d') }));
+  if (layer.key !== key) {
+    Object.assign(layer.context.canvas, { width: Math.ceil(under.canvas[0] * k), height: Math.ceil(under.canvas[1] * k) });
+    layer.key = key;
+  }
+  return layer;
+}
+
 // A sheet's own size says its scale, whatever folder it came from.
 const ratiosOf = (plan, sheets) => sheets.map((image, index) => image && image.naturalWidth / plan.sheets[index].width);
 
@@ -229,10 +243,21 @@ function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
   };
   start(context);
   if (plan.under) {
+    // Drawn whole at full size, and then made small as a whole, as the
+    // window makes it.
     const { canvas: [width, height], to: [toX, toY, toWidth, toHeight] } = plan.under;
-    const [sx, sy] = [toWidth / width, toHeight / height];
-    context.setTransform(k * sx, 0, 0, k * sy, (toX - left) * k, (toY - top) * k);
-    for (const part of parts) if (part.layer === 'under' && within(part)) copy(context, part.sprite, 1);
+    const under = underLayerOf(canvas, plan.under, k, view.background);
+    if (under.drawn !== under.key) {
+      under.context.save();
+      under.context.fillStyle = view.background;
+      under.context.fillRect(0, 0, under.context.canvas.width, under.context.canvas.height);
+      under.context.setTransform(k, 0, 0, k, 0, 0);
+      under.context.imageSmoothingQuality = 'high';
+      for (const part of parts) if (part.layer === 'under') copy(under.context, part.sprite, 1);
+      under.context.restore();
+      under.drawn = under.key;
+    }
+    context.drawImage(under.context.canvas, 0, 0, width * k, height * k, (toX - left) * k, (toY - top) * k, toWidth * k, toHeight * k);
   }
   const faded = plan.opacity !== undefined && plan.opacity < 1;
   const on = faded ? fadeLayerOf(canvas) : context;

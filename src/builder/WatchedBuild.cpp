@@ -1,5 +1,7 @@
 #include "builder/WatchedBuild.h"
 
+#include <algorithm>
+
 namespace hexwright {
 
 namespace {
@@ -10,9 +12,16 @@ public:
         : world_(world), steps_(steps) {}
 
     void ShowBuildStep() override {
-        const bool island = world_.viewMode == BoardViewMode::IslandPreview;
-        steps_.push_back(
-            {world_.mainBoard, island ? std::optional(world_.islandWorkBoard) : std::nullopt});
+        const BoardViewMode mode = world_.viewMode;
+        WatchedStep& step = steps_.emplace_back();
+        step.board = world_.mainBoard;
+        step.mode = mode;
+        if (mode == BoardViewMode::IslandPreview)
+            step.island = world_.islandWorkBoard;
+        if (mode == BoardViewMode::HeightMap || mode == BoardViewMode::LandMask) {
+            for (int y = 0; y < kMaxBoardHeight; ++y)
+                std::copy_n(world_.HeightGrid[y], kMaxBoardWidth, step.heights[y].begin());
+        }
     }
 
 private:
@@ -21,6 +30,17 @@ private:
 };
 
 }  // namespace
+
+WorldState ViewOf(const WatchedStep& step) {
+    WorldState world;
+    world.mainBoard = step.board;
+    if (step.island)
+        world.islandWorkBoard = *step.island;
+    world.viewMode = step.mode;
+    for (int y = 0; y < kMaxBoardHeight; ++y)
+        std::copy(step.heights[y].begin(), step.heights[y].end(), world.HeightGrid[y]);
+    return world;
+}
 
 WatchedBuild WatchBuildNow(const BuildPlan& read, CRandomGenerator& interfaceRandom) {
     WatchedBuild watched;

@@ -97,6 +97,15 @@ std::optional<std::string> LinkBaseOrSay(const CliOptions& options, std::ostream
 
 // The board as an image when the options ask for one; the sets, when known,
 // name the boxes on a setup sheet.
+// The exit code of an image written, saying what went wrong if it was not.
+int ImageWritten(const std::string& error, const CliOptions& options, std::ostream& err) {
+    if (error.empty())
+        return kExitSuccess;
+    err << "Could not save the image " << EscapeControls(*options.imageFile) << ": " << error
+        << "\n";
+    return kExitWriteFailed;
+}
+
 int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err,
                       const std::optional<SetSelection>& sets = {}) {
     if (!options.imageFile)
@@ -119,11 +128,7 @@ int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::
                                                {options.balanceMarks, options.criteria.seats},
                                                link,
                                                sheet ? &*sheet : nullptr});
-    if (error.empty())
-        return kExitSuccess;
-    err << "Could not save the image " << EscapeControls(*options.imageFile) << ": " << error
-        << "\n";
-    return kExitWriteFailed;
+    return ImageWritten(error, options, err);
 }
 
 // Decodes the world the text names, a code or a share link, as tolerantly as
@@ -252,7 +257,25 @@ int RunWatchedBuild(const CliOptions& options, const CSettingsModel& model, std:
     }
     for (const WatchedStep& step : watched.steps)
         out << EncodeWorldCode(step.board) << '\n';
-    return out.flush() ? kExitSuccess : kExitWriteFailed;
+    if (!out.flush())
+        return kExitWriteFailed;
+    if (!options.viewStep)
+        return kExitSuccess;
+    if (*options.viewStep > static_cast<int>(watched.steps.size())) {
+        err << "hexwright-cli: the build has " << watched.steps.size() << " steps\n";
+        return kExitUsage;
+    }
+    const WorldState view = ViewOf(watched.steps[*options.viewStep - 1]);
+    WorldImageRequest request{view.mainBoard,
+                              *options.imageFile,
+                              false,
+                              std::nullopt,
+                              options.imageScale,
+                              {},
+                              {},
+                              nullptr,
+                              &view};
+    return ImageWritten(WriteWorldImage(request), options, err);
 }
 
 int RunBuild(const CliOptions& options, std::ostream& out, std::ostream& err, bool showProgress) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/WorldBoard.h"
+#include "board/WorldState.h"
 #include "scene/BoardScene.h"
 #include "setup/SetupWords.h"
 
@@ -23,6 +24,9 @@ struct WorldImageRequest {
     MarkOptions marks;
     std::string shareLink;
     const SetupSheetText* setupSheet = nullptr;
+    // Where given, the image is the board view of this world instead, as the
+    // window shows it in its view mode (a picture, never a PDF).
+    const WorldState* view = nullptr;
 };
 
 // Writes the image. Returns an error text for the user, empty on success.

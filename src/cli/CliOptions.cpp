@@ -45,6 +45,7 @@ constexpr OptionSpec kOptions[] = {
     {"--tries", true, kBuild},
     {"--each-seed", false, kBuild},
     {"--steps", false, kBuild},
+    {"--view-step", true, kBuild},
     {"--stats", false, kBuild},
     {"--json", false, kBuild | kStats | kSurvey | kSetup},
     {"--balance-marks", false, kBuild | kRender},
@@ -199,11 +200,14 @@ private:
                 return Fail("--image needs a world to draw, and --count 0 builds none");
             if (criterionGiven_ && !options_.balanced && !options_.stats && !options_.json)
                 return Fail("criteria need --balanced, --stats or --json");
-            if (options_.steps && (options_.count || options_.eachSeed || options_.balanced ||
-                                   options_.stats || options_.json || options_.imageFile))
+            if (options_.steps &&
+                (options_.count || options_.eachSeed || options_.balanced || options_.stats ||
+                 options_.json || (options_.imageFile && !options_.viewStep)))
                 return Fail(
                     "--steps watches one plain build: no --count, --each-seed, "
                     "--balanced, --stats, --json or --image");
+            if (options_.viewStep && (!options_.steps || !options_.imageFile))
+                return Fail("--view-step needs --steps and --image");
         }
         if (TakesCode()) {
             if (positionals.empty())
@@ -290,6 +294,10 @@ private:
             options_.eachSeed = true;
         } else if (name == "--steps") {
             options_.steps = true;
+        } else if (name == "--view-step") {
+            options_.viewStep = ReadWholeNumber<int>(value, 1, 1000000);
+            if (!options_.viewStep)
+                return RangeError(name, 1, 1000000);
         } else if (name == "--stats") {
             options_.stats = true;
         } else if (name == "--json") {
@@ -332,7 +340,7 @@ std::string CliUsage() {
     return "Usage:\n"
            "  hexwright-cli build [--settings TEXT | --settings-file FILE] [--seed N] [--count K]\n"
            "                      [--each-seed] [--balanced [--tries N] [--no-rearrange]]\n"
-           "                      [--steps]\n"
+           "                      [--steps [--image FILE --view-step N]]\n"
            "                      [CRITERIA]\n"
            "                      [--stats] [--json] [--quiet]\n"
            "                      [--image FILE [--format jpeg|png|bmp|pdf] [--scale K]\n"
@@ -382,7 +390,9 @@ std::string CliUsage() {
            "lists and sliders do (PAGE main, sets, land, numbers or ports; ID the\n"
            "control's number; VALUE the list entry or slider position).\n"
            "--steps prints the world code after every step of the build, as a watched\n"
-           "build shows it: the cleared board first, the finished world last.\n"
+           "build shows it: the cleared board first, the finished world last; with\n"
+           "--image and --view-step N, the image is the board view at step N (from 1)\n"
+           "as the window shows it, the island being grown or the height map too.\n"
            "CODE is a world code or a share link that carries one.\n"
            "link prints the address that opens the world in the page: URL#w=CODE&v=1;\n"
            "--qr adds it as a QR code below the picture of a PDF.\n"

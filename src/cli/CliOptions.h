@@ -45,6 +45,8 @@ struct CliOptions {
     bool rearrange = true;
     bool eachSeed = false;
     bool steps = false;  // every step of one watched build
+    // With steps and an image: the step (from 1) whose board view the image shows.
+    std::optional<int> viewStep;
     bool stats = false;
     bool json = false;
     bool balanceMarks = false;  // on the image

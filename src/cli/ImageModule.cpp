@@ -8,8 +8,10 @@
 #include <optional>
 #include <type_traits>
 
+#include "render/BoardViewPicture.h"
 #include "render/ImageExport.h"
 #include "render/SpriteSheets.h"
+#include "scene/BoardViewPlan.h"
 
 namespace hexwright {
 
@@ -49,6 +51,17 @@ std::string DrawWorldImage(const WorldImageRequest& request) {
     if (request.pdf || request.scale.value_or(1) > 1 || request.marks.shown)
         EnsureFontSystem();
     const CWorldBoard& board = request.board;
+    if (request.view) {
+        const WorldState& world = *request.view;
+        const SpriteSheets& sheets = SpriteSheetsAtScale(
+            request.scale.value_or(1),
+            SheetPartsFor(world.mainBoard) | SheetPartsFor(world.islandWorkBoard));
+        const SceneSize canvas = PlanBoardView(world).scene.canvas;
+        const QImage image = PaintBoardView(
+            world, QSize(canvas.width, canvas.height) * sheets.scale, sheets, Qt::white);
+        const ImageSaveResult result = SaveImage(image, file, ImageFormat::Png);
+        return result.saved ? std::string() : result.error.toStdString();
+    }
     if (request.pdf) {
         const ImageSaveResult result = SaveWorldPdf(
             board,

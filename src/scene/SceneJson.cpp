@@ -60,21 +60,13 @@ void AppendMark(std::string& out, const MarkShape& mark) {
     out += std::string(",\"labelBold\":") + (mark.labelBold ? "true" : "false") + '}';
 }
 
-}  // namespace
+void AppendCanvas(std::string& out, const BoardScene& scene) {
+    out += "\"canvas\":[" + std::to_string(scene.canvas.width) + ',' +
+           std::to_string(scene.canvas.height) + ']';
+}
 
-std::string BoardSceneJson(const BoardScene& scene) {
-    std::string out = "{\"canvas\":[" + std::to_string(scene.canvas.width) + ',' +
-                      std::to_string(scene.canvas.height) + "],\"sheets\":[";
-    for (int i = 0; i < kSceneSheetCount; ++i) {
-        if (i > 0)
-            out += ',';
-        const auto sheet = static_cast<SceneSheet>(i);
-        const SceneSize size = SceneSheetSize(sheet);
-        out += "{\"name\":\"" + std::string(SceneSheetName(sheet)) +
-               "\",\"width\":" + std::to_string(size.width) +
-               ",\"height\":" + std::to_string(size.height) + '}';
-    }
-    out += "],\"sprites\":[";
+void AppendDrawing(std::string& out, const BoardScene& scene) {
+    out += "\"sprites\":[";
     for (size_t i = 0; i < scene.sprites.size(); ++i) {
         if (i > 0)
             out += ',';
@@ -86,7 +78,52 @@ std::string BoardSceneJson(const BoardScene& scene) {
             out += ',';
         AppendMark(out, scene.marks[i]);
     }
-    return out + "]}";
+    out += ']';
+}
+
+std::string RectMembers(const SceneRect& rect) {
+    return std::to_string(rect.x) + ',' + std::to_string(rect.y) + ',' +
+           std::to_string(rect.width) + ',' + std::to_string(rect.height);
+}
+
+}  // namespace
+
+std::string BoardSceneJson(const BoardScene& scene) {
+    std::string out = "{";
+    AppendCanvas(out, scene);
+    out += ",\"sheets\":[";
+    for (int i = 0; i < kSceneSheetCount; ++i) {
+        if (i > 0)
+            out += ',';
+        const auto sheet = static_cast<SceneSheet>(i);
+        const SceneSize size = SceneSheetSize(sheet);
+        out += "{\"name\":\"" + std::string(SceneSheetName(sheet)) +
+               "\",\"width\":" + std::to_string(size.width) +
+               ",\"height\":" + std::to_string(size.height) + '}';
+    }
+    out += "],";
+    AppendDrawing(out, scene);
+    return out + '}';
+}
+
+std::string BoardViewSceneJson(const BoardViewScene& view) {
+    std::string out = BoardSceneJson(view.scene);
+    out.pop_back();
+    out += ",\"fills\":[";
+    for (size_t i = 0; i < view.fills.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += '[' + RectMembers(view.fills[i].rect) + ",\"" + Colour(view.fills[i].colour) + "\"]";
+    }
+    out += ']';
+    if (view.under) {
+        out += ",\"under\":{";
+        AppendCanvas(out, *view.under);
+        out += ',';
+        AppendDrawing(out, *view.under);
+        out += ",\"to\":[" + RectMembers(view.underTo) + "]}";
+    }
+    return out + ",\"opacity\":" + SceneNumber(view.opacity / 255.0) + '}';
 }
 
 }  // namespace hexwright

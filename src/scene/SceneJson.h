@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/BoardScene.h"
+#include "scene/BoardViewPlan.h"
 
 namespace hexwright {
 
@@ -19,5 +20,12 @@ std::string BoardSceneJson(const BoardScene& scene);
 // A canvas figure in JSON: the shortest text that reads back as the same
 // double.
 std::string SceneNumber(double value);
+
+// The board view's plan as the same JSON, with
+//   "fills":[[x,y,width,height,"#rrggbb"],...]  drawn before the sprites,
+//   "under":{"canvas":[w,h],"sprites":[...],"marks":[...],"to":[x,y,w,h]}
+//            only where a board lies under the faded plan,
+//   "opacity":0..1  of the plan (on its background) over what lies under it.
+std::string BoardViewSceneJson(const BoardViewScene& view);
 
 }  // namespace hexwright

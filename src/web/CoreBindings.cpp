@@ -18,6 +18,7 @@
 #include "builder/BuildCommand.h"
 #include "builder/WatchedBuild.h"
 #include "scene/BoardScene.h"
+#include "scene/BoardViewPlan.h"
 #include "scene/SceneGeometry.h"
 #include "scene/SceneJson.h"
 #include "settings/ControlChoices.h"
@@ -44,6 +45,42 @@ std::string& Reply() {
 const char* Answer(std::string text) {
     Reply() = std::move(text);
     return Reply().c_str();
+}
+
+// The heights of a step's height map or land mask as the view shows them:
+// each grid point's grey, two hex digits, row by row over the main board; ''
+// in the other views. ReadGreys gives back heights with those greys and
+// signs; what it cannot read stays 0.
+std::string GreysText(const WorldState& world) {
+    if (world.viewMode != BoardViewMode::HeightMap && world.viewMode != BoardViewMode::LandMask)
+        return {};
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (int y = 0; y < world.mainBoard.height && y < kMaxBoardHeight; ++y) {
+        for (int x = 0; x < world.mainBoard.width && x < kMaxBoardWidth; ++x) {
+            const int grey = HeightGrey(world.HeightGrid[y][x]);
+            text += kDigits[grey >> 4];
+            text += kDigits[grey & 15];
+        }
+    }
+    return text;
+}
+
+void ReadGreys(std::string_view text, WorldState& world) {
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    size_t at = 0;
+    for (int y = 0; y < world.mainBoard.height && y < kMaxBoardHeight; ++y) {
+        for (int x = 0; x < world.mainBoard.width && x < kMaxBoardWidth; ++x, at += 2) {
+            if (at + 1 >= text.size())
+                return;
+            const int high = digit(text[at]);
+            const int low = digit(text[at + 1]);
+            if (high >= 0 && low >= 0)
+                world.HeightGrid[y][x] = (high * 16 + low + 0.5) / 127.5 - 0.5;
+        }
+    }
 }
 
 CSettingsModel ModelOf(const char* settingsText) {
@@ -452,9 +489,25 @@ const char* hw_build_steps(const char* settingsText, uint32_t seed) {
     std::string json = "{\"steps\":[";
     for (const WatchedStep& step : watched.steps) {
         json += (json.back() == '[' ? "[" : ",[") + JsonString(EncodeWorldCode(step.board)) + "," +
-                JsonString(step.island ? EncodeWorldCode(*step.island) : std::string()) + "]";
+                JsonString(step.island ? EncodeWorldCode(*step.island) : std::string()) + "," +
+                std::to_string(static_cast<int>(step.mode)) + "," +
+                JsonString(GreysText(ViewOf(step))) + "]";
     }
     return Answer(json + "]}");
+}
+
+// The drawing plan of a watched build's step as the window's board view
+// shows it, from what hw_build_steps gives for that step.
+const char* hw_view_scene(const char* code, const char* islandCode, int mode, const char* greys) {
+    if (const auto refused = RefuseTooLong({WorldCodeText(code), WorldCodeText(islandCode)}))
+        return Answer(*refused);
+    WorldState world;
+    DecodeWorldCode(code, world.mainBoard);
+    if (*islandCode != '\0')
+        DecodeWorldCode(islandCode, world.islandWorkBoard);
+    world.viewMode = static_cast<BoardViewMode>(mode);
+    ReadGreys(greys, world);
+    return Answer(BoardViewSceneJson(PlanBoardView(world)));
 }
 
 // The drawing plan of a world code, with the balance marks when `marks` is set.

@@ -26,6 +26,7 @@ const char* hw_controls_select(const char* page, int id, int index);
 const char* hw_controls_slide(int id, int position);
 const char* hw_controls_size_of(const char* code);
 const char* hw_build_steps(const char* settingsText, uint32_t seed);
+const char* hw_view_scene(const char* code, const char* islandCode, int mode, const char* greys);
 const char* hw_scene(const char* code, int marks, int seats);
 
 }  // extern "C"

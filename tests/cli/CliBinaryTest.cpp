@@ -132,6 +132,11 @@ TEST_F(CliBinaryTest, WrongArgumentsSayWhatIsWrongThenShowTheUsage) {
         {{"build", "--steps", "--count", "2"},
          "--steps watches one plain build: no --count, --each-seed, --balanced, --stats, --json "
          "or --image"},
+        {{"build", "--steps", "--view-step", "3"}, "--view-step needs --steps and --image"},
+        {{"build", "--image", "x.png", "--view-step", "3"},
+         "--view-step needs --steps and --image"},
+        {{"build", "--steps", "--image", "x.png", "--view-step", "0"},
+         "--view-step must be a whole number from 1 to 1000000"},
         {{"build", "--balanced", "--tries", "0"},
          "--tries must be a whole number from 1 to 1000000"},
         {{"build", "--balanced=yes"}, "--balanced takes no value"},
@@ -318,6 +323,11 @@ TEST_F(CliBinaryTest, StepsPrintEveryBoardOfAWatchedBuildEndingWithTheWorld) {
     EXPECT_NE(cleared.find("(0,0) Empty,"), std::string::npos) << "the cleared board first";
     EXPECT_EQ(cleared.find("Forest"), std::string::npos) << "the cleared board first";
     EXPECT_EQ(Cli({"build", "--seed", "1", "--settings", kNoPastures, "--steps"}).status, 2);
+    const CliRun past = Cli({"build", "--seed", "42", "--steps", "--image", "past.png",
+                             "--view-step", std::to_string(codes.size() + 1)});
+    EXPECT_NE(past.status, 0);
+    EXPECT_NE(past.err.find("the build has " + std::to_string(codes.size()) + " steps"),
+              std::string::npos);
 }
 
 TEST_F(CliBinaryTest, RefusedBuildExitsWith2) {

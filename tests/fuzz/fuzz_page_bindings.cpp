@@ -78,7 +78,7 @@ std::string SomeText(FuzzedDataProvider& input, size_t length) {
 }
 
 void CallOne(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 17)) {
+    switch (input.ConsumeIntegralInRange(0, 18)) {
         case 0:
             RequireJson("hw_choices", hw_choices());
             break;
@@ -190,6 +190,15 @@ void CallOne(FuzzedDataProvider& input) {
         case 16: {
             const std::string code = SomeText(input, 256);
             RequireJson("hw_controls_size_of", hw_controls_size_of(code.c_str()));
+            break;
+        }
+        case 17: {
+            const std::string code = SomeText(input, 256);
+            const std::string island = SomeText(input, 256);
+            const std::string greys = SomeText(input, 400);
+            RequireJson("hw_view_scene",
+                        hw_view_scene(code.c_str(), island.c_str(), input.ConsumeIntegral<int>(),
+                                      greys.c_str()));
             break;
         }
         default: {

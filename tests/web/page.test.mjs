@@ -71,6 +71,30 @@ describe('drawing', () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test('draws a watched build\'s steps as the window\'s board view shows them', async () => {
+    const page = await openPage(browser, base);
+    // The island grown faded over the main board in the lower left quarter,
+    // the height map and the land mask under the tiles laid so far, and the
+    // plain board, on a rectangle and on the hexagon boards.
+    const largest = cli('settings', '--preset', '7');
+    const cases = [[withField(withField(cli('settings'), 32, 1), 33, 2), 7, [4, 12, 60]],
+      [withField(withField(largest, 32, 1), 33, 2), 5, [6, 90]],
+      [withField(withField(cli('settings'), 32, 2), 33, 2), 5, [1, 2, 3, 30]],
+      [withField(withField(largest, 32, 2), 33, 2), 9, [3, 70]]];
+    for (const [settings, seed, steps] of cases) {
+      for (const step of steps) {
+        for (const scale of [1, 2]) {
+          const name = `step-${settings.length}-${seed}-${step}-${scale}.png`;
+          cli('build', '--settings', settings, '--seed', String(seed), '--steps', '--image', path.join(scratch, name),
+            '--view-step', String(step), '--scale', String(scale));
+          assertDrawnAlike(await differenceFromCli(page, '', `/__test/${name}`, { scale, step: [settings, seed, step] }),
+            `seed ${seed} step ${step} at ${scale}x`);
+        }
+      }
+    }
+    assert.deepEqual(page.problems, []);
+  });
+
   test('numbers the seats chosen on its balance marks as hexwright-cli render does', async () => {
     const page = await openPage(browser, base);
     const code = cli('build', '--settings', cli('settings', '--preset', '4'), '--seed', '61');
@@ -88,14 +112,20 @@ describe('drawing', () => {
   });
 });
 
-// How the page's drawing of a world differs from a PNG of the CLI's at the same scale.
-function differenceFromCli(page, code, png, { marks = false, seats = 0, scale = 1 } = {}) {
-  return page.evaluate(async ({ code, png, marks, seats, scale }) => {
+// How the page's drawing of a world differs from a PNG of the CLI's at the
+// same scale; with `step` ([settings, seed, step from 1]), the board view of
+// that step of a watched build instead.
+function differenceFromCli(page, code, png, { marks = false, seats = 0, scale = 1, step } = {}) {
+  return page.evaluate(async ({ code, png, marks, seats, scale, step }) => {
     const { loadCore } = await import('./core.js');
     const { paintPlan } = await import('./painter.js');
     const core = await loadCore(globalThis.createHexwrightCore);
     const drawn = document.createElement('canvas');
-    await paintPlan(drawn, core.scene(code, marks, seats), scale, [scale]);
+    const viewOf = ([settings, seed, index]) => {
+      const [stepCode, island, mode, greys] = core.buildSteps(settings, seed).steps[index - 1];
+      return core.viewScene({ code: stepCode, island, mode, greys });
+    };
+    await paintPlan(drawn, step ? viewOf(step) : core.scene(code, marks, seats), scale, [scale]);
     const image = new Image();
     image.src = png;
     await image.decode();
@@ -121,7 +151,7 @@ function differenceFromCli(page, code, png, { marks = false, seats = 0, scale = 
     }
     const pixels = a.length / 4;
     return { mean: sum / (pixels * 3), close: close / pixels };
-  }, { code, png, marks, seats, scale });
+  }, { code, png, marks, seats, scale, step });
 }
 
 function assertDrawnAlike(difference, what, share = closeShare) {
