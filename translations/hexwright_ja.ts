@@ -1334,7 +1334,7 @@
     </message>
     <message>
         <source>%1, bound</source>
-        <translation>%1、上限</translation>
+        <translation>%1、しきい値</translation>
     </message>
 </context>
 <context>
