@@ -107,7 +107,18 @@ describe('with the text at 200 %', () => {
         const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
         assert.ok(overflow <= 0, `${what}: ${overflow} px wider than the screen`);
         const spilt = await page.$$eval('#side button, #side label, #side summary, #side legend, #board-strip button', (all) => all
-          .filter((element) => element.getClientRects().length && element.scrollWidth > element.clientWidth + 1)
+          .filter((element) => {
+            if (!element.getClientRects().length) return false;
+            const words = document.createRange();
+            words.selectNodeContents(element);
+            const text = words.getBoundingClientRect();
+            const box = element.getBoundingClientRect();
+            const style = getComputedStyle(element);
+            // A button's words keep off its border; other words keep within their box.
+            const room = element.tagName === 'BUTTON' ? 2 : -1;
+            return element.scrollWidth > element.clientWidth + 1 || (text.width > 0 &&
+              (text.left < box.left + parseFloat(style.borderLeftWidth) + room || text.right > box.right - parseFloat(style.borderRightWidth) - room));
+          })
           .map((element) => element.textContent.trim()));
         assert.deepEqual(spilt, [], `${what}: words spill out`);
         // Each control, scrolled to, is what a tap at its middle reaches.
