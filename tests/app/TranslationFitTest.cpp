@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "app/BalanceDlg.h"
 #include "app/CommandIds.h"
 #include "app/Languages.h"
+#include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 #include "settings/ControlIds.h"
 
@@ -137,16 +139,21 @@ QStringList DoubledAccelerators(const QList<QString>& texts, const QString& wher
 }
 
 // The texts of a window that did not come from the catalogue: in the
-// pseudo-language every translated text is bracketed.
+// pseudo-language every translated text is bracketed (within its markup).
+// A button box's standard buttons speak Qt's own catalogues.
 QStringList EnglishTexts(const QWidget& window) {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2}"));
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
     QStringList english;
     const auto check = [&](const QString& text) {
-        if (text.contains(letters) && !text.startsWith(QLatin1Char('[')) &&
-            !text.startsWith(QLatin1String("Halvane")))
+        const QString plain = QString(text).remove(markup);
+        if (plain.contains(letters) && !plain.startsWith(QLatin1Char('[')) &&
+            !plain.startsWith(QLatin1String("Halvane")))
             english.append(text);
     };
     for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (qobject_cast<const QDialogButtonBox*>(child->parentWidget()) != nullptr)
+            continue;
         if (const auto* label = qobject_cast<const QLabel*>(child))
             check(label->text());
         else if (const auto* button = qobject_cast<const QAbstractButton*>(child))
@@ -246,6 +253,15 @@ TEST_F(TranslationFitTest, EveryLanguageFitsTheBalanceDialogAndTheStatisticsWind
             }
         }
         EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join('\n').toStdString();
+        if (code == QLatin1String("pseudo")) {
+            CSetupDlg setup;
+            setup.ShowSheet(CWorldBoard{}, std::nullopt);
+            for (const QWidget* window :
+                 {static_cast<const QWidget*>(&balance), static_cast<const QWidget*>(&statistics),
+                  static_cast<const QWidget*>(&setup)})
+                EXPECT_EQ(EnglishTexts(*window), QStringList())
+                    << window->objectName().toStdString();
+        }
     }
 }
 
