@@ -125,6 +125,7 @@ export function wireInput(model, view) {
   on('stop', 'click', () => model.stop());
   on('show-offered', 'click', () => model.showOffered());
   on('leave-offered', 'click', () => model.leaveOffered());
+  on('offer', 'keydown', (event) => { if (event.key === 'Escape') model.leaveOffered(); });
   on('open-code', 'click', () => model.openWorld($('code').value));
   on('code', 'focus', () => $('code').select());
   on('configuration', 'change', ({ target }) => {

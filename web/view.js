@@ -128,6 +128,9 @@ export function createView(model) {
   }
 
   function drawBuilding(state) {
+    // A search's count changes ten times a second: a screen reader hears
+    // the message once the search has ended.
+    $('message').setAttribute('aria-busy', String(state.building === 'search'));
     clearTimeout(stopTimer);
     // Stop shows once a search takes a while, over the Build button.
     if (state.building === 'search') stopTimer = setTimeout(() => { $('stop').hidden = false; }, 300);
@@ -141,9 +144,12 @@ export function createView(model) {
     message.hidden = !text;
   }
 
-  // Stop's question over the board; its answer takes the focus Stop had.
+  // Stop's question over the board; its answer takes the focus Stop had,
+  // and gives it to Build World (or the board while a build runs) when it goes.
   function drawOffer(offer) {
-    $('offer').hidden = !offer;
+    const box = $('offer');
+    if (!offer && box.contains(document.activeElement)) ($('build').disabled ? $('board-scroll') : $('build')).focus();
+    box.hidden = !offer;
     if (!offer) return;
     $('offer-words').textContent = offer.words;
     $('show-offered').focus();

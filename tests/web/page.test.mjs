@@ -265,10 +265,19 @@ describe('long searches', () => {
     await page.setChecked('#marks', true);
     const kept = await stopAfter(page, 500);
     assert.match(kept, offer);
+    await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
+    assert.deepEqual(await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations.map((violation) => violation.id)), []);
     assert.equal(await page.isDisabled('#build'), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'show-offered');
     await page.click('#leave-offered');
     assert.equal(await page.isHidden('#offer'), true);
+    assert.equal(await page.inputValue('#code'), code);
+    // Escape leaves the offer too, and Build World takes the focus.
+    await page.evaluate((hash) => { location.hash = hash; }, hopeless(8));
+    await stopAfter(page, 1);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#offer'), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'build');
     assert.equal(await page.inputValue('#code'), code);
 
     // The best world shown is the one a search of as many worlds finds.
