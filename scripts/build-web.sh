@@ -57,9 +57,9 @@ gzip -9 -n -c "$out"/hexwright-core.wasm > "$out"/hexwright-core.wasm.pack
 # What the service worker keeps for offline use, named by a hash of all of it
 # so that a new build replaces the old copies: the page's files (the core
 # packed only) and the 1x sheets; the page keeps the sheets of the scales it
-# shows. Beside it, the
-# sheets each size type's board draws, so that the page can fetch those of
-# the first board before its core has run.
+# shows. Beside it, the sheets each size type's board draws and its size in
+# canvas units, so that the page can fetch those of the first board, at 1x
+# and at the screen's scale, before its core has run.
 (cd "$out" && node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON - <<'JS'
 const fs = require('fs');
 const crypto = require('crypto');
@@ -80,20 +80,20 @@ const scales = fs.readdirSync('sheets').map((name) => parseInt(name, 10)).sort((
 const factory = require(path.resolve('hexwright-core.js'));
 import(path.resolve('core.js')).then(async ({ loadCore }) => {
   const core = await loadCore(factory, { wasmBinary: fs.readFileSync('hexwright-core.wasm') });
-  const sheetsOf = (code) => {
+  const boardOf = (code) => {
     const plan = core.scene(code);
-    return [...new Set(plan.sprites.map(([sheet]) => plan.sheets[sheet].name))];
+    return { sheets: [...new Set(plan.sprites.map(([sheet]) => plan.sheets[sheet].name))], canvas: plan.canvas };
   };
   const largest = core.settingsText('', 7).split(',');
-  const sheetsBySize = Array.from({ length: 14 }, (_, sizeType) => {
+  const boardsBySize = Array.from({ length: 14 }, (_, sizeType) => {
     largest[sizeField] = String(sizeType);
-    return sheetsOf(core.build({ settings: largest.join(','), seed: 1 }).code);
+    return boardOf(core.build({ settings: largest.join(','), seed: 1 }).code);
   });
   const offline = files.filter((f) => (!f.startsWith('sheets/') || f.startsWith('sheets/1x/')) && f !== 'hexwright-core.wasm');
   fs.writeFileSync('offline-files.js',
     `self.sheetScales = ${JSON.stringify(scales)};\n` +
-    `self.sheetsBySize = ${JSON.stringify(sheetsBySize)};\n` +
-    `self.defaultSheets = ${JSON.stringify(sheetsOf(core.build({ settings: core.settingsText(''), seed: 1 }).code))};\n` +
+    `self.boardsBySize = ${JSON.stringify(boardsBySize)};\n` +
+    `self.defaultBoard = ${JSON.stringify(boardOf(core.build({ settings: core.settingsText(''), seed: 1 }).code))};\n` +
     `self.offlineVersion = ${JSON.stringify(hash.digest('hex').slice(0, 16))};\n` +
     `self.offlineFiles = ${JSON.stringify(['./', './offline-files.js', ...offline.map((f) => `./${f}`)])};\n`);
 });

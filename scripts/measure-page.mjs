@@ -8,9 +8,14 @@
 //                the device's scale (medians), and the bytes loaded before it;
 //   lighthouse   Lighthouse's mobile scores, median of --lighthouse runs, on
 //                the host that compresses;
-//   builds       the time per Instant build in the page against hexwright-cli.
+//   builds       the time per Instant build in the page against hexwright-cli;
+//   chips        how many CSS pixels across number chips are drawn at Fit on a
+//                390 x 844 phone, for each size type's board.
 //   scripts/measure-page.mjs PAGE_DIR HEXWRIGHT_CLI [--runs N] [--lighthouse N]
-//                            [--builds N] [--only first-board,lighthouse,builds]
+//                            [--builds N] [--only first-board,lighthouse,builds,chips]
+//                            [--hosts compressing,plain] [--requests]
+//   --requests lists, for the case with the most bytes before the first
+//   board, what each request brought before it.
 import { execFile, execFileSync } from 'node:child_process';
 import { promisify } from 'node:util';
 import path from 'node:path';
@@ -29,7 +34,9 @@ const option = (name, fallback) => {
 const runs = Number(option('--runs', 5));
 const lighthouseRuns = Number(option('--lighthouse', 3));
 const builds = Number(option('--builds', 2000));
-const parts = option('--only', 'first-board,lighthouse,builds').split(',');
+const parts = option('--only', 'first-board,lighthouse,builds,chips').split(',');
+const hosts = option('--hosts', 'compressing,plain').split(',');
+const listRequests = process.argv.includes('--requests');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const cli = (...args) => execFileSync(cliPath, args, { encoding: 'utf8' }).trimEnd();
 const root = path.resolve(pageDir);
@@ -65,9 +72,10 @@ async function coldLoad(browser, url) {
   await page.waitForSelector('canvas[data-sharp]', { timeout: 8000 }).catch(() => {});
   const result = await page.evaluate(() => {
     const { shown, sharp } = globalThis.boardTimes;
-    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
-    const bytes = entries.filter((entry) => entry.responseEnd <= shown).reduce((sum, entry) => sum + entry.transferSize, 0);
-    return { shown, sharp, bytes };
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((entry) => entry.responseEnd <= shown);
+    const requests = entries.map((entry) => [new URL(entry.name).pathname, entry.transferSize]);
+    return { shown, sharp, bytes: requests.reduce((sum, [, size]) => sum + size, 0), requests };
   });
   await context.close();
   return result;
@@ -80,7 +88,8 @@ async function measureFirstBoard() {
     return [`size type ${sizeType} link`, `#w=${cli('build', '--settings', largest.join(','), '--seed', String(11 + sizeType))}&v=1`];
   });
   const browser = await launchBrowser();
-  for (const [host, { url }] of [['compressing host', compressing], ['plain host', plain]]) {
+  const chosen = [['compressing host', compressing], ['plain host', plain]].filter(([host]) => hosts.includes(host.split(' ')[0]));
+  for (const [host, { url }] of chosen) {
     const all = [];
     for (const [what, fragment] of [['first visit', ''], ...links]) {
       const loads = [];
@@ -91,7 +100,12 @@ async function measureFirstBoard() {
         `${(Math.max(...loads.map((load) => load.bytes)) / 1000).toFixed(0)} KB before the first board (median of ${runs})`);
     }
     console.log(`${host}, every case: first board median ${median(all.map((load) => load.shown)).toFixed(0)} ms, ` +
-      `worst ${Math.max(...all.map((load) => load.shown)).toFixed(0)} ms; most bytes before it ${(Math.max(...all.map((load) => load.bytes)) / 1000).toFixed(0)} KB`);
+      `worst ${Math.max(...all.map((load) => load.shown)).toFixed(0)} ms; sharp median ${median(all.map((load) => load.sharp ?? Infinity)).toFixed(0)} ms, ` +
+      `worst ${Math.max(...all.map((load) => load.sharp ?? Infinity)).toFixed(0)} ms; most bytes before it ${(Math.max(...all.map((load) => load.bytes)) / 1000).toFixed(0)} KB`);
+    if (listRequests) {
+      const most = all.reduce((a, b) => (b.bytes > a.bytes ? b : a));
+      for (const [name, size] of most.requests.sort((a, b) => b[1] - a[1])) console.log(`  ${(size / 1000).toFixed(1).padStart(6)} KB ${name}`);
+    }
   }
   await browser.close();
 }
@@ -149,7 +163,31 @@ async function measureBuilds() {
   await browser.close();
 }
 
+// Chips at Fit on a phone: the board's box as the page lays it out, each
+// size type's canvas, and the enlargement the page draws chips with.
+async function measureChips() {
+  const browser = await launchBrowser();
+  const page = await (await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 })).newPage();
+  await page.goto(compressing.url);
+  await page.waitForSelector('body[data-ready="true"]');
+  const rows = await page.evaluate(async () => {
+    const { growthAt } = await import('./board-view.js');
+    const box = document.getElementById('board-scroll');
+    return globalThis.boardsBySize.map(({ canvas: [width, height] }) => {
+      const fit = Math.min(box.clientWidth / width, box.clientHeight / height);
+      const growth = growthAt(fit).numbers ?? 1;
+      return [`${width}x${height}`, 24 * fit, growth, 24 * fit * growth];
+    });
+  });
+  for (const [sizeType, [canvas, plain, growth, chip]] of rows.entries()) {
+    console.log(`chips at Fit, 390 x 844, size type ${sizeType} (${canvas} units): ${chip.toFixed(1)} CSS px across ` +
+      `(${plain.toFixed(1)} px drawn ${growth.toFixed(2)}x larger)`);
+  }
+  await browser.close();
+}
+
 if (parts.includes('first-board')) await measureFirstBoard();
+if (parts.includes('chips')) await measureChips();
 if (parts.includes('lighthouse')) await measureLighthouse();
 if (parts.includes('builds')) await measureBuilds();
 compressing.server.close();

@@ -4,7 +4,7 @@
 // as the zoomed board, which the box scrolls; past what phones allow a canvas
 // to hold, the canvas covers only the part in view and follows the scrolling.
 import { zoomSteps } from './model.js';
-import { drawPlanNow, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded } from './painter.js';
+import { drawPlanNow, fetchSheets, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded } from './painter.js';
 
 const mostCanvasPixels = 16e6;
 // On a small screen chips are drawn at least this many CSS pixels across
@@ -30,6 +30,22 @@ function keepOffline(files) {
 export function growthAt(cssPerUnit) {
   const chips = Math.min(mostChipGrowth, Math.max(1, smallestChip / (chipUnits * cssPerUnit)));
   return chips > 1 ? { numbers: chips, ports: Math.min(chips, mostHarbourGrowth) } : {};
+}
+
+// CSS pixels per canvas unit of a board `canvas` [width, height] units large
+// fitted into a box `width` x `height` CSS pixels large.
+const fitIn = ({ width, height }, [units, rows]) => Math.min(width / units, height / rows) || width / units;
+
+// The sheets of the first board (`board`: {sheets, canvas}) at the scale it
+// is drawn with at Fit in `box`, once its quick 1x sheets and `coreFetched`
+// have come: they load while the core starts, not after the first drawing.
+export async function fetchSharpSheets(box, board, coreFetched, sheetScales = globalThis.sheetScales ?? [1]) {
+  const fit = fitIn({ width: box.clientWidth, height: box.clientHeight }, board.canvas);
+  const scale = sheetScaleFor(fit * (window.devicePixelRatio || 1), sheetScales);
+  const smallest = Math.min(...sheetScales);
+  if (scale <= smallest) return;
+  await Promise.all([coreFetched.catch(() => {}), fetchSheets(board.sheets, smallest, sheetScales)]);
+  fetchSheets(board.sheets, scale, sheetScales);
 }
 
 export function createBoardView(canvas, box, sheetScales = globalThis.sheetScales ?? [1]) {
@@ -106,7 +122,7 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     const mine = ++request;
     measured ??= { width: box.clientWidth, height: box.clientHeight, background: getComputedStyle(box).backgroundColor };
     const [width, height] = plan.canvas;
-    const fit = Math.min(measured.width / width, measured.height / height) || measured.width / width;
+    const fit = fitIn(measured, plan.canvas);
     const ratio = window.devicePixelRatio || 1;
     const cssPerUnit = fit * zoom;
     const pixelsPerUnit = cssPerUnit * ratio;

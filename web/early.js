@@ -5,7 +5,9 @@
 // link's code, or the last world's kept in storage.js's entry when there is
 // no link, starts with the letter of its board's size type (the first six
 // bits of the code are the size type); else the default world comes first.
-// A wrong guess costs only bytes: the board loads what it draws.
+// The guess stays in firstBoard ({sheets, canvas}) for main.js, which fetches
+// the sheets of the screen's scale next. A wrong guess costs only bytes: the
+// board loads what it draws.
 (() => {
   const stored = (key) => {
     try {
@@ -25,8 +27,8 @@
     }
   }
   const sizeType = code ? 'ABCDEFGHIJKLMN'.indexOf(code.charAt(0)) : -1;
-  const names = self.sheetsBySize?.[sizeType] ?? self.defaultSheets ?? [];
-  for (const name of names) {
+  self.firstBoard = self.boardsBySize?.[sizeType] ?? self.defaultBoard ?? { sheets: [], canvas: [1, 1] };
+  for (const name of self.firstBoard.sheets) {
     const link = document.createElement('link');
     link.rel = 'preload';
     link.as = 'image';

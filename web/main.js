@@ -8,6 +8,7 @@ import { pageBase } from './link.js';
 import { keepChoices, keptChoices } from './storage.js';
 import { wireScreen } from './screen.js';
 import { $, createView } from './view.js';
+import { fetchSharpSheets } from './board-view.js';
 import { wireInput } from './input.js';
 import { createSetupPanel } from './setup-view.js';
 import { contextTexts, linkLanguage, onLanguageChange, setLanguage, startingLanguage, storedLanguage, wireLanguageMenu } from './i18n.js';
@@ -30,7 +31,9 @@ async function start() {
   // when the core has run.
   drawConfiguration($('configuration'));
   $('panels').classList.remove('waiting');
-  const core = await loadCore(globalThis.createHexwrightCore, { wasmBinary: await coreBinary() });
+  const binary = coreBinary();
+  if (globalThis.firstBoard) fetchSharpSheets($('board-scroll'), globalThis.firstBoard, binary);
+  const core = await loadCore(globalThis.createHexwrightCore, { wasmBinary: await binary });
   const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);
   const setup = createSetupPanel(model);

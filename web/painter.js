@@ -68,11 +68,18 @@ export function loadPlanSheets(plan, scale, scales) {
   return Promise.all(plan.sheets.map(({ name }, index) => (used.has(index) ? loadSheet(name, scale, scales) : null)));
 }
 
+// Loads the sheets `names` at `scale` (or the sharpest below it that loads)
+// for a board to come; resolves when all have come or failed (a sheet that
+// failed is asked for again when a board draws with it).
+export function fetchSheets(names, scale, scales) {
+  return Promise.all(names.map((name) => loadSheet(name, scale, scales).catch(() => null)));
+}
+
 // Every sheet at `scale`, so that a later plan copying from another (a
 // watched build's chips and harbours, a larger board's frame) is drawn sharp
 // at once, not first from smaller sheets and then again.
 export function preloadSheets(plan, scale, scales) {
-  for (const { name } of plan.sheets) loadSheet(name, scale, scales).catch(() => {});
+  fetchSheets(plan.sheets.map(({ name }) => name), scale, scales);
 }
 
 // Whether every sheet the plan copies from is loaded at `scale` already.

@@ -25,26 +25,46 @@ function settingsOfSize(sizeType) {
 
 const linkOfSize = (sizeType) => `#w=${cli('build', '--settings', settingsOfSize(sizeType), '--seed', '5')}&v=1`;
 
-// Notes, in the page's clock, when the first board is shown.
+// Notes, in the page's clock, when the first board is shown and when it is
+// drawn sharp.
 function noteFirstBoard() {
+  globalThis.boardAt = {};
   new MutationObserver((_, observer) => {
-    if (!document.body?.dataset.shown) return;
-    globalThis.firstBoardAt = performance.now();
-    observer.disconnect();
+    globalThis.boardAt.shown ??= document.body?.dataset.shown ? performance.now() : undefined;
+    globalThis.boardAt.sharp ??= document.querySelector('canvas[data-sharp]') ? performance.now() : undefined;
+    if (globalThis.boardAt.sharp) observer.disconnect();
   }).observe(document, { attributes: true, subtree: true });
 }
 
-test('the sheets preloaded before the core runs are the ones the first board draws', async () => {
+// The sheets the page asked for before `moment`, by folder: {'1x': [names]}.
+const sheetsAsked = (page, moment) => page.evaluate((moment) => {
+  const asked = {};
+  for (const entry of performance.getEntriesByType('resource').filter((each) => each.startTime < globalThis.boardAt[moment])) {
+    const [, folder, name] = /^\/sheets\/(\w+)\/(.*)$/.exec(new URL(entry.name).pathname) ?? [];
+    if (folder) asked[folder] = [...new Set([...(asked[folder] ?? []), name])].sort();
+  }
+  return asked;
+}, moment);
+
+test('before the core runs, the page fetches the sheets the first board draws, and on a sharp screen those it sharpens with', async () => {
   for (const fragment of ['', linkOfSize(0), linkOfSize(3), linkOfSize(7), linkOfSize(13)]) {
-    const page = await openPage(browser, base + fragment, { init: noteFirstBoard });
-    const { preloaded, drawn } = await page.evaluate(() => ({
-      preloaded: [...document.querySelectorAll('link[rel=preload][as=image]')].map((link) => new URL(link.href).pathname).sort(),
-      drawn: [...new Set(performance.getEntriesByType('resource').filter((entry) => entry.startTime < globalThis.firstBoardAt)
-        .map((entry) => new URL(entry.name).pathname).filter((name) => name.startsWith('/sheets/')))].sort(),
-    }));
-    assert.deepEqual(preloaded, drawn, fragment || 'first visit');
-    assert.deepEqual(page.problems, []);
-    await page.context().close();
+    for (const deviceScaleFactor of [1, 3]) {
+      const what = `${fragment || 'first visit'} at ${deviceScaleFactor}x`;
+      const page = await openPage(browser, base + fragment, { deviceScaleFactor, init: noteFirstBoard });
+      await page.waitForSelector('canvas[data-sharp]');
+      const preloaded = await page.evaluate(() => [...document.querySelectorAll('link[rel=preload][as=image]')]
+        .map((link) => /[^/]*$/.exec(link.href)[0]).sort());
+      const first = await sheetsAsked(page, 'shown');
+      const sharp = await sheetsAsked(page, 'sharp');
+      assert.deepEqual(first['1x'], preloaded, what);
+      // Nothing more is asked for between the first board and the sharp one.
+      assert.deepEqual(sharp, first, what);
+      const sharper = Object.keys(first).filter((folder) => folder !== '1x');
+      assert.equal(sharper.length, deviceScaleFactor > 1 ? 1 : 0, what);
+      for (const folder of sharper) assert.deepEqual(first[folder], preloaded, `${what}, ${folder}`);
+      assert.deepEqual(page.problems, []);
+      await page.context().close();
+    }
   }
 });
 
