@@ -36,15 +36,15 @@ export function growthAt(cssPerUnit) {
 // fitted into a box `width` x `height` CSS pixels large.
 const fitIn = ({ width, height }, [units, rows]) => Math.min(width / units, height / rows) || width / units;
 
-// The sheets of the first board (`board`: {sheets, canvas}) at the scale it
-// is drawn with at Fit in `box`, once its quick 1x sheets and `coreFetched`
-// have come: they load while the core starts, not after the first drawing.
+// The sheets of the first board (`board`: {sheets, canvas, fetched}, early.js's
+// guess) at the scale it is drawn with at Fit in `box`, once its quick 1x
+// sheets and `coreFetched` have come: they load while the core starts, not
+// after the first drawing.
 export async function fetchSharpSheets(box, board, coreFetched, sheetScales = globalThis.sheetScales ?? [1]) {
   const fit = fitIn({ width: box.clientWidth, height: box.clientHeight }, board.canvas);
   const scale = sheetScaleFor(fit * (window.devicePixelRatio || 1), sheetScales);
-  const smallest = Math.min(...sheetScales);
-  if (scale <= smallest) return;
-  await Promise.all([coreFetched.catch(() => {}), fetchSheets(board.sheets, smallest, sheetScales)]);
+  if (scale <= Math.min(...sheetScales)) return;
+  await Promise.all([coreFetched.catch(() => {}), board.fetched]);
   fetchSheets(board.sheets, scale, sheetScales);
 }
 
@@ -154,11 +154,12 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     }
     drawPlanNow(canvas, plan, pixelsPerUnit, { ...view, scale: drawable });
     publish(region, code, drawable >= wanted);
-    if (drawable < wanted) preloadSheets(plan, wanted, sheetScales);
     if (drawable < wanted) {
       // Drawn again once the sharper sheets are in, unless a later plan came
       // meanwhile, which then draws sharp. Offline, what is kept must do.
+      // The plan's other sheets come after those it draws, never slowing them.
       await loadPlanSheets(plan, wanted, sheetScales).catch(() => {});
+      preloadSheets(plan, wanted, sheetScales);
       return mine === request && sheetsLoaded(plan, wanted) ? show(plan, zoom, code) : undefined;
     }
     if (!code) return;

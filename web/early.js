@@ -5,8 +5,8 @@
 // link's code, or the last world's kept in storage.js's entry when there is
 // no link, starts with the letter of its board's size type (the first six
 // bits of the code are the size type); else the default world comes first.
-// The guess stays in firstBoard ({sheets, canvas}) for main.js, which fetches
-// the sheets of the screen's scale next. A wrong guess costs only bytes: the
+// The guess stays in firstBoard ({sheets, canvas, fetched}) for main.js,
+// which fetches the sheets of the screen's scale next. A wrong guess costs only bytes: the
 // board loads what it draws.
 (() => {
   const stored = (key) => {
@@ -27,12 +27,16 @@
     }
   }
   const sizeType = code ? 'ABCDEFGHIJKLMN'.indexOf(code.charAt(0)) : -1;
-  self.firstBoard = self.boardsBySize?.[sizeType] ?? self.defaultBoard ?? { sheets: [], canvas: [1, 1] };
-  for (const name of self.firstBoard.sheets) {
+  const board = self.boardsBySize?.[sizeType] ?? self.defaultBoard ?? { sheets: [], canvas: [1, 1] };
+  const loads = board.sheets.map((name) => new Promise((done) => {
     const link = document.createElement('link');
     link.rel = 'preload';
     link.as = 'image';
     link.href = `sheets/1x/${name}.webp`;
+    link.onload = done;
+    link.onerror = done;
     document.head.append(link);
-  }
+  }));
+  // firstBoard.fetched: once the 1x sheets have come (or failed).
+  self.firstBoard = { ...board, fetched: Promise.all(loads) };
 })();
