@@ -234,7 +234,15 @@ export function createView(model) {
       drawn.board = '';
       return drawBoard(state);
     }
-    if (!state.shown) return Promise.resolve();
+    if (!state.shown) {
+      // A build refused with no world yet: the board's box says there is
+      // none, as the window's badge does, rather than that one is coming.
+      const waiting = $('board-loading');
+      if (waiting && state.message.kind === 'error' && !state.building) {
+        waiting.textContent = t('No world yet: build one, or load a world code.', { context: 'WorldVerdict' });
+      }
+      return Promise.resolve();
+    }
     drawWorld(state.shown);
     const words = `${state.shown.code} ${currentLanguage()}`;
     if (drawn.words !== words) {

@@ -396,6 +396,7 @@ describe('statistics and sharing', () => {
     await page.goto(base);
     await page.waitForSelector('body[data-ready="true"]');
     assert.match(await page.textContent('#message'), /land pool is too small/);
+    assert.equal(await page.textContent('#board-loading'), 'No world yet: build one, or load a world code.');
     for (const id of ['share', 'copy', 'send', 'save-code', 'save-picture', 'print']) assert.equal(await page.isDisabled(`#${id}`), true, id);
     assert.equal(await page.isDisabled('#build'), false);
     // A world opened then offers them all.
