@@ -150,13 +150,17 @@ export function wireInput(model, view) {
     model.setCriterion(name, box.checked, $(`bound-${name}`)?.value ?? '');
   });
   on('marks', 'change', () => model.setMarks($('marks').checked));
-  // Pointing at, tapping or tabbing to a corner or harbour lights it on the board.
+  // Pointing at, tapping or tabbing to a corner or harbour lights it on the
+  // board. A finger does not point: a tap's light stays while the player
+  // scrolls up to the board, until another tap.
   const lightPlace = ({ target }) => {
     const spot = target.closest?.('.place');
     model.light(spot ? spot.dataset.at.split(',').map(Number) : null);
   };
-  for (const type of ['pointerover', 'focusin', 'click']) on('stats', type, lightPlace);
-  on('stats', 'pointerleave', () => model.light(null));
+  const pointing = (handler) => (event) => { if (event.pointerType !== 'touch') handler(event); };
+  on('stats', 'pointerover', pointing(lightPlace));
+  for (const type of ['focusin', 'click']) on('stats', type, lightPlace);
+  on('stats', 'pointerleave', pointing(() => model.light(null)));
   on('share', 'click', () => {
     view.showPanel('share');
     $('panel-share').scrollIntoView({ block: 'nearest' });

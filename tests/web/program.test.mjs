@@ -339,6 +339,15 @@ describe('statistics in players\' words', () => {
     assert.equal(await page.getAttribute('#stats .places .place', 'class'), 'place lit');
     await page.hover('#stats .seats .place');
     assert.equal(await page.getAttribute('#stats .seats .place', 'class'), 'place lit');
+    // A finger that leaves the list (to scroll up to the board) leaves the
+    // tapped place lit; a mouse that leaves it does not.
+    const leave = (pointerType) => page.$eval('#stats', (stats, type) => {
+      stats.dispatchEvent(new PointerEvent('pointerleave', { pointerType: type }));
+    }, pointerType);
+    await leave('touch');
+    assert.equal(await page.isVisible('.board-light'), true, 'a finger lifted');
+    await leave('mouse');
+    assert.equal(await page.isVisible('.board-light'), false, 'the mouse gone');
     // The explanations open on a tap.
     await page.click('#stats dt details summary');
     assert.equal(await page.isVisible('#stats dt details p'), true);
