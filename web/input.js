@@ -106,7 +106,13 @@ function watchFiles(model, view) {
   // An installed page opens the files the system hands it.
   if ('launchQueue' in window) {
     window.launchQueue.setConsumer(async ({ files }) => {
-      for (const handle of files ?? []) openFile(model, await handle.getFile(), false);
+      for (const handle of files ?? []) {
+        const file = await handle.getFile();
+        await openFile(model, file, false);
+        // Opened with a settings file, the page builds a world with it, as the
+        // window started with one does.
+        if (isSettingsFile(file.name)) await model.build();
+      }
     });
   }
 }
