@@ -252,6 +252,11 @@ describe('long searches', () => {
     const code = cli('build', '--seed', '12');
     const page = await openPage(browser, `${base}#w=${code}&v=1`);
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
+    // The count, the best miss and the offer lie over the board: nothing moves.
+    await page.evaluate(() => {
+      globalThis.shifted = 0;
+      new PerformanceObserver((list) => { for (const entry of list.getEntries()) if (!entry.hadRecentInput) globalThis.shifted += entry.value; }).observe({ type: 'layout-shift' });
+    });
     await page.evaluate((hash) => { location.hash = hash; }, hopeless(5));
     await page.waitForSelector('#stop:not([hidden])');
     assert.equal(await page.isDisabled('#build'), true);
@@ -265,6 +270,7 @@ describe('long searches', () => {
     await page.setChecked('#marks', true);
     const kept = await stopAfter(page, 500);
     assert.match(kept, offer);
+    assert.equal(await page.evaluate(() => globalThis.shifted), 0);
     await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
     assert.deepEqual(await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations.map((violation) => violation.id)), []);
     assert.equal(await page.isDisabled('#build'), false);
