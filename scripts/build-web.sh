@@ -38,14 +38,20 @@ cp "$root"/resources/icons/hexwright-{32,192,512,maskable-512}.png "$out"/icons/
 find "$out" \( -name '*.js' -o -name '*.mjs' -o -name '*.css' \) -print0 |
   xargs -0 -P4 -I{} "$root"/node_modules/.bin/esbuild {} --minify --log-level=warning --allow-overwrite --outfile={}
 
-# The sheets as near-lossless WebP (level 60), which every browser the page
-# serves decodes: no pixel of any sheet moves by more than 8 on a channel,
-# the mean move is under 0.5, and the sheets take a third of their PNG bytes
-# (1x: 126 KB of 363 KB; 3x: 603 KB of 1,863 KB). Lossy WebP at quality 95
-# moved 3 to 17 % of a sheet's pixels by more than 8, more than the drawing
-# may differ from the desktop's; plain lossless keeps 173 KB at 1x.
+# The sheets as near-lossless WebP, which every browser the page serves
+# decodes: no pixel of any sheet moves by more than 8 on a channel, and the
+# sheets take a third of their PNG bytes or less. The 1x sheets at level 60
+# (mean move under 0.5; 126 KB of 363 KB): at level 40 a 1x board drawn from
+# them differs from the desktop's by more than 1 on average. The sharper
+# sheets at level 40 (a sheet's mean move 0.5 to 1.3 at 3x, its boards' still
+# within the drawing's bound; 3x: 551 KB of 1,863 KB, 56 KB less than at 60),
+# which a phone waits for to draw its board sharp. Lossy
+# WebP at quality 95 moved 3 to 17 % of a sheet's pixels by more than 8, more
+# than the drawing may differ from the desktop's; plain lossless keeps 173 KB
+# at 1x.
 find "$out/sheets" -name '*.png' -print0 |
-  xargs -0 -P4 -I{} sh -c 'cwebp -quiet -lossless -z 9 -near_lossless 60 "$1" -o "${1%.png}.webp" && rm "$1"' sh {}
+  xargs -0 -P4 -I{} sh -c 'level=40; case "$1" in */1x/*) level=60;; esac
+    cwebp -quiet -lossless -z 9 -near_lossless $level "$1" -o "${1%.png}.webp" && rm "$1"' sh {}
 
 # The page's catalogues, one per language, from the same translations as the window's.
 python3 "$root"/scripts/translations.py page "$out"/catalogues
