@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>hexes</source>
-        <translation>hexágonos</translation>
+        <translation>casas</translation>
     </message>
     <message>
         <source>chips</source>

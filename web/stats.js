@@ -72,7 +72,7 @@ function seatTable(seats, words) {
 
 export function showStatistics(container, stats) {
   container.replaceChildren();
-  const table = element('table');
+  const table = element('table', undefined, { class: 'resources' });
   const head = element('tr');
   for (const title of [marked('resource'), marked('hexes'), marked('chips'), marked('pips'), marked('red'), marked('group')]) {
     head.append(Object.assign(explained('th', title), { scope: 'col' }));

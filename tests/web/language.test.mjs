@@ -110,3 +110,13 @@ test('the board in words, the criteria, the verdicts, refusals and link problems
   assert.deepEqual(page.problems, []);
   await page.context().close();
 });
+
+test('the statistics\' table of resources keeps to a phone\'s panel in every language', async () => {
+  for (const code of ['en', 'de', 'fr', 'es', 'it', 'nl', 'pl', 'pt-BR', 'ja', 'zh-CN']) {
+    const page = await openPage(browser, base, { locale: code });
+    await showPanel(page, 'statistics');
+    const { table, room } = await page.$eval('#stats table.resources', (element) => ({ table: element.scrollWidth, room: element.parentElement.clientWidth }));
+    assert.ok(table <= room, `${code}: the table takes ${table} px of ${room}`);
+    await page.context().close();
+  }
+});
