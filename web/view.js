@@ -120,11 +120,12 @@ export function createView(model) {
   // While a build runs, the commands that would start another or replace
   // the world are off, as in the window, and so are those that share, save
   // or print the world, as there; the settings stay open. With no world on
-  // the board there is none to share, save or print.
+  // the board there is none to share, save, print or zoom.
   function drawCommands(state) {
     for (const id of ['build', 'code', 'open-code', 'open-file']) $(id).disabled = Boolean(state.building);
     for (const id of ['save-code', 'save-picture', 'print', 'send', 'copy']) $(id).disabled = Boolean(state.building) || !state.shown;
     $('share').disabled = !state.shown;
+    for (const id of ['zoom-in', 'zoom-out', 'zoom-fit']) $(id).disabled = !state.shown && !state.step;
   }
 
   function drawBuilding(state) {

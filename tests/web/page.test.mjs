@@ -395,7 +395,7 @@ describe('statistics and sharing', () => {
     assert.deepEqual(page.problems, []);
   });
 
-  test('with no world to show, nothing offers to share, save or print one', async () => {
+  test('with no world to show, nothing offers to share, save, print or zoom one', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     await context.addInitScript((settings) => localStorage.setItem('hexwright', JSON.stringify({ settings })), emptyLandPool);
     const page = await context.newPage();
@@ -403,13 +403,14 @@ describe('statistics and sharing', () => {
     await page.waitForSelector('body[data-ready="true"]');
     assert.match(await page.textContent('#message'), /land pool is too small/);
     assert.equal(await page.textContent('#board-loading'), 'No world yet: build one, or load a world code.');
-    for (const id of ['share', 'copy', 'send', 'save-code', 'save-picture', 'print']) assert.equal(await page.isDisabled(`#${id}`), true, id);
+    const worldCommands = ['share', 'copy', 'send', 'save-code', 'save-picture', 'print', 'zoom-in', 'zoom-out', 'zoom-fit'];
+    for (const id of worldCommands) assert.equal(await page.isDisabled(`#${id}`), true, id);
     assert.equal(await page.isDisabled('#build'), false);
     // A world opened then offers them all.
     const code = cli('build', '--seed', '4');
     await page.evaluate((hash) => { location.hash = hash; }, `#w=${code}&v=1`);
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
-    for (const id of ['share', 'copy', 'send', 'save-code', 'save-picture', 'print']) assert.equal(await page.isDisabled(`#${id}`), false, id);
+    for (const id of worldCommands) assert.equal(await page.isDisabled(`#${id}`), false, id);
     await context.close();
   });
 });
