@@ -870,13 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Angehalten; der Spielplan bleibt, wie er war.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>Die %n versuchte Welt erfüllt nicht jedes Kriterium; diese verfehlt: %1.</numerusform>
-            <numerusform>Keine der %n versuchten Welten erfüllt jedes Kriterium; diese verfehlt: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein oder leer.</translation>

@@ -4,13 +4,6 @@
 <context>
     <name>Page</name>
     <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>None of the %n worlds tried meets every criterion; this one misses: %1.</numerusform>
-            <numerusform>None of the %n worlds tried meets every criterion; this one misses: %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Not balanced: misses %1 of %n criteria.</source>
         <translation>
             <numerusform>Not balanced: misses %1 of %n criteria.</numerusform>

@@ -870,13 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Detenido; el tablero mostrado sigue como estaba.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>El %n mundo probado no cumple todos los criterios; este falla: %1.</numerusform>
-            <numerusform>Ninguno de los %n mundos probados cumple todos los criterios; este falla: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>La semilla debe ser un número entero de 0 a 4294967295, o vacía.</translation>

@@ -870,13 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Arrêté ; le plateau affiché reste tel qu’il était.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>Le %n monde essayé ne remplit pas chaque critère ; celui-ci manque : %1.</numerusform>
-            <numerusform>Aucun des %n mondes essayés ne remplit chaque critère ; celui-ci manque : %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>La graine doit être un nombre entier de 0 à 4294967295, ou vide.</translation>

@@ -870,13 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Fermato; il tabellone mostrato è rimasto com’era.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>Il %n mondo provato non soddisfa ogni criterio; a questo manca: %1.</numerusform>
-            <numerusform>Nessuno dei %n mondi provati soddisfa ogni criterio; a questo manca: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>Il seme deve essere un numero intero da 0 a 4294967295, o vuoto.</translation>

@@ -870,12 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>中止しました。表示中のボードは元のままです。</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>試した %n 個のワールドはどれもすべての条件を満たしません。このワールドの未達: %1。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>シードは0〜4294967295の整数か、空にしてください。</translation>

@@ -870,13 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Gestopt; het getoonde bord is zoals het was.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>De %n geprobeerde wereld voldoet niet aan elk criterium; deze mist: %1.</numerusform>
-            <numerusform>Geen van de %n geprobeerde werelden voldoet aan elk criterium; deze mist: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>De startwaarde moet een geheel getal van 0 tot 4294967295 zijn, of leeg.</translation>

@@ -870,14 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Zatrzymano; plansza jest taka jak była.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>Żaden z %n sprawdzonego świata nie spełnia wszystkich kryteriów; ten nie spełnia: %1.</numerusform>
-            <numerusform>Żaden z %n sprawdzonych światów nie spełnia wszystkich kryteriów; ten nie spełnia: %1.</numerusform>
-            <numerusform>Żaden z %n sprawdzonych światów nie spełnia wszystkich kryteriów; ten nie spełnia: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>Ziarno musi być liczbą całkowitą od 0 do 4294967295 albo puste.</translation>

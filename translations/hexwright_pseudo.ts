@@ -869,11 +869,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>[Stöppëd; thë böârd šhöwñ ïš âš ït wâš. ~~~~~~~~~~~~~]</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>[Nöñë öf thë %n wörldš trïëd mëëtš ëvërÿ çrïtërïöñ; thïš öñë mïššëš: %1. ~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform><numerusform>[Nöñë öf thë %n wörldš trïëd mëëtš ëvërÿ çrïtërïöñ; thïš öñë mïššëš: %1. ~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform></translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>[Thë šëëd mûšt bë â whölë ñûmbër fröm 0 tö 4294967295, ör ëmptÿ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>

@@ -870,13 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>Parado; o tabuleiro mostrado está como estava.</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>O %n mundo tentado não cumpre todos os critérios; este falha: %1.</numerusform>
-            <numerusform>Nenhum dos %n mundos tentados cumpre todos os critérios; este falha: %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>A semente deve ser um número inteiro de 0 a 4294967295, ou vazia.</translation>

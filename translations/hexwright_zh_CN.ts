@@ -870,12 +870,6 @@
         <source>Stopped; the board shown is as it was.</source>
         <translation>已停止;显示的版图保持原样。</translation>
     </message>
-    <message numerus="yes">
-        <source>None of the %n worlds tried meets every criterion; this one misses: %1.</source>
-        <translation>
-            <numerusform>尝试的 %n 个世界都不满足所有条件;此世界未达成: %1。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The seed must be a whole number from 0 to 4294967295, or empty.</source>
         <translation>种子必须是 0 到 4294967295 的整数,或留空。</translation>

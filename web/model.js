@@ -249,7 +249,7 @@ export function createModel({ core, builder, base }) {
       }
       // The window warns of a miss before it lays the world.
       if (found.misses && !options.keepMessage) {
-        say(t('None of the %n worlds tried meets every criterion; this one misses: %1.', { n: found.tried, args: [missedOf(found)] }), 'note');
+        say(t('None of the %1 worlds tried meets every criterion. This one misses: %2.', { context: 'hexwright::CMainDlg', args: [found.tried, missedOf(found)] }), 'note');
       }
     }
     const result = found.refusal ? found : await lay(order.settings, found.state, found.code, mine);

@@ -301,6 +301,14 @@ describe('long searches', () => {
     assert.deepEqual(page.problems, []);
   });
 
+  test('that end without a balanced world say so in the window\'s words, and show the nearest', async () => {
+    const page = await openPage(browser, `${base}#v=1&b=4&bal=1&t=30&c=max-corner%3D5,no-rearrange`);
+    const nearest = cli('build', '--seed', '4', '--balanced', '--tries', '30', '--max-corner', '5', '--no-rearrange');
+    assert.equal(await page.evaluate(() => document.body.dataset.shown), nearest);
+    assert.match(await page.textContent('#message'), /^None of the 30 worlds tried meets every criterion\. This one misses: corner \d+ \(at most 5\)\.$/);
+    await page.context().close();
+  });
+
   test('opened by a link on a page with no board yet still stop, and show the best world', async () => {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
