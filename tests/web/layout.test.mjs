@@ -96,8 +96,11 @@ const violations = (page) => page.evaluate(async () => (await globalThis.axe.run
 const controls = 'button, select, input:not([type=hidden]), textarea, summary, [tabindex="0"]';
 
 describe('with the text at 200 %', () => {
+  // Also the languages with the longest words.
+  const languages = [['phone in German', { ...screens[0][1], locale: 'de-DE' }], ['landscape phone in Dutch', { ...screens[1][1], locale: 'nl-NL' }]];
+
   test('every panel keeps to the screen\'s width, no words spill out of their boxes, no control lies under another and axe finds nothing', async () => {
-    for (const [name, options] of screens) {
+    for (const [name, options] of [...screens, ...languages]) {
       const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
       await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
       await page.addScriptTag({ path: axePath });
