@@ -17,8 +17,10 @@ const instant = 3;
 const stepPause = [500, 50, 5];
 
 // A balanced search's count and best shown at most this often (ms); the
-// core reports far more often on a fast machine.
+// core reports far more often on a fast machine. Searches shorter than
+// progressDelay never show theirs, as in the window.
 const progressPause = 100;
+const progressDelay = 300;
 
 // The first line of a file's text, as the window reads a settings or world
 // code file: up to and with its line end, at most `longest` characters (the
@@ -200,15 +202,14 @@ export function createModel({ core, builder, base }) {
   // {stopped, tried, best} at Stop.
   async function search(order, mine, keepMessage) {
     const progress = { tried: 0, tries: order.tries, best: null };
-    let timer = 0;
     const tell = () => {
       timer = 0;
       if (mine !== generation) return;
       sayProgress(progress);
       changed();
     };
+    let timer = keepMessage ? 0 : setTimeout(tell, progressDelay);
     state.building = 'search';
-    if (!keepMessage) sayProgress(progress);
     changed();
     const result = await builder.build(order, (tried, best) => {
       progress.tried = tried;
