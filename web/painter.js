@@ -1,7 +1,9 @@
 // Draws a board picture on a canvas by its plan (what hw_scene gives): every
-// sprite copied source-over in order onto white, then the marks. Sheets come
-// at whole scales; the finest one needed is used, so that the board stays
-// crisp at any device pixel ratio and zoom.
+// sprite copied source-over in order onto white, then the marks; a board
+// view's plan (hw_view_scene) adds coloured fills before the sprites, and a
+// board drawn small under the plan, which then lies over it faded. Sheets
+// come at whole scales; the finest one needed is used, so that the board
+// stays crisp at any device pixel ratio and zoom.
 
 // Each sheet image once, by its address: its promise, and the image once loaded.
 const sheetImages = new Map();
