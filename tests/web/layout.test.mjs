@@ -73,6 +73,24 @@ describe('every screen', () => {
       await page.context().close();
     }
   });
+
+  test('Share shows the QR code large and whole on the screen, with the link under it', async () => {
+    for (const [name, options] of screens) {
+      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      await page.click('#share');
+      await page.waitForSelector('#qr svg');
+      // The panel scrolls into view.
+      await page.waitForFunction(() => document.querySelector('#link').getBoundingClientRect().bottom <= innerHeight + 1);
+      const [qr, link] = await page.$$eval('#qr svg, #link', (all) => all.map((element) => {
+        const { left, top, right, bottom, width } = element.getBoundingClientRect();
+        return { left, top, right, bottom, width };
+      }));
+      const window = { left: 0, top: 0, right: options.viewport.width, bottom: options.viewport.height };
+      assert.ok(inside(qr, window) && inside(link, window) && link.top >= qr.bottom, `${name}: the QR code or the link is off the screen`);
+      assert.ok(qr.width >= Math.min(300, window.right * 0.75), `${name}: the QR code is ${qr.width} px across`);
+      await page.context().close();
+    }
+  });
 });
 
 // Opens every panel in turn with all it folds unfolded, the balance criteria
