@@ -56,9 +56,9 @@ find "$out/sheets" -name '*.png' -print0 |
 # The page's catalogues, one per language, from the same translations as the window's.
 python3 "$root"/scripts/translations.py page "$out"/catalogues
 
-# The core packed for the page (core.js unpacks it): gzip, a third of its
-# bytes, whether or not the host compresses.
-gzip -9 -n -c "$out"/hexwright-core.wasm > "$out"/hexwright-core.wasm.pack
+# The core packed for the page (core.js unpacks it): gzip made by zopfli, a
+# third of its bytes (5 % less than gzip -9), whether or not the host compresses.
+zopfli -c "$out"/hexwright-core.wasm > "$out"/hexwright-core.wasm.pack
 
 # What the service worker keeps for offline use, named by a hash of all of it
 # so that a new build replaces the old copies: the page's files (the core

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth poppler-utils valgrind
   dpkg-dev file desktop-file-utils groff-base shared-mime-info lintian appstream
   libqrencode-dev zlib1g-dev
-  emscripten node-acorn chromium zbar-tools webp
+  emscripten node-acorn chromium zbar-tools webp zopfli
   g++-mingw-w64-x86-64-posix wine64
 )
 
