@@ -216,10 +216,11 @@ function underLayerOf(canvas, under, k, background) {
   const key = JSON.stringify([under.canvas, under.sprites, k, background]);
   let layer = underLayers.get(canvas);
   if (!layer) underLayers.set(canvas, (layer = { context: document.createElement('canvas').getContext('2d') }));
-  if (layer.key !== key) {
-    Object.assign(layer.context.canvas, { width: Math.ceil(under.canvas[0] * k), height: Math.ceil(under.canvas[1] * k) });
-    layer.key = key;
-  }
+  const [width, height] = [Math.ceil(under.canvas[0] * k), Math.ceil(under.canvas[1] * k)];
+  const { canvas: kept } = layer.context;
+  // A canvas given a size anew is made anew, even at the size it had.
+  if (kept.width !== width || kept.height !== height) Object.assign(kept, { width, height });
+  layer.key = key;
   return layer;
 }
 
