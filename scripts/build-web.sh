@@ -37,6 +37,9 @@ cp "$root"/resources/icons/hexwright-{32,192,512,maskable-512}.png "$out"/icons/
 # text become 72 KB, which a host that does not compress sends as they are.
 find "$out" \( -name '*.js' -o -name '*.mjs' -o -name '*.css' \) -print0 |
   xargs -0 -P4 -I{} "$root"/node_modules/.bin/esbuild {} --minify --log-level=warning --allow-overwrite --outfile={}
+# The page's lines without their indentation (a tenth of its bytes); it holds
+# no text whose leading spaces show.
+sed -i 's/^[[:space:]]*//' "$out"/index.html
 
 # The sheets as near-lossless WebP, which every browser the page serves
 # decodes: no pixel of any sheet moves by more than 8 on a channel, and the
