@@ -4,28 +4,18 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { pageDir } from './core-support.mjs';
-import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
 
-let server;
-let base;
-let browser;
-before(async () => {
-  ({ server, url: base } = await serve(pageDir));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servePageAndBrowser(pageDir);
 
 const catalogue = (code) => JSON.parse(fs.readFileSync(path.join(pageDir, 'catalogues', `${code}.json`), 'utf8'));
 const words = (code, text) => catalogue(code).Page[text];
 const buildText = (page) => page.$eval('#build', (button) => button.textContent);
 
 test('the page speaks the browser\'s first language it knows, in <html lang> too', async () => {
-  const page = await openPage(browser, base, { locale: 'pl-PL' });
+  const page = await openPage(site.browser, site.base, { locale: 'pl-PL' });
   assert.equal(await page.$eval('html', (html) => html.lang), 'pl');
   assert.equal(await buildText(page), words('pl', 'Build World'));
   assert.deepEqual(page.problems, []);
@@ -33,7 +23,7 @@ test('the page speaks the browser\'s first language it knows, in <html lang> too
 });
 
 test('a chosen language applies at once, is kept, and shared links carry it', async () => {
-  const page = await openPage(browser, base, { locale: 'en-GB' });
+  const page = await openPage(site.browser, site.base, { locale: 'en-GB' });
   assert.equal(await buildText(page), 'Build World');
   await page.selectOption('#language', 'ja');
   await page.waitForFunction(() => document.documentElement.lang === 'ja');
@@ -52,10 +42,10 @@ test('a chosen language applies at once, is kept, and shared links carry it', as
 });
 
 test('a link\'s language opens the board for a reader with no choice of their own, never over one', async () => {
-  const page = await openPage(browser, `${base}#${'w=' + 'A'.repeat(8)}&l=de`, { locale: 'en-US' });
+  const page = await openPage(site.browser, `${site.base}#${'w=' + 'A'.repeat(8)}&l=de`, { locale: 'en-US' });
   assert.equal(await page.$eval('html', (html) => html.lang), 'de');
   await page.selectOption('#language', 'fr');
-  await page.goto(`${base}#w=AAAAAAAA&l=de`);
+  await page.goto(`${site.base}#w=AAAAAAAA&l=de`);
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('html', (html) => html.lang), 'fr');
@@ -63,7 +53,7 @@ test('a link\'s language opens the board for a reader with no choice of their ow
 });
 
 test('the statistics name corners and harbours in the page\'s language, again after a switch', async () => {
-  const page = await openPage(browser, base, { locale: 'pl-PL' });
+  const page = await openPage(site.browser, site.base, { locale: 'pl-PL' });
   await showPanel(page, 'statistics');
   const placeWords = () => page.$$eval('#stats .place', (places) => places.map((place) => place.textContent).join(' '));
   assert.match(await placeWords(), /wełna|ruda|drewno|glina|zboże|morze|pustynia/);
@@ -80,7 +70,7 @@ test('the statistics name corners and harbours in the page\'s language, again af
 test('the board in words, the criteria, the verdicts, refusals and link problems speak the page\'s language', async () => {
   const german = catalogue('de');
   const refusing = encodeURIComponent('1,0,1,0,0,0,0,0,0,0,0,0,0');
-  let page = await openPage(browser, `${base}#v=1&b=3&s=${refusing}`, { locale: 'de-DE' });
+  let page = await openPage(site.browser, `${site.base}#v=1&b=3&s=${refusing}`, { locale: 'de-DE' });
   const message = () => page.$eval('#message', (element) => element.textContent);
   assert.match(await message(), /^Der Landvorrat ist um \d+ Felder? zu klein\./);
   await showPanel(page, 'share');
@@ -88,12 +78,12 @@ test('the board in words, the criteria, the verdicts, refusals and link problems
   await page.click('#open-code');
   assert.ok((await message()).startsWith(german.CriterionWords['This link was made by a newer Hexwright (format %1); this Hexwright reads format %2.']
     .replace('%1', '3').replace('%2', '1')));
-  const newer = await openPage(browser, `${base}#v=9&b=1`, { locale: 'de-DE' });
+  const newer = await openPage(site.browser, `${site.base}#v=9&b=1`, { locale: 'de-DE' });
   assert.match(await newer.$eval('#message', (element) => element.textContent),
     /^Dieser Link stammt von einem neueren Hexwright \(Format 9\); diese Seite liest Format 1\./);
   await newer.context().close();
   await page.context().close();
-  page = await openPage(browser, base, { locale: 'de-DE' });
+  page = await openPage(site.browser, site.base, { locale: 'de-DE' });
   await page.waitForFunction(() => document.querySelector('#board-words li'));
   const boardWords = await page.$eval('#board-words', (element) => element.textContent);
   assert.match(boardWords, /Reihe 1: /);
@@ -113,7 +103,7 @@ test('the board in words, the criteria, the verdicts, refusals and link problems
 
 test('the statistics\' table of resources keeps to a phone\'s panel in every language', async () => {
   for (const code of ['en', 'de', 'fr', 'es', 'it', 'nl', 'pl', 'pt-BR', 'ja', 'zh-CN']) {
-    const page = await openPage(browser, base, { locale: code });
+    const page = await openPage(site.browser, site.base, { locale: code });
     await showPanel(page, 'statistics');
     const { table, room } = await page.$eval('#stats table.resources', (element) => ({ table: element.scrollWidth, room: element.parentElement.clientWidth }));
     assert.ok(table <= room, `${code}: the table takes ${table} px of ${room}`);

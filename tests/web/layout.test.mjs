@@ -4,21 +4,11 @@
 // size of what a finger taps.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
 
-let server;
-let base;
-let browser;
-before(async () => {
-  ({ server, url: base } = await serve(pageDir));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servePageAndBrowser(pageDir);
 
 const touch = { isMobile: true, hasTouch: true };
 // Each screen, and where the controls go: below the board or beside it.
@@ -57,7 +47,7 @@ describe('every screen', () => {
       return cli('build', '--settings', largest.join(','), '--seed', String(11 + sizeType));
     });
     for (const [name, options, controls] of screens) {
-      const page = await openPage(browser, base, options);
+      const page = await openPage(site.browser, site.base, options);
       for (const world of worlds) {
         await page.evaluate((world) => { location.hash = `#w=${world}&v=1`; }, world);
         await page.waitForFunction((world) => document.body.dataset.shown === world, world);
@@ -76,7 +66,7 @@ describe('every screen', () => {
 
   test('Share shows the QR code large and whole on the screen, with the link under it', async () => {
     for (const [name, options] of screens) {
-      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
       await page.click('#share');
       await page.waitForSelector('#qr svg');
       // The panel scrolls into view.
@@ -119,7 +109,7 @@ describe('with the text at 200 %', () => {
 
   test('every panel keeps to the screen\'s width, no words spill out of their boxes, no control lies under another and axe finds nothing', async () => {
     for (const [name, options] of [...screens, ...languages]) {
-      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
       await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
       await page.addScriptTag({ path: axePath });
       await everyPanel(page, async (panel) => {
@@ -173,7 +163,7 @@ describe('every player', () => {
   test('the keyboard\'s focus ring shows on every control, at 3:1 or more against what lies behind it, light and dark', async () => {
     for (const colorScheme of ['light', 'dark']) {
       for (const [name, options] of [screens[0], screens[4]]) {
-        const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
+        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...options, colorScheme });
         await everyPanel(page, async (panel) => {
           await page.focus('#board-scroll');
           const seen = new Set();
@@ -214,7 +204,7 @@ describe('every player', () => {
 
   test('everything a finger taps is at least 44 px each way', async () => {
     for (const [name, options] of screens) {
-      const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+      const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
       await everyPanel(page, async (panel) => {
         const small = await page.$$eval(`#layout ${controls.split(', ').join(', #layout ')}`, (all) => all
           .filter((element) => element.getClientRects().length && !element.closest('[hidden], #guide, #print-sheet, #print-setup'))

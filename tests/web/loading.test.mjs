@@ -1,21 +1,11 @@
 // The page's first load in headless Chromium: what it fetches for the first
 // board before its core has run.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { launchBrowser, openPage, serve } from './page-support.mjs';
+import { openPage, servePageAndBrowser } from './page-support.mjs';
 
-let server;
-let base;
-let browser;
-before(async () => {
-  ({ server, url: base } = await serve(pageDir));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servePageAndBrowser(pageDir);
 
 function settingsOfSize(sizeType) {
   const fields = cli('settings', '--preset', '7').split(',');
@@ -50,7 +40,7 @@ test('before the core runs, the page fetches the sheets the first board draws, a
   for (const fragment of ['', linkOfSize(0), linkOfSize(3), linkOfSize(7), linkOfSize(13)]) {
     for (const deviceScaleFactor of [1, 3]) {
       const what = `${fragment || 'first visit'} at ${deviceScaleFactor}x`;
-      const page = await openPage(browser, base + fragment, { deviceScaleFactor, init: noteFirstBoard });
+      const page = await openPage(site.browser, site.base + fragment, { deviceScaleFactor, init: noteFirstBoard });
       await page.waitForSelector('canvas[data-sharp]');
       const preloaded = await page.evaluate(() => [...document.querySelectorAll('link[rel=preload][as=image]')]
         .map((link) => /[^/]*$/.exec(link.href)[0]).sort());
@@ -78,7 +68,7 @@ function sumLayoutShifts() {
 
 test('a world of another shape moves nothing on the page, at Fit and zoomed, on a phone and a desktop', async () => {
   for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 1280, height: 800 }]) {
-    const page = await openPage(browser, base + linkOfSize(1), { viewport, init: sumLayoutShifts });
+    const page = await openPage(site.browser, site.base + linkOfSize(1), { viewport, init: sumLayoutShifts });
     const before = await page.evaluate(() => globalThis.layoutShift);
     for (const sizeType of [13, 0, 7, 4, 11]) {
       const link = linkOfSize(sizeType);

@@ -4,6 +4,7 @@ import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const types = {
@@ -58,6 +59,23 @@ export async function launchBrowser() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
+}
+
+// For a test file: before its tests, serves `root` (and `extra` under
+// /__test/) and starts a browser, and after them closes both. The returned
+// object holds `base`, the page's address, and `browser` while the tests run.
+export function servePageAndBrowser(root, extra) {
+  const site = {};
+  let server;
+  before(async () => {
+    ({ server, url: site.base } = await serve(root, extra));
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser?.close();
+    server?.close();
+  });
+  return site;
 }
 
 // A page that records console errors and uncaught exceptions; `init` runs

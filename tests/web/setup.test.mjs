@@ -1,28 +1,18 @@
 // The page's Setup panel and guided layout in headless Chromium: the sheet is
 // the CLI's, and the guide lights every hex and harbour once, forward and back.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { cli, loadPageCore, pageDir } from './core-support.mjs';
-import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
 
-let server;
-let base;
-let browser;
-before(async () => {
-  ({ server, url: base } = await serve(pageDir));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servePageAndBrowser(pageDir);
 
 const preset = cli('settings', '--preset', '1');
 const code = cli('build', '--settings', preset, '--seed', '8');
 
 // A 19-hex board of land, and a 39-hex one with sea among its hexes.
 test('the Setup panel shows the CLI\'s sheet and the guide steps through every piece', async () => {
-  const page = await openPage(browser, base);
+  const page = await openPage(site.browser, site.base);
   for (const world of [code, cli('build', '--seed', '5')]) {
     await page.evaluate((hash) => { location.hash = hash; }, `#w=${world}&v=1`);
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, world);
@@ -93,7 +83,7 @@ function decodedPieces(world) {
 }
 
 test('the Setup panel counts the world\'s own tiles, chips and harbours', async () => {
-  const page = await openPage(browser, base);
+  const page = await openPage(site.browser, site.base);
   for (const [name, world] of [['19 hexes', code], ['39 hexes with sea', cli('build', '--seed', '5')],
     ['67 hexes with gold and deserts', cli('build', '--settings', cli('settings', '--preset', '7'), '--seed', '3')]]) {
     await page.evaluate((hash) => { location.hash = hash; }, `#w=${world}&v=1`);
@@ -111,7 +101,7 @@ test('the Setup panel counts the world\'s own tiles, chips and harbours', async 
 });
 
 test('a tap on the board steps the guide on, and the printout carries the sheet on a second page', async () => {
-  const page = await openPage(browser, `${base}#w=${code}&v=1`, { hasTouch: true, isMobile: true });
+  const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { hasTouch: true, isMobile: true });
   await showPanel(page, 'setup');
   await page.click('#lay-out');
   await page.waitForSelector('#guide:not([hidden])');
@@ -143,7 +133,7 @@ async function longestSettings() {
 }
 
 test('every board size\'s sheet prints on one A4 and one Letter page, its text at 9 points or more', async () => {
-  const page = await openPage(browser, base);
+  const page = await openPage(site.browser, site.base);
   const everySize = await longestSettings();
   assert.equal(everySize.length, 14);
   for (const settings of everySize) {
