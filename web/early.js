@@ -6,8 +6,8 @@
 // no link, starts with the letter of its board's size type (the first six
 // bits of the code are the size type); else the default world comes first.
 // The guess stays in firstBoard ({sheets, canvas, fetched}) for main.js,
-// which fetches the sheets of the screen's scale next. A wrong guess costs only bytes: the
-// board loads what it draws.
+// which fetches the sheets of the screen's scale next. A wrong guess costs
+// only bytes: the board loads what it draws.
 (() => {
   const stored = (key) => {
     try {

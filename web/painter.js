@@ -11,8 +11,6 @@ const loadedImages = new Map();
 
 // Decoded before it is first drawn, away from the page's thread where the
 // browser can, so that the first frame drawn with it is not held up.
-// Decoded before it is first drawn, away from the page's thread where the
-// browser can, so that the first frame drawn with it is not held up.
 function loadImage(src) {
   const image = new Image();
   image.src = src;
