@@ -30,7 +30,7 @@ fi
 for sheets in "$native"/sheets/*x; do
   [ -d "$sheets" ] && cp -r "$sheets" "$out"/sheets/
 done
-cp "$root"/resources/icons/hexwright-{32,192,512,maskable-512}.png "$out"/icons/
+cp "$root"/resources/icons/hexwright-{32,192,512,maskable-512}.png "$root"/resources/about.png "$out"/icons/
 
 # The page's scripts and style sheet minified (esbuild, as the lockfile pins
 # it), each file on its own so that the modules stay as they are: 135 KB of

@@ -27,13 +27,16 @@ SOURCES = ["src/app", "src/render", "src/balance", "src/setup", "src/builder/Poo
            "src/worldcode/GivenWorldCode.cpp"]
 LANGUAGES = ["de", "fr", "es", "it", "nl", "pl", "pt_BR", "ja", "zh_CN"]
 PAGE_CONTEXT = "Page"
+TIP_CONTEXT = "ControlTips"
 LUPDATE = shutil.which("lupdate", path="/usr/lib/qt6/bin:" + os.environ.get("PATH", ""))
 
 # A page text: t('text'), t("text", {context: 'Settings', n: count, ...}) or
 # marked('text') in a table translated later.
 PAGE_CALL = re.compile(
     r"""\b(?:t|marked)\(\s*(?P<q>['"])(?P<text>(?:\\.|(?!(?P=q)).)*)(?P=q)\s*(?:,\s*\{(?P<options>[^}]*)\})?""")
-PAGE_ATTRIBUTE = re.compile(r'data-i18n(?:-label|-placeholder)?="([^"]*)"')
+PAGE_TAG = re.compile(r"<[^<>]*\bdata-i18n[^<>]*>")
+PAGE_ATTRIBUTE = re.compile(r'data-i18n(-label|-placeholder|-title|-tip)?="([^"]*)"')
+PAGE_ATTRIBUTE_CONTEXT = re.compile(r'data-i18n-context="([^"]*)"')
 PAGE_CONTEXT_OPTION = re.compile(r"""context:\s*['"]([A-Za-z:]+)['"]""")
 PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
 # An accelerator: & before a letter or digit, not the && of a literal &.
@@ -53,8 +56,12 @@ def page_texts():
     found = []
     web = os.path.join(ROOT, "web")
     with open(os.path.join(web, "index.html"), encoding="utf-8") as page:
-        for match in PAGE_ATTRIBUTE.finditer(page.read()):
-            found.append((PAGE_CONTEXT, html.unescape(match.group(1)), False))
+        for tag in PAGE_TAG.finditer(page.read()):
+            context = PAGE_ATTRIBUTE_CONTEXT.search(tag.group(0))
+            for match in PAGE_ATTRIBUTE.finditer(tag.group(0)):
+                # A tip is the window's tip of the same control.
+                where = TIP_CONTEXT if match.group(1) == "-tip" else context.group(1) if context else PAGE_CONTEXT
+                found.append((where, html.unescape(match.group(2)), False))
     for name in sorted(os.listdir(web)):
         if not name.endswith(".js"):
             continue

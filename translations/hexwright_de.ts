@@ -1332,6 +1332,18 @@
         <source>%1, bound</source>
         <translation>%1, Grenze</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Baut eine neue Welt mit diesen Einstellungen (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Drücke B, um eine neue Welt zu bauen (solange kein Textfeld den Fokus hat).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

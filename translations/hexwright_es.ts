@@ -1332,6 +1332,18 @@
         <source>%1, bound</source>
         <translation>%1, límite</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Genera un mundo nuevo con estos ajustes (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Pulsa B para generar un mundo nuevo (mientras ningún cuadro de texto tenga el foco).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1332,6 +1332,18 @@
         <source>%1, bound</source>
         <translation>%1, limite</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Génère un nouveau monde avec ces réglages (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Appuyez sur B pour générer un nouveau monde (quand aucun champ de texte n’a le focus).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1332,6 +1332,18 @@
         <source>%1, bound</source>
         <translation>%1, limite</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Genera un nuovo mondo con queste impostazioni (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Tipo di file</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Premi B per generare un nuovo mondo (quando nessuna casella di testo ha il focus).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1330,6 +1330,18 @@
         <source>%1, bound</source>
         <translation>%1、しきい値</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>この設定で新しいワールドを作ります (B)。</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>B キーで新しいワールドを生成します (テキスト欄にフォーカスがないとき)。</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1332,6 +1332,18 @@
         <source>%1, bound</source>
         <translation>%1, grens</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Bouwt een nieuwe wereld met deze instellingen (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Bestandstype</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Druk op B om een nieuwe wereld te bouwen (zolang geen tekstvak de focus heeft).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1334,6 +1334,18 @@
         <source>%1, bound</source>
         <translation>%1, granica</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Buduje nowy świat z tymi ustawieniami (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Typ pliku</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Naciśnij B, aby zbudować nowy świat (gdy żadne pole tekstowe nie jest aktywne).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1327,6 +1327,18 @@
         <source>%1, bound</source>
         <translation>[%1, böûñd ~]</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>[Bûïldš â ñëw wörld wïth thëšë šëttïñgš (B). ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>[Fïlë tÿpë ~~]</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>[Prëšš B tö bûïld â ñëw wörld (whïlë ñö tëxt böx hâš thë föçûš). ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

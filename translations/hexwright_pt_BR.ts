@@ -1332,6 +1332,18 @@
         <source>%1, bound</source>
         <translation>%1, limite</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>Gera um novo mundo com estas configurações (B).</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>Pressione B para gerar um novo mundo (quando nenhuma caixa de texto estiver em foco).</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

@@ -1330,6 +1330,18 @@
         <source>%1, bound</source>
         <translation>%1,界限</translation>
     </message>
+    <message>
+        <source>Builds a new world with these settings (B).</source>
+        <translation>用这些设置生成新世界 (B)。</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Press B to build a new world (while no text box has the focus).</source>
+        <translation>按 B 键生成新世界 (焦点不在文本框中时)。</translation>
+    </message>
 </context>
 <context>
     <name>PoolShortage</name>

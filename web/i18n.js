@@ -11,11 +11,15 @@
 //
 //   marked('Board Settings')                      a text for a table, found by the catalogue's
 //                                                 script and translated where it is shown: t(row.title)
+//   marked('Shows ...', { context: 'ControlTips' })  the same under a window's context
 //   modelText('Sea Tiles: 12/30')                 a text of the core's configuration model
 //
 // In index.html an element with data-i18n="English text" shows that text
-// translated; data-i18n-label="..." and data-i18n-placeholder="..." do the same for
-// its aria-label and placeholder.
+// translated; data-i18n-label="...", data-i18n-placeholder="..." and
+// data-i18n-title="..." do the same for its aria-label, placeholder and title.
+// data-i18n-context="hexwright::CAboutDlg" looks its texts up under a window's
+// context, where the page says what the window says; data-i18n-tip="..." is
+// the title a control has in the window too (context ControlTips).
 
 export const LANGUAGES = [
   { code: 'en', name: 'English' },
@@ -169,13 +173,16 @@ function defaultFetch(code) {
 
 function translateElements(root) {
   root.documentElement?.setAttribute('lang', language);
-  for (const element of root.querySelectorAll('[data-i18n]')) element.textContent = t(element.dataset.i18n);
+  const say = (element, text) => t(text, { context: element.dataset.i18nContext });
+  for (const element of root.querySelectorAll('[data-i18n]')) element.textContent = say(element, element.dataset.i18n);
   for (const element of root.querySelectorAll('[data-i18n-label]')) {
-    element.setAttribute('aria-label', t(element.dataset.i18nLabel));
+    element.setAttribute('aria-label', say(element, element.dataset.i18nLabel));
   }
   for (const element of root.querySelectorAll('[data-i18n-placeholder]')) {
-    element.setAttribute('placeholder', t(element.dataset.i18nPlaceholder));
+    element.setAttribute('placeholder', say(element, element.dataset.i18nPlaceholder));
   }
+  for (const element of root.querySelectorAll('[data-i18n-title]')) element.title = say(element, element.dataset.i18nTitle);
+  for (const element of root.querySelectorAll('[data-i18n-tip]')) element.title = t(element.dataset.i18nTip, { context: 'ControlTips' });
 }
 
 // The language a shared link carries: #w=...&l=de.

@@ -1,7 +1,7 @@
 // What the player does on the page, handed to the model: each handler reads
 // the control that changed and calls one model operation; the view draws
 // the result.
-import { download, isSettingsFile, pngOf, readText } from './files.js';
+import { download, isSettingsFile, pictureOf, readText } from './files.js';
 import { firstLine, zoomSteps } from './model.js';
 import { paintPlan } from './painter.js';
 import { t, withLanguage } from './i18n.js';
@@ -95,7 +95,8 @@ function watchFiles(model, view) {
     if (!plan) return;
     const canvas = document.createElement('canvas');
     await paintPlan(canvas, plan, scale, globalThis.sheetScales ?? [1]);
-    download('hexwright.png', await pngOf(canvas));
+    const format = $('picture-format').value;
+    download(`hexwright.${format === 'jpeg' ? 'jpg' : format}`, await pictureOf(canvas, format));
   });
   // The printout carries the link's QR code, which comes a moment after the world.
   $('print').addEventListener('click', async () => {
@@ -182,7 +183,25 @@ export function wireInput(model, view) {
   // search's progress may have written the address again before it arrives.
   window.addEventListener('hashchange', (event) => model.followLink(new URL(event.newURL).hash));
   new ResizeObserver(() => view.redrawBoard()).observe($('board-scroll'));
+  on('about-open', 'click', async () => {
+    const { showAbout } = await import('./about.js');
+    showAbout(model.state.choices.version);
+  });
+  watchBuildKey(model);
   watchTabs(view);
   watchPinch(model, view);
   watchFiles(model, view);
+}
+
+// B builds a new world, as the window's Ctrl+B does (the browser keeps
+// Ctrl+B for itself): not while it is typed into a box, nor while a box, the
+// guide or a search's offer is open, nor while a build runs.
+function watchBuildKey(model) {
+  document.addEventListener('keydown', (event) => {
+    if (event.key.toLowerCase() !== 'b' || event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+    if (event.target.closest?.('input, textarea, select, [contenteditable], dialog')) return;
+    if ($('build').disabled || !$('guide').hidden || !$('offer').hidden) return;
+    event.preventDefault();
+    model.build();
+  });
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Version.h"
 #include "balance/BalanceCriteria.h"
 #include "balance/CriterionWords.h"
 #include "balance/JsonText.h"
@@ -219,8 +220,8 @@ const char* hw_set_word(const char* english, const char* words) {
 
 // What the page offers: the preset and method names, every balance
 // criterion with its default and, for those with a bound, its range, the
-// default choice as hw_criteria gives it, and the seat counts a player may
-// choose besides the board's own (0).
+// default choice as hw_criteria gives it, the seat counts a player may
+// choose besides the board's own (0), and the version the About box shows.
 const char* hw_choices() {
     const CSettingsModel model = ModelOf("");
     const CriterionRange seats = BalanceCriteria::kSeatsRange;
@@ -230,8 +231,8 @@ const char* hw_choices() {
                   CriteriaChoiceJsonMembers(CriteriaChoice{}) + "}" + ",\"seats\":{\"lowest\":" +
                   std::to_string(seats.lowest) + ",\"highest\":" + std::to_string(seats.highest) +
                   "}" + ",\"defaultTries\":" + std::to_string(kDefaultBalancedTries) +
-                  ",\"mostTries\":" + std::to_string(kMostBalancedTries) +
-                  ",\"longestText\":" + std::to_string(kLongestText) + "}");
+                  ",\"mostTries\":" + std::to_string(kMostBalancedTries) + ",\"longestText\":" +
+                  std::to_string(kLongestText) + ",\"version\":\"" + kVersionText + "\"}");
 }
 
 // Which fields of a settings text were missing or unreadable and took their

@@ -382,42 +382,55 @@ describe('files, pictures and print', () => {
     assert.deepEqual(page.problems, []);
   });
 
-  test('the saved picture at 2x is hexwright-cli render --scale 2', async () => {
+  // Each type as the window writes it: PNG and BMP with the desktop's pixels
+  // (BMP in its very header bytes), JPEG as lossy as the window's.
+  test('the saved picture at 2x in each type is hexwright-cli render --scale 2', async () => {
     const page = await openPage(browser, base);
     const code = await page.inputValue('#code');
     await showPanel(page, 'share');
     await page.selectOption('#picture-scale', '2');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-picture')]);
-    const saved = path.join(scratch, 'saved.png');
-    fs.copyFileSync(await download.path(), saved);
-    cli('render', code, '--image', path.join(scratch, 'cli.png'), '--scale', '2');
-    const difference = await page.evaluate(async () => {
-      const load = async (src) => {
-        const image = new Image();
-        image.src = src;
-        await image.decode();
-        const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
-        canvas.getContext('2d').drawImage(image, 0, 0);
-        return canvas.getContext('2d').getImageData(0, 0, image.width, image.height);
-      };
-      const [a, b] = [await load('/__test/saved.png'), await load('/__test/cli.png')];
-      if (a.width !== b.width || a.height !== b.height) return { size: [a.width, a.height, b.width, b.height] };
-      let sum = 0;
-      let close = 0;
-      for (let i = 0; i < a.data.length; i += 4) {
-        let worst = 0;
-        for (let c = 0; c < 3; ++c) {
-          const d = Math.abs(a.data[i + c] - b.data[i + c]);
-          sum += d;
-          worst = Math.max(worst, d);
-        }
-        if (worst <= 8) ++close;
+    for (const [format, file, mean, close] of [['png', 'png', 1, 0.995], ['bmp', 'bmp', 1, 0.995], ['jpeg', 'jpg', 3, 0.95]]) {
+      await page.selectOption('#picture-format', format);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-picture')]);
+      assert.equal(download.suggestedFilename(), `hexwright.${file}`);
+      const saved = path.join(scratch, `saved.${file}`);
+      fs.copyFileSync(await download.path(), saved);
+      cli('render', code, '--image', path.join(scratch, `cli.${file}`), '--scale', '2');
+      const [ours, window] = [saved, path.join(scratch, `cli.${file}`)].map((name) => fs.readFileSync(name));
+      if (format === 'bmp') {
+        assert.deepEqual(ours.subarray(0, 54), window.subarray(0, 54));
+        assert.equal(ours.length, window.length);
       }
-      return { mean: sum / (a.data.length * 0.75), close: close / (a.data.length / 4) };
-    });
-    assert.equal(difference.size, undefined, `sizes ${difference.size}`);
-    assert.ok(difference.mean <= 1, `mean ${difference.mean}`);
-    assert.ok(difference.close >= 0.995, `close ${difference.close}`);
+      if (format === 'jpeg') assert.deepEqual([...ours.subarray(0, 3)], [0xff, 0xd8, 0xff]);
+      const difference = await page.evaluate(async (names) => {
+        const load = async (src) => {
+          const image = new Image();
+          image.src = src;
+          await image.decode();
+          const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
+          canvas.getContext('2d').drawImage(image, 0, 0);
+          return canvas.getContext('2d').getImageData(0, 0, image.width, image.height);
+        };
+        const [a, b] = [await load(`/__test/${names[0]}`), await load(`/__test/${names[1]}`)];
+        if (a.width !== b.width || a.height !== b.height) return { size: [a.width, a.height, b.width, b.height] };
+        let sum = 0;
+        let near = 0;
+        for (let i = 0; i < a.data.length; i += 4) {
+          let worst = 0;
+          for (let c = 0; c < 3; ++c) {
+            const d = Math.abs(a.data[i + c] - b.data[i + c]);
+            sum += d;
+            worst = Math.max(worst, d);
+          }
+          if (worst <= 8) ++near;
+        }
+        return { mean: sum / (a.data.length * 0.75), close: near / (a.data.length / 4) };
+      }, [`saved.${file}`, `cli.${file}`]);
+      assert.equal(difference.size, undefined, `${format}: sizes ${difference.size}`);
+      assert.ok(difference.mean <= mean, `${format}: mean ${difference.mean}`);
+      assert.ok(difference.close >= close, `${format}: close ${difference.close}`);
+    }
+    assert.deepEqual(page.problems, []);
   });
 
   test('print shows the board, the link and the QR code, and none of the controls', async () => {
@@ -428,6 +441,57 @@ describe('files, pictures and print', () => {
     assert.equal(await page.textContent('#print-link'), await page.inputValue('#link'));
     await page.emulateMedia({ media: 'screen' });
     assert.equal(await page.isVisible('#print-link'), false);
+  });
+});
+
+describe('about, tips and keys', () => {
+  test('About shows the version, the website and the picture, in the window\'s words', async () => {
+    const page = await openPage(browser, base, { init: () => localStorage.setItem('hexwright.language', 'de') });
+    await page.click('#about-open');
+    await page.waitForFunction(() => document.getElementById('about-picture').naturalWidth === 64);
+    const version = cli('--version').replace('hexwright-cli ', '');
+    assert.deepEqual(await page.evaluate(() => {
+      const link = document.getElementById('about-link');
+      return [document.getElementById('about-title').textContent, document.getElementById('about-version').textContent,
+        link.href, link.target, link.rel, document.querySelector('#about form button').textContent];
+    }), ['Über Hexwright', `Hexwright v${version}`, 'https://hexwright.github.io/', '_blank', 'noopener', 'OK']);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isVisible('#about'), false);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('the controls carry the window\'s tips, in the page\'s language', async () => {
+    const page = await openPage(browser, base, { init: () => localStorage.setItem('hexwright.language', 'de') });
+    const tips = JSON.parse(fs.readFileSync(path.join(process.env.HEXWRIGHT_PAGE_DIR, 'catalogues', 'de.json'), 'utf8')).ControlTips;
+    const titles = await page.$$eval('#configuration select, #configuration input, #open-code', (controls) => controls.map((control) => [control.id, control.title]));
+    for (const [id, title] of titles) assert.ok(Object.values(tips).includes(title), `${id}: ${title}`);
+    for (const [id, english] of [['c-main-1048', 'How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.'],
+      ['c-sets-1053', 'Base game boxes of this edition: 0 or 1.'], ['c-ports-1021', 'How many ports of this kind a build may use, from none to all the sets at hand hold.']]) {
+      assert.equal(await page.getAttribute(`#${id}`, 'title'), tips[english], id);
+    }
+    // The window's key is not the page's.
+    assert.equal(await page.getAttribute('#build', 'title'), 'Baut eine neue Welt mit diesen Einstellungen (B).');
+  });
+
+  test('B builds a new world, but not typed into a box or while a box is open', async () => {
+    const page = await openPage(browser, base);
+    const shown = () => page.evaluate(() => document.body.dataset.shown);
+    const first = await shown();
+    await page.click('#seed');
+    await page.keyboard.press('b');
+    await page.click('#about-open');
+    await page.waitForSelector('#about[open]');
+    await page.keyboard.press('b');
+    await page.keyboard.press('Escape');
+    await page.click('#verdict');
+    await page.keyboard.press('Control+b');
+    assert.equal(await shown(), first);
+    assert.equal(await page.inputValue('#seed'), 'b');
+    await page.fill('#seed', '');
+    await page.click('#verdict');
+    await page.keyboard.press('b');
+    await page.waitForFunction((before) => document.body.dataset.shown !== before, first);
+    assert.deepEqual(page.problems, []);
   });
 });
 
