@@ -1,9 +1,7 @@
 #include <QAction>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -197,11 +195,8 @@ TEST(SetupSheetLanguageTest, EveryLanguagesLongestSheetsFitOnePrintedPage) {
     for (const Language& language : Languages()) {
         ApplyLanguage(QString::fromLatin1(language.code));
         for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
-            QBuffer output;
-            output.open(QIODevice::WriteOnly);
-            QPdfWriter pdf(&output);
-            pdf.setResolution(300);
-            pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
+            test::CPdfPage printed(paper);
+            QPdfWriter& pdf = printed.Writer();
             for (const test::SheetWorld& world : worlds) {
                 const SheetPageFit fit = FitSetupSheet(pdf, SetupSheetArea(pdf.resolution()),
                                                        test::SheetOf(world, WindowWords()), true);

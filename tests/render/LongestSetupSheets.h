@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <optional>
 #include <vector>
 
@@ -50,5 +54,21 @@ inline SetupSheetText SheetOf(const SheetWorld& world, const WordLookup& lookup 
     return WriteSetupSheet(world.board, ListSetup(world.board, world.sets),
                            LayOutBoard(world.board), lookup);
 }
+
+// A portrait page of `paper` at 300 dpi without margins, printed into
+// memory, as the sheets are measured against it.
+class CPdfPage {
+public:
+    explicit CPdfPage(QPageSize::PageSizeId paper) : pdf_(&output_) {
+        output_.open(QIODevice::WriteOnly);
+        pdf_.setResolution(300);
+        pdf_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
+    }
+    QPdfWriter& Writer() { return pdf_; }
+
+private:
+    QBuffer output_;
+    QPdfWriter pdf_;
+};
 
 }  // namespace hexwright::test

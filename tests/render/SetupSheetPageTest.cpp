@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-
 #include "LongestSetupSheets.h"
 
 namespace hexwright {
@@ -15,11 +10,8 @@ namespace {
 TEST(SetupSheetPageTest, EveryBoardsSheetFitsOneA4AndOneLetterPageAtNinePointsOrMore) {
     const std::vector<test::SheetWorld> worlds = test::LongestSheetWorlds();
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
-        QBuffer output;
-        output.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&output);
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF()));
+        test::CPdfPage printed(paper);
+        QPdfWriter& pdf = printed.Writer();
         const QRectF page = pdf.pageLayout().fullRectPixels(pdf.resolution());
         const QRectF area = SetupSheetArea(pdf.resolution());
         EXPECT_TRUE(page.contains(area)) << paper;
@@ -38,9 +30,8 @@ TEST(SetupSheetPageTest, EveryBoardsSheetFitsOneA4AndOneLetterPageAtNinePointsOr
 TEST(SetupSheetPageTest, ASheetTooLongForThePageIsDrawnAtTheSmallestSizeAndSaysSo) {
     SetupSheetText sheet = test::SheetOf(test::LongestSheetWorlds()[5]);
     sheet.rows.lines.insert(sheet.rows.lines.end(), 200, sheet.rows.lines.front());
-    QBuffer output;
-    output.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&output);
+    test::CPdfPage printed(QPageSize::A4);
+    QPdfWriter& pdf = printed.Writer();
     const SheetPageFit fit = FitSetupSheet(pdf, SetupSheetArea(pdf.resolution()), sheet, true);
     EXPECT_FALSE(fit.fits);
     EXPECT_EQ(fit.bodyPoints, kSmallestSheetPoints);
