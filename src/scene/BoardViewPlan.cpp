@@ -22,8 +22,8 @@ constexpr SceneColour kGreen{0, 255, 0};
 std::vector<SceneFill> HeightMapFills(const WorldState& world) {
     const CWorldBoard& board = world.mainBoard;
     const ScenePoint origin = BoardOrigin(board) + CentredInTileBox(kHeightCell);
-    const int rows = std::clamp<int>(board.height, 0, kMaxBoardHeight);
-    const int columns = std::clamp<int>(board.width, 0, kMaxBoardWidth);
+    const int rows = board.StoredRows();
+    const int columns = board.StoredColumns();
     std::vector<SceneFill> fills;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {

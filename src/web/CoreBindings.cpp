@@ -57,8 +57,8 @@ std::string GreysText(const WorldState& world) {
         return {};
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
-    for (int y = 0; y < world.mainBoard.height && y < kMaxBoardHeight; ++y) {
-        for (int x = 0; x < world.mainBoard.width && x < kMaxBoardWidth; ++x) {
+    for (int y = 0; y < world.mainBoard.StoredRows(); ++y) {
+        for (int x = 0; x < world.mainBoard.StoredColumns(); ++x) {
             const int grey = HeightGrey(world.HeightGrid[y][x]);
             text += kDigits[grey >> 4];
             text += kDigits[grey & 15];
@@ -72,8 +72,8 @@ void ReadGreys(std::string_view text, WorldState& world) {
         return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
     };
     size_t at = 0;
-    for (int y = 0; y < world.mainBoard.height && y < kMaxBoardHeight; ++y) {
-        for (int x = 0; x < world.mainBoard.width && x < kMaxBoardWidth; ++x, at += 2) {
+    for (int y = 0; y < world.mainBoard.StoredRows(); ++y) {
+        for (int x = 0; x < world.mainBoard.StoredColumns(); ++x, at += 2) {
             if (at + 1 >= text.size())
                 return;
             const int high = digit(text[at]);
