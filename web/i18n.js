@@ -134,7 +134,7 @@ export function storedLanguage(storage = globalThis.localStorage) {
 
 // The reader's own choice; an empty code forgets it, so that the browser's
 // languages decide again.
-export function storeLanguage(code, storage = globalThis.localStorage) {
+function storeLanguage(code, storage = globalThis.localStorage) {
   try {
     if (code) storage?.setItem(STORED, code);
     else storage?.removeItem(STORED);

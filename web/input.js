@@ -118,7 +118,7 @@ function watchFiles(model, view) {
   }
 }
 
-export async function openFile(model, file, asSettings) {
+async function openFile(model, file, asSettings) {
   const { longestText } = model.state.choices;
   const line = firstLine(await readText(file, longestText), longestText);
   if (asSettings || isSettingsFile(file.name)) model.applySettings(line);

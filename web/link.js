@@ -4,10 +4,10 @@
 // t (tries) and c (criteria changes). Later formats raise v.
 import { t } from './i18n.js';
 
-export const linkVersion = 1;
+const linkVersion = 1;
 // Far above the longest world code (the largest board), far below what
 // would slow the page down.
-export const longestCode = 400;
+const longestCode = 400;
 
 // What a fragment asks for: {kind: 'none' | 'world' | 'build' | 'error', ...}.
 export function readLink(fragment) {
