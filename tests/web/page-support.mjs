@@ -56,7 +56,10 @@ export async function serve(root, extra, { compress = false } = {}) {
 export async function launchBrowser() {
   return chromium.launch({
     executablePath: process.env.HEXWRIGHT_CHROMIUM ?? '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    // Chromium refuses to run as root with its sandbox; anyone else keeps it
+    // (playwright turns it off unless asked).
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
 }
