@@ -3,6 +3,7 @@
 // tolerant links, each held to hexwright-cli.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -455,8 +456,13 @@ describe('about, tips and keys', () => {
       return [document.getElementById('about-title').textContent, document.getElementById('about-version').textContent,
         link.href, link.target, link.rel, document.querySelector('#about form button').textContent];
     }), ['Über Hexwright', `Hexwright v${version}`, 'https://hexwright.github.io/', '_blank', 'noopener', 'OK']);
+    // OK has the focus, as the window's default button; Escape closes and gives it back.
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
+    await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
+    assert.deepEqual(await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations.map(({ id }) => id)), []);
     await page.keyboard.press('Escape');
     assert.equal(await page.isVisible('#about'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'about-open');
     assert.deepEqual(page.problems, []);
   });
 
