@@ -71,6 +71,7 @@ async function start() {
   else await model.followLink(location.hash, { kept: kept.world });
   await view.settled();
   document.body.dataset.ready = 'true';
+  import('./control-tips.js').then(({ giveTips }) => giveTips($('configuration')));
   screen.keepAwake();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service-worker.js').catch(() => {});

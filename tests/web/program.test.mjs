@@ -449,7 +449,7 @@ describe('about, tips and keys', () => {
   test('About shows the version, the website and the picture, in the window\'s words', async () => {
     const page = await openPage(browser, base, { init: () => localStorage.setItem('hexwright.language', 'de') });
     await page.click('#about-open');
-    await page.waitForFunction(() => document.getElementById('about-picture').naturalWidth === 64);
+    await page.waitForFunction(() => document.getElementById('about-picture')?.naturalWidth === 64);
     const version = cli('--version').replace('hexwright-cli ', '');
     assert.deepEqual(await page.evaluate(() => {
       const link = document.getElementById('about-link');
@@ -469,6 +469,8 @@ describe('about, tips and keys', () => {
   test('the controls carry the window\'s tips, in the page\'s language', async () => {
     const page = await openPage(browser, base, { init: () => localStorage.setItem('hexwright.language', 'de') });
     const tips = JSON.parse(fs.readFileSync(path.join(process.env.HEXWRIGHT_PAGE_DIR, 'catalogues', 'de.json'), 'utf8')).ControlTips;
+    // They come once the page is ready.
+    await page.waitForFunction(() => document.getElementById('c-ports-1026').title);
     const titles = await page.$$eval('#configuration select, #configuration input, #open-code', (controls) => controls.map((control) => [control.id, control.title]));
     for (const [id, title] of titles) assert.ok(Object.values(tips).includes(title), `${id}: ${title}`);
     for (const [id, english] of [['c-main-1048', 'How a build is shown: Slow, Medium and Fast let you watch the world being laid, Instant shows it finished.'],
