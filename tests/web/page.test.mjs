@@ -6,9 +6,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 // The page's drawing may differ from the desktop's by antialiasing only: mean
 // absolute difference per channel at most 1, and 99.5 % of pixels within 8 on
@@ -18,18 +18,8 @@ const closeShare = 0.995;
 const closeBound = 8;
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-page-'));
-let server;
-let base;
-let browser;
-before(async () => {
-  ({ server, url: base } = await serve(pageDir, scratch));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
+const site = servePageAndBrowser(pageDir, scratch);
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
 function withField(text, field, value) {
   const fields = text.split(',');
@@ -46,7 +36,7 @@ function worldsOfEverySize() {
 
 describe('drawing', () => {
   test('equals hexwright-cli render at scale 1 for every size type', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     for (const [sizeType, code] of worldsOfEverySize().entries()) {
       const png = path.join(scratch, `size-${sizeType}.png`);
       cli('render', code, '--image', png);
@@ -56,7 +46,7 @@ describe('drawing', () => {
   });
 
   test('equals hexwright-cli render at the sharper scales the page serves', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const scales = (await page.evaluate(() => globalThis.sheetScales)).filter((scale) => scale > 1);
     // The CLI draws the largest boards at 3x smaller than asked.
     const worlds = worldsOfEverySize();
@@ -72,7 +62,7 @@ describe('drawing', () => {
   });
 
   test('draws a watched build\'s steps as the window\'s board view shows them', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     // The island grown faded over the main board in the lower left quarter,
     // the height map and the land mask under the tiles laid so far, and the
     // plain board, on a rectangle and on the hexagon boards.
@@ -96,7 +86,7 @@ describe('drawing', () => {
   });
 
   test('numbers the seats chosen on its balance marks as hexwright-cli render does', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const code = cli('build', '--settings', cli('settings', '--preset', '4'), '--seed', '61');
     for (const seats of [0, 3, 8]) {
       const png = path.join(scratch, `marks-${seats}.png`);
@@ -190,7 +180,7 @@ async function buildInPage(page, { preset = 0, method, seed, balanced = false, r
 
 describe('builds', () => {
   test('give the CLI world codes for every preset and method, plain and balanced', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     for (let preset = 0; preset <= 7; ++preset) {
       const settingsOfPreset = preset ? cli('settings', '--preset', String(preset)) : cli('settings');
       for (let method = 0; method < 4; ++method) {
@@ -213,18 +203,18 @@ describe('builds', () => {
   test('a build link builds the CLI world and then offers the world link', async () => {
     const settings = withField(cli('settings', '--preset', '2'), 32, 3);
     const expected = cli('build', '--settings', settings, '--seed', '4242', '--balanced', '--tries', '50', '--max-corner', '12', '--two-twelve-apart').split('\n')[0];
-    const page = await openPage(browser, `${base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart`);
+    const page = await openPage(site.browser, `${site.base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart`);
     assert.equal(await page.inputValue('#code'), expected);
-    assert.equal(await page.inputValue('#link'), `${base}#w=${expected}&v=1`);
-    const withSeats = await openPage(browser, `${base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart,seats%3D5`);
+    assert.equal(await page.inputValue('#link'), `${site.base}#w=${expected}&v=1`);
+    const withSeats = await openPage(site.browser, `${site.base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart,seats%3D5`);
     assert.equal(await withSeats.inputValue('#seats'), '5');
-    const pasted = await openPage(browser, `${base}#v=1&b=9&s=${encodeURIComponent(settings)}`);
+    const pasted = await openPage(site.browser, `${site.base}#v=1&b=9&s=${encodeURIComponent(settings)}`);
     assert.equal(await pasted.inputValue('#code'), cli('build', '--settings', settings, '--seed', '9'));
     const note = (shown) => shown.waitForFunction(() => document.getElementById('build-note').textContent)
       .then(() => shown.textContent('#build-note'));
     assert.match(await note(pasted), /^Built from the link's settings and seed/);
     // Settings of which nothing could be read are the defaults, and the note says so.
-    const unread = await openPage(browser, `${base}#v=1&b=9&s=garbage!`);
+    const unread = await openPage(site.browser, `${site.base}#v=1&b=9&s=garbage!`);
     assert.equal(await unread.inputValue('#code'), cli('build', '--settings', 'garbage!', '--seed', '9'));
     assert.match(await note(unread), /^None of the link's settings could be read/);
   });
@@ -250,7 +240,7 @@ describe('long searches', () => {
 
   test('run beside a usable page, count their worlds and best miss, and at Stop offer the best world found', async () => {
     const code = cli('build', '--seed', '12');
-    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`);
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
     // The count, the best miss and the offer lie over the board: nothing moves.
     await page.evaluate(() => {
@@ -302,7 +292,7 @@ describe('long searches', () => {
   });
 
   test('that end without a balanced world say so in the window\'s words, and show the nearest', async () => {
-    const page = await openPage(browser, `${base}#v=1&b=4&bal=1&t=30&c=max-corner%3D5,no-rearrange`);
+    const page = await openPage(site.browser, `${site.base}#v=1&b=4&bal=1&t=30&c=max-corner%3D5,no-rearrange`);
     const nearest = cli('build', '--seed', '4', '--balanced', '--tries', '30', '--max-corner', '5', '--no-rearrange');
     assert.equal(await page.evaluate(() => document.body.dataset.shown), nearest);
     assert.match(await page.textContent('#message'), /^None of the 30 worlds tried meets every criterion\. This one misses: corner \d+ \(at most 5\)\.$/);
@@ -310,9 +300,9 @@ describe('long searches', () => {
   });
 
   test('opened by a link on a page with no board yet still stop, and show the best world', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
-    await page.goto(`${base}${hopeless(7)}`);
+    await page.goto(`${site.base}${hopeless(7)}`);
     const words = await stopAfter(page, 250);
     const best = cli('build', '--seed', '7', '--balanced', '--tries', String(count(words, offer)), '--max-corner', '5', '--no-rearrange');
     await page.click('#show-offered');
@@ -327,7 +317,7 @@ describe('statistics and sharing', () => {
     const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
     // The board's own seats, then three chosen in the criteria.
     for (const seats of [[], ['--seats', '3']]) {
-      const page = await openPage(browser, `${base}#w=${code}&v=1`);
+      const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`);
       if (seats.length) {
         await page.setChecked('#balanced', true);
         await page.selectOption('#seats', '3');
@@ -345,11 +335,11 @@ describe('statistics and sharing', () => {
   });
 
   test('the share link round-trips and its QR code decodes to it exactly', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const code = await page.inputValue('#code');
     const link = await page.inputValue('#link');
-    assert.equal(link, `${base}#w=${code}&v=1`);
-    const again = await openPage(browser, link);
+    assert.equal(link, `${site.base}#w=${code}&v=1`);
+    const again = await openPage(site.browser, link);
     assert.equal(await again.inputValue('#code'), code);
     const picture = path.join(scratch, 'qr.png');
     await page.click('#share');
@@ -365,7 +355,7 @@ describe('statistics and sharing', () => {
     const bad = [`#w=${code.slice(0, -4)}&v=1`, `#w=${code}AAAA&v=1`, `#w=${'A'.repeat(500)}&v=1`, '#w=&v=1', '#w=!!!&v=1',
       `#w=${code}&v=9`, '#w=%E0%A4%A&v=1', '#nothing=1', '#v=1&b=-5', '#v=1&b=1&p=12', '#v=1&b=1&bal=1&c=max-corner%3D99', `#v=1&b=3&s=${emptyLandPool}`];
     for (const fragment of bad) {
-      const page = await openPage(browser, base + fragment);
+      const page = await openPage(site.browser, site.base + fragment);
       await page.waitForSelector('#message:not([hidden])');
       assert.ok((await page.textContent('#message')).length > 10, fragment);
       // The message shows what it could not read, over a board.
@@ -384,7 +374,7 @@ describe('statistics and sharing', () => {
 
   test('a bad link over a board leaves the board, its link and the choices, and says what it could not read', async () => {
     const code = cli('build', '--seed', '3');
-    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`);
     const settings = await page.inputValue('#settings-text');
     // Each link, and what the message says it read: a world's code, else the whole link.
     const links = [['#w=!!!&v=1', '!!!'], [`#w=${code}&v=9`], ['#nothing=1'], ['#v=1&b=1&bal=1&t=7&c=max-corner%3D99'],
@@ -395,7 +385,7 @@ describe('statistics and sharing', () => {
         .catch(async () => assert.fail(`${fragment}: ${await page.textContent('#message')}`));
       assert.equal(await page.isHidden('#message'), false);
       assert.equal(await page.evaluate(() => document.body.dataset.shown), code, fragment);
-      assert.equal(await page.inputValue('#link'), `${base}#w=${code}&v=1`, fragment);
+      assert.equal(await page.inputValue('#link'), `${site.base}#w=${code}&v=1`, fragment);
       assert.equal(await page.inputValue('#settings-text'), settings, fragment);
       assert.equal(await page.isChecked('#balanced'), false, fragment);
       for (const id of ['build', 'share', 'copy', 'send', 'save-code']) assert.equal(await page.isDisabled(`#${id}`), false, `${fragment} ${id}`);
@@ -404,10 +394,10 @@ describe('statistics and sharing', () => {
   });
 
   test('with no world to show, nothing offers to share, save, print or zoom one', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
     await context.addInitScript((settings) => localStorage.setItem('hexwright', JSON.stringify({ settings })), emptyLandPool);
     const page = await context.newPage();
-    await page.goto(base);
+    await page.goto(site.base);
     await page.waitForSelector('body[data-ready="true"]');
     assert.match(await page.textContent('#message'), /land pool is too small/);
     assert.equal(await page.textContent('#board-loading'), 'No world yet: build one, or load a world code.');
@@ -425,7 +415,7 @@ describe('statistics and sharing', () => {
 
 describe('zoom', () => {
   test('a pinch zooms about the point between the fingers, and no canvas holds over 16 megapixels', async () => {
-    const page = await openPage(browser, base, { deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const page = await openPage(site.browser, site.base, { deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await page.waitForSelector('#board[data-sharp]');
     const session = await page.context().newCDPSession(page);
     const [x, y] = [120, 200];
@@ -461,13 +451,13 @@ describe('zoom', () => {
 
 describe('offline', () => {
   test('a loaded page opens and builds worlds, and guides their layout, without the network', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
     const sheets = await page.evaluate(async () => (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).keys()).length);
     assert.ok(sheets > 10);
     await page.context().setOffline(true);
     const code = cli('build', '--seed', '8');
-    await page.goto(`${base}#w=${code}&v=1`);
+    await page.goto(`${site.base}#w=${code}&v=1`);
     await page.waitForSelector('body[data-ready="true"]');
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
     // The guide loads when first asked for, from what the first visit kept.
@@ -484,7 +474,7 @@ describe('offline', () => {
     ['phone at pixel ratio 3', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, [1, 3]]];
   const code = cli('build', '--seed', '8');
   async function loadedOnce(options, scales) {
-    const page = await openPage(browser, `${base}#w=${code}&v=1`, options);
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
     await page.waitForFunction(async (scales) => {
       const kept = (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).keys()).map((request) => request.url);
@@ -550,7 +540,7 @@ describe('every player', () => {
   test('axe finds nothing at phone, tablet and desktop sizes, light and dark, with every panel open and with the guide', async () => {
     for (const [size, options] of sizes) {
       for (const colorScheme of ['light', 'dark']) {
-        const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
+        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...options, colorScheme });
         await page.addScriptTag({ path: axePath });
         await showPanel(page, 'statistics');
         await page.setChecked('#marks', true);
@@ -572,7 +562,7 @@ describe('every player', () => {
   });
 
   test('the board is told in words row by row, and each new world is announced', async () => {
-    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`);
     await page.waitForSelector('#board[data-sharp]');
     // The rows as hexwright-cli setup words them.
     const expected = cli('setup', code).split('\n').map((line) => line.trim()).filter((line) => /^Row \d+: /.test(line));
@@ -602,11 +592,11 @@ describe('every player', () => {
   }
 
   test('the screen stays awake while a board is shown, again once the page shows again, until the switch says no', async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
     await context.addInitScript(fakeWakeLock);
     const page = await context.newPage();
     page.on('pageerror', (error) => assert.fail(error.message));
-    await page.goto(`${base}#w=${code}&v=1`);
+    await page.goto(`${site.base}#w=${code}&v=1`);
     await page.waitForSelector('body[data-ready="true"]');
     assert.equal(await page.evaluate(() => globalThis.wakeRequests), 1);
     // Hidden, the browser lets the lock go; shown again, the page takes it again.
@@ -625,7 +615,7 @@ describe('every player', () => {
   });
 
   test('colours follow the system, and the switch overrides it for the next visit', async () => {
-    const page = await openPage(browser, `${base}#w=${code}&v=1`, { colorScheme: 'dark' });
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { colorScheme: 'dark' });
     const paper = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
     const dark = await paper();
     await page.selectOption('#theme', 'light');
@@ -648,13 +638,13 @@ describe('screenshots', { skip: !process.env.HEXWRIGHT_SCREENSHOTS }, () => {
       ['desktop-1280x800', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]];
     for (const [name, options] of screens) {
       for (const colorScheme of ['light', 'dark']) {
-        const page = await openPage(browser, `${base}#w=${code}&v=1`, { ...options, colorScheme });
+        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...options, colorScheme });
         await page.waitForSelector('#board[data-sharp]');
         await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}-${colorScheme}.png`) });
         await page.context().close();
       }
     }
-    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`);
     const words = await page.$eval('#board-words', (element) => element.innerText);
     fs.writeFileSync(path.join(process.env.HEXWRIGHT_SCREENSHOTS, 'web-board-in-words.txt'),
       `${await page.getAttribute('#board', 'aria-label')}\n${words}\n${await page.textContent('#announce')}\n`);

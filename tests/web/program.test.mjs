@@ -6,23 +6,13 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { cli, criteriaOptions, loadPageCore } from './core-support.mjs';
-import { launchBrowser, openPage, serve, showPanel } from './page-support.mjs';
+import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-program-'));
-let server;
-let base;
-let browser;
-before(async () => {
-  ({ server, url: base } = await serve(process.env.HEXWRIGHT_PAGE_DIR, scratch));
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
-});
+const site = servePageAndBrowser(process.env.HEXWRIGHT_PAGE_DIR, scratch);
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
 function withFields(text, changes) {
   const fields = text.split(',');
@@ -76,7 +66,7 @@ function logCodeBox(page) {
 
 describe('configuration', () => {
   test('a pasted settings text sets controls whose settings text is the CLI\'s', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const table = settingsTable();
     assert.ok(table.length >= 40);
     for (const text of table) {
@@ -87,7 +77,7 @@ describe('configuration', () => {
   });
 
   test('choices follow the window\'s rules: set-dependent lists, tile range, presets and method controls', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await pasteSettings(page, '');
     const sizes = () => page.$$eval('#c-main-1003 option', (options) => options.map((option) => option.textContent));
     assert.equal((await sizes()).length, 5);
@@ -129,7 +119,7 @@ describe('configuration', () => {
       'sets:1051=1,sets:1052=2,land:1009=0,main:1003=2,main:1048=1',
       'main:1030=5,main:1049=1,sets:1049=0,main:1027=0',
     ];
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     for (const sequence of sequences) {
       await pasteSettings(page, '');
       for (const choice of sequence.split(',')) {
@@ -146,7 +136,7 @@ describe('configuration', () => {
   });
 
   test('a refused build shows the pool message and changes nothing', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const shown = await page.inputValue('#code');
     const short = withFields(cli('settings'), { 6: 0 });
     await pasteSettings(page, short);
@@ -164,10 +154,10 @@ describe('watched builds', () => {
     for (let method = 0; method < 4; ++method) {
       for (const seed of [3, 77]) {
         const settings = withFields(cli('settings'), { 32: method, 33: 2 });
-        const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+        const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
         const page = await context.newPage();
         await logCodeBox(page);
-        await page.goto(`${base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}`);
+        await page.goto(`${site.base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}`);
         const instant = cli('build', '--settings', withFields(settings, { 33: 3 }), '--seed', String(seed));
         await page.waitForFunction((code) => document.body.dataset.shown === code, instant, { timeout: 30000 });
         // A step that changes only the island work board shows the same code
@@ -209,10 +199,10 @@ describe('watched builds', () => {
       const world = cli('build', '--settings', settings, '--seed', String(seed), '--balanced', '--tries', '60', ...criteriaOptions(criteria)).split('\n')[0];
       assert.equal(found.code, world);
       rearranged.push(found.rearranged);
-      const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+      const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
       const page = await context.newPage();
       await logCodeBox(page);
-      await page.goto(`${base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}&bal=1&t=60&c=${encodeURIComponent(criteria)}`);
+      await page.goto(`${site.base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}&bal=1&t=60&c=${encodeURIComponent(criteria)}`);
       await page.waitForFunction((code) => document.body.dataset.shown === code, world, { timeout: 30000 });
       const steps = distinct(cli('build', '--settings', settings, '--seed', String(found.state), '--steps').split('\n'));
       assert.deepEqual(await page.evaluate(() => globalThis.codesShown), found.rearranged ? [...steps, world] : steps, `seed ${seed}`);
@@ -225,10 +215,10 @@ describe('watched builds', () => {
     const core = await loadPageCore();
     const settings = withFields(cli('settings'), { 33: 2 });
     const criteria = 'max-corner=5,no-rearrange';
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
     await logCodeBox(page);
-    await page.goto(`${base}#v=1&b=9&s=${encodeURIComponent(settings)}&bal=1&t=1000000&c=${encodeURIComponent(criteria)}`);
+    await page.goto(`${site.base}#v=1&b=9&s=${encodeURIComponent(settings)}&bal=1&t=1000000&c=${encodeURIComponent(criteria)}`);
     await page.waitForFunction(() => /[\d,]{3,} of/.test(document.getElementById('message').textContent));
     await page.click('#stop');
     await page.waitForSelector('#offer:not([hidden])');
@@ -243,7 +233,7 @@ describe('watched builds', () => {
   });
 
   test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await pasteSettings(page, withFields(cli('settings'), { 33: 0 }));
     await page.fill('#seed', '5');
     await page.click('#build');
@@ -260,7 +250,7 @@ describe('watched builds', () => {
 
 describe('remembered, and a way back', () => {
   test('Back and Forward step through the worlds, each restored by its code', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const worlds = [await page.inputValue('#code')];
     for (const seed of [1, 2]) {
       await page.fill('#seed', String(seed));
@@ -274,18 +264,18 @@ describe('remembered, and a way back', () => {
     }
     await page.goForward();
     await page.waitForFunction((code) => document.body.dataset.shown === code, worlds[1]);
-    assert.equal(page.url(), `${base}#w=${worlds[1]}&v=1`);
+    assert.equal(page.url(), `${site.base}#w=${worlds[1]}&v=1`);
     assert.deepEqual(page.problems, []);
   });
 
   test('a reload keeps the settings, the balance choices and the world; Reset asks first', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await page.selectOption('#c-main-1030', '2');
     await page.setChecked('#balanced', true);
     await page.setChecked('#criterion-max-corner', false);
     const settings = await settingsOf(page);
     const world = await page.inputValue('#code');
-    await page.goto(base);
+    await page.goto(site.base);
     await page.waitForSelector('body[data-ready="true"]');
     assert.equal(await settingsOf(page), settings);
     assert.equal(await page.isChecked('#balanced'), true);
@@ -304,7 +294,7 @@ describe('remembered, and a way back', () => {
 
   test('after a share link the controls show its size and keep the other choices; after a build link the seed box is empty', async () => {
     const settings = withFields(cli('settings', '--preset', '2'), { 32: 0 });
-    const page = await openPage(browser, `${base}#v=1&b=99&s=${encodeURIComponent(settings)}`);
+    const page = await openPage(site.browser, `${site.base}#v=1&b=99&s=${encodeURIComponent(settings)}`);
     assert.equal(await page.inputValue('#seed'), '');
     assert.equal(await settingsOf(page), settings);
     const first = await page.inputValue('#code');
@@ -327,7 +317,7 @@ describe('remembered, and a way back', () => {
 describe('statistics in players\' words', () => {
   test('corners and harbours are named by what is on the board, and a row lights its place', async () => {
     const code = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
-    const page = await openPage(browser, `${base}#w=${code}&v=1`);
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`);
     // The verdict under the buttons, in words even where a plural is untranslated.
     assert.match(await page.textContent('#verdict'), /^(Balanced: meets every chosen criterion\.|Not balanced: misses \d+ of \d+ criteria\.)$/);
     await showPanel(page, 'statistics');
@@ -357,7 +347,7 @@ describe('statistics in players\' words', () => {
 
 describe('files, pictures and print', () => {
   test('world code and settings files are the window\'s bytes, and open again', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await page.selectOption('#c-main-1030', '3');
     const settings = await settingsOf(page);
     const code = await page.inputValue('#code');
@@ -386,7 +376,7 @@ describe('files, pictures and print', () => {
   // Each type as the window writes it: PNG and BMP with the desktop's pixels
   // (BMP in its very header bytes), JPEG as lossy as the window's.
   test('the saved picture at 2x in each type is hexwright-cli render --scale 2', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const code = await page.inputValue('#code');
     await showPanel(page, 'share');
     await page.selectOption('#picture-scale', '2');
@@ -435,7 +425,7 @@ describe('files, pictures and print', () => {
   });
 
   test('print shows the board, the link and the QR code, and none of the controls', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await page.emulateMedia({ media: 'print' });
     for (const shown of ['#board', '#print-qr svg', '#print-link']) assert.equal(await page.isVisible(shown), true, shown);
     for (const hidden of ['#build', '#tabs', '#zoom', '#c-main-1030']) assert.equal(await page.isVisible(hidden), false, hidden);
@@ -447,7 +437,7 @@ describe('files, pictures and print', () => {
 
 describe('about, tips and keys', () => {
   test('About shows the version, the website and the picture, in the window\'s words', async () => {
-    const page = await openPage(browser, base, { init: () => localStorage.setItem('hexwright.language', 'de') });
+    const page = await openPage(site.browser, site.base, { init: () => localStorage.setItem('hexwright.language', 'de') });
     await page.click('#about-open');
     await page.waitForFunction(() => document.getElementById('about-picture')?.naturalWidth === 64);
     const version = cli('--version').replace('hexwright-cli ', '');
@@ -467,7 +457,7 @@ describe('about, tips and keys', () => {
   });
 
   test('the controls carry the window\'s tips, in the page\'s language', async () => {
-    const page = await openPage(browser, base, { init: () => localStorage.setItem('hexwright.language', 'de') });
+    const page = await openPage(site.browser, site.base, { init: () => localStorage.setItem('hexwright.language', 'de') });
     const tips = JSON.parse(fs.readFileSync(path.join(process.env.HEXWRIGHT_PAGE_DIR, 'catalogues', 'de.json'), 'utf8')).ControlTips;
     // They come once the page is ready.
     await page.waitForFunction(() => document.getElementById('c-ports-1026').title);
@@ -482,7 +472,7 @@ describe('about, tips and keys', () => {
   });
 
   test('B builds a new world, but not typed into a box or while a box is open', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const shown = () => page.evaluate(() => document.body.dataset.shown);
     const first = await shown();
     await page.click('#seed');
@@ -506,16 +496,16 @@ describe('about, tips and keys', () => {
 describe('tolerant links and safe input', () => {
   test('codes with stray characters open the clean world, from the link and the code box', async () => {
     const code = cli('build', '--seed', '21');
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     for (const messy of [`${code}.`, `${code.slice(0, 5)}.${code.slice(5)}`, `${code.slice(0, 8)} ${code.slice(8)}`,
       `${code.slice(0, 10)}\n${code.slice(10)}`]) {
-      const linked = await openPage(browser, `${base}#w=${encodeURIComponent(messy)}&v=1`);
+      const linked = await openPage(site.browser, `${site.base}#w=${encodeURIComponent(messy)}&v=1`);
       await linked.waitForFunction((shown) => document.body.dataset.shown === shown, code);
       assert.equal(await linked.inputValue('#code'), code, JSON.stringify(messy));
       assert.equal(await linked.isHidden('#message'), true);
       await linked.context().close();
       await showPanel(page, 'share');
-      for (const text of [messy, `${base}#w=${messy}&v=1`, cli('link', code)]) {
+      for (const text of [messy, `${site.base}#w=${messy}&v=1`, cli('link', code)]) {
         await page.fill('#code', text);
         await page.click('#open-code');
         await page.waitForFunction((shown) => document.getElementById('code').value === shown, code);
@@ -525,7 +515,7 @@ describe('tolerant links and safe input', () => {
   });
 
   test('an over-long paste is refused with its length, and the page goes on working', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     const shown = await page.inputValue('#code');
     await showPanel(page, 'share');
     await page.evaluate(() => { document.getElementById('code').value = 'A'.repeat(3 * 1024 * 1024); });
@@ -547,7 +537,7 @@ describe('tolerant links and safe input', () => {
   });
 
   test('a world opened during a balanced search stays when the search would end', async () => {
-    const page = await openPage(browser, base);
+    const page = await openPage(site.browser, site.base);
     await page.evaluate(() => { location.hash = '#v=1&b=2&bal=1&t=1000000&c=max-corner%3D5,no-rearrange'; });
     await page.waitForSelector('#stop:not([hidden])');
     const friend = cli('build', '--seed', '44');
