@@ -194,12 +194,15 @@ export function wireInput(model, view) {
 }
 
 // B builds a new world, as the window's Ctrl+B does (the browser keeps
-// Ctrl+B for itself): not while it is typed into a box, nor while a box, the
-// guide or a search's offer is open, nor while a build runs.
+// Ctrl+B for itself): not while it is typed into a box or picks a list's
+// item, nor while a box, the guide or a search's offer is open, nor while a
+// build runs.
+const keyless = new Set(['checkbox', 'radio', 'range', 'button']);
 function watchBuildKey(model) {
   document.addEventListener('keydown', (event) => {
     if (event.key.toLowerCase() !== 'b' || event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
-    if (event.target.closest?.('input, textarea, select, [contenteditable], dialog')) return;
+    const { target } = event;
+    if (target.closest?.('textarea, select, [contenteditable], dialog') || (target.tagName === 'INPUT' && !keyless.has(target.type))) return;
     if ($('build').disabled || !$('guide').hidden || !$('offer').hidden) return;
     event.preventDefault();
     model.build();

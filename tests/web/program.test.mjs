@@ -486,7 +486,8 @@ describe('about, tips and keys', () => {
     assert.equal(await shown(), first);
     assert.equal(await page.inputValue('#seed'), 'b');
     await page.fill('#seed', '');
-    await page.click('#verdict');
+    // A checkbox takes no letters.
+    await page.focus('#balanced');
     await page.keyboard.press('b');
     await page.waitForFunction((before) => document.body.dataset.shown !== before, first);
     assert.deepEqual(page.problems, []);
