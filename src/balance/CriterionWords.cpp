@@ -59,6 +59,22 @@ constexpr std::array<CriterionText, kCriterionCount> kTexts = {{
      HEXWRIGHT_TEXT("CriterionWords", "seat spread %1 (at most %2)")},
 }};
 
+// The words of each criterion in `failed`, in their order, with `separator`
+// between them.
+template <typename Words>
+std::string JoinFailed(CriterionSet failed, const std::string& separator, const Words& words) {
+    std::string text;
+    for (int i = 0; i < kCriterionCount; ++i) {
+        const auto criterion = static_cast<Criterion>(i);
+        if ((failed & CriterionBit(criterion)) == 0)
+            continue;
+        if (!text.empty())
+            text += separator;
+        text += words(criterion);
+    }
+    return text;
+}
+
 }  // namespace
 
 const char* CriterionLabel(Criterion criterion) {
@@ -78,16 +94,9 @@ std::string DescribeCriterion(Criterion criterion, const BalanceCriteria& criter
 
 std::string DescribeFailures(CriterionSet failed, const BalanceCriteria& criteria,
                              const WordLookup& lookup) {
-    std::string text;
-    for (int i = 0; i < kCriterionCount; ++i) {
-        const auto criterion = static_cast<Criterion>(i);
-        if ((failed & CriterionBit(criterion)) == 0)
-            continue;
-        if (!text.empty())
-            text += Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "; "));
-        text += DescribeCriterion(criterion, criteria, lookup);
-    }
-    return text;
+    return JoinFailed(
+        failed, Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "; ")),
+        [&](Criterion criterion) { return DescribeCriterion(criterion, criteria, lookup); });
 }
 
 std::string MissWords(Criterion criterion, const WorldStatistics& statistics,
@@ -103,16 +112,9 @@ std::string MissWords(Criterion criterion, const WorldStatistics& statistics,
 
 std::string MissedWords(CriterionSet failed, const WorldStatistics& statistics,
                         const BalanceCriteria& criteria, const WordLookup& lookup) {
-    std::string misses;
-    for (int i = 0; i < kCriterionCount; ++i) {
-        const auto criterion = static_cast<Criterion>(i);
-        if ((failed & CriterionBit(criterion)) == 0)
-            continue;
-        if (!misses.empty())
-            misses += Say(lookup, HEXWRIGHT_TEXT("CriterionWords", ", "));
-        misses += MissWords(criterion, statistics, criteria, lookup);
-    }
-    return misses;
+    return JoinFailed(
+        failed, Say(lookup, HEXWRIGHT_TEXT("CriterionWords", ", ")),
+        [&](Criterion criterion) { return MissWords(criterion, statistics, criteria, lookup); });
 }
 
 std::string MissesWords(CriterionSet failed, const WorldStatistics& statistics,
