@@ -232,7 +232,7 @@ const char* hw_choices() {
                   std::to_string(seats.lowest) + ",\"highest\":" + std::to_string(seats.highest) +
                   "}" + ",\"defaultTries\":" + std::to_string(kDefaultBalancedTries) +
                   ",\"mostTries\":" + std::to_string(kMostBalancedTries) + ",\"longestText\":" +
-                  std::to_string(kLongestText) + ",\"version\":\"" + kVersionText + "\"}");
+                  std::to_string(kLongestText) + ",\"version\":" + JsonString(kVersionText) + "}");
 }
 
 // Which fields of a settings text were missing or unreadable and took their
