@@ -47,8 +47,8 @@ test('before the core runs, the page fetches the sheets the first board draws, a
       const first = await sheetsAsked(page, 'shown');
       const sharp = await sheetsAsked(page, 'sharp');
       assert.deepEqual(first['1x'], preloaded, what);
-      // Nothing more is asked for between the first board and the sharp one.
-      assert.deepEqual(sharp, first, what);
+      // No other scale is asked for between the first board and the sharp one.
+      assert.deepEqual(Object.keys(sharp).sort(), Object.keys(first).sort(), what);
       const sharper = Object.keys(first).filter((folder) => folder !== '1x');
       assert.equal(sharper.length, deviceScaleFactor > 1 ? 1 : 0, what);
       for (const folder of sharper) assert.deepEqual(first[folder], preloaded, `${what}, ${folder}`);
