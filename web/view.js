@@ -90,6 +90,10 @@ function verdictOf(stats) {
 
 export function createView(model) {
   const board = createBoardView($('board'), $('board-scroll'));
+  // What the page shows of the model's state (its message, offer, words,
+  // statistics, board and link, in which language), so that a change
+  // redraws only what it touches; and the board's drawing and the QR code
+  // under way, which settled() waits for.
   const drawn = {};
   let stopTimer = 0;
   fillChoices(model.state.choices);
