@@ -48,10 +48,9 @@ sed -i 's/^[[:space:]]*//' "$out"/index.html
 # them differs from the desktop's by more than 1 on average. The sharper
 # sheets at level 40 (a sheet's mean move 0.5 to 1.3 at 3x, its boards' still
 # within the drawing's bound; 3x: 551 KB of 1,863 KB, 56 KB less than at 60),
-# which a phone waits for to draw its board sharp. Lossy
-# WebP at quality 95 moved 3 to 17 % of a sheet's pixels by more than 8, more
-# than the drawing may differ from the desktop's; plain lossless keeps 173 KB
-# at 1x.
+# which a phone waits for to draw its board sharp. Lossy WebP at quality 95
+# moved 3 to 17 % of a sheet's pixels by more than 8, more than the drawing
+# may differ from the desktop's; plain lossless keeps 173 KB at 1x.
 find "$out/sheets" -name '*.png' -print0 |
   xargs -0 -P4 -I{} sh -c 'level=40; case "$1" in */1x/*) level=60;; esac
     cwebp -quiet -lossless -z 9 -near_lossless $level "$1" -o "${1%.png}.webp" && rm "$1"' sh {}
