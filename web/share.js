@@ -1,11 +1,13 @@
 // Sharing a link: the system's share sheet where there is one, else the
 // clipboard.
 
+import { t } from './i18n.js';
+
 // Returns what happened, in words for the page's note.
 export async function shareLink(link, { preferSheet = true } = {}) {
   if (preferSheet && navigator.share) {
     try {
-      await navigator.share({ title: 'A Hexwright world', url: link });
+      await navigator.share({ title: t('Hexwright world', { context: 'hexwright::CMainDlg' }), url: link });
       return 'Shared.';
     } catch (error) {
       if (error.name === 'AbortError') return '';
