@@ -270,8 +270,13 @@ export function createView(model) {
     }
     const key = [state.shown.code, state.marks, state.choice.seats, state.zoom].join(' ');
     if (drawn.board === key) return Promise.resolve();
+    // The world a watched build ends with is drawn a frame after its words
+    // and statistics, so that the two do not make one long frame.
+    const afterSteps = drawn.board === '';
     drawn.board = key;
-    return drawBoard(state);
+    if (!afterSteps) return drawBoard(state);
+    drawn.drawing = new Promise((resolve) => { requestAnimationFrame(resolve); }).then(() => drawBoard(model.state));
+    return drawn.drawing;
   }
 
   // The panel whose tab is chosen; the others hide.
