@@ -73,7 +73,7 @@ def pieces(cli, preset, method, worlds):
         picture = os.path.join(folder, "world.png")
         drawn = b""
         for index, code in enumerate(codes):
-            options = [["--scale", "1"], ["--scale", "2", "--balance-marks", "--qr"],
+            options = [["--scale", "1"], ["--scale", "2", "--balance-marks"],
                        ["--scale", "3", "--format", "bmp", "--balance-marks", "--seats", "5"]][index % 3]
             drawn += run(cli, "render", code, "--image", picture, *options)
             with open(picture, "rb") as file:
