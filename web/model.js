@@ -179,10 +179,8 @@ export function createModel({ core, builder, base }) {
     if (speed() >= instant) return code ? { code } : core.build({ settings, seed });
     state.building = 'watched';
     changed();
-    let recorded = await builder.steps(settings, seed);
+    const recorded = await builder.steps(settings, seed);
     if (mine !== generation) return null;
-    // A refusal is said by the page's own core, in the page's words.
-    if (recorded.refusal) recorded = core.buildSteps(settings, seed);
     if (!recorded.steps) return recorded;
     if (!(await playSteps(recorded.steps, mine))) return null;
     return { code: code ?? recorded.steps.at(-1)[0] };
@@ -383,7 +381,6 @@ export function createModel({ core, builder, base }) {
     say(text, kind) { say(text, kind); changed(); },
     select: (page, id, index) => configure(core.select(page, id, index)),
     slide: (id, position) => configure(core.slide(id, position)),
-    // A pasted settings text or a settings file's line sets every control.
     // The shown world's words again, as the core now says them: after the
     // page's language changed.
     retell() {
@@ -391,6 +388,7 @@ export function createModel({ core, builder, base }) {
       setupKept = null;
       changed();
     },
+    // A pasted settings text or a settings file's line sets every control.
     applySettings(text) {
       if (text.length > longestText) {
         say(t('This settings text is %1 characters long; a settings text is never longer than %2.', { args: [text.length, longestText] }));

@@ -46,10 +46,10 @@ BuildPlan ReadBuild(const BuildSettings& settings) {
             fitted.seaTiles = settings.seaSupply;
             PoolCheckInput enoughSea = pools;
             enoughSea.seaSupply = settings.seaTiles;
-            if (CheckPools(fitted).empty())
+            if (!FindPoolShortage(fitted))
                 refused.landTilesThatFit = fitted.landTiles;
             else
-                refused.seaCannotFit = CheckPools(enoughSea).empty();
+                refused.seaCannotFit = !FindPoolShortage(enoughSea);
         }
         return refused;
     }

@@ -95,8 +95,6 @@ std::optional<std::string> LinkBaseOrSay(const CliOptions& options, std::ostream
     return base;
 }
 
-// The board as an image when the options ask for one; the sets, when known,
-// name the boxes on a setup sheet.
 // The exit code of an image written, saying what went wrong if it was not.
 int ImageWritten(const std::string& error, const CliOptions& options, std::ostream& err) {
     if (error.empty())
@@ -106,6 +104,8 @@ int ImageWritten(const std::string& error, const CliOptions& options, std::ostre
     return kExitWriteFailed;
 }
 
+// The board as an image when the options ask for one; the sets, when known,
+// name the boxes on a setup sheet.
 int WriteImageIfAsked(const CliOptions& options, const CWorldBoard& board, std::ostream& err,
                       const std::optional<SetSelection>& sets = {}) {
     if (!options.imageFile)

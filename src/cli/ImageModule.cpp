@@ -56,7 +56,7 @@ std::string DrawWorldImage(const WorldImageRequest& request) {
         const SpriteSheets& sheets = SpriteSheetsAtScale(
             request.scale.value_or(1),
             SheetPartsFor(world.mainBoard) | SheetPartsFor(world.islandWorkBoard));
-        const SceneSize canvas = PlanBoardView(world).scene.canvas;
+        const SceneSize canvas = BoardViewCanvas(world);
         const QImage image = PaintBoardView(
             world, QSize(canvas.width, canvas.height) * sheets.scale, sheets, Qt::white);
         const ImageSaveResult result = SaveImage(image, file, ImageFormat::Png);

@@ -43,10 +43,7 @@ void DrawBoardView(QPainter& target, QRect destination, const WorldState& world,
 }
 
 int ViewDrawingScale(const WorldState& world, QSizeF deviceDestination) {
-    const bool islandPreview = world.viewMode == BoardViewMode::IslandPreview;
-    return DrawingScaleFor(
-        ToQt(CanvasSize(islandPreview ? world.islandWorkBoard : world.mainBoard)),
-        deviceDestination, kMaxViewScale);
+    return DrawingScaleFor(ToQt(BoardViewCanvas(world)), deviceDestination, kMaxViewScale);
 }
 
 QImage PaintBoardView(const WorldState& world, QSize size, const SpriteSheets& sheets,

@@ -55,6 +55,11 @@ int HeightGrey(double height) {
     return static_cast<int>((clamped + 0.5) * 127.5);
 }
 
+SceneSize BoardViewCanvas(const WorldState& world) {
+    return CanvasSize(world.viewMode == BoardViewMode::IslandPreview ? world.islandWorkBoard
+                                                                     : world.mainBoard);
+}
+
 BoardViewScene PlanBoardView(const WorldState& world, MarkOptions marks) {
     BoardViewScene view;
     switch (world.viewMode) {

@@ -35,6 +35,10 @@ struct BoardViewScene {
 // The grey (0 black .. 255 white) the height map shows for a height.
 int HeightGrey(double height);
 
+// The size of the canvas the view of `world` is composed at: the island
+// being grown in the island preview, else the main board.
+SceneSize BoardViewCanvas(const WorldState& world);
+
 // The view of `world` by its view mode: the main board (with the marks
 // asked for), the island being grown faded over the main board
 // halved in the lower left quarter, or the main board over its height map or

@@ -10,14 +10,9 @@ std::vector<GuideStep> GuideSteps(const CWorldBoard& board, const SetupLayout& l
     for (size_t row = 0; row < layout.rows.size(); ++row) {
         const std::string rowNumber = std::to_string(row + 1);
         if (byRows) {
-            std::string hexes;
-            for (const HexPosition hex : layout.rows[row]) {
-                hexes +=
-                    (hexes.empty() ? "" : Say(lookup, HEXWRIGHT_TEXT("CriterionWords", ", "))) +
-                    HexWords(board, hex, lookup);
-            }
             steps.push_back(
-                {layout.rows[row], std::nullopt, hexes,
+                {layout.rows[row], std::nullopt,
+                 RowHexWords(board, layout, static_cast<int>(row), lookup),
                  Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Row %1")), {rowNumber})});
             continue;
         }

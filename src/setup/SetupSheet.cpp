@@ -126,8 +126,9 @@ SetupLayout LayOutBoard(const CWorldBoard& board) {
         // Its landing places lie on the edge it faces: each touches the hex
         // faced and the land on that side of it.
         const auto served = HarbourLand(board, harbour.position);
-        for (const HexPosition& hex : served) {
-            const bool faced = &hex == &served.front();
+        for (size_t place = 0; place < served.size(); ++place) {
+            const HexPosition& hex = served[place];
+            const bool faced = place == 0;
             if (board.IsOnBoard(hex.x, hex.y) && (faced || IsLand(board.Terrain(hex.x, hex.y))))
                 harbour.touches.push_back(hex);
         }

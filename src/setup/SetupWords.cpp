@@ -82,13 +82,18 @@ std::string PlacedHexWords(const CWorldBoard& board, const SetupLayout& layout, 
                 {HexWords(board, hex, lookup), Figure(place->row + 1), Figure(place->place + 1)});
 }
 
-std::string RowWords(const CWorldBoard& board, const SetupLayout& layout, int row,
-                     const WordLookup& lookup) {
+std::string RowHexWords(const CWorldBoard& board, const SetupLayout& layout, int row,
+                        const WordLookup& lookup) {
     std::vector<std::string> hexes;
     for (const HexPosition hex : layout.rows.at(static_cast<size_t>(row)))
         hexes.push_back(HexWords(board, hex, lookup));
+    return Joined(hexes, lookup);
+}
+
+std::string RowWords(const CWorldBoard& board, const SetupLayout& layout, int row,
+                     const WordLookup& lookup) {
     return Fill(Say(lookup, HEXWRIGHT_TEXT("CriterionWords", "Row %1: %2")),
-                {Figure(row + 1), Joined(hexes, lookup)});
+                {Figure(row + 1), RowHexWords(board, layout, row, lookup)});
 }
 
 std::string HarbourPlaceWords(const CWorldBoard& board, const SetupLayout& layout,

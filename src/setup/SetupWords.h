@@ -22,6 +22,9 @@ std::string FacingWords(int direction, const WordLookup& lookup = {});
 // A hex by what lies on it and where: "wood 6 (row 3, hex 2)".
 std::string PlacedHexWords(const CWorldBoard& board, const SetupLayout& layout, HexPosition hex,
                            const WordLookup& lookup = {});
+// The hexes of a row from the left: "sea, wood 6, clay 10, sea".
+std::string RowHexWords(const CWorldBoard& board, const SetupLayout& layout, int row,
+                        const WordLookup& lookup = {});
 // "Row 3: sea, wood 6, clay 10, sea".
 std::string RowWords(const CWorldBoard& board, const SetupLayout& layout, int row,
                      const WordLookup& lookup = {});
