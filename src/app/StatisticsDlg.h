@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QRectF>
 #include <array>
 #include <vector>
