@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace hexwright {
 namespace {
 
@@ -18,10 +20,12 @@ protected:
     void TearDown() override { std::filesystem::remove(path_); }
 
 private:
+    // ctest runs each test in its own process at the same time as the others, so
+    // the name carries the process and the test.
     std::filesystem::path path_ =
         std::filesystem::temp_directory_path() /
-        ("hexwright-settings-file-test-" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".hws");
+        ("hexwright-settings-file-test-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".hws");
 };
 
 TEST_F(SettingsFileTest, ReadsOnlyTheFirstLineWithItsLineEnd) {
