@@ -174,13 +174,12 @@ void CMainDlg::OnPrintWorldImage() {
     QPrinter printer(QPrinter::HighResolution);
     // The print job and the PDF's title carry the world's name.
     printer.setDocName(worldName_.isEmpty() ? tr("Hexwright world") : worldName_);
-    PrintOptions options{ReadProfileValue(kPrintQrCodeValue, QStringLiteral("0")) == "1",
-                         ReadProfileValue(kPrintSetupSheetValue, QStringLiteral("0")) == "1"};
+    PrintOptions options{ReadProfileFlag(kPrintQrCodeValue),
+                         ReadProfileFlag(kPrintSetupSheetValue)};
     if (!dialogs_.ChoosePrinter(this, printer, options))
         return;
-    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    WriteProfileValue(kPrintQrCodeValue, flag(options.withQrCode));
-    WriteProfileValue(kPrintSetupSheetValue, flag(options.withSetupSheet));
+    WriteProfileFlag(kPrintQrCodeValue, options.withQrCode);
+    WriteProfileFlag(kPrintSetupSheetValue, options.withSetupSheet);
     const QString link = options.withQrCode ? WorldShareLink() : QString();
     std::optional<SetupSheetText> sheet;
     if (options.withSetupSheet) {

@@ -36,7 +36,7 @@ void SavePlacedWindow(const CPlacedWindow* window, const QString& placeValue,
     if (window == nullptr)
         return;
     WriteProfileValue(placeValue, QString::fromLatin1(window->Placement().toBase64()));
-    WriteProfileValue(openValue, window->isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteProfileFlag(openValue, window->isVisible());
 }
 
 QByteArray SavedPlacement(const QString& placeValue) {
@@ -44,7 +44,7 @@ QByteArray SavedPlacement(const QString& placeValue) {
 }
 
 bool WasWindowOpen(const QString& openValue) {
-    return ReadProfileValue(openValue, QString()) == QStringLiteral("1");
+    return ReadProfileFlag(openValue);
 }
 
 }  // namespace hexwright

@@ -141,4 +141,12 @@ void WriteProfileValue(const QString& name, const QString& value) {
     SetProfileValue(name, value);
 }
 
+bool ReadProfileFlag(const QString& name) {
+    return ReadProfileValue(name, QString()) == QStringLiteral("1");
+}
+
+void WriteProfileFlag(const QString& name, bool on) {
+    SetProfileValue(name, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace hexwright

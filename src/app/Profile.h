@@ -27,5 +27,8 @@ void RememberFolder(const QString& kind, const QString& chosenFile);
 // Any other value of the profile, or the fallback when it has none.
 QString ReadProfileValue(const QString& name, const QString& fallback);
 void WriteProfileValue(const QString& name, const QString& value);
+// A yes/no value, kept as "1" or "0"; anything else (or none) reads as no.
+bool ReadProfileFlag(const QString& name);
+void WriteProfileFlag(const QString& name, bool on);
 
 }  // namespace hexwright

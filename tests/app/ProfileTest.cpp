@@ -46,6 +46,22 @@ TEST(ProfileTest, AHandEditedLineWithoutQuotesIsReadAsTheTextItIs) {
     WriteProfileSettingsText(QString());
 }
 
+// Yes/no values are stored as 1 and 0, the text earlier versions wrote;
+// only a 1 reads as yes.
+TEST(ProfileTest, AYesNoValueIsStoredAsOneOrZero) {
+    WriteProfileFlag(QStringLiteral("flagOn"), true);
+    WriteProfileFlag(QStringLiteral("flagOff"), false);
+    EXPECT_EQ(ReadProfileValue(QStringLiteral("flagOn"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(ReadProfileValue(QStringLiteral("flagOff"), QString()), QStringLiteral("0"));
+    EXPECT_TRUE(ReadProfileFlag(QStringLiteral("flagOn")));
+    EXPECT_FALSE(ReadProfileFlag(QStringLiteral("flagOff")));
+    for (const char* text : {"true", "yes", "2", ""}) {
+        WriteProfileValue(QStringLiteral("flagOn"), QString::fromLatin1(text));
+        EXPECT_FALSE(ReadProfileFlag(QStringLiteral("flagOn"))) << text;
+    }
+    EXPECT_FALSE(ReadProfileFlag(QStringLiteral("missing")));
+}
+
 TEST(ProfileTest, AWriteThatFailsLeavesTheProfileAsItWas) {
     WriteProfileSettingsText(QStringLiteral("1,0,1"));
     const QByteArray before = ReadProfileFile();
