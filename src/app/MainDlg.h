@@ -167,6 +167,8 @@ private:
     bool WriteChosenFile(const FileDialogRequest& request, const std::string& text,
                          QString* chosenPath = nullptr);
     void ShowCannotOpen(const QString& path);
+    // At start-up a warning waits for the window, which comes first.
+    void ShowWarningOnceShown(const QString& note);
     // The argument names a file to open, or is a share link.
     void OpenCommandLineArgument(const FilePath& argument);
 

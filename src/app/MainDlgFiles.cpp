@@ -59,7 +59,7 @@ void CMainDlg::Initialize(const std::string& commandLine) {
     model_.Slider(kHillSlider).SetTickFrequency(10);
     model_.ApplySettingsText(ReadProfileSettingsText().toStdString());
     if (const std::optional<QString> problem = ProfileProblem())
-        QTimer::singleShot(0, this, [this, note = *problem] { dialogs_.ShowWarning(this, note); });
+        ShowWarningOnceShown(*problem);
     ShowModel();
     RestoreBalancePreferences();
     RestoreSideWindows();
@@ -181,11 +181,7 @@ void CMainDlg::ApplySettingsFile(const std::string& line) {
                             "took their defaults.",
                             nullptr, fallbacks)
                              .arg(kSettingsFieldCount);
-    // At start-up the note waits for the window, which comes first.
-    if (isVisible())
-        dialogs_.ShowWarning(this, note);
-    else
-        QTimer::singleShot(0, this, [this, note] { dialogs_.ShowWarning(this, note); });
+    ShowWarningOnceShown(note);
 }
 
 void CMainDlg::OnResetSettings() {
@@ -195,6 +191,13 @@ void CMainDlg::OnResetSettings() {
     }
     model_.ApplySettingsText("");
     ShowModel();
+}
+
+void CMainDlg::ShowWarningOnceShown(const QString& note) {
+    if (isVisible())
+        dialogs_.ShowWarning(this, note);
+    else
+        QTimer::singleShot(0, this, [this, note] { dialogs_.ShowWarning(this, note); });
 }
 
 void CMainDlg::ShowCannotOpen(const QString& path) {
