@@ -9,9 +9,9 @@
 #include <QPrinter>
 
 #include "app/AboutDlg.h"
-#include "app/CoreWords.h"
 #include "app/MainDlg.h"
 #include "app/Profile.h"
+#include "app/SetupDlg.h"
 #include "app/UserDialogs.h"
 #include "app/WebAddresses.h"
 #include "app/WorldVerdict.h"
@@ -182,10 +182,8 @@ void CMainDlg::OnPrintWorldImage() {
     WriteProfileFlag(kPrintSetupSheetValue, options.withSetupSheet);
     const QString link = options.withQrCode ? WorldShareLink() : QString();
     std::optional<SetupSheetText> sheet;
-    if (options.withSetupSheet) {
-        sheet = WriteSetupSheet(world_.mainBoard, ListSetup(world_.mainBoard, worldSets_),
-                                LayOutBoard(world_.mainBoard), WindowWords());
-    }
+    if (options.withSetupSheet)
+        sheet = WindowSetupSheet(world_.mainBoard, worldSets_, LayOutBoard(world_.mainBoard));
     const SetupSheetText* sheetPage = sheet ? &*sheet : nullptr;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString warning =

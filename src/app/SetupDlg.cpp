@@ -125,6 +125,11 @@ CSetupDlg::CSetupDlg(QWidget* parent) : CPlacedWindow(parent) {
     FitToScreen(*this);
 }
 
+SetupSheetText WindowSetupSheet(const CWorldBoard& board, const std::optional<SetSelection>& sets,
+                                const SetupLayout& layout) {
+    return WriteSetupSheet(board, ListSetup(board, sets), layout, WindowWords());
+}
+
 void CSetupDlg::PlaceBeside(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect available = window.screen()->availableGeometry();
@@ -141,8 +146,7 @@ void CSetupDlg::ShowSheet(const CWorldBoard& board, const std::optional<SetSelec
     LeaveGuide();
     board_ = board;
     layout_ = LayOutBoard(board_);
-    sheet_->setHtml(
-        SheetHtml(WriteSetupSheet(board_, ListSetup(board_, sets), layout_, WindowWords())));
+    sheet_->setHtml(SheetHtml(WindowSetupSheet(board_, sets, layout_)));
     layItOut_->setEnabled(layout_.HexCount() > 0);
 }
 

@@ -17,6 +17,12 @@ class QTextBrowser;
 
 namespace hexwright {
 
+// A world's setup sheet in the window's words: the one the Setup Sheet window
+// shows and the one printed with the world. The sets name the boxes pieces
+// come from, when known.
+SetupSheetText WindowSetupSheet(const CWorldBoard& board, const std::optional<SetSelection>& sets,
+                                const SetupLayout& layout);
+
 // The "Setup Sheet" window: what to take out of the boxes for the world on
 // screen and how to lay it, row by row. "Lay It Out" turns it into the guided
 // layout: one hex (or one row) at a time, then each harbour, named in large
