@@ -168,6 +168,7 @@ bool CBoardView::event(QEvent* event) {
 void CBoardView::SetHighlights(std::vector<QPainterPath> canvasOutlines, Rest rest) {
     highlights_ = std::move(canvasOutlines);
     restFaded_ = rest == Rest::Faded && !highlights_.empty();
+    fadedView_ = QSize();
     update();
 }
 
@@ -189,7 +190,7 @@ void CBoardView::paintEvent(QPaintEvent*) {
     emit Painted();
 }
 
-void CBoardView::PaintHighlights(QPainter& painter) const {
+void CBoardView::PaintHighlights(QPainter& painter) {
     if (highlights_.empty() || world_->viewMode != BoardViewMode::Board)
         return;
     // The picture is fitted into the view with its aspect kept, top left.
@@ -201,12 +202,17 @@ void CBoardView::PaintHighlights(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toView = QTransform::fromScale(fit, fit);
     if (restFaded_) {
-        QPainterPath lit;
-        for (const QPainterPath& place : highlights_)
-            lit = lit.united(toView.map(place));
-        QPainterPath faded;
-        faded.addRect(QRectF(rect()));
-        painter.fillPath(faded.subtracted(lit), kFadeColour);
+        if (fadedView_ != size() || fadedFit_ != fit) {
+            QPainterPath lit;
+            for (const QPainterPath& place : highlights_)
+                lit = lit.united(toView.map(place));
+            QPainterPath faded;
+            faded.addRect(QRectF(rect()));
+            fadedArea_ = faded.subtracted(lit);
+            fadedView_ = size();
+            fadedFit_ = fit;
+        }
+        painter.fillPath(fadedArea_, kFadeColour);
     }
     // Mitred, so that a hex keeps its sharp corners.
     const auto pen = [](const QColor& colour, double width) {

@@ -58,7 +58,7 @@ protected:
 
 private:
     const SpriteSheets& SheetsForScale(int scale);
-    void PaintHighlights(QPainter& painter) const;
+    void PaintHighlights(QPainter& painter);
     void PaintBadge(QPainter& painter) const;
 
     const WorldState* world_ = nullptr;
@@ -78,6 +78,11 @@ private:
     QColor badgeTint_;
     std::vector<QPainterPath> highlights_;
     bool restFaded_ = false;
+    // What the lit places leave to fade, kept from paint to paint for one
+    // set of places and one view size and fit: uniting the places is slow.
+    QPainterPath fadedArea_;
+    QSize fadedView_;
+    double fadedFit_ = 0;
     QTimer sharpenTimer_;
     int awaitedScale_ = 1;
 };
