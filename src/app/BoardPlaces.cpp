@@ -15,11 +15,6 @@ namespace {
 constexpr double kCornerRingRadius = 20.0;
 constexpr double kHarbourRingMargin = 6.0;
 
-QPointF HexCentre(const CWorldBoard& board, HexPosition hex) {
-    return QPointF(ToQt(HexBoxPoint(board, hex.x, hex.y))) +
-           QPointF(kTileSize.width / 2.0, kTileSize.height / 2.0);
-}
-
 BoardPlace CornerPlace(const CWorldBoard& board, const BoardCorner& corner) {
     return {QCoreApplication::translate("BoardPlaces", "corner %1")
                 .arg(QString::fromStdString(CornerValueWords(board, corner, WindowWords()))),
@@ -37,7 +32,7 @@ BoardPlace HarbourPlace(const CWorldBoard& board, HexPosition port) {
 QRectF CornerArea(const CWorldBoard& board, const BoardCorner& corner) {
     QPointF centre;
     for (const HexPosition hex : corner.hexes)
-        centre += HexCentre(board, hex);
+        centre += HexArea(board, hex).center();
     centre /= 3.0;
     const QPointF reach(kCornerRingRadius, kCornerRingRadius);
     return {centre - reach, centre + reach};
