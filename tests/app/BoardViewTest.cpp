@@ -167,5 +167,47 @@ TEST(BoardViewTest, TheGuideLightsAHexsOwnOutlineAndFadesTheRest) {
     }
 }
 
+// The faded area is kept from paint to paint, and still follows the view's
+// size and the guide's next step.
+TEST(BoardViewTest, TheFadedAreaFollowsTheViewsSizeAndTheGuidesStep) {
+    WorldState world;
+    world.mainBoard.SetSizeType(0);
+    world.mainBoard.Clear();
+    std::vector<HexPosition> hexes;
+    world.mainBoard.ForEachHex([&](int x, int y) {
+        world.mainBoard.SetTerrain(x, y, TerrainKind::Fields);
+        hexes.push_back({x, y});
+    });
+    ASSERT_GE(hexes.size(), 2u);
+    const QSizeF canvas(ToQt(CanvasSize(world.mainBoard)));
+    const QSize large = canvas.toSize();
+    const QSize small = (canvas * 0.7).toSize();
+    for (const QSize size : {large, small}) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return SpriteSheetsIfReady(ViewDrawingScale(world, QSizeF(size))) != nullptr; },
+            60000));
+    }
+    const auto lighting = [&](CBoardView& view, HexPosition hex) {
+        view.SetHighlights({HexOutline(world.mainBoard, hex)}, CBoardView::Rest::Faded);
+    };
+    const auto freshlyShown = [&](QSize size, HexPosition hex) {
+        CBoardView fresh;
+        fresh.SetWorld(&world);
+        fresh.resize(size);
+        lighting(fresh, hex);
+        return Shown(fresh);
+    };
+    CBoardView view;
+    view.SetWorld(&world);
+    view.resize(large);
+    lighting(view, hexes.front());
+    EXPECT_TRUE(Shown(view) == freshlyShown(large, hexes.front()));
+    view.resize(small);
+    EXPECT_TRUE(Shown(view) == freshlyShown(small, hexes.front()));
+    lighting(view, hexes.back());
+    EXPECT_TRUE(Shown(view) == freshlyShown(small, hexes.back()));
+    EXPECT_FALSE(Shown(view) == freshlyShown(small, hexes.front()));
+}
+
 }  // namespace
 }  // namespace hexwright
