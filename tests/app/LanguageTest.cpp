@@ -191,7 +191,7 @@ TEST_F(LanguageTest, TheSideWindowsStayOpenWhereTheyWereAndSpeakTheNewLanguage) 
 // The printed setup sheet of every board's longest world fits one A4 and one
 // Letter page at 9 points or more in every language the window speaks.
 TEST(SetupSheetLanguageTest, EveryLanguagesLongestSheetsFitOnePrintedPage) {
-    const std::vector<test::SheetWorld> worlds = test::LongestSheetWorlds();
+    const std::vector<test::SheetWorld>& worlds = test::LongestSheetWorlds();
     for (const Language& language : Languages()) {
         ApplyLanguage(QString::fromLatin1(language.code));
         for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {

@@ -26,27 +26,31 @@ struct SheetWorld {
     SetSelection sets;
 };
 
-inline std::vector<SheetWorld> LongestSheetWorlds() {
-    std::vector<SheetWorld> worlds;
-    for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
-        CSettingsModel model;
-        model.ApplySettingsText(kLargestSets);
-        const CComboModel& sizes = model.MainCombo(ControlId::kSizeList);
-        for (int i = 0; i < sizes.Count(); ++i) {
-            if (sizes.ItemData(i) == sizeType)
-                model.OnSelectionChanged(ControlId::kSizeList, i);
+// Built once a process: the worlds take a while, and every caller reads them.
+inline const std::vector<SheetWorld>& LongestSheetWorlds() {
+    static const std::vector<SheetWorld> worlds = [] {
+        std::vector<SheetWorld> longestOfEach;
+        for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
+            CSettingsModel model;
+            model.ApplySettingsText(kLargestSets);
+            const CComboModel& sizes = model.MainCombo(ControlId::kSizeList);
+            for (int i = 0; i < sizes.Count(); ++i) {
+                if (sizes.ItemData(i) == sizeType)
+                    model.OnSelectionChanged(ControlId::kSizeList, i);
+            }
+            model.OnSelectionChanged(ControlId::kPortsList,
+                                     model.MainCombo(ControlId::kPortsList).Count() - 1);
+            std::optional<CWorldBoard> longest;
+            for (const uint32_t seed : {3u, 30u, 300u}) {
+                const std::optional<CWorldBoard> board = OrdinaryBuild(model, seed);
+                if (board && (!longest || LayOutBoard(*board).harbours.size() >
+                                              LayOutBoard(*longest).harbours.size()))
+                    longest = board;
+            }
+            longestOfEach.push_back({*longest, model.ReadSetSelection()});
         }
-        model.OnSelectionChanged(ControlId::kPortsList,
-                                 model.MainCombo(ControlId::kPortsList).Count() - 1);
-        std::optional<CWorldBoard> longest;
-        for (const uint32_t seed : {3u, 30u, 300u}) {
-            const std::optional<CWorldBoard> board = OrdinaryBuild(model, seed);
-            if (board && (!longest || LayOutBoard(*board).harbours.size() >
-                                          LayOutBoard(*longest).harbours.size()))
-                longest = board;
-        }
-        worlds.push_back({*longest, model.ReadSetSelection()});
-    }
+        return longestOfEach;
+    }();
     return worlds;
 }
 

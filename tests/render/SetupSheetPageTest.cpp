@@ -8,7 +8,7 @@ namespace hexwright {
 namespace {
 
 TEST(SetupSheetPageTest, EveryBoardsSheetFitsOneA4AndOneLetterPageAtNinePointsOrMore) {
-    const std::vector<test::SheetWorld> worlds = test::LongestSheetWorlds();
+    const std::vector<test::SheetWorld>& worlds = test::LongestSheetWorlds();
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
         test::CPdfPage printed(paper);
         QPdfWriter& pdf = printed.Writer();
