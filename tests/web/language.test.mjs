@@ -19,7 +19,6 @@ test('the page speaks the browser\'s first language it knows, in <html lang> too
   assert.equal(await page.$eval('html', (html) => html.lang), 'pl');
   assert.equal(await buildText(page), words('pl', 'Build World'));
   assert.deepEqual(page.problems, []);
-  await page.context().close();
 });
 
 test('a chosen language applies at once, is kept, and shared links carry it', async () => {
@@ -38,7 +37,6 @@ test('a chosen language applies at once, is kept, and shared links carry it', as
   await page.waitForFunction(() => document.documentElement.lang === 'en');
   assert.equal(await buildText(page), 'Build World');
   assert.deepEqual(page.problems, []);
-  await page.context().close();
 });
 
 test('a link\'s language opens the board for a reader with no choice of their own, never over one', async () => {
@@ -49,7 +47,6 @@ test('a link\'s language opens the board for a reader with no choice of their ow
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('html', (html) => html.lang), 'fr');
-  await page.context().close();
 });
 
 test('the statistics name corners and harbours in the page\'s language, again after a switch', async () => {
@@ -64,7 +61,6 @@ test('the statistics name corners and harbours in the page\'s language, again af
   await showPanel(page, 'statistics');
   assert.match(await placeWords(), /Wolle|Erz|Holz|Lehm|Getreide|Meer|Wüste/);
   assert.deepEqual(page.problems, []);
-  await page.context().close();
 });
 
 test('the board in words, the criteria, the verdicts, refusals and link problems speak the page\'s language', async () => {
@@ -98,7 +94,6 @@ test('the board in words, the criteria, the verdicts, refusals and link problems
   const verdicts = await page.$$eval('#stats .verdicts li span', (all) => all.map((span) => span.textContent));
   assert.ok(verdicts.length > 0 && verdicts.every((text) => text === german.Page.FAIL || text === german.Page.pass), verdicts.join(' '));
   assert.deepEqual(page.problems, []);
-  await page.context().close();
 });
 
 test('the statistics\' table of resources keeps to a phone\'s panel in every language', async () => {

@@ -3,22 +3,14 @@
 // with its buttons off it, the text enlarged to 200 %, the focus ring and the
 // size of what a finger taps.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
+import { axeViolations, everyPanel, openPage, screens, servePageAndBrowser } from './page-support.mjs';
 
 const site = servePageAndBrowser(pageDir);
 
-const touch = { isMobile: true, hasTouch: true };
-// Each screen, and where the controls go: below the board or beside it.
-const screens = [
-  ['phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch }, 'below'],
-  ['landscape phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...touch }, 'beside'],
-  ['tablet', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...touch }, 'below'],
-  ['landscape tablet', { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, ...touch }, 'beside'],
-  ['desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }, 'beside'],
-];
+// Where each screen puts the controls: below the board or beside it.
+const controlsGo = { phone: 'below', 'landscape phone': 'beside', tablet: 'below', 'landscape tablet': 'beside', desktop: 'beside' };
 const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
 
 // Boxes of the page's parts, in CSS pixels of the window.
@@ -46,7 +38,8 @@ describe('every screen', () => {
       largest[29] = String(sizeType);
       return cli('build', '--settings', largest.join(','), '--seed', String(11 + sizeType));
     });
-    for (const [name, options, controls] of screens) {
+    for (const [name, options] of Object.entries(screens)) {
+      const controls = controlsGo[name];
       const page = await openPage(site.browser, site.base, options);
       for (const world of worlds) {
         await page.evaluate((world) => { location.hash = `#w=${world}&v=1`; }, world);
@@ -65,7 +58,7 @@ describe('every screen', () => {
   });
 
   test('Share shows the QR code large and whole on the screen, with the link under it', async () => {
-    for (const [name, options] of screens) {
+    for (const [name, options] of Object.entries(screens)) {
       const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
       await page.click('#share');
       await page.waitForSelector('#qr svg');
@@ -83,38 +76,20 @@ describe('every screen', () => {
   });
 });
 
-// Opens every panel in turn with all it folds unfolded, the balance criteria
-// and the marks shown, and calls `look` on each.
-async function everyPanel(page, look) {
-  await showPanel(page, 'statistics');
-  await page.setChecked('#marks', true);
-  for (const panel of await page.$$eval('[role=tab]', (tabs) => tabs.map((tab) => tab.dataset.panel))) {
-    await showPanel(page, panel);
-    await page.$$eval(`#panel-${panel} details`, (all) => all.forEach((details) => { details.open = true; }));
-    if (panel === 'settings') await page.setChecked('#balanced', true);
-    await look(panel);
-  }
-}
-
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const violations = (page) => page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
-  .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
-
 // The controls a finger or the keyboard reaches, as shown.
 const controls = 'button, select, input:not([type=hidden]), textarea, summary, [tabindex="0"]';
 
 describe('with the text at 200 %', () => {
   // Also the languages with the longest words.
-  const languages = [['phone in German', { ...screens[0][1], locale: 'de-DE' }], ['landscape phone in Dutch', { ...screens[1][1], locale: 'nl-NL' }]];
+  const languages = [['phone in German', { ...screens.phone, locale: 'de-DE' }], ['landscape phone in Dutch', { ...screens['landscape phone'], locale: 'nl-NL' }]];
 
   test('every panel keeps to the screen\'s width, no words spill out of their boxes, no control lies under another and axe finds nothing', async () => {
-    for (const [name, options] of [...screens, ...languages]) {
+    for (const [name, options] of [...Object.entries(screens), ...languages]) {
       const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
       await page.addStyleTag({ content: 'html { font-size: 200% !important; }' });
-      await page.addScriptTag({ path: axePath });
       await everyPanel(page, async (panel) => {
         const what = `${name}, ${panel}`;
-        assert.deepEqual(await violations(page), [], what);
+        assert.deepEqual(await axeViolations(page), [], what);
         const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
         assert.ok(overflow <= 0, `${what}: ${overflow} px wider than the screen`);
         const spilt = await page.$$eval('#side button, #side label, #side summary, #side legend, #board-strip button', (all) => all
@@ -150,7 +125,7 @@ describe('with the text at 200 %', () => {
       // A message longer than the board's box scrolls, by touch or keyboard.
       await page.evaluate(() => { location.hash = `#w=${'!'.repeat(300)}&v=1`; });
       await page.waitForSelector('#message:not([hidden])');
-      assert.deepEqual(await violations(page), [], `${name}, a message`);
+      assert.deepEqual(await axeViolations(page), [], `${name}, a message`);
       await page.click('#build');
       await page.click('#zoom-in');
       assert.deepEqual(page.problems, [], name);
@@ -162,7 +137,8 @@ describe('with the text at 200 %', () => {
 describe('every player', () => {
   test('the keyboard\'s focus ring shows on every control, at 3:1 or more against what lies behind it, light and dark', async () => {
     for (const colorScheme of ['light', 'dark']) {
-      for (const [name, options] of [screens[0], screens[4]]) {
+      for (const name of ['phone', 'desktop']) {
+        const options = screens[name];
         const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...options, colorScheme });
         await everyPanel(page, async (panel) => {
           await page.focus('#board-scroll');
@@ -203,7 +179,7 @@ describe('every player', () => {
   });
 
   test('everything a finger taps is at least 44 px each way', async () => {
-    for (const [name, options] of screens) {
+    for (const [name, options] of Object.entries(screens)) {
       const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
       await everyPanel(page, async (panel) => {
         const small = await page.$$eval(`#layout ${controls.split(', ').join(', #layout ')}`, (all) => all

@@ -3,17 +3,25 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { openPage, servePageAndBrowser } from './page-support.mjs';
+import { openPage, screens, servePageAndBrowser } from './page-support.mjs';
 
 const site = servePageAndBrowser(pageDir);
 
+// The CLI's answers, each asked once: the tests ask for the same worlds again and again.
+const answers = new Map();
+function cliOnce(...args) {
+  const key = JSON.stringify(args);
+  if (!answers.has(key)) answers.set(key, cli(...args));
+  return answers.get(key);
+}
+
 function settingsOfSize(sizeType) {
-  const fields = cli('settings', '--preset', '7').split(',');
+  const fields = cliOnce('settings', '--preset', '7').split(',');
   fields[29] = String(sizeType);
   return fields.join(',');
 }
 
-const linkOfSize = (sizeType) => `#w=${cli('build', '--settings', settingsOfSize(sizeType), '--seed', '5')}&v=1`;
+const linkOfSize = (sizeType) => `#w=${cliOnce('build', '--settings', settingsOfSize(sizeType), '--seed', '5')}&v=1`;
 
 // Notes, in the page's clock, when the first board is shown and when it is
 // drawn sharp.
@@ -67,7 +75,7 @@ function sumLayoutShifts() {
 }
 
 test('a world of another shape moves nothing on the page, at Fit and zoomed, on a phone and a desktop', async () => {
-  for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 1280, height: 800 }]) {
+  for (const { viewport } of [screens.phone, screens['landscape phone'], screens.desktop]) {
     const page = await openPage(site.browser, site.base + linkOfSize(1), { viewport, init: sumLayoutShifts });
     const before = await page.evaluate(() => globalThis.layoutShift);
     for (const sizeType of [13, 0, 7, 4, 11]) {

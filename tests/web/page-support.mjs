@@ -2,9 +2,10 @@
 // through playwright-core) for the browser tests.
 import http from 'node:http';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { after, before } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const types = {
@@ -65,14 +66,18 @@ export async function launchBrowser() {
 }
 
 // For a test file: before its tests, serves `root` (and `extra` under
-// /__test/) and starts a browser, and after them closes both. The returned
-// object holds `base`, the page's address, and `browser` while the tests run.
+// /__test/) and starts a browser, after each test closes the pages it left
+// open, and after them all closes both. The returned object holds `base`, the
+// page's address, and `browser` while the tests run.
 export function servePageAndBrowser(root, extra) {
   const site = {};
   let server;
   before(async () => {
     ({ server, url: site.base } = await serve(root, extra));
     site.browser = await launchBrowser();
+  });
+  afterEach(async () => {
+    for (const context of site.browser?.contexts() ?? []) await context.close();
   });
   after(async () => {
     await site.browser?.close();
@@ -81,12 +86,22 @@ export function servePageAndBrowser(root, extra) {
   return site;
 }
 
+const touch = { isMobile: true, hasTouch: true };
+// The screens the page is tried on, by name: each one's browser context options.
+export const screens = {
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch },
+  'landscape phone': { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...touch },
+  tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...touch },
+  'landscape tablet': { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, ...touch },
+  desktop: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
+};
+
 // A page that records console errors and uncaught exceptions; `init` runs
-// in it before its own scripts.
-export async function openPage(browser, url, { init, ...options } = {}) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, ...options });
+// in it before its own scripts, given `initArg`.
+export async function openPage(browser, url, { init, initArg, ...options } = {}) {
+  const context = await browser.newContext({ viewport: screens.phone.viewport, ...options });
   const page = await context.newPage();
-  if (init) await page.addInitScript(init);
+  if (init) await page.addInitScript(init, initArg);
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`exception: ${error.message}`));
   page.on('console', (message) => { if (message.type() === 'error') page.problems.push(`console: ${message.text()}`); });
@@ -98,4 +113,26 @@ export async function openPage(browser, url, { init, ...options } = {}) {
 // Shows one of the page's panels, as a tap on its tab does.
 export function showPanel(page, name) {
   return page.click(`#tab-${name}`);
+}
+
+// Opens every panel in turn with all it folds unfolded, the balance criteria
+// and the marks shown, and calls `look` on each.
+export async function everyPanel(page, look) {
+  await showPanel(page, 'statistics');
+  await page.setChecked('#marks', true);
+  for (const panel of await page.$$eval('[role=tab]', (tabs) => tabs.map((tab) => tab.dataset.panel))) {
+    await showPanel(page, panel);
+    await page.$$eval(`#panel-${panel} details`, (all) => all.forEach((details) => { details.open = true; }));
+    if (panel === 'settings') await page.setChecked('#balanced', true);
+    await look(panel);
+  }
+}
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+// What axe finds wrong with the page as it is shown now, each rule broken
+// with the elements that break it.
+export async function axeViolations(page) {
+  if (!await page.evaluate(() => 'axe' in globalThis)) await page.addScriptTag({ path: axePath });
+  return page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
+    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
 }

@@ -5,10 +5,9 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
 import { after, describe, test } from 'node:test';
 import { cli, pageDir } from './core-support.mjs';
-import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
+import { axeViolations, everyPanel, openPage, screens, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 // The page's drawing may differ from the desktop's by antialiasing only: mean
 // absolute difference per channel at most 1, and 99.5 % of pixels within 8 on
@@ -261,8 +260,7 @@ describe('long searches', () => {
     const kept = await stopAfter(page, 500);
     assert.match(kept, offer);
     assert.equal(await page.evaluate(() => globalThis.shifted), 0);
-    await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
-    assert.deepEqual(await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations.map((violation) => violation.id)), []);
+    assert.deepEqual(await axeViolations(page), []);
     assert.equal(await page.isDisabled('#build'), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'show-offered');
     await page.click('#leave-offered');
@@ -296,7 +294,6 @@ describe('long searches', () => {
     const nearest = cli('build', '--seed', '4', '--balanced', '--tries', '30', '--max-corner', '5', '--no-rearrange');
     assert.equal(await page.evaluate(() => document.body.dataset.shown), nearest);
     assert.match(await page.textContent('#message'), /^None of the 30 worlds tried meets every criterion\. This one misses: corner \d+ \(at most 5\)\.$/);
-    await page.context().close();
   });
 
   test('opened by a link on a page with no board yet still stop, and show the best world', async () => {
@@ -308,7 +305,6 @@ describe('long searches', () => {
     await page.click('#show-offered');
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, best);
     await page.waitForSelector('body[data-ready="true"]');
-    await context.close();
   });
 });
 
@@ -394,11 +390,8 @@ describe('statistics and sharing', () => {
   });
 
   test('with no world to show, nothing offers to share, save, print or zoom one', async () => {
-    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-    await context.addInitScript((settings) => localStorage.setItem('hexwright', JSON.stringify({ settings })), emptyLandPool);
-    const page = await context.newPage();
-    await page.goto(site.base);
-    await page.waitForSelector('body[data-ready="true"]');
+    const page = await openPage(site.browser, site.base,
+      { init: (settings) => localStorage.setItem('hexwright', JSON.stringify({ settings })), initArg: emptyLandPool });
     assert.match(await page.textContent('#message'), /land pool is too small/);
     assert.equal(await page.textContent('#board-loading'), 'No world yet: build one, or load a world code.');
     const worldCommands = ['share', 'copy', 'send', 'save-code', 'save-picture', 'print', 'zoom-in', 'zoom-out', 'zoom-fit'];
@@ -409,7 +402,7 @@ describe('statistics and sharing', () => {
     await page.evaluate((hash) => { location.hash = hash; }, `#w=${code}&v=1`);
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, code);
     for (const id of worldCommands) assert.equal(await page.isDisabled(`#${id}`), false, id);
-    await context.close();
+    assert.deepEqual(page.problems, []);
   });
 });
 
@@ -470,8 +463,7 @@ describe('offline', () => {
 
   // A desktop at pixel ratio 1 draws its zoom steps from the 2x and 3x
   // sheets, a phone at pixel ratio 3 from the 3x ones.
-  const screens = [['desktop at pixel ratio 1', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }, [1, 2, 3]],
-    ['phone at pixel ratio 3', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, [1, 3]]];
+  const sharpScreens = [['desktop at pixel ratio 1', screens.desktop, [1, 2, 3]], ['phone at pixel ratio 3', screens.phone, [1, 3]]];
   const code = cli('build', '--seed', '8');
   async function loadedOnce(options, scales) {
     const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
@@ -500,7 +492,7 @@ describe('offline', () => {
   }
 
   test('after one load, every zoom step draws sharp without the network', async () => {
-    for (const [name, options, scales] of screens) {
+    for (const [name, options, scales] of sharpScreens) {
       const page = await loadedOnce(options, scales);
       await page.context().setOffline(true);
       await page.reload();
@@ -512,7 +504,7 @@ describe('offline', () => {
   });
 
   test('offline, a scale never kept falls back to the sharpest kept, with no error', async () => {
-    for (const [name, options, scales] of screens) {
+    for (const [name, options, scales] of sharpScreens) {
       const page = await loadedOnce(options, scales);
       await page.evaluate(async () => {
         const cache = await caches.open(`hexwright-${globalThis.offlineVersion}`);
@@ -530,31 +522,15 @@ describe('offline', () => {
 });
 
 describe('every player', () => {
-  const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-  const sizes = [['phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
-    ['landscape phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
-    ['tablet', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
-    ['desktop', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]];
   const code = cli('build', '--settings', cli('settings', '--preset', '2'), '--seed', '31');
 
   test('axe finds nothing at phone, tablet and desktop sizes, light and dark, with every panel open and with the guide', async () => {
-    for (const [size, options] of sizes) {
+    for (const size of ['phone', 'landscape phone', 'tablet', 'desktop']) {
       for (const colorScheme of ['light', 'dark']) {
-        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...options, colorScheme });
-        await page.addScriptTag({ path: axePath });
-        await showPanel(page, 'statistics');
-        await page.setChecked('#marks', true);
-        const panels = await page.$$eval('[role=tab]', (tabs) => tabs.map((tab) => tab.dataset.panel));
-        const violations = () => page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations
-          .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
-        for (const panel of panels) {
-          await showPanel(page, panel);
-          await page.$$eval('details', (all) => all.forEach((details) => { details.open = true; }));
-          if (panel === 'settings') await page.setChecked('#balanced', true);
-          assert.deepEqual(await violations(), [], `${size} ${colorScheme} ${panel}`);
-        }
+        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...screens[size], colorScheme });
+        await everyPanel(page, async (panel) => assert.deepEqual(await axeViolations(page), [], `${size} ${colorScheme} ${panel}`));
         await page.click('#lay-out');
-        assert.deepEqual(await violations(), [], `${size} ${colorScheme} guide`);
+        assert.deepEqual(await axeViolations(page), [], `${size} ${colorScheme} guide`);
         assert.deepEqual(page.problems, []);
         await page.context().close();
       }
@@ -592,12 +568,7 @@ describe('every player', () => {
   }
 
   test('the screen stays awake while a board is shown, again once the page shows again, until the switch says no', async () => {
-    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-    await context.addInitScript(fakeWakeLock);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => assert.fail(error.message));
-    await page.goto(`${site.base}#w=${code}&v=1`);
-    await page.waitForSelector('body[data-ready="true"]');
+    const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { init: fakeWakeLock });
     assert.equal(await page.evaluate(() => globalThis.wakeRequests), 1);
     // Hidden, the browser lets the lock go; shown again, the page takes it again.
     await page.evaluate(async () => {
@@ -611,7 +582,7 @@ describe('every player', () => {
     await page.evaluate(() => { globalThis.refuseWakeLock = true; });
     await page.setChecked('#awake', true);
     await page.waitForFunction(() => globalThis.wakeRequests === 3);
-    await context.close();
+    assert.deepEqual(page.problems, []);
   });
 
   test('colours follow the system, and the switch overrides it for the next visit', async () => {
@@ -631,16 +602,13 @@ describe('every player', () => {
 describe('screenshots', { skip: !process.env.HEXWRIGHT_SCREENSHOTS }, () => {
   test('phone, landscape phone, tablet and desktop, light and dark, and the board in words', async () => {
     const code = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');
-    const touch = { isMobile: true, hasTouch: true };
-    const screens = [['phone-390x844', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, ...touch }],
-      ['landscape-844x390', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, ...touch }],
-      ['tablet-768x1024', { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, ...touch }],
-      ['desktop-1280x800', { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }]];
-    for (const [name, options] of screens) {
+    for (const name of ['phone', 'landscape phone', 'tablet', 'desktop']) {
+      const { viewport } = screens[name];
+      const file = `web-${name.replace(' ', '-')}-${viewport.width}x${viewport.height}`;
       for (const colorScheme of ['light', 'dark']) {
-        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...options, colorScheme });
+        const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, { ...screens[name], colorScheme });
         await page.waitForSelector('#board[data-sharp]');
-        await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `web-${name}-${colorScheme}.png`) });
+        await page.screenshot({ path: path.join(process.env.HEXWRIGHT_SCREENSHOTS, `${file}-${colorScheme}.png`) });
         await page.context().close();
       }
     }

@@ -3,12 +3,11 @@
 // tolerant links, each held to hexwright-cli.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { cli, criteriaOptions, loadPageCore } from './core-support.mjs';
-import { openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
+import { axeViolations, openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-program-'));
 const site = servePageAndBrowser(process.env.HEXWRIGHT_PAGE_DIR, scratch);
@@ -229,7 +228,6 @@ describe('watched builds', () => {
     await page.waitForFunction((code) => document.body.dataset.shown === code, best.code);
     const steps = cli('build', '--settings', settings, '--seed', String(best.state), '--steps').split('\n');
     assert.deepEqual(await page.evaluate(() => globalThis.codesShown), steps.filter((code, index) => code !== steps[index - 1]));
-    await context.close();
   });
 
   test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
@@ -448,8 +446,7 @@ describe('about, tips and keys', () => {
     }), ['Über Hexwright', `Hexwright v${version}`, 'https://hexwright.github.io/', '_blank', 'noopener', 'OK']);
     // OK has the focus, as the window's default button; Escape closes and gives it back.
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
-    await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
-    assert.deepEqual(await page.evaluate(async () => (await globalThis.axe.run(document, { resultTypes: ['violations'] })).violations.map(({ id }) => id)), []);
+    assert.deepEqual(await axeViolations(page), []);
     await page.keyboard.press('Escape');
     assert.equal(await page.isVisible('#about'), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'about-open');

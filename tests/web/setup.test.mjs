@@ -58,7 +58,6 @@ test('the Setup panel shows the CLI\'s sheet and the guide steps through every p
     }
   }
   assert.deepEqual(page.problems, []);
-  await page.close();
 });
 
 // The players' words of decode's terrain names.
@@ -97,7 +96,6 @@ test('the Setup panel counts the world\'s own tiles, chips and harbours', async 
     assert.deepEqual(shown, decodedPieces(world), name);
   }
   assert.deepEqual(page.problems, []);
-  await page.close();
 });
 
 test('a tap on the board steps the guide on, and the printout carries the sheet on a second page', async () => {
@@ -115,7 +113,6 @@ test('a tap on the board steps the guide on, and the printout carries the sheet 
   const pdf = (await page.pdf({ format: 'A4' })).toString('latin1');
   assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 2);
   assert.deepEqual(page.problems, []);
-  await page.close();
 });
 
 // Every set at hand, each board size with the most harbours it lays: the
@@ -150,5 +147,4 @@ test('every board size\'s sheet prints on one A4 and one Letter page, its text a
     await page.emulateMedia({ media: 'screen' });
   }
   assert.deepEqual(page.problems, []);
-  await page.close();
 });
