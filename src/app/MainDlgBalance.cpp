@@ -24,11 +24,11 @@ using namespace ControlId;
 
 namespace {
 
-constexpr const char* kBalanceProfileValue = "balance";
-constexpr const char* kStatisticsPlaceValue = "statisticsWindow";
-constexpr const char* kStatisticsOpenValue = "statisticsWindowOpen";
-constexpr const char* kSetupPlaceValue = "setupWindow";
-constexpr const char* kSetupOpenValue = "setupWindowOpen";
+const QString kBalanceProfileValue = QStringLiteral("balance");
+const QString kStatisticsPlaceValue = QStringLiteral("statisticsWindow");
+const QString kStatisticsOpenValue = QStringLiteral("statisticsWindowOpen");
+const QString kSetupPlaceValue = QStringLiteral("setupWindow");
+const QString kSetupOpenValue = QStringLiteral("setupWindowOpen");
 // Searches shorter than this never show their progress.
 constexpr int kProgressDelayMs = 400;
 // How often a long search lets the window breathe.
@@ -49,15 +49,15 @@ QColor BadgeTint(WorldVerdict::Tone tone) {
 }  // namespace
 
 void CMainDlg::RestoreBalancePreferences() {
-    balance_ = ParseBalancePreferences(
-        ReadProfileValue(QString::fromLatin1(kBalanceProfileValue), QString()).toStdString());
+    balance_ =
+        ParseBalancePreferences(ReadProfileValue(kBalanceProfileValue, QString()).toStdString());
     Command(kBalanceMarksCommand)->setChecked(balance_.showMarks);
     Command(kBalancedBuildsCommand)->setChecked(balance_.balancedBuilds);
     boardView_->SetBalanceMarks(BalanceMarks());
 }
 
 void CMainDlg::SaveBalancePreferences() const {
-    WriteProfileValue(QString::fromLatin1(kBalanceProfileValue),
+    WriteProfileValue(kBalanceProfileValue,
                       QString::fromStdString(BalancePreferencesText(balance_)));
 }
 
@@ -75,7 +75,7 @@ void CMainDlg::OnBalancedBuilds() {
 }
 
 void CMainDlg::MakeStatisticsWindow() {
-    if (MakeOrRecallWindow(statisticsDlg_, *this, QString::fromLatin1(kStatisticsPlaceValue))) {
+    if (MakeOrRecallWindow(statisticsDlg_, *this, kStatisticsPlaceValue)) {
         connect(statisticsDlg_, &CStatisticsDlg::PlacesHovered, this,
                 [this](const std::vector<QRectF>& areas) {
                     boardView_->SetHighlights(RingsRound(areas));
@@ -92,17 +92,15 @@ void CMainDlg::OnWorldStatistics() {
 }
 
 void CMainDlg::SaveSideWindows() const {
-    SavePlacedWindow(statisticsDlg_, QString::fromLatin1(kStatisticsPlaceValue),
-                     QString::fromLatin1(kStatisticsOpenValue));
-    SavePlacedWindow(setupDlg_, QString::fromLatin1(kSetupPlaceValue),
-                     QString::fromLatin1(kSetupOpenValue));
+    SavePlacedWindow(statisticsDlg_, kStatisticsPlaceValue, kStatisticsOpenValue);
+    SavePlacedWindow(setupDlg_, kSetupPlaceValue, kSetupOpenValue);
 }
 
 void CMainDlg::RestoreSideWindows() {
     // Once the main window is on screen, so that it comes first.
-    if (WasWindowOpen(QString::fromLatin1(kStatisticsOpenValue)))
+    if (WasWindowOpen(kStatisticsOpenValue))
         QTimer::singleShot(0, this, &CMainDlg::OnWorldStatistics);
-    if (WasWindowOpen(QString::fromLatin1(kSetupOpenValue)))
+    if (WasWindowOpen(kSetupOpenValue))
         QTimer::singleShot(0, this, &CMainDlg::OnSetupSheet);
 }
 
@@ -131,7 +129,7 @@ void CMainDlg::ShowWorldStatistics() {
 }
 
 void CMainDlg::MakeSetupWindow() {
-    if (MakeOrRecallWindow(setupDlg_, *this, QString::fromLatin1(kSetupPlaceValue))) {
+    if (MakeOrRecallWindow(setupDlg_, *this, kSetupPlaceValue)) {
         connect(setupDlg_, &CSetupDlg::GuideLit, this, [this](std::vector<QPainterPath> outlines) {
             boardView_->SetHighlights(std::move(outlines), CBoardView::Rest::Faded);
         });

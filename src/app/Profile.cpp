@@ -17,7 +17,7 @@ namespace hexwright {
 
 namespace {
 
-constexpr const char* kSettingsValue = "settings";
+const QString kSettingsValue = QStringLiteral("settings");
 
 // Far more than the profile ever holds (a settings text, a few addresses,
 // folders and window places), far less than a runaway file.
@@ -114,11 +114,11 @@ void SetProfileValue(const QString& name, const QString& value) {
 }  // namespace
 
 QString ReadProfileSettingsText() {
-    return ReadProfileValue(QString::fromLatin1(kSettingsValue), QString());
+    return ReadProfileValue(kSettingsValue, QString());
 }
 
 void WriteProfileSettingsText(const QString& text) {
-    SetProfileValue(QString::fromLatin1(kSettingsValue), text);
+    SetProfileValue(kSettingsValue, text);
 }
 
 QString StartFolder(const QString& kind) {
