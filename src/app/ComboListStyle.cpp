@@ -1,8 +1,8 @@
 #include "app/ComboListStyle.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QProxyStyle>
+
+#include "app/ApplicationStyle.h"
 
 namespace hexwright {
 
@@ -21,13 +21,7 @@ public:
 }  // namespace
 
 QStyle* ComboListStyle() {
-    // One instance for the application, which owns it.
-    static QPointer<QStyle> style;
-    if (style.isNull()) {
-        style = new CComboListStyle;
-        style->setParent(qApp);
-    }
-    return style;
+    return ApplicationStyle<CComboListStyle>();
 }
 
 }  // namespace hexwright

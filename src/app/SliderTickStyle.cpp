@@ -1,10 +1,10 @@
 #include "app/SliderTickStyle.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
+
+#include "app/ApplicationStyle.h"
 
 namespace hexwright {
 
@@ -56,13 +56,7 @@ private:
 }  // namespace
 
 QStyle* SliderTickStyle() {
-    // One instance for the application, which owns it.
-    static QPointer<QStyle> style;
-    if (style.isNull()) {
-        style = new CSliderTickStyle;
-        style->setParent(qApp);
-    }
-    return style;
+    return ApplicationStyle<CSliderTickStyle>();
 }
 
 }  // namespace hexwright
