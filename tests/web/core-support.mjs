@@ -22,6 +22,20 @@ export function cli(...args) {
   return execFileSync(cliPath, args, { encoding: 'utf8' }).trimEnd();
 }
 
+// `text`, a settings text, with the fields `changes` names ({ 29: 3 }) set.
+export function withFields(text, changes) {
+  const fields = text.split(',');
+  for (const [field, value] of Object.entries(changes)) fields[field] = String(value);
+  return fields.join(',');
+}
+
+// A world of every size type: the largest preset with its Size field set.
+export function worldsOfEverySize() {
+  const largest = cli('settings', '--preset', '7');
+  return Array.from({ length: 14 }, (_, sizeType) =>
+    cli('build', '--settings', withFields(largest, { 29: sizeType }), '--seed', String(11 + sizeType)));
+}
+
 // CLI options of a criteria text as links carry it ("max-corner=11,no-red-apart").
 export function criteriaOptions(text) {
   return text ? text.split(',').map((change) => `--${change}`) : [];

@@ -1,17 +1,10 @@
 // The page's core builds exactly the worlds hexwright-cli builds.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { cli, criteriaOptions, loadPageCore } from './core-support.mjs';
+import { cli, criteriaOptions, loadPageCore, withFields } from './core-support.mjs';
 
 let core;
 before(async () => { core = await loadPageCore(); });
-
-// The CLI takes a method only inside a settings text: field 32.
-function withMethod(text, method) {
-  const fields = text.split(',');
-  fields[32] = String(method);
-  return fields.join(',');
-}
 
 describe('builds', () => {
   const seeds = [1, 42, 4294967295];
@@ -19,9 +12,10 @@ describe('builds', () => {
     test(`preset ${preset}: every method and seed, plain and balanced`, () => {
       const cliPreset = preset === 0 ? cli('settings') : cli('settings', '--preset', String(preset));
       for (let method = 0; method < 4; ++method) {
-        // The page reaches the settings by choosing, the CLI by reading the text.
+        // The page reaches the settings by choosing, the CLI by reading the
+        // text, where the method is field 32.
         const settings = core.settingsText('', preset, method);
-        assert.equal(settings, withMethod(cliPreset, method));
+        assert.equal(settings, withFields(cliPreset, { 32: method }));
         assert.equal(core.buildSettings(settings).method, method);
         for (const seed of seeds) {
           const plain = core.build({ settings, seed });

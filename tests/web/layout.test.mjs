@@ -4,7 +4,7 @@
 // size of what a finger taps.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { cli, pageDir } from './core-support.mjs';
+import { cli, pageDir, worldsOfEverySize } from './core-support.mjs';
 import { axeViolations, everyPanel, openPage, screens, servePageAndBrowser } from './page-support.mjs';
 
 const site = servePageAndBrowser(pageDir);
@@ -33,11 +33,7 @@ const apart = (one, other) => one.right <= other.left || other.right <= one.left
 
 describe('every screen', () => {
   test('shows the whole board at Fit, its zoom buttons off it, and Build World, Share, the verdict and the tabs on the first screen', async () => {
-    const largest = cli('settings', '--preset', '7').split(',');
-    const worlds = Array.from({ length: 14 }, (_, sizeType) => {
-      largest[29] = String(sizeType);
-      return cli('build', '--settings', largest.join(','), '--seed', String(11 + sizeType));
-    });
+    const worlds = worldsOfEverySize();
     for (const [name, options] of Object.entries(screens)) {
       const controls = controlsGo[name];
       const page = await openPage(site.browser, site.base, options);

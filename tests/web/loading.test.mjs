@@ -2,8 +2,8 @@
 // board before its core has run.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { cli, pageDir } from './core-support.mjs';
-import { openPage, screens, servePageAndBrowser } from './page-support.mjs';
+import { cli, pageDir, withFields } from './core-support.mjs';
+import { openPage, pasteSettings, screens, servePageAndBrowser } from './page-support.mjs';
 
 const site = servePageAndBrowser(pageDir);
 
@@ -15,11 +15,7 @@ function cliOnce(...args) {
   return answers.get(key);
 }
 
-function settingsOfSize(sizeType) {
-  const fields = cliOnce('settings', '--preset', '7').split(',');
-  fields[29] = String(sizeType);
-  return fields.join(',');
-}
+const settingsOfSize = (sizeType) => withFields(cliOnce('settings', '--preset', '7'), { 29: sizeType });
 
 const linkOfSize = (sizeType) => `#w=${cliOnce('build', '--settings', settingsOfSize(sizeType), '--seed', '5')}&v=1`;
 
@@ -89,9 +85,7 @@ test('a world of another shape moves nothing on the page, at Fit and zoomed, on 
     assert.equal(await page.evaluate(() => globalThis.layoutShift) - before, 0, `${viewport.width}x${viewport.height}`);
     // Zoomed in, the player builds a board of yet another size (the settings
     // text opening below is a shift of its own).
-    await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
-    await page.fill('#settings-text', settingsOfSize(2));
-    await page.dispatchEvent('#settings-text', 'change');
+    await pasteSettings(page, settingsOfSize(2));
     await page.waitForTimeout(100);
     const [shown, opened] = await page.evaluate(() => [document.body.dataset.shown, globalThis.layoutShift]);
     await page.click('#build');

@@ -115,6 +115,13 @@ export function showPanel(page, name) {
   return page.click(`#tab-${name}`);
 }
 
+// Pastes `text` into the settings text box, as a player does.
+export async function pasteSettings(page, text) {
+  await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
+  await page.fill('#settings-text', text);
+  await page.dispatchEvent('#settings-text', 'change');
+}
+
 // Opens every panel in turn with all it folds unfolded, the balance criteria
 // and the marks shown, and calls `look` on each.
 export async function everyPanel(page, look) {

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { cli, pageDir } from './core-support.mjs';
-import { axeViolations, everyPanel, openPage, screens, servePageAndBrowser, showPanel } from './page-support.mjs';
+import { cli, pageDir, withFields, worldsOfEverySize } from './core-support.mjs';
+import { axeViolations, everyPanel, openPage, pasteSettings, screens, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 // The page's drawing may differ from the desktop's by antialiasing only: mean
 // absolute difference per channel at most 1, and 99.5 % of pixels within 8 on
@@ -19,19 +19,6 @@ const closeBound = 8;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-page-'));
 const site = servePageAndBrowser(pageDir, scratch);
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
-
-function withField(text, field, value) {
-  const fields = text.split(',');
-  fields[field] = String(value);
-  return fields.join(',');
-}
-
-// A world of every size type: the largest preset with its Size field set.
-function worldsOfEverySize() {
-  const largest = cli('settings', '--preset', '7');
-  return Array.from({ length: 14 }, (_, sizeType) =>
-    cli('build', '--settings', withField(largest, 29, sizeType), '--seed', String(11 + sizeType)));
-}
 
 describe('drawing', () => {
   test('equals hexwright-cli render at scale 1 for every size type', async () => {
@@ -66,10 +53,10 @@ describe('drawing', () => {
     // the height map and the land mask under the tiles laid so far, and the
     // plain board, on a rectangle and on the hexagon boards.
     const largest = cli('settings', '--preset', '7');
-    const cases = [[withField(withField(cli('settings'), 32, 1), 33, 2), 7, [4, 12, 60]],
-      [withField(withField(largest, 32, 1), 33, 2), 5, [6, 90]],
-      [withField(withField(cli('settings'), 32, 2), 33, 2), 5, [1, 2, 3, 30]],
-      [withField(withField(largest, 32, 2), 33, 2), 9, [3, 70]]];
+    const cases = [[withFields(cli('settings'), { 32: 1, 33: 2 }), 7, [4, 12, 60]],
+      [withFields(largest, { 32: 1, 33: 2 }), 5, [6, 90]],
+      [withFields(cli('settings'), { 32: 2, 33: 2 }), 5, [1, 2, 3, 30]],
+      [withFields(largest, { 32: 2, 33: 2 }), 9, [3, 70]]];
     for (const [settings, seed, steps] of cases) {
       for (const step of steps) {
         for (const scale of [1, 2]) {
@@ -150,12 +137,6 @@ function assertDrawnAlike(difference, what, share = closeShare) {
 }
 
 // Sets every control from a settings text, as a paste into the page's box does.
-async function pasteSettings(page, text) {
-  await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
-  await page.fill('#settings-text', text);
-  await page.dispatchEvent('#settings-text', 'change');
-}
-
 // Builds through the page's own controls; preset 0 stands for the defaults.
 async function buildInPage(page, { preset = 0, method, seed, balanced = false, rearrange = true, criteria = {} }) {
   if (preset) await page.selectOption('#c-main-1030', String(preset));
@@ -183,13 +164,13 @@ describe('builds', () => {
     for (let preset = 0; preset <= 7; ++preset) {
       const settingsOfPreset = preset ? cli('settings', '--preset', String(preset)) : cli('settings');
       for (let method = 0; method < 4; ++method) {
-        const settings = withField(settingsOfPreset, 32, method);
+        const settings = withFields(settingsOfPreset, { 32: method });
         const seed = 1000 + preset * 4 + method;
         assert.equal(await buildInPage(page, { preset, method, seed }),
           cli('build', '--settings', settings, '--seed', String(seed)), `preset ${preset} method ${method}`);
       }
     }
-    const settings = withField(cli('settings', '--preset', '1'), 32, 2);
+    const settings = withFields(cli('settings', '--preset', '1'), { 32: 2 });
     assert.equal(await buildInPage(page, { preset: 1, method: 2, seed: 77, balanced: true, criteria: { 'max-corner': 11, 'red-apart': false } }),
       cli('build', '--settings', settings, '--seed', '77', '--balanced', '--max-corner', '11', '--no-red-apart').split('\n')[0]);
     // The criteria chosen before stay chosen.
@@ -200,7 +181,7 @@ describe('builds', () => {
   });
 
   test('a build link builds the CLI world and then offers the world link', async () => {
-    const settings = withField(cli('settings', '--preset', '2'), 32, 3);
+    const settings = withFields(cli('settings', '--preset', '2'), { 32: 3 });
     const expected = cli('build', '--settings', settings, '--seed', '4242', '--balanced', '--tries', '50', '--max-corner', '12', '--two-twelve-apart').split('\n')[0];
     const page = await openPage(site.browser, `${site.base}#v=1&b=4242&p=2&m=3&bal=1&t=50&c=two-twelve-apart`);
     assert.equal(await page.inputValue('#code'), expected);

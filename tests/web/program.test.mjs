@@ -6,26 +6,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
-import { cli, criteriaOptions, loadPageCore } from './core-support.mjs';
-import { axeViolations, openPage, servePageAndBrowser, showPanel } from './page-support.mjs';
+import { cli, criteriaOptions, loadPageCore, withFields } from './core-support.mjs';
+import { axeViolations, openPage, pasteSettings, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-program-'));
 const site = servePageAndBrowser(process.env.HEXWRIGHT_PAGE_DIR, scratch);
 after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 
-function withFields(text, changes) {
-  const fields = text.split(',');
-  for (const [field, value] of Object.entries(changes)) fields[field] = String(value);
-  return fields.join(',');
-}
-
 const settingsOf = (page) => page.inputValue('#settings-text');
-
-async function pasteSettings(page, text) {
-  await page.evaluate(() => { document.getElementById('settings-text-box').open = true; });
-  await page.fill('#settings-text', text);
-  await page.dispatchEvent('#settings-text', 'change');
-}
 
 // Every size type, every method, sets of every kind, changed pools and
 // texts the model reads tolerantly.
