@@ -34,16 +34,9 @@ constexpr int kProgressDelayMs = 400;
 // How often a long search lets the window breathe.
 constexpr int kCandidatesPerProgressStep = 10;
 
+// A neutral badge is grey.
 QColor BadgeTint(WorldVerdict::Tone tone) {
-    switch (tone) {
-        case WorldVerdict::Tone::Good:
-            return {26, 127, 26};
-        case WorldVerdict::Tone::Bad:
-            return {192, 24, 24};
-        case WorldVerdict::Tone::Neutral:
-            break;
-    }
-    return {80, 80, 80};
+    return ToneColour(tone).value_or(QColor(80, 80, 80));
 }
 
 }  // namespace

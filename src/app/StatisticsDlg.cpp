@@ -390,17 +390,11 @@ void CStatisticsDlg::ShowBuilding() {
 
 void CStatisticsDlg::ShowVerdict(const WorldVerdict& verdict) {
     verdict_->setText(verdict.sentence);
-    switch (verdict.tone) {
-        case WorldVerdict::Tone::Good:
-            verdict_->setStyleSheet(QStringLiteral("color: #1a7f1a; font-weight: bold;"));
-            break;
-        case WorldVerdict::Tone::Bad:
-            verdict_->setStyleSheet(QStringLiteral("color: #c01818; font-weight: bold;"));
-            break;
-        case WorldVerdict::Tone::Neutral:
-            verdict_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-            break;
-    }
+    // A neutral verdict keeps the text's own colour.
+    const std::optional<QColor> colour = ToneColour(verdict.tone);
+    verdict_->setStyleSheet(
+        colour ? QStringLiteral("color: %1; font-weight: bold;").arg(colour->name())
+               : QStringLiteral("font-weight: bold;"));
 }
 
 void CStatisticsDlg::LightSeat(int row, int column) {

@@ -105,4 +105,16 @@ WorldVerdict BuildingVerdict() {
     return {Texts::tr("building..."), Texts::tr("building..."), WorldVerdict::Tone::Neutral};
 }
 
+std::optional<QColor> ToneColour(WorldVerdict::Tone tone) {
+    switch (tone) {
+        case WorldVerdict::Tone::Good:
+            return QColor(26, 127, 26);
+        case WorldVerdict::Tone::Bad:
+            return QColor(192, 24, 24);
+        case WorldVerdict::Tone::Neutral:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace hexwright

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 #include "balance/BalanceCriteria.h"
 #include "balance/WorldStatistics.h"
@@ -33,5 +35,9 @@ WorldVerdict JudgeWorld(const CWorldBoard& board, const WorldStatistics& statist
 
 // The verdict while a watched build runs: the board is not a world yet.
 WorldVerdict BuildingVerdict();
+
+// The colour of a good or a bad verdict, on the badge and in the statistics
+// window alike; none for a neutral one.
+std::optional<QColor> ToneColour(WorldVerdict::Tone tone);
 
 }  // namespace hexwright
