@@ -4,8 +4,8 @@
 // step it, so that one player calls out and another places. The Setup panel
 // loads it when it is first asked for.
 import { t } from './i18n.js';
+import { $ } from './view.js';
 
-const $ = (id) => document.getElementById(id);
 const svg = (name, attributes = {}) => {
   const made = document.createElementNS('http://www.w3.org/2000/svg', name);
   for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);

@@ -1,7 +1,7 @@
 // The Setup panel: the pieces to take out of the boxes and the board row by
 // row, and "Lay it out", the guided layout (guide.js, loaded when first
 // asked for). The printout carries the sheet on a page after the board.
-const $ = (id) => document.getElementById(id);
+import { $ } from './view.js';
 
 function element(name, text, className) {
   const made = document.createElement(name);
