@@ -10,8 +10,9 @@ import { currentLanguage, t, withLanguage } from './i18n.js';
 
 export const $ = (id) => document.getElementById(id);
 
-// The QR code maker in a worker: link -> promise of its SVG; null where no
-// worker can be started. A worker that fails rejects what it was asked.
+// The QR code maker in a worker: link -> promise of its SVG, one for each
+// link while it is made; null where no worker can be started. A worker that
+// fails rejects what it was asked.
 function qrWorker() {
   let worker;
   try {
@@ -29,10 +30,15 @@ function qrWorker() {
     for (const { reject } of waiting.values()) reject(new Error('no QR code maker'));
     waiting.clear();
   };
-  return (link, alt) => new Promise((resolve, reject) => {
-    waiting.set(link, { resolve, reject });
-    worker.postMessage({ link, alt });
-  });
+  return (link, alt) => {
+    if (!waiting.has(link)) {
+      const asked = {};
+      asked.promise = new Promise((resolve, reject) => Object.assign(asked, { resolve, reject }));
+      waiting.set(link, asked);
+      worker.postMessage({ link, alt });
+    }
+    return waiting.get(link).promise;
+  };
 }
 
 // The criteria list, once: a box for each and a bound where it has one.
