@@ -186,12 +186,18 @@ export function createModel({ core, builder, base }) {
     return { code: code ?? recorded.steps.at(-1)[0] };
   }
 
-  // What a search's best world misses, in the page's words.
-  const missedOf = (best) => core.stats(best.code, criteriaText()).words.missed;
+  // What a search's best world misses, in the page's words: worked out only
+  // when it is said, and once for each world (a search finds a new best far
+  // more often than its progress is shown).
+  let missedKept = null;
+  function missedOf(best) {
+    if (missedKept?.best !== best) missedKept = { best, missed: core.stats(best.code, criteriaText()).words.missed };
+    return missedKept.missed;
+  }
 
   function sayProgress({ tried, tries, best }) {
     const count = t('%1 of %n worlds tried.', { n: tries, args: [tried] });
-    const found = best ? ` ${t('The best so far misses: %1.', { args: [best.missed] })}` : '';
+    const found = best ? ` ${t('The best so far misses: %1.', { args: [missedOf(best)] })}` : '';
     say(`${t('Looking for a balanced world...', { context: 'hexwright::CMainDlg' })} ${count}${found}`, 'note');
   }
 
@@ -211,7 +217,7 @@ export function createModel({ core, builder, base }) {
     changed();
     const result = await builder.build(order, (tried, best) => {
       progress.tried = tried;
-      if (best) progress.best = { ...best, missed: missedOf(best) };
+      if (best) progress.best = best;
       if (!keepMessage && !timer) timer = setTimeout(tell, progressPause);
     });
     clearTimeout(timer);
@@ -263,7 +269,8 @@ export function createModel({ core, builder, base }) {
     if (!best) say(t('Stopped; the board shown is as it was.'), 'note');
     else {
       say('');
-      const verdict = best.missed ? t('It misses: %1.', { context: 'hexwright::CMainDlg', args: [best.missed] }) : t('It meets every criterion.', { context: 'hexwright::CMainDlg' });
+      const missed = missedOf(best);
+      const verdict = missed ? t('It misses: %1.', { context: 'hexwright::CMainDlg', args: [missed] }) : t('It meets every criterion.', { context: 'hexwright::CMainDlg' });
       const words = t('Stopped after %1 worlds. Show the best one found? %2', { context: 'hexwright::CMainDlg', args: [tried, verdict] });
       state.offer = { tried, best, words, order, options };
     }
