@@ -24,18 +24,13 @@ export function announce(element, text) {
   requestAnimationFrame(() => { element.textContent = text; });
 }
 
-// The chosen criteria a world misses, in the core's words for them.
-function missedWords(stats) {
-  return stats.criteria.filter((criterion) => criterion.on && stats.failed.includes(criterion.name))
-    .map((criterion) => criterion.text).join(t('; ', { context: 'CriterionWords' }));
-}
-
-// "World built: balanced." or what the world misses of the criteria chosen.
+// "World built: balanced." or what the world misses of the criteria chosen,
+// in the core's words.
 export function builtWords(stats) {
   if (!stats.criteria.some((criterion) => criterion.on)) return t('World built.');
-  const missed = missedWords(stats);
-  if (!missed) return t('World built: balanced.');
-  return t('World built: not balanced; it misses: %1.', { args: [missed] });
+  const { misses } = stats.words;
+  if (!misses) return t('World built: balanced.');
+  return t('World built: not balanced; it misses: %1.', { args: [misses] });
 }
 
 // Why a build was refused: a shortage of the pools in the page's words,

@@ -56,8 +56,8 @@ std::string StatisticsWordsJson(const CWorldBoard& board, const WorldStatistics&
         });
     return "{\"bestCorners\":" +
            JsonList(statistics.bestCorners.data(), statistics.bestCornerCount, corner) +
-           ",\"seats\":" + seats + ",\"unfairHarbours\":" + unfair + ",\"misses\":" +
-           JsonString(failed ? MissesWords(failed, statistics, criteria, lookup) : std::string()) +
+           ",\"seats\":" + seats + ",\"unfairHarbours\":" + unfair +
+           ",\"misses\":" + JsonString(DescribeFailures(failed, criteria, lookup)) +
            ",\"missed\":" + JsonString(MissedWords(failed, statistics, criteria, lookup)) + "}";
 }
 

@@ -166,6 +166,20 @@ describe('statistics', () => {
     }
   });
 
+  test('say what a world misses as its balanced build and the CLI do, in the core\'s words', () => {
+    const criteria = 'max-pip-spread=0,max-corner=5';
+    const found = core.build({ settings: '', seed: 7, balanced: true, tries: 3, criteria: `${criteria},no-rearrange` });
+    assert.equal(core.stats(found.code, criteria).words.misses, found.misses);
+    assert.equal(found.misses, 'pip spread at most 0; corner value at most 5');
+    core.setWords({ '; ': ' | ', 'corner value at most %1': 'Ecke höchstens %1' });
+    try {
+      assert.equal(core.stats(found.code, criteria).words.misses, 'pip spread at most 0 | Ecke höchstens 5');
+    } finally {
+      core.setWords({});
+    }
+    assert.equal(core.stats(found.code, 'max-corner=15,no-red-apart,no-equal-apart,no-max-group,no-max-pip-spread,no-fair-harbours').words.misses, '');
+  });
+
   test('codes with stray characters and share links open the world the CLI decodes', () => {
     const { code } = core.build({ settings: '', seed: 9 });
     const link = cli('link', code);
