@@ -11,42 +11,35 @@
 #include "board/HexGrid.h"
 #include "board/WorldBoard.h"
 
+#include "../balance/BalanceBoards.h"
+#include "BuildProbes.h"
+
 namespace hexwright {
 namespace {
 
-CWorldBoard EmptyBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    return board;
-}
-
-CWorldBoard FullBoard(int sizeType, int terrain) {
-    CWorldBoard board = EmptyBoard(sizeType);
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, terrain); });
-    return board;
-}
+using test::FilledBoard;
+using test::SizedBoard;
 
 TEST(BoardRegionsTest, CentreHexKeepsTheParityOfAHex) {
-    EXPECT_EQ(EmptyBoard(BoardSizeType::FullGrid).CentreHex(), (HexPosition{8, 4}));
-    EXPECT_EQ(EmptyBoard(5).CentreHex(), (HexPosition{9, 3}));
-    EXPECT_EQ(EmptyBoard(6).CentreHex(), (HexPosition{4, 2}));
+    EXPECT_EQ(SizedBoard(BoardSizeType::FullGrid).CentreHex(), (HexPosition{8, 4}));
+    EXPECT_EQ(SizedBoard(5).CentreHex(), (HexPosition{9, 3}));
+    EXPECT_EQ(SizedBoard(6).CentreHex(), (HexPosition{4, 2}));
 }
 
 TEST(BoardRegionsTest, EmptyRegionsOfClearedFullAndSplitBoards) {
-    const CWorldBoard cleared = EmptyBoard(6);
+    const CWorldBoard cleared = SizedBoard(6);
     EXPECT_EQ(cleared.EmptyRegionCount(), 1);
     EXPECT_EQ(cleared.MeasureEmptyRegions().smallest, 19);
     EXPECT_EQ(cleared.LargestEmptyRegion(), 19);
 
-    const CWorldBoard full = FullBoard(6, TerrainKind::Sea);
+    const CWorldBoard full = FilledBoard(6, TerrainKind::Sea);
     EXPECT_EQ(full.EmptyRegionCount(), 0);
     EXPECT_EQ(full.MeasureEmptyRegions().smallest, -1);
     EXPECT_EQ(full.LargestEmptyRegion(), 0);
 
     // A wall of sea and land down the middle, and hills on the right that
     // leave two single holes: regions of 6, 1 and 1 hexes.
-    CWorldBoard split = EmptyBoard(6);
+    CWorldBoard split = SizedBoard(6);
     for (const HexPosition wall : {HexPosition{4, 0}, {3, 1}, {4, 2}, {3, 3}, {4, 4}}) {
         split.SetTerrain(wall.x, wall.y, wall.y % 2 == 0 ? TerrainKind::Sea : TerrainKind::Forest);
     }
@@ -96,7 +89,7 @@ TEST(BoardRegionsTest, EmptyRegionsAgreeWithJoiningNeighboursOnRandomBoards) {
     std::mt19937 random(7);
     for (int sizeType = BoardSizeType::FullGrid; sizeType < kSizeTypeCount; ++sizeType) {
         for (int trial = 0; trial < 200; ++trial) {
-            CWorldBoard board = EmptyBoard(sizeType);
+            CWorldBoard board = SizedBoard(sizeType);
             const int seaPercent = trial % 80;
             board.ForEachHex([&](int x, int y) {
                 if (static_cast<int>(random() % 100) < seaPercent)
@@ -114,7 +107,7 @@ TEST(BoardRegionsTest, EmptyRegionsAgreeWithJoiningNeighboursOnRandomBoards) {
 TEST(BoardRegionsTest, AWindingRegionIsOneRegion) {
     // Sea walls from alternate sides leave one empty path that runs right,
     // down, left, down and right again across the full grid.
-    CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
+    CWorldBoard board = SizedBoard(BoardSizeType::FullGrid);
     for (int y = 1; y < kMaxBoardHeight; y += 2) {
         const bool fromLeft = (y / 2) % 2 == 0;
         for (int x = y & 1; x < kMaxBoardWidth; x += 2) {
@@ -127,7 +120,7 @@ TEST(BoardRegionsTest, AWindingRegionIsOneRegion) {
 }
 
 TEST(BoardRegionsTest, RowFillCountCountsTilesAndPositionsOffTheShape) {
-    CWorldBoard board = EmptyBoard(6);
+    CWorldBoard board = SizedBoard(6);
     // Row 0 runs over x = 0, 2, 4, 6, 8; only 2 to 6 are hexes.
     EXPECT_EQ(board.RowFillCount(0), 2);
     EXPECT_EQ(board.RowFillCount(2), 0);

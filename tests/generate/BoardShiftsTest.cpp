@@ -6,15 +6,12 @@
 #include "board/BoardShapes.h"
 #include "board/HexGrid.h"
 
+#include "../balance/BalanceBoards.h"
+
 namespace hexwright {
 namespace {
 
-CWorldBoard EmptyBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    return board;
-}
+using test::SizedBoard;
 
 int TilesOn(const CWorldBoard& board) {
     int tiles = 0;
@@ -44,7 +41,7 @@ const ShiftCase kShifts[] = {
 
 TEST(BoardShiftsTest, ShiftsMoveTerrainAndChipAndEmptyWhatTheyLeave) {
     for (const ShiftCase& c : kShifts) {
-        CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
+        CWorldBoard board = SizedBoard(BoardSizeType::FullGrid);
         board.SetTerrain(8, 4, TerrainKind::Fields);
         board.SetNumber(8, 4, 9);
         board.SetTerrain(9, 5, TerrainKind::Pasture);
@@ -64,7 +61,7 @@ TEST(BoardShiftsTest, ShiftsMoveTerrainAndChipAndEmptyWhatTheyLeave) {
 TEST(BoardShiftsTest, ATileOnAnEdgeBlocksTheShiftAndChangesNothing) {
     for (const ShiftCase& c : kShifts) {
         for (const HexPosition blocker : c.blockers) {
-            CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
+            CWorldBoard board = SizedBoard(BoardSizeType::FullGrid);
             board.SetTerrain(8, 4, TerrainKind::Fields);
             board.SetTerrain(blocker.x, blocker.y, TerrainKind::Sea);
             const CWorldBoard before = board;
@@ -77,7 +74,7 @@ TEST(BoardShiftsTest, ATileOnAnEdgeBlocksTheShiftAndChangesNothing) {
 TEST(BoardShiftsTest, EdgePositionsThatAreNoHexBlockTheShift) {
     // Width 14: the last position of an even row would be x = 13, which is no
     // hex, so a shift east must fail rather than push (12, 2) off the board.
-    CWorldBoard board = EmptyBoard(9);
+    CWorldBoard board = SizedBoard(9);
     board.SetTerrain(12, 2, TerrainKind::Mountains);
     const CWorldBoard before = board;
     EXPECT_FALSE(ShiftEast(board));
@@ -85,7 +82,7 @@ TEST(BoardShiftsTest, EdgePositionsThatAreNoHexBlockTheShift) {
 }
 
 TEST(BoardShiftsTest, RepeatedShiftsStopAtTheBoardEdge) {
-    CWorldBoard board = EmptyBoard(5);
+    CWorldBoard board = SizedBoard(5);
     board.SetTerrain(9, 3, TerrainKind::Hills);
     int moves = 0;
     while (ShiftWest(board))
@@ -102,7 +99,7 @@ TEST(BoardShiftsTest, RotateTurnsEveryDirectionClockwiseAboutTheCentre) {
     const HexPosition centre{8, 4};
     for (int d = 0; d < 6; ++d) {
         for (int sixths = 1; sixths <= 5; ++sixths) {
-            CWorldBoard board = EmptyBoard(BoardSizeType::FullGrid);
+            CWorldBoard board = SizedBoard(BoardSizeType::FullGrid);
             int x = centre.x;
             int y = centre.y;
             StepInDirection(x, y, d);
@@ -124,7 +121,7 @@ TEST(BoardShiftsTest, RotateTurnsEveryDirectionClockwiseAboutTheCentre) {
 }
 
 TEST(BoardShiftsTest, RotateFailsWithoutChangeWhenATileWouldLeaveTheBoard) {
-    CWorldBoard board = EmptyBoard(5);
+    CWorldBoard board = SizedBoard(5);
     board.SetTerrain(9, 3, TerrainKind::Forest);
     board.SetTerrain(0, 0, TerrainKind::Hills);  // offset (-9, -3) turns to (0, -6)
     const CWorldBoard before = board;
@@ -135,9 +132,9 @@ TEST(BoardShiftsTest, RotateFailsWithoutChangeWhenATileWouldLeaveTheBoard) {
 }
 
 TEST(BoardShiftsTest, OverlayCopiesTilesAndChipsOntoFreeHexes) {
-    CWorldBoard target = EmptyBoard(6);
+    CWorldBoard target = SizedBoard(6);
     target.SetTerrain(4, 2, TerrainKind::Sea);
-    CWorldBoard island = EmptyBoard(5);
+    CWorldBoard island = SizedBoard(5);
     island.SetTerrain(2, 4, TerrainKind::Pasture);
     island.SetNumber(2, 4, 6);
     island.SetTerrain(6, 2, TerrainKind::Forest);
@@ -163,10 +160,10 @@ TEST(BoardShiftsTest, OverlayIsAllOrNothing) {
         {"chip on a chip", {6, 4}, TerrainKind::Empty, 8},
     };
     for (const Case& c : cases) {
-        CWorldBoard target = EmptyBoard(6);
+        CWorldBoard target = SizedBoard(6);
         target.SetTerrain(4, 2, TerrainKind::Sea);
         target.SetNumber(6, 4, 3);
-        CWorldBoard island = EmptyBoard(5);
+        CWorldBoard island = SizedBoard(5);
         island.SetTerrain(0, 2, TerrainKind::Mountains);
         island.SetTerrain(c.spot.x, c.spot.y, c.terrain);
         island.SetNumber(c.spot.x, c.spot.y, c.number);

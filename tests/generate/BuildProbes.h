@@ -16,6 +16,8 @@
 #include "generate/RandomGenerator.h"
 #include "generate/TilePool.h"
 
+#include "../balance/BalanceBoards.h"
+
 namespace hexwright::test {
 
 // Counts step notifications and runs an optional check at each one.
@@ -102,9 +104,7 @@ inline CTilePool CyclingLandPool(int size) {
 
 // A board of the given size type with every hex set to one terrain.
 inline CWorldBoard FilledBoard(int sizeType, int terrain) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
+    CWorldBoard board = SizedBoard(sizeType);
     board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, terrain); });
     return board;
 }

@@ -3,6 +3,8 @@
 #include "board/BoardCell.h"
 #include "board/WorldBoard.h"
 
+#include "../balance/BalanceBoards.h"
+
 namespace hexwright::test {
 
 // A board with every hex covered: land of every kind with chips, and a port on
@@ -10,9 +12,7 @@ namespace hexwright::test {
 // much as it ever can.
 inline CWorldBoard CrowdedBoard(int sizeType) {
     constexpr int kChips[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
+    CWorldBoard board = SizedBoard(sizeType);
     int counter = 0;
     board.ForEachHex([&](int x, int y) {
         board.SetTerrain(x, y, TerrainKind::Pasture + counter % 6);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../balance/BalanceBoards.h"
 #include "BuildProbes.h"
 #include "SizeSeedSweep.h"
 #include "TestJobs.h"
@@ -21,6 +22,7 @@ using test::CyclingLandPool;
 using test::IsEmptyTerrain;
 using test::IsLandTerrain;
 using test::IsSeaTerrain;
+using test::SizedBoard;
 
 struct IslandDice {
     int initialCount = 2;
@@ -165,13 +167,6 @@ TEST_F(DiceIslandsTest, MoreLandThanTheBoardHoldsStillEnds) {
     EXPECT_EQ(world.viewMode, BoardViewMode::Board);
 }
 
-CWorldBoard Board(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    return board;
-}
-
 // Each case holds for the mask search and for the drop as the rules tell it.
 class IslandDropTest : public ::testing::TestWithParam<ShortCuts> {
 protected:
@@ -190,10 +185,10 @@ TEST_P(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
     };
     for (const Case c :
          {Case{13, BoardSizeType::FullGrid, {4, 8}}, Case{5, 5, {0, 6}}, Case{6, 5, {2, 4}}}) {
-        CWorldBoard island = Board(c.islandType);
+        CWorldBoard island = SizedBoard(c.islandType);
         const HexPosition centre = island.CentreHex();
         island.SetTerrain(centre.x, centre.y, TerrainKind::Hills);
-        CWorldBoard target = Board(c.targetType);
+        CWorldBoard target = SizedBoard(c.targetType);
         ASSERT_TRUE(Drop(island, target)) << c.targetType;
         EXPECT_EQ(target.Terrain(c.expected.x, c.expected.y), TerrainKind::Hills) << c.targetType;
         EXPECT_EQ(CountHexes(target, IsLandTerrain), 1);
@@ -201,11 +196,11 @@ TEST_P(IslandDropTest, SingleTileDropsToTheLowestRowAtItsLeftmostHex) {
 }
 
 TEST_P(IslandDropTest, ALineLiesFlatOnTheBottomRow) {
-    CWorldBoard island = Board(5);
+    CWorldBoard island = SizedBoard(5);
     island.SetTerrain(9, 3, TerrainKind::Forest);
     island.SetTerrain(7, 3, TerrainKind::Fields);
     island.SetTerrain(11, 3, TerrainKind::Pasture);
-    CWorldBoard target = Board(5);
+    CWorldBoard target = SizedBoard(5);
     ASSERT_TRUE(Drop(island, target));
     EXPECT_EQ(target.Terrain(0, 6), TerrainKind::Fields);
     EXPECT_EQ(target.Terrain(2, 6), TerrainKind::Forest);
@@ -217,7 +212,7 @@ TEST_P(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
     CWorldBoard target = test::FilledBoard(6, TerrainKind::Sea);
     target.SetTerrain(2, 0, TerrainKind::Empty);
     target.SetTerrain(6, 4, TerrainKind::Empty);
-    CWorldBoard island = Board(5);
+    CWorldBoard island = SizedBoard(5);
     island.SetTerrain(9, 3, TerrainKind::Forest);
     island.SetTerrain(10, 2, TerrainKind::Hills);
     const CWorldBoard before = target;
@@ -227,7 +222,7 @@ TEST_P(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
     // A hole of two hexes running down to the right: found by turning the island.
     target.SetTerrain(7, 1, TerrainKind::Empty);
     target.SetTerrain(8, 2, TerrainKind::Empty);
-    island = Board(5);
+    island = SizedBoard(5);
     island.SetTerrain(9, 3, TerrainKind::Forest);
     island.SetTerrain(11, 3, TerrainKind::Hills);
     ASSERT_TRUE(Drop(island, target));
@@ -236,9 +231,9 @@ TEST_P(IslandDropTest, ItFitsOnlyWhereTheTurnsAllowAndElseChangesNothing) {
 }
 
 TEST_P(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
-    CWorldBoard target = Board(5);
+    CWorldBoard target = SizedBoard(5);
     const CWorldBoard before = target;
-    EXPECT_FALSE(Drop(Board(5), target));
+    EXPECT_FALSE(Drop(SizedBoard(5), target));
     EXPECT_EQ(target, before);
 }
 
@@ -247,13 +242,13 @@ TEST_P(IslandDropTest, AnIslandWithoutTilesIsNotDropped) {
 // rectangle or a chip does not.
 TEST(IslandDropTwinsTest, TheIslandWorkBoardOfEverySizeTypeTakesTheMaskSearch) {
     for (int sizeType = 0; sizeType < kSizeTypeCount; ++sizeType) {
-        CWorldBoard island = Board(IslandWorkSizeType(sizeType));
+        CWorldBoard island = SizedBoard(IslandWorkSizeType(sizeType));
         island.ForEachHex([&](int x, int y) { island.SetTerrain(x, y, (x + y) % 9 - 1); });
         EXPECT_TRUE(IsMaskDroppable(island)) << sizeType;
     }
-    CWorldBoard withChip = Board(5);
+    CWorldBoard withChip = SizedBoard(5);
     withChip.SetNumber(9, 3, 5);
-    for (const CWorldBoard& island : {Board(6), Board(7), withChip})
+    for (const CWorldBoard& island : {SizedBoard(6), SizedBoard(7), withChip})
         EXPECT_FALSE(IsMaskDroppable(island)) << island.sizeType;
 }
 
@@ -265,13 +260,13 @@ TEST(IslandDropTwinsTest, MaskSearchPlacesAsTheBoardByBoardSearch) {
     for (int targetType = 0; targetType < kSizeTypeCount; ++targetType) {
         for (const int islandType : {int{BoardSizeType::FullGrid}, 5, 0}) {
             for (int round = 0; round < 12; ++round) {
-                CWorldBoard target = Board(targetType);
+                CWorldBoard target = SizedBoard(targetType);
                 const int emptyShare = 30 + 6 * round;
                 target.ForEachHex([&](int x, int y) {
                     if (random.RandomBelow(100) >= emptyShare)
                         target.SetTerrain(x, y, random.RandomBelow(8));
                 });
-                CWorldBoard island = Board(islandType);
+                CWorldBoard island = SizedBoard(islandType);
                 const HexPosition centre = island.CentreHex();
                 HexPosition at = centre;
                 for (int tiles = 1 + random.RandomBelow(14); tiles > 0; --tiles) {

@@ -5,15 +5,16 @@
 #include <cmath>
 #include <limits>
 
+#include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
 #include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
 
+using test::SizedBoard;
 using testing::DrawOnMarker;
 using testing::SheetPixelAt;
-using testing::SizedBoard;
 using testing::SyntheticSheets;
 using testing::Tiles;
 

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
 #include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
 
+using test::SizedBoard;
 using testing::DrawOnMarker;
 using testing::Numbers;
 using testing::Ports;
 using testing::SheetPixel;
 using testing::SheetPixelAt;
-using testing::SizedBoard;
 using testing::Tiles;
 
 // Checks the corners of a sprite copied to `to` from `from`, and that the

@@ -5,12 +5,13 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
 
 namespace hexwright {
 namespace {
 
-using testing::SizedBoard;
+using test::SizedBoard;
 using testing::SyntheticSheets;
 
 TEST(ImageExportTest, TypeIndexAloneChoosesTheFormat) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
 #include "render/DrawBoard.h"
 #include "render/SceneQt.h"
@@ -13,7 +14,7 @@
 namespace hexwright {
 namespace {
 
-using testing::SizedBoard;
+using test::SizedBoard;
 
 // The frame alone: wood is where red outweighs blue (water, crests and the
 // sea tiles are all blue).

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "../balance/BalanceBoards.h"
 #include "CrowdedBoard.h"
 #include "SyntheticSheets.h"
 #include "render/BoardViewPicture.h"
@@ -15,7 +16,7 @@
 namespace hexwright {
 namespace {
 
-using testing::SizedBoard;
+using test::SizedBoard;
 using testing::SyntheticSheets;
 
 QImage Enlarged(const QImage& image, int scale) {

@@ -4,18 +4,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
 #include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
 
+using test::SizedBoard;
 using testing::DrawOnMarker;
 using testing::FrameExtensions;
 using testing::LargeFrame;
 using testing::SheetPixel;
 using testing::SheetPixelAt;
-using testing::SizedBoard;
 using testing::Tiles;
 
 struct Piece {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "../balance/BalanceBoards.h"
 #include "CrowdedBoard.h"
 #include "SyntheticSheets.h"
 #include "render/SpriteSheets.h"
@@ -22,9 +23,9 @@ TEST(SheetPartsTest, ABoardNeedsItsOwnFrameAndPortsOnlyWhenItHasThem) {
         unsigned parts;
     };
     const Case cases[] = {
-        {testing::SizedBoard(0), kAlways | art::kRectangleFrameSheets},
+        {test::SizedBoard(0), kAlways | art::kRectangleFrameSheets},
         {test::CrowdedBoard(5), kAlways | art::kRectangleFrameSheets | art::kPortSheet},
-        {testing::SizedBoard(10), kAlways | art::kLargeFrameSheet},
+        {test::SizedBoard(10), kAlways | art::kLargeFrameSheet},
         {test::CrowdedBoard(6), kAlways | art::kLargeFrameSheet | art::kPortSheet},
         {test::CrowdedBoard(13),
          kAlways | art::kLargeFrameSheet | art::kFrameExtensionSheet | art::kPortSheet},
@@ -36,7 +37,7 @@ TEST(SheetPartsTest, ABoardNeedsItsOwnFrameAndPortsOnlyWhenItHasThem) {
 TEST(SheetPartsTest, TheNeededSheetsDrawTheWholePicture) {
     for (int sizeType : {1, 7, 13}) {
         for (const CWorldBoard& board :
-             {testing::SizedBoard(sizeType), test::CrowdedBoard(sizeType)}) {
+             {test::SizedBoard(sizeType), test::CrowdedBoard(sizeType)}) {
             const unsigned parts = SheetPartsFor(board);
             EXPECT_TRUE(RenderWorldImage(board, SpriteSheetsAtScale(2, parts), {.shown = true}) ==
                         RenderWorldImage(board, SpriteSheetsAtScale(2), {.shown = true}))

@@ -48,13 +48,6 @@ SheetPixel SheetPixelAt(const QImage& canvas, int x, int y) {
     return {sheet, qRed(rgb) | (((blue >> 2) & 7) << 8), qGreen(rgb) | ((blue & 3) << 8)};
 }
 
-CWorldBoard SizedBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    board.Clear();
-    return board;
-}
-
 QImage DrawOnMarker(const CWorldBoard& board, bool withSeaFrame) {
     QImage canvas(ToQt(CanvasSize(board)), QImage::Format_RGB32);
     canvas.fill(kMarker);

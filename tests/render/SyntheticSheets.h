@@ -41,8 +41,6 @@ inline SheetPixel SheetPixelAt(const QImage& canvas, QPoint point) {
 // The background the tests draw onto: its blue channel decodes as no sheet.
 inline const QColor kMarker(1, 2, 3);
 
-CWorldBoard SizedBoard(int sizeType);
-
 // The board drawn with the synthetic sheets onto a canvas of its size filled
 // with the marker colour.
 QImage DrawOnMarker(const CWorldBoard& board, bool withSeaFrame = true);

@@ -4,14 +4,15 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "../balance/BalanceBoards.h"
 #include "SyntheticSheets.h"
 #include "render/SceneQt.h"
 
 namespace hexwright {
 namespace {
 
+using test::SizedBoard;
 using testing::SheetPixelAt;
-using testing::SizedBoard;
 using testing::SyntheticSheets;
 
 TEST(WorldImageTest, ImageHasTheCanvasSizeAndNoAlpha) {

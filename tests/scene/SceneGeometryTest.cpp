@@ -4,14 +4,12 @@
 
 #include <cmath>
 
+#include "../balance/BalanceBoards.h"
+
 namespace hexwright {
 namespace {
 
-CWorldBoard SizedBoard(int sizeType) {
-    CWorldBoard board;
-    board.SetSizeType(sizeType);
-    return board;
-}
+using test::SizedBoard;
 
 struct CanvasCase {
     int sizeType;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../balance/BalanceBoards.h"
 #include "../builder/OrdinaryBuild.h"
 #include "balance/WorldStatistics.h"
 #include "settings/ControlIds.h"
@@ -119,12 +120,7 @@ TEST(SetupSheetTest, OnlyTheGoldFieldsComeFromOneBoxAndOnlyWithoutTheTidesExtens
 }
 
 TEST(SetupSheetTest, TheListNamesBoxesOnlyForPiecesOnTheBoardAndOnlyWithTheSets) {
-    CWorldBoard board;
-    board.SetSizeType(6);
-    board.Clear();
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, TerrainKind::Sea); });
-    board.SetTerrain(4, 2, TerrainKind::Goldmine);
-    board.SetNumber(4, 2, 9);
+    const CWorldBoard board = test::SeaBoardWith({{4, 2, TerrainKind::Goldmine, 9}});
     const SetSelection tides{1, 0, 1, 0, 1, 0};
     EXPECT_FALSE(ListSetup(board).boxesKnown);
     const SetupList list = ListSetup(board, tides);

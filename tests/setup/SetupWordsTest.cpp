@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../balance/BalanceBoards.h"
+
 namespace hexwright {
 namespace {
 
@@ -9,18 +11,9 @@ namespace {
 // row, with a wheat harbour on the sea beside the gold facing it and a 3:1
 // harbour off the board.
 CWorldBoard SmallWorld() {
-    CWorldBoard board;
-    board.SetSizeType(6);
-    board.Clear();
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, TerrainKind::Sea); });
-    board.SetTerrain(4, 2, TerrainKind::Goldmine);
-    board.SetNumber(4, 2, 9);
-    board.SetTerrain(6, 2, TerrainKind::Desert);
-    board.SetPortKind(2, 2, PortKind::Wheat);
-    board.SetPortDirection(2, 2, HexDirection::East);
-    board.SetPortKind(3, -1, PortKind::Generic);
-    board.SetPortDirection(3, -1, HexDirection::SouthEast);
-    return board;
+    return test::SeaBoardWith({{4, 2, TerrainKind::Goldmine, 9}, {6, 2, TerrainKind::Desert, 0}},
+                              {{2, 2, PortKind::Wheat, HexDirection::East},
+                               {3, -1, PortKind::Generic, HexDirection::SouthEast}});
 }
 
 TEST(SetupWordsTest, RowsAndHarboursAreReadAsPlayersSayThem) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "../balance/BalanceBoards.h"
+#include "BuildProbes.h"
+
 namespace hexwright {
 namespace {
 
@@ -26,11 +29,7 @@ std::string CodeFromBytes(const std::vector<uint8_t>& bytes) {
 }
 
 CWorldBoard AllSeaHexagon() {
-    CWorldBoard board;
-    board.SetSizeType(6);
-    board.Clear();
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, TerrainKind::Sea); });
-    return board;
+    return test::SeaBoardWith({});
 }
 
 TEST(WorldCodeTest, EncodesTheKnownExamples) {
@@ -130,10 +129,7 @@ TEST(WorldCodeTest, TruncatedPortListStopsCleanly) {
 }
 
 TEST(WorldCodeTest, PortsOutsideTheFrameAndOddPiecesAreTolerated) {
-    CWorldBoard board;
-    board.SetSizeType(8);
-    board.Clear();
-    board.ForEachHex([&](int x, int y) { board.SetTerrain(x, y, TerrainKind::Pasture); });
+    CWorldBoard board = test::FilledBoard(8, TerrainKind::Pasture);
     board.SetPortKind(-2, 0, PortKind::Sheep);
     board.SetPortDirection(-2, 0, HexDirection::East);
     std::string code = EncodeWorldCode(board);
