@@ -1104,7 +1104,7 @@
     </message>
     <message>
         <source>Setup</source>
-        <translation>Mise en place du plateau</translation>
+        <translation>Mise en place</translation>
     </message>
     <message>
         <source>Lay it out</source>

@@ -27,10 +27,9 @@ async function start() {
     linked: linkLanguage(location.hash),
     preferred: navigator.languages ?? [],
   }));
-  // The configuration's groups take their room at once; their lists fill
-  // when the core has run.
+  // The configuration's groups are made at once, and shown once the core
+  // has filled their lists in the page's language (below).
   drawConfiguration($('configuration'));
-  $('panels').classList.remove('waiting');
   const binary = coreBinary();
   if (globalThis.firstBoard) fetchSharpSheets($('board-scroll'), globalThis.firstBoard, binary);
   const core = await loadCore(globalThis.createHexwrightCore, { wasmBinary: await binary });
@@ -63,6 +62,9 @@ async function start() {
     model.retell();
   });
   view.draw(model.state);
+  // Shown only now, so that nothing in them moves: the core's lists and
+  // labels, the rows its settings hide, the words of the page's language.
+  $('panels').classList.remove('waiting');
   wireInput(model, view);
   wireLanguageMenu($('language'));
   const screen = wireScreen($('theme'), $('awake'), () => view.redrawBoard());

@@ -70,6 +70,30 @@ describe('every screen', () => {
       await page.context().close();
     }
   });
+
+  test('in every language the four tabs keep to one line and each verdict reads whole', async () => {
+    const verdicts = ['Balanced: meets every chosen criterion.', 'Not balanced: misses %1 of %n criteria.'];
+    for (const [name, options] of Object.entries(screens)) {
+      const page = await openPage(site.browser, `${site.base}#w=${code}&v=1`, options);
+      for (const language of await page.$$eval('#language option', (all) => all.map((option) => option.value).filter(Boolean))) {
+        await page.selectOption('#language', language);
+        await page.waitForFunction((language) => document.documentElement.lang === language, language);
+        const problems = await page.evaluate(async ([language, verdicts]) => {
+          const words = (await (await fetch(`catalogues/${language}.json`)).json()).Page ?? {};
+          const texts = verdicts.flatMap((text) => [words[text] ?? text].flat()).map((text) => text.replace(/%[1n]/g, '12'));
+          const verdict = document.getElementById('verdict');
+          const cut = texts.filter((text) => {
+            verdict.textContent = text;
+            return verdict.scrollHeight > verdict.clientHeight + 1 || verdict.scrollWidth > verdict.clientWidth + 1;
+          });
+          const tops = new Set([...document.querySelectorAll('#tabs [role=tab]')].map((tab) => Math.round(tab.getBoundingClientRect().top)));
+          return [...cut.map((text) => `verdict cut: ${text}`), ...(tops.size > 1 ? ['the tabs take two lines'] : [])];
+        }, [language, verdicts]);
+        assert.deepEqual(problems, [], `${name}, ${language}`);
+      }
+      await page.context().close();
+    }
+  });
 });
 
 // The controls a finger or the keyboard reaches, as shown.
