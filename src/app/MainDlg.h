@@ -33,6 +33,7 @@ class CSetupDlg;
 class CStatisticsDlg;
 class CUserDialogs;
 struct FileDialogRequest;
+struct WorldVerdict;
 
 // The main dialog: the configuration area, the world code line and the board
 // view, with the menu and its keyboard shortcuts. It shows the configuration
@@ -148,6 +149,8 @@ private:
     // Refreshes the verdict badge and the statistics and setup windows, when
     // they exist, from the window's world.
     void ShowWorldStatistics();
+    // The verdict's words on the board view's badge, in its tone's colour.
+    void ShowBadge(const WorldVerdict& verdict);
     // The balance marks as the user asked for them, seats included.
     MarkOptions BalanceMarks() const { return {balance_.showMarks, balance_.criteria.seats}; }
     // The window is going: the statistics and setup windows' places and

@@ -114,11 +114,15 @@ void CMainDlg::ShowWorldStatistics() {
         ComputeWorldStatistics(world_.mainBoard, balance_.criteria.seats);
     const WorldVerdict verdict = JudgeWorld(world_.mainBoard, statistics, balance_.criteria,
                                             worldCodeComplete_, worldRearranged_);
-    boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone), verdict.sentence);
+    ShowBadge(verdict);
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowStatistics(world_.mainBoard, statistics, verdict);
     if (setupDlg_ != nullptr)
         setupDlg_->ShowSheet(world_.mainBoard, worldSets_);
+}
+
+void CMainDlg::ShowBadge(const WorldVerdict& verdict) {
+    boardView_->SetBadge(verdict.badge, BadgeTint(verdict.tone), verdict.sentence);
 }
 
 void CMainDlg::MakeSetupWindow() {

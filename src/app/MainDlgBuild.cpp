@@ -10,6 +10,7 @@
 #include "app/SetupDlg.h"
 #include "app/StatisticsDlg.h"
 #include "app/UserDialogs.h"
+#include "app/WorldVerdict.h"
 #include "builder/BuildCommand.h"
 #include "builder/BuildRunner.h"
 #include "worldcode/WorldCode.h"
@@ -53,8 +54,7 @@ void CMainDlg::ShowBuildUnderWay() {
     // Until the world is finished there is nothing to judge: the statistics
     // and the marks wait for it.
     boardView_->SetBuilding(true);
-    const WorldVerdict building = BuildingVerdict();
-    boardView_->SetBadge(building.badge, QColor(80, 80, 80), building.sentence);
+    ShowBadge(BuildingVerdict());
     if (statisticsDlg_ != nullptr)
         statisticsDlg_->ShowBuilding();
     if (setupDlg_ != nullptr)
