@@ -97,8 +97,10 @@ export const screens = {
 };
 
 // A page that records console errors and uncaught exceptions; `init` runs
-// in it before its own scripts, given `initArg`.
-export async function openPage(browser, url, { init, initArg, ...options } = {}) {
+// in it before its own scripts, given `initArg`. It is returned once ready,
+// or with `ready: false` once loaded (a search the link starts holds the
+// page's readiness back until it ends).
+export async function openPage(browser, url, { init, initArg, ready = true, ...options } = {}) {
   const context = await browser.newContext({ viewport: screens.phone.viewport, ...options });
   const page = await context.newPage();
   if (init) await page.addInitScript(init, initArg);
@@ -106,7 +108,7 @@ export async function openPage(browser, url, { init, initArg, ...options } = {})
   page.on('pageerror', (error) => page.problems.push(`exception: ${error.message}`));
   page.on('console', (message) => { if (message.type() === 'error') page.problems.push(`console: ${message.text()}`); });
   await page.goto(url);
-  await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  if (ready) await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
   return page;
 }
 

@@ -278,14 +278,13 @@ describe('long searches', () => {
   });
 
   test('opened by a link on a page with no board yet still stop, and show the best world', async () => {
-    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-    const page = await context.newPage();
-    await page.goto(`${site.base}${hopeless(7)}`);
+    const page = await openPage(site.browser, site.base + hopeless(7), { ready: false });
     const words = await stopAfter(page, 250);
     const best = cli('build', '--seed', '7', '--balanced', '--tries', String(count(words, offer)), '--max-corner', '5', '--no-rearrange');
     await page.click('#show-offered');
     await page.waitForFunction((shown) => document.body.dataset.shown === shown, best);
     await page.waitForSelector('body[data-ready="true"]');
+    assert.deepEqual(page.problems, []);
   });
 });
 

@@ -37,19 +37,20 @@ function settingsTable() {
 }
 
 // Logs every value the page writes into the world code box.
-function logCodeBox(page) {
-  return page.addInitScript(() => {
-    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-    globalThis.codesShown = [];
-    Object.defineProperty(HTMLInputElement.prototype, 'value', {
-      set(value) {
-        if (this.id === 'code' && value !== this.value) globalThis.codesShown.push(value);
-        setter.call(this, value);
-      },
-      get: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get,
-    });
+function logCodeBox() {
+  const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+  globalThis.codesShown = [];
+  Object.defineProperty(HTMLInputElement.prototype, 'value', {
+    set(value) {
+      if (this.id === 'code' && value !== this.value) globalThis.codesShown.push(value);
+      setter.call(this, value);
+    },
+    get: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get,
   });
 }
+// A page that logs its code box, opened by a link that builds (or searches)
+// before the page is ready.
+const watchLink = (fragment) => openPage(site.browser, site.base + fragment, { init: logCodeBox, ready: false });
 
 describe('configuration', () => {
   test('a pasted settings text sets controls whose settings text is the CLI\'s', async () => {
@@ -141,10 +142,7 @@ describe('watched builds', () => {
     for (let method = 0; method < 4; ++method) {
       for (const seed of [3, 77]) {
         const settings = withFields(cli('settings'), { 32: method, 33: 2 });
-        const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-        const page = await context.newPage();
-        await logCodeBox(page);
-        await page.goto(`${site.base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}`);
+        const page = await watchLink(`#v=1&b=${seed}&s=${encodeURIComponent(settings)}`);
         const instant = cli('build', '--settings', withFields(settings, { 33: 3 }), '--seed', String(seed));
         await page.waitForFunction((code) => document.body.dataset.shown === code, instant, { timeout: 30000 });
         // A step that changes only the island work board shows the same code
@@ -169,7 +167,8 @@ describe('watched builds', () => {
           return whole.length === globalThis.watchedPixels.length ? whole.reduce((most, value, i) => Math.max(most, Math.abs(value - globalThis.watchedPixels[i])), 0) : Infinity;
         });
         assert.ok(worst <= 8, `method ${method} seed ${seed}: the watched build's last picture differs by ${worst}`);
-        await context.close();
+        assert.deepEqual(page.problems, [], `method ${method} seed ${seed}`);
+        await page.context().close();
       }
     }
   });
@@ -186,14 +185,12 @@ describe('watched builds', () => {
       const world = cli('build', '--settings', settings, '--seed', String(seed), '--balanced', '--tries', '60', ...criteriaOptions(criteria)).split('\n')[0];
       assert.equal(found.code, world);
       rearranged.push(found.rearranged);
-      const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-      const page = await context.newPage();
-      await logCodeBox(page);
-      await page.goto(`${site.base}#v=1&b=${seed}&s=${encodeURIComponent(settings)}&bal=1&t=60&c=${encodeURIComponent(criteria)}`);
+      const page = await watchLink(`#v=1&b=${seed}&s=${encodeURIComponent(settings)}&bal=1&t=60&c=${encodeURIComponent(criteria)}`);
       await page.waitForFunction((code) => document.body.dataset.shown === code, world, { timeout: 30000 });
       const steps = distinct(cli('build', '--settings', settings, '--seed', String(found.state), '--steps').split('\n'));
       assert.deepEqual(await page.evaluate(() => globalThis.codesShown), found.rearranged ? [...steps, world] : steps, `seed ${seed}`);
-      await context.close();
+      assert.deepEqual(page.problems, [], `seed ${seed}`);
+      await page.context().close();
     }
     assert.deepEqual(rearranged, [false, true]);
   });
@@ -202,10 +199,7 @@ describe('watched builds', () => {
     const core = await loadPageCore();
     const settings = withFields(cli('settings'), { 33: 2 });
     const criteria = 'max-corner=5,no-rearrange';
-    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
-    const page = await context.newPage();
-    await logCodeBox(page);
-    await page.goto(`${site.base}#v=1&b=9&s=${encodeURIComponent(settings)}&bal=1&t=1000000&c=${encodeURIComponent(criteria)}`);
+    const page = await watchLink(`#v=1&b=9&s=${encodeURIComponent(settings)}&bal=1&t=1000000&c=${encodeURIComponent(criteria)}`);
     await page.waitForFunction(() => /[\d,]{3,} of/.test(document.getElementById('message').textContent));
     await page.click('#stop');
     await page.waitForSelector('#offer:not([hidden])');
@@ -216,6 +210,7 @@ describe('watched builds', () => {
     await page.waitForFunction((code) => document.body.dataset.shown === code, best.code);
     const steps = cli('build', '--settings', settings, '--seed', String(best.state), '--steps').split('\n');
     assert.deepEqual(await page.evaluate(() => globalThis.codesShown), steps.filter((code, index) => code !== steps[index - 1]));
+    assert.deepEqual(page.problems, []);
   });
 
   test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
