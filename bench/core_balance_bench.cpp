@@ -83,7 +83,7 @@ void BM_BalancedSearch(benchmark::State& state) {
             cpuMilliseconds.push_back(1000.0 * static_cast<double>(cpuEnd - cpuStart) /
                                       CLOCKS_PER_SEC);
             if (!result.world) {
-                state.SkipWithError(result.refusal.c_str());
+                state.SkipWithError(RefusalText(result.shortage).c_str());
                 return;
             }
             candidates += result.world->candidatesTried;
@@ -166,7 +166,7 @@ void BM_BalanceGoals(benchmark::State& state) {
             const auto end = std::chrono::steady_clock::now();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             if (!result.world) {
-                state.SkipWithError(result.refusal.c_str());
+                state.SkipWithError(RefusalText(result.shortage).c_str());
                 return;
             }
             passed += result.world->Passes() ? 1 : 0;

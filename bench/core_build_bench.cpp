@@ -87,7 +87,7 @@ void BM_PresetBuild(benchmark::State& state) {
     CRandomGenerator interface(2024);
     const BuildPlan plan = PlanBuild(ReadBuildSettings(model), interface);
     if (!plan.order) {
-        state.SkipWithError(plan.refusal.c_str());
+        state.SkipWithError(RefusalText(plan.shortage).c_str());
         return;
     }
     WorldState world;

@@ -16,10 +16,8 @@ const WordLookup& WindowWords() {
     return lookup;
 }
 
-QString RefusalWords(const std::string& refusal, const std::optional<PoolShortage>& shortage) {
-    if (!shortage)
-        return QString::fromStdString(refusal);
-    return QCoreApplication::translate("PoolShortage", shortage->words, nullptr, shortage->count);
+QString RefusalWords(const PoolShortage& shortage) {
+    return QCoreApplication::translate("PoolShortage", shortage.words, nullptr, shortage.count);
 }
 
 }  // namespace hexwright

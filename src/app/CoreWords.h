@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
 
 #include "balance/CriterionWords.h"
 #include "builder/PoolChecks.h"
@@ -14,9 +12,8 @@ namespace hexwright {
 // list text of the settings (a board size) under "Settings".
 const WordLookup& WindowWords();
 
-// Why a build is refused, in the window's language: a shortage of the pools
-// in its own words (context "PoolShortage"), any other refusal as the core
-// gives it.
-QString RefusalWords(const std::string& refusal, const std::optional<PoolShortage>& shortage);
+// Why a build is refused, in the window's language: the shortage of the pools
+// in its own words (context "PoolShortage").
+QString RefusalWords(const PoolShortage& shortage);
 
 }  // namespace hexwright

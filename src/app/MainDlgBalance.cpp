@@ -175,7 +175,7 @@ bool CMainDlg::ChooseBalancedWorld() {
         return false;
     }
     if (!result.world) {
-        dialogs_.ShowWarning(this, RefusalWords(result.refusal, result.shortage));
+        dialogs_.ShowWarning(this, RefusalWords(*result.shortage));
         return false;
     }
     // The build from the chosen state makes the world before rearranging; its

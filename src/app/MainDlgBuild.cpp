@@ -70,7 +70,7 @@ void CMainDlg::ReportRefusal(const BuildPlan& refused) {
                      "place. Choose a smaller board, or add sets or pieces to the pools."));
         return;
     }
-    const QString refusal = RefusalWords(refused.refusal, refused.shortage);
+    const QString refusal = RefusalWords(*refused.shortage);
     if (!refused.landTilesThatFit) {
         dialogs_.ShowWarning(this, refusal);
         return;

@@ -10,19 +10,14 @@ namespace hexwright {
 namespace {
 
 // The candidate of one interface generator state, exactly as an ordinary
-// Instant build makes it; nullopt with the refusal when the settings allow
-// no build.
-std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t generatorState,
-                                          std::string* refusal) {
+// Instant build makes it; nullopt when the settings allow no build.
+std::optional<CWorldBoard> BuildCandidate(const BuildPlan& read, uint32_t generatorState) {
+    if (read.IsRefused())
+        return std::nullopt;
     CRandomGenerator interfaceRandom(generatorState);
     WorldState world;
     CSilentBuildSteps steps;
-    std::string reason = BuildWorldNow(read, world, interfaceRandom, steps);
-    if (!reason.empty()) {
-        if (refusal != nullptr)
-            *refusal = std::move(reason);
-        return std::nullopt;
-    }
+    BuildWorldNow(read, world, interfaceRandom, steps);
     return world.mainBoard;
 }
 
@@ -36,10 +31,9 @@ BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCrite
     std::optional<BalancedWorld> best;
     for (int tried = 1; tried <= tries; ++tried) {
         const uint32_t state = states.Take();
-        std::string refusal;
-        std::optional<CWorldBoard> board = BuildCandidate(read, state, &refusal);
+        std::optional<CWorldBoard> board = BuildCandidate(read, state);
         if (!board)
-            return {std::nullopt, std::move(refusal), read.shortage};
+            return {std::nullopt, read.shortage};
         const WorldStatistics statistics = JudgedStatistics(*board, criteria);
         const CriterionSet failed = FailedCriteria(statistics, criteria);
         const bool better = !best || CountCriteria(failed) < CountCriteria(best->failed);
@@ -53,7 +47,7 @@ BalancedSearchResult FindBalancedWorld(const BuildPlan& read, const BalanceCrite
     }
     // The search judged without what no criterion reads; the result has it all.
     best->statistics = ComputeWorldStatistics(best->board, criteria.seats);
-    return {std::move(best), {}, std::nullopt};
+    return {std::move(best), std::nullopt};
 }
 
 BalancedSearchResult SearchBalancedWorld(const BuildPlan& read, const BalanceCriteria& criteria,

@@ -57,7 +57,7 @@ struct BalancedWorld {
 
 struct BalancedSearchResult {
     std::optional<BalancedWorld> world;
-    std::string refusal;  // the pool message when the settings allow no build
+    // What the pools lack when the settings allow no build (see BuildPlan).
     std::optional<PoolShortage> shortage;
 };
 

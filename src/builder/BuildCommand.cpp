@@ -39,7 +39,7 @@ BuildPlan ReadBuild(const BuildSettings& settings) {
                                portPool.Size(),    settings.landTiles, settings.seaTiles,
                                settings.portCount, settings.seaSupply};
     if (const std::optional<PoolShortage> shortage = FindPoolShortage(pools)) {
-        BuildPlan refused{std::nullopt, ShortageText(*shortage), shortage, std::nullopt};
+        BuildPlan refused{std::nullopt, shortage, std::nullopt};
         if (settings.seaTiles > settings.seaSupply) {
             PoolCheckInput fitted = pools;
             fitted.landTiles = settings.landTiles + settings.seaTiles - settings.seaSupply;
@@ -75,7 +75,7 @@ BuildPlan ReadBuild(const BuildSettings& settings) {
     job.numberRule = settings.numberRule;
     order.sizeType = settings.sizeType;
     order.runsInstantly = settings.speed >= BuildSpeed::Instant;
-    return {std::move(order), {}, std::nullopt, std::nullopt};
+    return {std::move(order), std::nullopt, std::nullopt};
 }
 
 BuildOrder DrawBuild(BuildOrder order, CRandomGenerator& interfaceRandom) {
@@ -102,7 +102,7 @@ std::string BuildWorldNow(const BuildPlan& read, WorldState& world,
                           CRandomGenerator& interfaceRandom, CBuildStepListener& steps,
                           const std::function<void()>& finishBuild) {
     if (read.IsRefused())
-        return read.refusal;
+        return RefusalText(read.shortage);
     RunOrderNow(DrawBuild(*read.order, interfaceRandom), world, interfaceRandom, steps,
                 finishBuild);
     return {};

@@ -13,11 +13,11 @@
 
 namespace hexwright {
 
-// Either an order or the message that refuses the build.
+// Either an order or what refuses the build.
 struct BuildPlan {
     std::optional<BuildOrder> order;
-    std::string refusal;
-    // What the pools lack, when that refuses the build.
+    // What the pools lack: set exactly when the build is refused, and the
+    // refusal's only source (RefusalText in English).
     std::optional<PoolShortage> shortage;
     // When the board asks for more sea than the sets hold and every other
     // check would pass with less sea: the land count at which the sea fits.

@@ -55,9 +55,12 @@ std::string ShortageText(const PoolShortage& shortage) {
     return text;
 }
 
-std::string CheckPools(const PoolCheckInput& input) {
-    const std::optional<PoolShortage> shortage = FindPoolShortage(input);
+std::string RefusalText(const std::optional<PoolShortage>& shortage) {
     return shortage ? ShortageText(*shortage) : std::string();
+}
+
+std::string CheckPools(const PoolCheckInput& input) {
+    return RefusalText(FindPoolShortage(input));
 }
 
 }  // namespace hexwright

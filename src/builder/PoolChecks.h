@@ -30,6 +30,9 @@ struct PoolShortage {
 std::optional<PoolShortage> FindPoolShortage(const PoolCheckInput& input);
 // The shortage in English: "The land pool is too small by 2 tiles. ...".
 std::string ShortageText(const PoolShortage& shortage);
+// The shortage's text, or the empty text when there is none: the English
+// refusal of a build.
+std::string RefusalText(const std::optional<PoolShortage>& shortage);
 // The English message of the first check that fails, or the empty text.
 std::string CheckPools(const PoolCheckInput& input);
 

@@ -45,7 +45,6 @@ WorldState ViewOf(const WatchedStep& step) {
 WatchedBuild WatchBuildNow(const BuildPlan& read, CRandomGenerator& interfaceRandom) {
     WatchedBuild watched;
     if (read.IsRefused()) {
-        watched.refusal = read.refusal;
         watched.shortage = read.shortage;
         return watched;
     }

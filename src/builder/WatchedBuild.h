@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "board/WorldState.h"
@@ -28,10 +27,10 @@ WorldState ViewOf(const WatchedStep& step);
 // A watched build of `read` run to its end at once, every step kept: the
 // cleared board first, as the window shows it before the worker starts, then
 // the board after every step. The world is the one the same build makes at
-// any speed. Empty steps and the refusal when the settings allow no build.
+// any speed. Empty steps and what the pools lack when the settings allow no
+// build (see BuildPlan).
 struct WatchedBuild {
     std::vector<WatchedStep> steps;
-    std::string refusal;
     std::optional<PoolShortage> shortage;
 };
 WatchedBuild WatchBuildNow(const BuildPlan& read, CRandomGenerator& interfaceRandom);

@@ -212,7 +212,7 @@ public:
             SearchBalancedWorld(read_, options_.criteria, session_.BalancedCandidates(),
                                 {options_.tries, options_.rearrange});
         if (!result.world)
-            return std::move(result.refusal);
+            return RefusalText(result.shortage);
         session_.ChooseBalanced(*result.world);
         balanced_ = result.world->board;
         shown_ = &balanced_;
@@ -251,8 +251,8 @@ int RunWatchedBuild(const CliOptions& options, const CSettingsModel& model, std:
     CBuildSession session(StartingSeed(options));
     const WatchedBuild watched =
         WatchBuildNow(ReadBuild(ReadBuildSettings(model)), session.InterfaceRandom());
-    if (!watched.refusal.empty()) {
-        err << watched.refusal << "\n";
+    if (watched.shortage) {
+        err << ShortageText(*watched.shortage) << "\n";
         return kExitBuildRefused;
     }
     for (const WatchedStep& step : watched.steps)

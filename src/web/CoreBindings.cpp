@@ -174,16 +174,13 @@ const WordLookup& PageLookup() {
     return lookup;
 }
 
-// A refused build as the page shows it: {"refusal"}, and when the pools
-// lack pieces, "shortage": {"words", "n"}, for the page to say in its
-// language with the count's plural form.
-std::string RefusalJson(const std::string& refusal, const std::optional<PoolShortage>& shortage) {
-    std::string json = "{\"refusal\":" + JsonString(refusal);
-    if (shortage) {
-        json += ",\"shortage\":{\"words\":" + JsonString(shortage->words) +
-                ",\"n\":" + std::to_string(shortage->count) + "}";
-    }
-    return json + "}";
+// A refused build as the page shows it: {"refusal"} in English, and
+// "shortage": {"words", "n"}, for the page to say in its language with the
+// count's plural form.
+std::string RefusalJson(const PoolShortage& shortage) {
+    return "{\"refusal\":" + JsonString(ShortageText(shortage)) +
+           ",\"shortage\":{\"words\":" + JsonString(shortage.words) +
+           ",\"n\":" + std::to_string(shortage.count) + "}}";
 }
 
 }  // namespace
@@ -316,7 +313,7 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
         CSilentBuildSteps steps;
         const BuildPlan read = ReadBuild(ReadBuildSettings(model));
         if (read.IsRefused())
-            return Answer(RefusalJson(read.refusal, read.shortage));
+            return Answer(RefusalJson(*read.shortage));
         BuildWorldNow(read, world, interfaceRandom, steps);
         return Answer("{\"code\":" + JsonString(EncodeWorldCode(world.mainBoard)) + "}");
     }
@@ -341,7 +338,7 @@ const char* hw_build(const char* settingsText, uint32_t seed, int balanced, int 
         },
         [&best](const BalancedWorld& world) { best = "{" + FoundWorldMembers(world) + "}"; });
     if (!result.world)
-        return Answer(RefusalJson(result.refusal, result.shortage));
+        return Answer(RefusalJson(*result.shortage));
     std::string json = "{" + FoundWorldMembers(*result.world) +
                        ",\"tried\":" + std::to_string(result.world->candidatesTried);
     if (!result.world->Passes()) {
@@ -485,8 +482,8 @@ const char* hw_build_steps(const char* settingsText, uint32_t seed) {
     CRandomGenerator interfaceRandom(seed);
     const WatchedBuild watched =
         WatchBuildNow(ReadBuild(ReadBuildSettings(ModelOf(settingsText))), interfaceRandom);
-    if (!watched.refusal.empty())
-        return Answer(RefusalJson(watched.refusal, watched.shortage));
+    if (watched.shortage)
+        return Answer(RefusalJson(*watched.shortage));
     std::string json = "{\"steps\":[";
     for (const WatchedStep& step : watched.steps) {
         json += (json.back() == '[' ? "[" : ",[") + JsonString(EncodeWorldCode(step.board)) + "," +

@@ -70,15 +70,11 @@ TEST(CoreWordsTest, APoolShortageIsSaidInTheWindowsLanguageWithItsCount) {
         input.landPoolSize = c.landPool;
         const std::optional<PoolShortage> shortage = FindPoolShortage(input);
         ASSERT_TRUE(shortage.has_value());
-        EXPECT_TRUE(
-            RefusalWords(CheckPools(input), shortage).startsWith(QString::fromUtf8(c.words)))
+        EXPECT_TRUE(RefusalWords(*shortage).startsWith(QString::fromUtf8(c.words)))
             << c.language << " " << c.landPool;
         ApplyLanguage(QStringLiteral("en"));
-        EXPECT_EQ(RefusalWords(CheckPools(input), shortage).toStdString(), CheckPools(input));
+        EXPECT_EQ(RefusalWords(*shortage).toStdString(), ShortageText(*shortage));
     }
-    // Any other refusal is shown as the core gives it.
-    EXPECT_EQ(RefusalWords("The settings file is damaged.", std::nullopt),
-              QStringLiteral("The settings file is damaged."));
 }
 
 // What the core and the pictures' code tell the window's user comes in its

@@ -141,7 +141,7 @@ TEST_F(BalancedSearchTest, RefusedSettingsReportThePoolMessage) {
     const BalancedSearchResult result =
         FindBalancedWorld(ReadBuildSettings(model), BalanceCriteria{}, states);
     EXPECT_FALSE(result.world);
-    EXPECT_EQ(result.refusal.substr(0, 30), "The land pool is too small by ");
+    EXPECT_EQ(RefusalText(result.shortage).substr(0, 30), "The land pool is too small by ");
 }
 
 // What rearranging may not change: the land and sea shape, the harbour

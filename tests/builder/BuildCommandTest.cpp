@@ -73,7 +73,7 @@ TEST_F(BuildCommandTest, TooLittleSeaThatNoLandCountFixesSaysSo) {
     const BuildPlan refused = ReadBuild(ReadBuildSettings(model));
     ASSERT_TRUE(refused.IsRefused());
     EXPECT_FALSE(refused.landTilesThatFit.has_value());
-    EXPECT_TRUE(refused.seaCannotFit) << refused.refusal;
+    EXPECT_TRUE(refused.seaCannotFit) << RefusalText(refused.shortage);
 }
 
 TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
@@ -92,7 +92,7 @@ TEST_F(BuildCommandTest, JobCarriesTheConvertedSettings) {
 
     CRandomGenerator random(5);
     const BuildPlan plan = PlanBuild(ReadBuildSettings(model), random);
-    ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
+    ASSERT_FALSE(plan.IsRefused()) << RefusalText(plan.shortage);
     const CBuildJob& job = plan.order->job;
     EXPECT_EQ(job.method, BuildMethod::DiceIslands);
     EXPECT_EQ(job.landTiles, 18);
@@ -116,7 +116,7 @@ TEST_F(BuildCommandTest, MethodAndNumberListsWithoutASelectionBuildWithTheirFirs
     model.MainCombo(kMethodList).Select(-1);
     model.MainCombo(kNumbersList).Select(-1);
     const BuildPlan plan = ReadBuild(ReadBuildSettings(model));
-    ASSERT_FALSE(plan.IsRefused()) << plan.refusal;
+    ASSERT_FALSE(plan.IsRefused()) << RefusalText(plan.shortage);
     EXPECT_EQ(plan.order->job.method, BuildMethod::RandomTiles);
     EXPECT_EQ(plan.order->job.numberRule, NumberRule::AnyCombination);
 }

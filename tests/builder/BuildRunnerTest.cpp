@@ -29,7 +29,7 @@ protected:
         Choose(kSpeedList, speed);
         CRandomGenerator planner(seed);
         BuildPlan plan = PlanBuild(ReadBuildSettings(model), planner);
-        EXPECT_FALSE(plan.IsRefused()) << plan.refusal;
+        EXPECT_FALSE(plan.IsRefused()) << RefusalText(plan.shortage);
         return std::move(*plan.order);
     }
 
