@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 
 #include "app/CommandIds.h"
 #include "app/Profile.h"
@@ -25,6 +26,10 @@ void MainDlgTest::SetUp() {
 
 void MainDlgTest::TearDown() {
     dialog_.reset();
+    // Qt removes a folder by the names it reads, and a name that is not UTF-8
+    // reads as another: the folder goes by its bytes, or it stays behind.
+    std::error_code left;
+    std::filesystem::remove_all(QFile::encodeName(files_.path()).toStdString(), left);
 }
 
 CMainDlg& MainDlgTest::Open(const std::string& commandLine) {

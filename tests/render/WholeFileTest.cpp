@@ -71,6 +71,12 @@ TEST(WholeFileTest, WriteAllGoesOnAfterShortWritesAndStopsAtTheFirstFailure) {
 class WholeFileWriteTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    // Qt removes a folder by the names it reads, and a name that is not UTF-8
+    // reads as another: the folder goes by its bytes, or it stays behind.
+    void TearDown() override {
+        std::error_code left;
+        std::filesystem::remove_all(QFile::encodeName(dir_.path()).toStdString(), left);
+    }
 
     QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
     static QByteArray Read(const QString& path) {
