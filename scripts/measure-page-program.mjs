@@ -9,14 +9,19 @@
 //   press of Build to a second after the end;
 // - the layout shift of a cold load, a build, a message and a change of the
 //   board's size, at phone, landscape phone, tablet and desktop sizes.
-//   scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI
+// With --watched RUNS, only the watched build at 4x, RUNS times at each pixel
+// ratio, each run with its first frames and every frame over 33 ms (when it
+// came, and which step was shown), and what Chromium says the longest
+// animation frames spent their time on.
+//   scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI [--watched RUNS]
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { launchBrowser, serve } from '../tests/web/page-support.mjs';
 
-const [pageDir, cliPath] = process.argv.slice(2, 4);
-if (!pageDir || !cliPath) {
-  console.error('usage: scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI');
+const [pageDir, cliPath, option, runsText] = process.argv.slice(2, 6);
+const watchedRuns = option === '--watched' ? Number(runsText) : 0;
+if (!pageDir || !cliPath || (option !== undefined && !(watchedRuns >= 1))) {
+  console.error('usage: scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI [--watched RUNS]');
   process.exit(2);
 }
 const cli = (...args) => execFileSync(cliPath, args, { encoding: 'utf8' }).trimEnd();
@@ -80,18 +85,24 @@ async function watchedBuild(page, settings, seed) {
     const getContext = board.getContext.bind(board);
     let draws = 0;
     board.getContext = (...args) => { ++draws; return getContext(...args); };
+    // Each frame: its length, when it ended (ms after the press) and how
+    // many codes the box had shown by then.
     const frames = [];
     let last = performance.now();
+    let start = last;
     let watching = true;
     const frame = (now) => {
-      frames.push(now - last);
+      frames.push({ length: now - last, at: now - start, shown: shown.length });
       last = now;
       if (watching) requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
+    const long = [];
+    const observer = new PerformanceObserver((list) => long.push(...list.getEntries()));
+    observer.observe({ type: 'long-animation-frame' });
     document.getElementById('seed').value = String(seed);
     document.getElementById('seed').dispatchEvent(new Event('input'));
-    const start = performance.now();
+    start = performance.now();
     document.getElementById('build').click();
     await new Promise((resolve) => {
       const check = () => (document.getElementById('build').disabled ? setTimeout(check, 20) : resolve());
@@ -100,7 +111,23 @@ async function watchedBuild(page, settings, seed) {
     const seconds = (performance.now() - start) / 1000;
     await new Promise((resolve) => { setTimeout(resolve, 1000); });
     watching = false;
-    return { shown, frames, draws, seconds };
+    observer.disconnect();
+    // Chromium's longest animation frames, in ms: the tasks before the
+    // frame's rendering, its animation frame callbacks, and its style, layout
+    // and paint (a canvas's pixels are handed on there).
+    const spent = long.filter((entry) => entry.startTime >= start).sort((a, b) => b.duration - a.duration).slice(0, 3).map((entry) => {
+      const render = entry.renderStart || entry.styleAndLayoutStart || entry.startTime + entry.duration;
+      const layout = entry.styleAndLayoutStart || entry.startTime + entry.duration;
+      return {
+        at: entry.startTime - start,
+        duration: entry.duration,
+        tasks: render - entry.startTime,
+        callbacks: layout - render,
+        paint: entry.startTime + entry.duration - layout,
+        script: entry.scripts.reduce((sum, each) => sum + each.duration, 0),
+      };
+    });
+    return { shown, frames, draws, seconds, spent };
   }, seed);
 }
 
@@ -110,6 +137,49 @@ largest[33] = '2';
 const settings = largest.join(',');
 const everyStep = cli('build', '--settings', settings, '--seed', '5', '--steps').split('\n');
 const steps = everyStep.filter((code, index, codes) => code !== codes[index - 1]);
+// One watched build at `throttle` and `pixelRatio`, said in a line (with the
+// first frames and the long ones when `detailed`); gives its figures.
+async function measureWatched(throttle, pixelRatio, detailed) {
+  const page = await openAt(throttle, pixelRatio);
+  const watched = await watchedBuild(page, settings, 5);
+  await page.context().close();
+  // The box showed the last world until the first step.
+  const shown = watched.shown.slice(watched.shown.indexOf(steps[0]));
+  const same = JSON.stringify(shown) === JSON.stringify(steps);
+  const lengths = watched.frames.map((frame) => frame.length);
+  const figures = { longest: Math.max(...lengths), median: median(lengths), dropped: steps.length - shown.length, same };
+  console.log(`CPU ${throttle}x, pixel ratio ${pixelRatio}: watched build at Fast on the largest board: ${shown.length} of ${steps.length} codes shown` +
+    `${same ? ' (the CLI\'s, in order)' : ' (NOT the CLI\'s steps)'}, the board drawn ${watched.draws} times for ${everyStep.length} steps; ` +
+    `${lengths.length} frames up to 1 s after the end, median ${figures.median.toFixed(1)} ms, longest ${figures.longest.toFixed(1)} ms; ` +
+    `${watched.seconds.toFixed(1)} s`);
+  if (!detailed) return figures;
+  const after = watched.frames.filter((frame) => frame.at > 0);
+  const frameWords = ({ length, at, shown: count }) => `${length.toFixed(0)} (${at.toFixed(0)} ms, ${Math.max(0, count - 1)} shown)`;
+  console.log(`  first frames after the press: ${after.slice(0, 8).map(frameWords).join(', ')}`);
+  console.log(`  frames over 33 ms: ${after.filter((frame) => frame.length > 34).map(frameWords).join(', ') || 'none'}`);
+  for (const each of watched.spent) {
+    console.log(`  long animation frame at ${each.at.toFixed(0)} ms: ${each.duration.toFixed(0)} ms = tasks ${each.tasks.toFixed(0)} + ` +
+      `callbacks ${each.callbacks.toFixed(0)} + style, layout and paint ${each.paint.toFixed(0)} (script ${each.script.toFixed(0)})`);
+  }
+  return figures;
+}
+
+if (watchedRuns) {
+  const runs = { 1: [], 3: [] };
+  for (let run = 0; run < watchedRuns; ++run) {
+    for (const pixelRatio of [1, 3]) runs[pixelRatio].push(await measureWatched(4, pixelRatio, true));
+  }
+  for (const [pixelRatio, figures] of Object.entries(runs)) {
+    const longest = figures.map((each) => each.longest);
+    console.log(`CPU 4x, pixel ratio ${pixelRatio}, ${figures.length} runs: longest frame median ${median(longest).toFixed(1)} ms, ` +
+      `worst ${Math.max(...longest).toFixed(1)} ms (${longest.map((each) => each.toFixed(0)).join(' ')}); median frame at most ` +
+      `${Math.max(...figures.map((each) => each.median)).toFixed(1)} ms; steps dropped at most ${Math.max(...figures.map((each) => each.dropped))}` +
+      `${figures.every((each) => each.same) ? '' : '; some runs NOT the CLI\'s steps'}`);
+  }
+  await browser.close();
+  server.close();
+  process.exit(0);
+}
 for (const throttle of [1, 4]) {
   const page = await openAt(throttle);
   const times = await controlTimes(page);
@@ -120,18 +190,7 @@ for (const throttle of [1, 4]) {
   await page.context().close();
 }
 for (const throttle of [1, 4]) {
-  for (const pixelRatio of [1, 3]) {
-    const page = await openAt(throttle, pixelRatio);
-    const watched = await watchedBuild(page, settings, 5);
-    // The box showed the last world until the first step.
-    watched.shown = watched.shown.slice(watched.shown.indexOf(steps[0]));
-    const same = JSON.stringify(watched.shown) === JSON.stringify(steps);
-    console.log(`CPU ${throttle}x, pixel ratio ${pixelRatio}: watched build at Fast on the largest board: ${watched.shown.length} of ${steps.length} codes shown` +
-      `${same ? ' (the CLI\'s, in order)' : ' (NOT the CLI\'s steps)'}, the board drawn ${watched.draws} times for ${everyStep.length} steps; ` +
-      `${watched.frames.length} frames up to 1 s after the end, median ${median(watched.frames).toFixed(1)} ms, longest ${Math.max(...watched.frames).toFixed(1)} ms; ` +
-      `${watched.seconds.toFixed(1)} s`);
-    await page.context().close();
-  }
+  for (const pixelRatio of [1, 3]) await measureWatched(throttle, pixelRatio, false);
 }
 // Layout shift as Chromium scores it, summed from the first paint on.
 const world = cli('build', '--settings', cli('settings', '--preset', '1'), '--seed', '2026');

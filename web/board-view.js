@@ -4,15 +4,22 @@
 // as the zoomed board, which the box scrolls; past what phones allow a canvas
 // to hold, the canvas covers only the part in view and follows the scrolling.
 import { zoomSteps } from './model.js';
-import { drawPlanNow, fetchSheets, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded } from './painter.js';
+import { clearFor, drawPlanNow, fetchSheets, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded, warmingPieces } from './painter.js';
 
 const mostCanvasPixels = 16e6;
+
 // On a small screen chips are drawn at least this many CSS pixels across
 // (they are 24 canvas units), and harbours up to 1.4 times larger with them.
 const smallestChip = 26;
 const chipUnits = 24;
 const mostChipGrowth = 2.1;
 const mostHarbourGrowth = 1.4;
+
+// Once the frame under way has been drawn (or soon, where a hidden page draws none).
+const afterFrame = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve));
+  setTimeout(resolve, 100);
+});
 
 // The service worker keeps the page's files and the 1x sheets; the sheets of
 // the scales this screen shows at each zoom step are kept once the board is
@@ -113,20 +120,14 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     if (code && document.body.dataset.shown !== code) document.body.dataset.shown = code;
   }
 
-  // Draws `plan` `zoom` times the size that fits the box, at once and only
-  // where it differs from the plan drawn before; resolves once drawn sharp.
-  // Until the sheets of the device's scale are loaded, it is drawn from the
-  // sharpest loaded (the small 1x ones at first).
-  // `code` names the world drawn, empty for a step of a watched build.
-  async function show(plan, zoom, code) {
-    const mine = ++request;
+  // Where `plan` is drawn `zoom` times the size that fits the box, with the
+  // extent sized and shifted for it.
+  function fitFor(plan, zoom) {
     measured ??= { width: box.clientWidth, height: box.clientHeight, background: getComputedStyle(box).backgroundColor };
     const [width, height] = plan.canvas;
     const fit = fitIn(measured, plan.canvas);
     const ratio = window.devicePixelRatio || 1;
     const cssPerUnit = fit * zoom;
-    const pixelsPerUnit = cssPerUnit * ratio;
-    const wanted = sheetScaleFor(pixelsPerUnit, sheetScales);
     const cssWidth = width * cssPerUnit;
     const cssHeight = height * cssPerUnit;
     if (extentSize !== `${cssWidth} ${cssHeight}`) resizeExtent(cssWidth, cssHeight);
@@ -136,18 +137,41 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     const shift = `${Math.max(0, (measured.width - cssWidth) / 2)}px ${Math.max(0, (measured.height - cssHeight) / 2)}px`;
     if (shifted !== shift) extent.style.translate = shift;
     shifted = shift;
-    shown = { plan, zoom, code };
     const region = regionOf(cssWidth, cssHeight, ratio);
-    const view = {
-      region: region.map((value) => value / cssPerUnit),
-      enlarge: growthAt(cssPerUnit),
-      diamonds: true,
-      background: measured.background,
+    return {
+      fit,
+      ratio,
+      region,
+      pixelsPerUnit: cssPerUnit * ratio,
+      view: {
+        region: region.map((value) => value / cssPerUnit),
+        enlarge: growthAt(cssPerUnit),
+        diamonds: true,
+        background: measured.background,
+      },
     };
+  }
+
+  // The sharpest loaded scale of the plan's sheets from the one it wants
+  // on, else below it; undefined where none is loaded.
+  function drawableScale(plan, wanted) {
+    const loaded = [...sheetScales].sort((x, y) => x - y).filter((scale) => sheetsLoaded(plan, scale));
+    return loaded.find((scale) => scale >= wanted) ?? loaded.at(-1);
+  }
+
+  // Draws `plan` `zoom` times the size that fits the box, at once and only
+  // where it differs from the plan drawn before; resolves once drawn sharp.
+  // Until the sheets of the device's scale are loaded, it is drawn from the
+  // sharpest loaded (the small 1x ones at first).
+  // `code` names the world drawn, empty for a step of a watched build.
+  async function show(plan, zoom, code) {
+    const mine = ++request;
+    const { fit, ratio, region, pixelsPerUnit, view } = fitFor(plan, zoom);
+    const wanted = sheetScaleFor(pixelsPerUnit, sheetScales);
+    shown = { plan, zoom, code };
     // Sharper sheets already loaded draw it sharp too, rather than blurred
     // until those of its own scale are in.
-    const loaded = [...sheetScales].sort((x, y) => x - y).filter((scale) => sheetsLoaded(plan, scale));
-    const drawable = loaded.find((scale) => scale >= wanted) ?? loaded.at(-1);
+    const drawable = drawableScale(plan, wanted);
     if (drawable === undefined) {
       await loadPlanSheets(plan, Math.min(...sheetScales), sheetScales);
       return mine === request ? show(plan, zoom, code) : undefined;
@@ -168,6 +192,38 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     keepOffline([...scales].flatMap((scale) => sheetSources(plan, scale)));
   }
 
+  // Readies the board for a watched build whose boards include those the
+  // functions `plans` work out (the first first), a frame at a time, before
+  // the first is shown: the extent and the canvas take the first's size,
+  // and the parts of sheets the boards of that size copy are scaled for
+  // their drawing; the steps then cost each frame no more than their drawing.
+  async function prepare(plans, zoom) {
+    const mine = ++request;
+    const first = plans[0]();
+    const { pixelsPerUnit, view } = fitFor(first, zoom);
+    const scale = drawableScale(first, sheetScaleFor(pixelsPerUnit, sheetScales));
+    if (scale === undefined) return;
+    const drawn = { ...view, scale };
+    // Each piece of work in a frame of its own, unless a newer board came.
+    const inTurn = async (work) => {
+      await afterFrame();
+      if (mine === request) work();
+      return mine === request;
+    };
+    if (!(await inTurn(() => clearFor(canvas, pixelsPerUnit, drawn)))) return;
+    const warmed = new Set();
+    for (const [index, planOf] of plans.entries()) {
+      let pieces = [];
+      const worked = await inTurn(() => {
+        const plan = index ? planOf() : first;
+        if (String(plan.canvas) === String(first.canvas)) pieces = warmingPieces(plan, pixelsPerUnit, drawn, warmed);
+      });
+      if (!worked) return;
+      for (const piece of pieces) if (!(await inTurn(piece))) return;
+    }
+    await afterFrame();
+  }
+
   // Past the pixel budget, the part in view is drawn again once scrolling rests.
   let scrollTimer = 0;
   function scrolled() {
@@ -178,6 +234,7 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
 
   return {
     show,
+    prepare,
     scrolled,
     // The box may have changed its size or colours: measured again at the next show.
     remeasure() { measured = null; },

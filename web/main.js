@@ -35,6 +35,7 @@ async function start() {
   const core = await loadCore(globalThis.createHexwrightCore, { wasmBinary: await binary });
   const model = createModel({ core, builder: startBuilder(), base: pageBase(location).replace(/\?.*$/, '') });
   const view = createView(model);
+  model.beforeSteps((plans) => view.readySteps(plans));
   const setup = createSetupPanel(model);
   const kept = keptChoices();
   if (kept.settings !== undefined) model.applySettings(kept.settings);

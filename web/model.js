@@ -44,6 +44,9 @@ export function createModel({ core, builder, base }) {
   // refused before the core.
   const { longestText } = choices;
   const listeners = new Set();
+  // What readies the page for a watched build's steps, given functions that
+  // work out some of their plans; awaited before the first is shown.
+  let readySteps = async () => {};
   const state = {
     choices,
     // The configuration model as core.applySettings gives it.
@@ -151,6 +154,8 @@ export function createModel({ core, builder, base }) {
     state.offer = null;
   }
 
+  const stepOf = ([code, island, mode, greys]) => ({ code, island, mode, greys });
+
   // A watched build: every step's board, each shown for the pause the Speed
   // list asks at that moment; Instant shows the rest at once.
   async function playSteps(steps, mine) {
@@ -160,11 +165,17 @@ export function createModel({ core, builder, base }) {
       requestAnimationFrame(() => setTimeout(resolve));
       setTimeout(resolve, 100);
     });
-    for (const [code, island, mode, greys] of steps) {
+    // The page readies itself for the plans of the first board, the first
+    // with an island grown over the board, and the last.
+    if (mine === generation && speed() < instant) {
+      const firstIsland = steps.find(([, island]) => island);
+      await readySteps([steps[0], firstIsland, steps.at(-1)].filter(Boolean).map((step) => () => core.viewScene(stepOf(step))));
+    }
+    for (const step of steps) {
       if (mine !== generation) return false;
       const now = speed();
       if (now >= instant) break;
-      state.step = { code, island, mode, greys };
+      state.step = stepOf(step);
       changed();
       await pause(stepPause[now] ?? stepPause[2]);
     }
@@ -374,6 +385,7 @@ export function createModel({ core, builder, base }) {
   return {
     state,
     listen(listener) { listeners.add(listener); },
+    beforeSteps(ready) { readySteps = ready; },
     criteriaText,
     openWorld,
     followLink,

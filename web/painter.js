@@ -154,7 +154,8 @@ const meets = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]
 // The plan as the parts it is drawn from, in order, each with a key that
 // names what it draws and the device pixels it may touch: the board drawn
 // small under the plan (`under`: its sprites, its canvas and where that
-// lands), the plan's own coloured fills, sprites and marks.
+// lands), the plan's own coloured fills, sprites (each with `g`, how many
+// times larger it is drawn) and marks.
 function partsOf(plan, k, view) {
   const growth = plan.sheets.map(({ name }) => view.enlarge[name] ?? 1);
   const harbourGrowth = view.enlarge.ports ?? 1;
@@ -164,7 +165,7 @@ function partsOf(plan, k, view) {
     const [sx, sy] = [toWidth / width, toHeight / height];
     for (const sprite of plan.under.sprites) {
       const [, , , w, h, x, y] = sprite;
-      parts.push({ layer: 'under', sprite, key: `u${sprite}`, box: deviceBox(toX + x * sx, toY + y * sy, w * sx, h * sy, k, view.region) });
+      parts.push({ layer: 'under', sprite, g: 1, key: `u${sprite}`, box: deviceBox(toX + x * sx, toY + y * sy, w * sx, h * sy, k, view.region) });
     }
   }
   for (const fill of plan.fills ?? []) {
@@ -173,7 +174,7 @@ function partsOf(plan, k, view) {
   for (const sprite of plan.sprites) {
     const [sheet, , , w, h, x, y] = sprite;
     const g = growth[sheet];
-    parts.push({ layer: 'top', sprite, key: `s${sprite}`, box: deviceBox(x - (w * (g - 1)) / 2, y - (h * (g - 1)) / 2, w * g, h * g, k, view.region) });
+    parts.push({ layer: 'top', sprite, g, key: `s${sprite}`, box: deviceBox(x - (w * (g - 1)) / 2, y - (h * (g - 1)) / 2, w * g, h * g, k, view.region) });
   }
   for (const mark of plan.marks) {
     const [x, y, w, h] = mark.box;
@@ -208,17 +209,25 @@ function fadeLayerOf(canvas) {
 }
 
 // The board drawn small under a faded plan, at full size: one for each
-// canvas, drawn again when the board or the view changes.
+// canvas, holding `drawn` (what it was drawn with: the under board's canvas
+// and sprites, the scale and the background), which is forgotten when the
+// layer no longer holds what `under` asks.
 const underLayers = new WeakMap();
+// Whether two lists of sprites are the same, number by number.
+const sameSprites = (a, b) => a.length === b.length && a.every((sprite, i) => sprite.every((value, j) => value === b[i][j]));
 function underLayerOf(canvas, under, k, background) {
-  const key = JSON.stringify([under.canvas, under.sprites, k, background]);
   let layer = underLayers.get(canvas);
-  if (!layer) underLayers.set(canvas, (layer = { context: document.createElement('canvas').getContext('2d') }));
+  if (!layer) underLayers.set(canvas, (layer = { context: document.createElement('canvas').getContext('2d'), drawn: null }));
   const [width, height] = [Math.ceil(under.canvas[0] * k), Math.ceil(under.canvas[1] * k)];
   const { canvas: kept } = layer.context;
   // A canvas given a size anew is made anew, even at the size it had.
-  if (kept.width !== width || kept.height !== height) Object.assign(kept, { width, height });
-  layer.key = key;
+  if (kept.width !== width || kept.height !== height) {
+    Object.assign(kept, { width, height });
+    layer.drawn = null;
+  }
+  const { drawn } = layer;
+  if (drawn && !(drawn.k === k && drawn.background === background && String(drawn.canvas) === String(under.canvas)
+    && sameSprites(drawn.sprites, under.sprites))) layer.drawn = null;
   return layer;
 }
 
@@ -230,7 +239,6 @@ function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
   const context = canvas.getContext('2d');
   const [left, top] = view.region;
   const ratios = ratiosOf(plan, sheets);
-  const growth = plan.sheets.map(({ name }) => view.enlarge[name] ?? 1);
   const within = ({ box }) => !boxes || boxes.some((each) => meets(each, box));
   const start = (on) => {
     on.save();
@@ -255,15 +263,15 @@ function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
     // window makes it.
     const { canvas: [width, height], to: [toX, toY, toWidth, toHeight] } = plan.under;
     const under = underLayerOf(canvas, plan.under, k, view.background);
-    if (under.drawn !== under.key) {
+    if (!under.drawn) {
       under.context.save();
       under.context.fillStyle = view.background;
       under.context.fillRect(0, 0, under.context.canvas.width, under.context.canvas.height);
       under.context.setTransform(k, 0, 0, k, 0, 0);
       under.context.imageSmoothingQuality = 'high';
-      for (const part of parts) if (part.layer === 'under') copy(under.context, part.sprite, 1);
+      for (const part of parts) if (part.layer === 'under') copy(under.context, part.sprite, part.g);
       under.context.restore();
-      under.drawn = under.key;
+      under.drawn = { canvas: plan.under.canvas, sprites: plan.under.sprites, k, background: view.background };
     }
     context.drawImage(under.context.canvas, 0, 0, width * k, height * k, (toX - left) * k, (toY - top) * k, toWidth * k, toHeight * k);
   }
@@ -277,7 +285,7 @@ function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
       const [x, y, w, h, colour] = part.fill;
       on.fillStyle = colour;
       on.fillRect(x, y, w, h);
-    } else if (part.sprite) copy(on, part.sprite, growth[part.sprite[0]]);
+    } else if (part.sprite) copy(on, part.sprite, part.g);
     else drawMark(on, part.mark, view.diamonds, view.enlarge.ports ?? 1);
   }
   if (faded) {
@@ -312,6 +320,51 @@ function drawPlan(canvas, plan, pixelsPerUnit, sheets, view) {
   drawnPlans.set(canvas, { key, plan, parts });
   if (!boxes || boxes.length) paintParts(canvas, plan, parts, sheets, pixelsPerUnit, view, boxes);
   return Math.min(view.scale, ...ratiosOf(plan, sheets).filter(Boolean).map(Math.round));
+}
+
+// Readies `canvas` for plans drawn on `view` with `pixelsPerUnit`: sized
+// for them and filled with the background, holding no plan, so that the
+// first of them is drawn whole without making the canvas anew.
+export function clearFor(canvas, pixelsPerUnit, view) {
+  const [, , width, height] = view.region;
+  const [w, h] = [Math.round(width * pixelsPerUnit), Math.round(height * pixelsPerUnit)];
+  if (canvas.width !== w || canvas.height !== h) Object.assign(canvas, { width: w, height: h });
+  drawnPlans.delete(canvas);
+  const context = canvas.getContext('2d');
+  context.fillStyle = view.background;
+  context.fillRect(0, 0, w, h);
+}
+
+// A canvas scales each part of a sheet it draws smaller, and decodes a sheet
+// it has never drawn, when it first draws it at a scale, on the page's
+// thread, within the frame that draws it. This gives that work for the
+// sprites of `plan` drawn as drawPlanNow draws them with the same arguments,
+// in pieces of about the same cost: each draws them once on a canvas of one
+// pixel, and is best run alone in a frame. `warmed` holds the sprites given
+// before, which are left out.
+const mostPiecePixels = 4e5;
+export function warmingPieces(plan, pixelsPerUnit, view, warmed) {
+  const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)));
+  const ratios = ratiosOf(plan, sheets);
+  const pieces = [];
+  let piece = null;
+  for (const { sprite, g } of partsOf(plan, pixelsPerUnit, view)) {
+    const [sheet, sourceX, sourceY, w, h] = sprite ?? [];
+    const key = sprite && `${plan.sheets[sheet].name} ${sourceX} ${sourceY} ${w} ${h} ${g}`;
+    if (!sprite || !sheets[sheet] || warmed.has(key)) continue;
+    warmed.add(key);
+    const r = ratios[sheet];
+    if (!piece || piece.cost > mostPiecePixels) pieces.push((piece = { cost: 0, draws: [] }));
+    piece.cost += w * h * r * r;
+    piece.draws.push([sheets[sheet], sourceX * r, sourceY * r, w * r, h * r, 0, 0, w * g, h * g]);
+  }
+  return pieces.map(({ draws }) => () => {
+    const context = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
+    context.setTransform(pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0);
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    for (const draw of draws) context.drawImage(...draw);
+  });
 }
 
 // Draws `plan` on `canvas` with `pixelsPerUnit` device pixels per canvas unit,

@@ -276,12 +276,13 @@ export function createView(model) {
     }
     const key = [state.shown.code, state.marks, state.choice.seats, state.zoom].join(' ');
     if (drawn.board === key) return Promise.resolve();
-    // The world a watched build ends with is drawn a frame after its words
-    // and statistics, so that the two do not make one long frame.
+    // The world a watched build ends with is drawn after the frame that
+    // shows its words and statistics, so that the two do not make one long
+    // frame.
     const afterSteps = drawn.board === '';
     drawn.board = key;
     if (!afterSteps) return drawBoard(state);
-    drawn.drawing = new Promise((resolve) => { requestAnimationFrame(resolve); }).then(() => drawBoard(model.state));
+    drawn.drawing = new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve)); }).then(() => drawBoard(model.state));
     return drawn.drawing;
   }
 
@@ -300,6 +301,8 @@ export function createView(model) {
     // Resolves once the QR code of the world shown is drawn.
     settled: () => drawn.qr ?? Promise.resolve(),
     showPanel,
+    // Readies the board for a watched build that shows the plans `plans` give.
+    readySteps: (plans) => board.prepare(plans, zoomSteps[model.state.zoom]),
     // After the box changed size: the board fitted again.
     redrawBoard: () => {
       board.remeasure();
