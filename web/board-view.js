@@ -23,14 +23,16 @@ const afterFrame = () => new Promise((resolve) => {
 
 // The service worker keeps the page's files and the 1x sheets; the sheets of
 // the scales this screen shows at each zoom step are kept once the board is
-// sharp, so that every step draws sharp offline too.
+// sharp, so that every step draws sharp offline too. Asking for them takes
+// the page's thread a while on a slow phone: it waits until the page is idle.
 const keptOffline = new Set();
+const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 50));
 function keepOffline(files) {
   const fresh = files.filter((file) => !keptOffline.has(file));
   if (!fresh.length || !('caches' in window) || !globalThis.offlineVersion) return;
   fresh.forEach((file) => keptOffline.add(file));
-  caches.open(`hexwright-${globalThis.offlineVersion}`).then((cache) => cache.addAll(fresh))
-    .catch(() => fresh.forEach((file) => keptOffline.delete(file)));
+  whenIdle(() => caches.open(`hexwright-${globalThis.offlineVersion}`).then((cache) => cache.addAll(fresh))
+    .catch(() => fresh.forEach((file) => keptOffline.delete(file))));
 }
 
 // How many times larger chips and harbours are drawn at `cssPerUnit`.
@@ -210,7 +212,9 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
       if (mine === request) work();
       return mine === request;
     };
-    if (!(await inTurn(() => clearFor(canvas, pixelsPerUnit, drawn)))) return;
+    // The frame after a canvas took a new size hands all of it on: it is
+    // left a frame of its own.
+    if (!(await inTurn(() => clearFor(canvas, pixelsPerUnit, drawn))) || !(await inTurn(() => {}))) return;
     const warmed = new Set();
     for (const [index, planOf] of plans.entries()) {
       let pieces = [];

@@ -343,6 +343,7 @@ export function clearFor(canvas, pixelsPerUnit, view) {
 // pixel, and is best run alone in a frame. `warmed` holds the sprites given
 // before, which are left out.
 const mostPiecePixels = 4e5;
+let warmingCanvas = null;
 export function warmingPieces(plan, pixelsPerUnit, view, warmed) {
   const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)));
   const ratios = ratiosOf(plan, sheets);
@@ -359,7 +360,8 @@ export function warmingPieces(plan, pixelsPerUnit, view, warmed) {
     piece.draws.push([sheets[sheet], sourceX * r, sourceY * r, w * r, h * r, 0, 0, w * g, h * g]);
   }
   return pieces.map(({ draws }) => () => {
-    const context = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
+    warmingCanvas ??= Object.assign(document.createElement('canvas'), { width: 1, height: 1 });
+    const context = warmingCanvas.getContext('2d');
     context.setTransform(pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0);
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'high';
