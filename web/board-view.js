@@ -25,13 +25,17 @@ const afterFrame = () => new Promise((resolve) => {
 // the scales this screen shows at each zoom step are kept once the board is
 // sharp, so that every step draws sharp offline too. Asking for them takes
 // the page's thread a while on a slow phone: it waits until the page is idle.
+// Those this visit loaded are kept as the browser holds them, which a host
+// that sends no validators would send again.
 const keptOffline = new Set();
 const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 50));
+const loadedNow = (file) => performance.getEntriesByName(new URL(file, location.href).href).length > 0;
 function keepOffline(files) {
   const fresh = files.filter((file) => !keptOffline.has(file));
   if (!fresh.length || !('caches' in window) || !globalThis.offlineVersion) return;
   fresh.forEach((file) => keptOffline.add(file));
-  whenIdle(() => caches.open(`hexwright-${globalThis.offlineVersion}`).then((cache) => cache.addAll(fresh))
+  whenIdle(() => caches.open(`hexwright-${globalThis.offlineVersion}`)
+    .then((cache) => cache.addAll(fresh.map((file) => new Request(file, loadedNow(file) ? { cache: 'force-cache' } : {}))))
     .catch(() => fresh.forEach((file) => keptOffline.delete(file))));
 }
 

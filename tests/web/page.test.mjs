@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
 import { cli, pageDir, withFields, worldsOfEverySize } from './core-support.mjs';
-import { axeViolations, everyPanel, openPage, pasteSettings, screens, servePageAndBrowser, showPanel } from './page-support.mjs';
+import { axeViolations, everyPanel, openPage, pasteSettings, screens, serve, servePageAndBrowser, showPanel } from './page-support.mjs';
 
 // The page's drawing may differ from the desktop's by antialiasing only: mean
 // absolute difference per channel at most 1, and 99.5 % of pixels within 8 on
@@ -439,6 +439,37 @@ describe('offline', () => {
     await page.waitForSelector('#guide:not([hidden]) #guide-what:not(:empty)');
     assert.equal(await page.textContent('#guide-where'), 'Row 1, hex 1');
     assert.deepEqual(page.problems, []);
+  });
+
+  // A host that sends no validators (nor Last-Modified) would send the whole
+  // page again for the offline cache; a copy the browser held from before
+  // the visit may be an older version's, though.
+  test('a first visit keeps what it loaded as the browser holds it, and asks the host again for older copies', async () => {
+    const served = fs.mkdtempSync(path.join(os.tmpdir(), 'hexwright-first-visit-'));
+    fs.cpSync(pageDir, served, { recursive: true });
+    const host = await serve(served);
+    const asked = [];
+    let date = 'Mon, 01 Jan 2024 00:00:00 GMT';
+    host.server.prependListener('request', (request, response) => {
+      asked.push(new URL(request.url, 'http://localhost').pathname);
+      response.setHeader('Date', date);
+    });
+    try {
+      const page = await (await site.browser.newContext()).newPage();
+      await page.goto(`${host.url}manifest.webmanifest`);
+      await page.evaluate(() => fetch('guide.js').then((response) => response.text()));
+      fs.appendFileSync(path.join(served, 'guide.js'), '\n// a newer guide\n');
+      date = 'Tue, 02 Jan 2024 00:00:00 GMT';
+      await page.goto(host.url);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+      const guide = await page.evaluate(async () => (await (await caches.open(`hexwright-${globalThis.offlineVersion}`)).match('guide.js')).text());
+      assert.ok(guide.endsWith('// a newer guide\n'));
+      const twice = (file) => asked.filter((each) => each === file).length;
+      assert.deepEqual(['/main.js', '/hexwright-core.wasm.pack', '/sheets/1x/tiles.webp', '/guide.js'].map(twice), [1, 1, 1, 2]);
+    } finally {
+      host.server.close();
+      fs.rmSync(served, { recursive: true, force: true });
+    }
   });
 
   // A desktop at pixel ratio 1 draws its zoom steps from the 2x and 3x
