@@ -214,16 +214,19 @@ describe('watched builds', () => {
   });
 
   test('a change of speed takes effect at the next step, and the build controls are off meanwhile', async () => {
-    const page = await openPage(site.browser, site.base);
+    const page = await openPage(site.browser, site.base, { init: logCodeBox });
     await pasteSettings(page, withFields(cli('settings'), { 33: 0 }));
     await page.fill('#seed', '5');
     await page.click('#build');
     await page.waitForFunction(() => document.getElementById('build').disabled);
     assert.equal(await page.isDisabled('#code'), true);
-    // At Slow the build would take most of a minute; Instant ends it now.
+    // At Slow the build would show its steps for most of a minute; after
+    // Instant is chosen no further step shows, only the world.
+    await page.$eval('#c-main-1048', (speed) => speed.addEventListener('change', () => { globalThis.shownBefore = globalThis.codesShown.length; }));
     await page.selectOption('#c-main-1048', '3');
     const world = cli('build', '--seed', '5');
-    await page.waitForFunction((code) => document.body.dataset.shown === code, world, { timeout: 3000 });
+    await page.waitForFunction((code) => document.body.dataset.shown === code, world);
+    assert.deepEqual(await page.evaluate((code) => globalThis.codesShown.slice(globalThis.shownBefore).filter((shown) => shown !== code), world), []);
     assert.equal(await page.isDisabled('#build'), false);
     assert.deepEqual(page.problems, []);
   });
