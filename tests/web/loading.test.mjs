@@ -70,6 +70,17 @@ function sumLayoutShifts() {
   }).observe({ type: 'layout-shift', buffered: true });
 }
 
+test('a first visit moves nothing while the page loads and fills its controls, on every screen', async () => {
+  for (const [name, options] of Object.entries(screens)) {
+    const page = await openPage(site.browser, site.base, { ...options, init: sumLayoutShifts });
+    await page.waitForSelector('canvas[data-sharp]');
+    await page.evaluate(() => new Promise((resolve) => { requestAnimationFrame(() => requestAnimationFrame(resolve)); }));
+    assert.equal(await page.evaluate(() => globalThis.layoutShift), 0, name);
+    assert.deepEqual(page.problems, [], name);
+    await page.context().close();
+  }
+});
+
 test('a world of another shape moves nothing on the page, at Fit and zoomed, on a phone and a desktop', async () => {
   for (const { viewport } of [screens.phone, screens['landscape phone'], screens.desktop]) {
     const page = await openPage(site.browser, site.base + linkOfSize(1), { viewport, init: sumLayoutShifts });
