@@ -147,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CRandomGenerator planRandom(seed);
     BuildPlan plan = PlanBuild(ReadBuildSettings(model), planRandom);
+    Require(plan.IsRefused() == plan.shortage.has_value(),
+            "a build refused without a shortage, or a shortage that refuses nothing");
     if (plan.IsRefused())
         return 0;
 
