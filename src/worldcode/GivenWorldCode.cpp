@@ -1,6 +1,7 @@
 #include "worldcode/GivenWorldCode.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 // A link passed on through another link is escaped twice; three rounds leave
 // room for one more without looping on a text that keeps changing.
-constexpr int kEscapeRounds = 3;
+constexpr size_t kEscapeRounds = 3;
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
@@ -81,6 +82,40 @@ std::string VersionWord(std::string_view value) {
     return std::string(value.begin(), end);
 }
 
+// Whether the fragment begins with a part a share link begins with: w=, v=
+// or b=. Stops at the next '#', so that looking after every '#' of a text
+// reads it once.
+bool BeginsWithLinkPart(std::string_view fragment) {
+    const size_t end = fragment.find_first_of("=&#");
+    if (end == std::string_view::npos || fragment[end] != '=')
+        return false;
+    const std::string_view key = TrimmedOfSpaces(fragment.substr(0, end));
+    return key == "w" || key == "v" || key == "b";
+}
+
+// The link's fragment with every escape undone, from the text as given and
+// after each round of undoing (`rounds`, the last with every escape undone):
+// after the first '#' that begins a link part, in the round with the fewest
+// escapes undone, so that a '#' escaped in the link's base stays in the base;
+// else after the first '#' of the last round; else all of it.
+std::string LinkFragment(const std::vector<std::string>& rounds) {
+    for (size_t round = 0; round < rounds.size(); ++round) {
+        const std::string& text = rounds[round];
+        for (size_t hash = text.find('#'); hash != std::string::npos;
+             hash = text.find('#', hash + 1)) {
+            if (!BeginsWithLinkPart(std::string_view(text).substr(hash + 1)))
+                continue;
+            std::string fragment = text.substr(hash + 1);
+            for (size_t later = round + 1; later < rounds.size(); ++later)
+                fragment = UndoEscapes(fragment);
+            return fragment;
+        }
+    }
+    const std::string& plain = rounds.back();
+    const size_t hash = plain.find('#');
+    return hash == std::string::npos ? plain : plain.substr(hash + 1);
+}
+
 bool HoldsAlphabetCharacter(std::string_view code) {
     return std::any_of(code.begin(), code.end(),
                        [](char c) { return IsLetterOrDigit(c) || c == '+' || c == '/'; });
@@ -89,17 +124,14 @@ bool HoldsAlphabetCharacter(std::string_view code) {
 }  // namespace
 
 GivenWorldCode TakeWorldCode(std::string_view text) {
-    std::string plain(text);
-    for (int round = 0; round < kEscapeRounds; ++round) {
-        std::string once = UndoEscapes(plain);
-        if (once == plain)
+    std::vector<std::string> rounds{std::string(text)};
+    while (rounds.size() <= kEscapeRounds) {
+        std::string once = UndoEscapes(rounds.back());
+        if (once == rounds.back())
             break;
-        plain = std::move(once);
+        rounds.push_back(std::move(once));
     }
-    const size_t hash = plain.find('#');
-    const std::string_view fragment = hash == std::string::npos
-                                          ? std::string_view(plain)
-                                          : std::string_view(plain).substr(hash + 1);
+    const std::string fragment = LinkFragment(rounds);
     const std::vector<LinkPart> parts = FragmentParts(fragment);
     const std::optional<std::string_view> code = PartValue(parts, "w");
     const std::optional<std::string_view> version = PartValue(parts, "v");

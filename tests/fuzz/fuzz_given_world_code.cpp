@@ -5,7 +5,8 @@
 // back the same from a share link (and a whole world with it), whether the
 // link is given as made, percent-escaped as inside another link, or ending a
 // sentence. The text is also tried as a link base: one that is taken is
-// taken again unchanged and holds nothing a link must not carry.
+// taken again unchanged, holds nothing a link must not carry, and makes
+// links that give their code back.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,10 +42,12 @@ void LinkGivesTheCode(const std::string& link, const std::string& code) {
     Require(given.code == code, "a share link gives another code: " + link);
 }
 
-void BaseHoldsNothingUnsafe(std::string_view text) {
+void TakenBaseHolds(std::string_view text) {
     const std::optional<std::string> base = NormaliseLinkBase(text);
     if (!base)
         return;
+    const std::string code = "GEQABEQABEQABQYABEQABEQABEQAgAB";
+    LinkGivesTheCode(ShareLink(*base, code), code);
     Require(NormaliseLinkBase(*base) == base, "a link base is taken as another");
     std::string scheme = base->substr(0, base->find("://") + 3);
     for (char& c : scheme)
@@ -66,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a problem said about a text that opens a world, or none about one that does not");
     if (given.origin == WorldCodeOrigin::Code)
         Require(given.code == text, "a text that is no link is not decoded as it is");
-    BaseHoldsNothingUnsafe(text);
+    TakenBaseHolds(text);
     if (!given.HasWorld())
         return 0;
 

@@ -32,6 +32,11 @@ TEST(GivenWorldCodeTest, TakesTheCodeOutOfLinksAndLeavesCodesAsTheyAre) {
         {"https://example.org/p\n#w=GEQAB\nEQAB&v=1\n", WorldCodeOrigin::Link, "GEQAB\nEQAB"},
         {"#w=ab%2Bcd%2Fef&v=1", WorldCodeOrigin::Link, "ab+cd/ef"},
         {"https%3A%2F%2Fexample.org%2F%23w%3Dab%252Bcd%26v%3D1", WorldCodeOrigin::Link, "ab+cd"},
+        // A '#' escaped in the link's base is part of the base.
+        {"https://example.org/a%23b/#w=" + code + "&v=1", WorldCodeOrigin::Link, code},
+        {"https://example.org/%2523w=AB/#w=" + code + "&v=1", WorldCodeOrigin::Link, code},
+        {"https://example.org/?u=https%3A%2F%2Fexample.org%2F%2523x%2F%23w%3Dab%26v%3D1",
+         WorldCodeOrigin::Link, "ab"},
         {"#w=ab%zzcd&v=1", WorldCodeOrigin::Link, "ab%zzcd"},
         {"#w=" + code + "&v=2", WorldCodeOrigin::NewerLink, code},
         {"#w=" + code + "&v=", WorldCodeOrigin::NewerLink, code},
