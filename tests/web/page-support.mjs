@@ -98,8 +98,8 @@ export const screens = {
 
 // A page that records console errors and uncaught exceptions; `init` runs
 // in it before its own scripts, given `initArg`. It is returned once ready,
-// or with `ready: false` once loaded (a search the link starts holds the
-// page's readiness back until it ends).
+// or with `ready: false` once loaded (the page is ready only when the build
+// or search its link starts has ended).
 export async function openPage(browser, url, { init, initArg, ready = true, ...options } = {}) {
   const context = await browser.newContext({ viewport: screens.phone.viewport, ...options });
   const page = await context.newPage();

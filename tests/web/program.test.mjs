@@ -48,8 +48,8 @@ function logCodeBox() {
     get: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get,
   });
 }
-// A page that logs its code box, opened by a link that builds (or searches)
-// before the page is ready.
+// A page that logs its code box, opened by a link that builds or searches,
+// before that ends.
 const watchLink = (fragment) => openPage(site.browser, site.base + fragment, { init: logCodeBox, ready: false });
 
 describe('configuration', () => {
