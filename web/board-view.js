@@ -16,7 +16,7 @@ const mostChipGrowth = 2.1;
 const mostHarbourGrowth = 1.4;
 
 // Once the frame under way has been drawn (or soon, where a hidden page draws none).
-const afterFrame = () => new Promise((resolve) => {
+export const afterFrame = () => new Promise((resolve) => {
   requestAnimationFrame(() => setTimeout(resolve));
   setTimeout(resolve, 100);
 });
@@ -201,12 +201,13 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   // Readies the board for a watched build whose boards include those the
   // functions `plans` work out (the first first), a frame at a time, before
   // the first is shown: the extent and the canvas take the first's size,
-  // and the parts of sheets the boards of that size copy are scaled for
-  // their drawing; the steps then cost each frame no more than their drawing.
+  // the parts of sheets the boards of that size copy are scaled for their
+  // drawing, and the first is drawn; the steps then cost each frame no more
+  // than their drawing.
   async function prepare(plans, zoom) {
     const mine = ++request;
     const first = plans[0]();
-    const { pixelsPerUnit, view } = fitFor(first, zoom);
+    const { region, pixelsPerUnit, view } = fitFor(first, zoom);
     const scale = drawableScale(first, sheetScaleFor(pixelsPerUnit, sheetScales));
     if (scale === undefined) return;
     const drawn = { ...view, scale };
@@ -218,7 +219,11 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     };
     // The frame after a canvas took a new size hands all of it on: it is
     // left a frame of its own.
-    if (!(await inTurn(() => clearFor(canvas, pixelsPerUnit, drawn))) || !(await inTurn(() => {}))) return;
+    const cleared = () => {
+      clearFor(canvas, pixelsPerUnit, drawn);
+      publish(region, '', false);
+    };
+    if (!(await inTurn(cleared)) || !(await inTurn(() => {}))) return;
     const warmed = new Set();
     for (const [index, planOf] of plans.entries()) {
       let pieces = [];
@@ -229,7 +234,8 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
       if (!worked) return;
       for (const piece of pieces) if (!(await inTurn(piece))) return;
     }
-    await afterFrame();
+    // The first board drawn ahead: its step then draws nothing anew.
+    if (await inTurn(() => drawPlanNow(canvas, first, pixelsPerUnit, drawn))) await afterFrame();
   }
 
   // Past the pixel budget, the part in view is drawn again once scrolling rests.

@@ -189,8 +189,10 @@ function partsOf(plan, k, view) {
 // differs from the other as a whole (or in too many places to be worth it).
 const mostChangedParts = 60;
 function changedBoxes(before, parts, plan) {
-  if (!before || JSON.stringify([before.plan.canvas, before.plan.under?.canvas, before.plan.under?.to, before.plan.opacity])
-    !== JSON.stringify([plan.canvas, plan.under?.canvas, plan.under?.to, plan.opacity])) return null;
+  // A plan with no opacity is drawn as one of opacity 1 (a watched build's
+  // last step and its world).
+  if (!before || JSON.stringify([before.plan.canvas, before.plan.under?.canvas, before.plan.under?.to, before.plan.opacity ?? 1])
+    !== JSON.stringify([plan.canvas, plan.under?.canvas, plan.under?.to, plan.opacity ?? 1])) return null;
   const count = new Map();
   for (const { key } of before.parts) count.set(key, (count.get(key) ?? 0) + 1);
   for (const { key } of parts) count.set(key, (count.get(key) ?? 0) - 1);

@@ -1,7 +1,7 @@
 // Draws the model's state on the page and does nothing else: no element is
 // read here for a decision, and no listener is added (input.js does that).
 // Each part is redrawn only when what it shows changed.
-import { createBoardView } from './board-view.js';
+import { afterFrame, createBoardView } from './board-view.js';
 import { announce, builtWords, writeBoardWords } from './board-words.js';
 import { showConfiguration } from './config-view.js';
 import { zoomSteps } from './model.js';
@@ -9,6 +9,9 @@ import { showStatistics } from './stats.js';
 import { currentLanguage, t, withLanguage } from './i18n.js';
 
 export const $ = (id) => document.getElementById(id);
+
+// What drawn.board holds from a watched build's end until its world is drawn.
+const afterSteps = 'after steps';
 
 // The QR code maker in a worker: link -> promise of its SVG, one for each
 // link while it is made; null where no worker can be started. A worker that
@@ -254,6 +257,15 @@ export function createView(model) {
       }
       return Promise.resolve();
     }
+    // The world a watched build ends with is drawn after the frame that
+    // ends its steps (which writes its history entry and setup sheet): its
+    // words and statistics first, and its board after the frame that shows
+    // those, so that no two of them make one long frame.
+    if (drawn.board === '') {
+      drawn.board = afterSteps;
+      drawn.drawing = afterFrame().then(() => draw(model.state));
+      return drawn.drawing;
+    }
     drawWorld(state.shown);
     const words = `${state.shown.code} ${currentLanguage()}`;
     if (drawn.words !== words) {
@@ -276,13 +288,10 @@ export function createView(model) {
     }
     const key = [state.shown.code, state.marks, state.choice.seats, state.zoom].join(' ');
     if (drawn.board === key) return Promise.resolve();
-    // The world a watched build ends with is drawn after the frame that
-    // shows its words and statistics, so that the two do not make one long
-    // frame.
-    const afterSteps = drawn.board === '';
+    const ended = drawn.board === afterSteps;
     drawn.board = key;
-    if (!afterSteps) return drawBoard(state);
-    drawn.drawing = new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve)); }).then(() => drawBoard(model.state));
+    if (!ended) return drawBoard(state);
+    drawn.drawing = afterFrame().then(() => drawBoard(model.state));
     return drawn.drawing;
   }
 
