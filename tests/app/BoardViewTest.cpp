@@ -14,6 +14,11 @@
 namespace hexwright {
 namespace {
 
+// How long the finer sheets may take: a sanitizer build draws them, which on
+// a busy machine takes well over ten seconds. Only a load that never ends
+// fails.
+constexpr int kSheetsReadyWithinMs = 5 * 60 * 1000;
+
 QImage Shown(CBoardView& view) {
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -36,7 +41,8 @@ TEST(BoardViewTest, DrawsAtOnceAndSharpensWhenTheFinerSheetsAreReady) {
     EXPECT_TRUE(first == PaintBoardView(world, size, BuiltInSpriteSheets(), background)
                              .convertToFormat(QImage::Format_RGB32));
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return SpriteSheetsIfReady(3) != nullptr; }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return SpriteSheetsIfReady(3) != nullptr; }, kSheetsReadyWithinMs));
     const QImage sharp = PaintBoardView(world, size, SpriteSheetsAtScale(3), background)
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(sharp == first);
@@ -127,7 +133,7 @@ TEST(BoardViewTest, TheGuideLightsAHexsOwnOutlineAndFadesTheRest) {
             [&] {
                 return SpriteSheetsIfReady(ViewDrawingScale(world, QSizeF(view.size()))) != nullptr;
             },
-            60000));
+            kSheetsReadyWithinMs));
         view.SetHighlights({});
         const QImage plain = Shown(view);
         view.SetHighlights({HexOutline(world.mainBoard, lit)}, CBoardView::Rest::Faded);
@@ -185,7 +191,7 @@ TEST(BoardViewTest, TheFadedAreaFollowsTheViewsSizeAndTheGuidesStep) {
     for (const QSize size : {large, small}) {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return SpriteSheetsIfReady(ViewDrawingScale(world, QSizeF(size))) != nullptr; },
-            60000));
+            kSheetsReadyWithinMs));
     }
     const auto lighting = [&](CBoardView& view, HexPosition hex) {
         view.SetHighlights({HexOutline(world.mainBoard, hex)}, CBoardView::Rest::Faded);

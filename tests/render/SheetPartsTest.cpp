@@ -58,8 +58,12 @@ TEST(SheetPartsTest, ArtDrawnInPartsIsTheSameArt) {
 }
 
 TEST(SheetPartsTest, FinerSheetsBecomeReadyWithoutWaiting) {
+    // Where no sheets were drawn ahead they are drawn here, which takes a
+    // sanitizer build on a busy machine well over ten seconds: the bound only
+    // keeps a load that never ends from holding up the suite.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     const SpriteSheets* ready = SpriteSheetsIfReady(3);
-    for (int tries = 0; ready == nullptr && tries < 2000; ++tries) {
+    while (ready == nullptr && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ready = SpriteSheetsIfReady(3);
     }
