@@ -43,8 +43,8 @@ QString WorldNameOf(const QString& path) {
 
 }  // namespace
 
-void CMainDlg::Initialize(const std::string& commandLine) {
-    session_.StartOver(ClockSeed());
+void CMainDlg::Initialize(const std::string& commandLine, uint32_t seed) {
+    session_.StartOver(seed);
     // Nothing on screen depends on the file types: they are registered once
     // the first world has been drawn, off the start-up path.
     connect(

@@ -34,7 +34,7 @@ void MainDlgTest::TearDown() {
 
 CMainDlg& MainDlgTest::Open(const std::string& commandLine) {
     dialog_ = std::make_unique<CMainDlg>(dialogs_);
-    dialog_->Initialize(commandLine);
+    dialog_->Initialize(commandLine, kTestSeed);
     dialog_->show();
     dialog_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));

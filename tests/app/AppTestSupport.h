@@ -109,6 +109,11 @@ bool IsCompleteWorld(const CWorldBoard& board);
 // Sea, land and every other terrain: how many hexes hold something.
 int FilledHexCount(const CWorldBoard& board);
 
+// The seed every window of the tests starts with: the window's own, the
+// clock's second, would give each run other worlds, and a test that holds for
+// most worlds would fail on some seconds.
+inline constexpr uint32_t kTestSeed = 1;
+
 // The settings text of the default state, field by field.
 inline constexpr const char* kDefaultSettingsText =
     "1,0,1,0,0,0,4,4,4,4,4,0,0,1,2,2,2,2,2,3,3,2,1,1,1,1,1,1,4,1,20,9,1,3,1,6,6,0,6,0,50,2,2,5";

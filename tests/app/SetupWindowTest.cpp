@@ -67,8 +67,10 @@ TEST_F(SetupWindowTest, TheSheetListsThePiecesAndRowsAndFollowsEveryWorld) {
 TEST_F(SetupWindowTest, BoxesAreNamedForABuiltWorldOnlyNotForOneFromACode) {
     Open();
     // The default settings with two gold fields in the land pool, which only
-    // the tides box holds.
+    // the tides box holds, in place of two pastures: the pool is as large as
+    // the board's land, so every world lays them.
     QList<QByteArray> fields = QByteArray(kDefaultSettingsText).split(',');
+    fields[6] = "2";
     fields[11] = "2";
     LoadSettingsText(fields.join(','));
     Run(kBuildWorldCommand);

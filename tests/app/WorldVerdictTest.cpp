@@ -183,7 +183,7 @@ TEST_F(WorldVerdictTest, StopKeepsTheWorldUnlessTheUserAsksForTheBestFound) {
 TEST_F(WorldVerdictTest, ABalancedFirstBuildWaitsForTheWindow) {
     WriteProfileValue(QStringLiteral("balance"), QString::fromLatin1(kHopelessSearch).arg(20));
     dialog_ = std::make_unique<CMainDlg>(dialogs_);
-    dialog_->Initialize({});
+    dialog_->Initialize({}, kTestSeed);
     EXPECT_EQ(FilledHexCount(dialog_->World().mainBoard), 0) << "no search before the window";
     EXPECT_TRUE(dialogs_.warnings.isEmpty());
     dialog_->show();
