@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Fit the board</source>
-        <translation>ボードを合わせる</translation>
+        <translation>ボード全体を表示</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -105,3 +105,16 @@ test('the statistics\' table of resources keeps to a phone\'s panel in every lan
     await page.context().close();
   }
 });
+
+test('in every language a button named apart from its words has its words in its name, as speech control needs', async () => {
+  const page = await openPage(site.browser, site.base);
+  for (const code of await page.$$eval('#language option', (all) => all.map((option) => option.value).filter(Boolean))) {
+    await page.selectOption('#language', code);
+    await page.waitForFunction((code) => document.documentElement.lang === code, code);
+    const apart = await page.$$eval('button[aria-label]', (all) => all
+      .filter((element) => /\p{L}/u.test(element.textContent) && !element.getAttribute('aria-label').toLowerCase().includes(element.textContent.trim().toLowerCase()))
+      .map((element) => `${element.id}: "${element.getAttribute('aria-label')}" for "${element.textContent.trim()}"`));
+    assert.deepEqual(apart, [], code);
+  }
+  await page.context().close();
+});
