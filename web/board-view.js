@@ -4,7 +4,7 @@
 // as the zoomed board, which the box scrolls; past what phones allow a canvas
 // to hold, the canvas covers only the part in view and follows the scrolling.
 import { zoomSteps } from './model.js';
-import { clearFor, drawPlanNow, fetchSheets, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded, warmingPieces } from './painter.js';
+import { drawPlanNow, drawUnderFor, fetchSheets, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded, sizeFor, warmingPieces } from './painter.js';
 
 const mostCanvasPixels = 16e6;
 
@@ -202,8 +202,9 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
   // functions `plans` work out (the first first), a frame at a time, before
   // the first is shown: the extent and the canvas take the first's size,
   // the parts of sheets the boards of that size copy are scaled for their
-  // drawing, and the first is drawn; the steps then cost each frame no more
-  // than their drawing.
+  // drawing, the board an island is first grown over is drawn for it, and
+  // the first is drawn; the steps then cost each frame no more than their
+  // drawing.
   async function prepare(plans, zoom) {
     const mine = ++request;
     const first = plans[0]();
@@ -219,20 +220,19 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     };
     // The frame after a canvas took a new size hands all of it on: it is
     // left a frame of its own.
-    const cleared = () => {
-      clearFor(canvas, pixelsPerUnit, drawn);
+    const sized = () => {
+      sizeFor(canvas, pixelsPerUnit, drawn);
       publish(region, '', false);
     };
-    if (!(await inTurn(cleared)) || !(await inTurn(() => {}))) return;
+    if (!(await inTurn(sized)) || !(await inTurn(() => {}))) return;
     const warmed = new Set();
     for (const [index, planOf] of plans.entries()) {
-      let pieces = [];
-      const worked = await inTurn(() => {
-        const plan = index ? planOf() : first;
-        if (String(plan.canvas) === String(first.canvas)) pieces = warmingPieces(plan, pixelsPerUnit, drawn, warmed);
-      });
+      let plan = first;
+      const worked = await inTurn(() => { plan = index ? planOf() : first; });
       if (!worked) return;
-      for (const piece of pieces) if (!(await inTurn(piece))) return;
+      if (String(plan.canvas) !== String(first.canvas)) continue;
+      for (const piece of warmingPieces(plan, pixelsPerUnit, drawn, warmed)) if (!(await inTurn(piece))) return;
+      if (plan.under && !(await inTurn(() => drawUnderFor(canvas, plan, pixelsPerUnit, drawn)))) return;
     }
     // The first board drawn ahead: its step then draws nothing anew.
     if (await inTurn(() => drawPlanNow(canvas, first, pixelsPerUnit, drawn))) await afterFrame();

@@ -236,6 +236,29 @@ function underLayerOf(canvas, under, k, background) {
 // A sheet's own size says its scale, whatever folder it came from.
 const ratiosOf = (plan, sheets) => sheets.map((image, index) => image && image.naturalWidth / plan.sheets[index].width);
 
+// Copies a sprite `g` times its size about its centre.
+function copySprite(on, sheets, ratios, [sheet, sourceX, sourceY, w, h, toX, toY], g) {
+  const r = ratios[sheet];
+  on.drawImage(sheets[sheet], sourceX * r, sourceY * r, w * r, h * r, toX - (w * (g - 1)) / 2, toY - (h * (g - 1)) / 2, w * g, h * g);
+}
+
+// The layer of the board drawn small under a faded plan, drawn for `plan`
+// unless it holds that already.
+function drawnUnder(canvas, plan, parts, sheets, k, background) {
+  const under = underLayerOf(canvas, plan.under, k, background);
+  if (under.drawn) return under;
+  const ratios = ratiosOf(plan, sheets);
+  under.context.save();
+  under.context.fillStyle = background;
+  under.context.fillRect(0, 0, under.context.canvas.width, under.context.canvas.height);
+  under.context.setTransform(k, 0, 0, k, 0, 0);
+  under.context.imageSmoothingQuality = 'high';
+  for (const part of parts) if (part.layer === 'under') copySprite(under.context, sheets, ratios, part.sprite, part.g);
+  under.context.restore();
+  under.drawn = { canvas: plan.under.canvas, sprites: plan.under.sprites, k, background };
+  return under;
+}
+
 // Paints the parts that meet `boxes` (all where null), within them only.
 function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
   const context = canvas.getContext('2d');
@@ -255,26 +278,13 @@ function paintParts(canvas, plan, parts, sheets, k, view, boxes) {
     on.imageSmoothingEnabled = true;
     on.imageSmoothingQuality = 'high';
   };
-  const copy = (on, [sheet, sourceX, sourceY, w, h, toX, toY], g) => {
-    const r = ratios[sheet];
-    on.drawImage(sheets[sheet], sourceX * r, sourceY * r, w * r, h * r, toX - (w * (g - 1)) / 2, toY - (h * (g - 1)) / 2, w * g, h * g);
-  };
+  const copy = (on, sprite, g) => copySprite(on, sheets, ratios, sprite, g);
   start(context);
   if (plan.under) {
     // Drawn whole at full size, and then made small as a whole, as the
     // window makes it.
     const { canvas: [width, height], to: [toX, toY, toWidth, toHeight] } = plan.under;
-    const under = underLayerOf(canvas, plan.under, k, view.background);
-    if (!under.drawn) {
-      under.context.save();
-      under.context.fillStyle = view.background;
-      under.context.fillRect(0, 0, under.context.canvas.width, under.context.canvas.height);
-      under.context.setTransform(k, 0, 0, k, 0, 0);
-      under.context.imageSmoothingQuality = 'high';
-      for (const part of parts) if (part.layer === 'under') copy(under.context, part.sprite, part.g);
-      under.context.restore();
-      under.drawn = { canvas: plan.under.canvas, sprites: plan.under.sprites, k, background: view.background };
-    }
+    const under = drawnUnder(canvas, plan, parts, sheets, k, view.background);
     context.drawImage(under.context.canvas, 0, 0, width * k, height * k, (toX - left) * k, (toY - top) * k, toWidth * k, toHeight * k);
   }
   const faded = plan.opacity !== undefined && plan.opacity < 1;
@@ -325,16 +335,23 @@ function drawPlan(canvas, plan, pixelsPerUnit, sheets, view) {
 }
 
 // Readies `canvas` for plans drawn on `view` with `pixelsPerUnit`: sized
-// for them and filled with the background, holding no plan, so that the
-// first of them is drawn whole without making the canvas anew.
-export function clearFor(canvas, pixelsPerUnit, view) {
+// for them, holding no plan, so that the first of them is drawn whole
+// without making the canvas anew.
+export function sizeFor(canvas, pixelsPerUnit, view) {
   const [, , width, height] = view.region;
   const [w, h] = [Math.round(width * pixelsPerUnit), Math.round(height * pixelsPerUnit)];
   if (canvas.width !== w || canvas.height !== h) Object.assign(canvas, { width: w, height: h });
   drawnPlans.delete(canvas);
-  const context = canvas.getContext('2d');
-  context.fillStyle = view.background;
-  context.fillRect(0, 0, w, h);
+}
+
+// Draws the board `plan` lays small under it, as drawPlanNow would on
+// `canvas` with the same arguments, so that drawing the plan then only
+// makes it small.
+export function drawUnderFor(canvas, plan, pixelsPerUnit, view) {
+  const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)) ?? null);
+  if (plan.under && plan.under.sprites.every(([sheet]) => sheets[sheet])) {
+    drawnUnder(canvas, plan, partsOf(plan, pixelsPerUnit, view), sheets, pixelsPerUnit, view.background);
+  }
 }
 
 // A canvas scales each part of a sheet it draws smaller, and decodes a sheet
