@@ -888,7 +888,7 @@
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation>Wie der Spielplan gedacht ist (4 oder 6)</translation>
+        <translation>Laut Spielplan (4 oder 6)</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>As the board is made for (4 or 6)</source>
-        <translation>Wie der Spielplan gedacht ist (4 oder 6)</translation>
+        <translation>Laut Spielplan (4 oder 6)</translation>
     </message>
     <message>
         <source>&amp;Seats in the opening:</source>
