@@ -70,9 +70,10 @@ function sumLayoutShifts() {
   }).observe({ type: 'layout-shift', buffered: true });
 }
 
-test('a first visit moves nothing while the page loads and fills its controls, on every screen', async () => {
-  for (const [name, options] of Object.entries(screens)) {
-    const page = await openPage(site.browser, site.base, { ...options, init: sumLayoutShifts });
+test('a first visit moves nothing while the page loads, fills its controls and speaks its language, on every screen', async () => {
+  for (const [screen, options] of Object.entries(screens)) for (const locale of ['en-US', 'de-DE']) {
+    const name = `${screen}, ${locale}`;
+    const page = await openPage(site.browser, site.base, { ...options, locale, init: sumLayoutShifts });
     await page.waitForSelector('canvas[data-sharp]');
     await page.evaluate(() => new Promise((resolve) => { requestAnimationFrame(() => requestAnimationFrame(resolve)); }));
     assert.equal(await page.evaluate(() => globalThis.layoutShift), 0, name);
