@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <csignal>
 
 #include <algorithm>
@@ -56,11 +55,15 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class CliBinaryTest : public ::testing::Test {
 protected:
+    // A folder made afresh for each test: ctest runs them at the same time,
+    // and one a killed run left behind under a name used again holds its files.
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("hexwright-cli-test-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::create_directories(folder_);
+        std::string name = (fs::temp_directory_path() /
+                            ("hexwright-cli-test-" + std::string(info->name()) + "-XXXXXX"))
+                               .string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr) << name;
+        folder_ = name;
     }
     void TearDown() override { fs::remove_all(folder_); }
 
