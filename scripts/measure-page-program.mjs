@@ -11,8 +11,10 @@
 //   board's size, at phone, landscape phone, tablet and desktop sizes.
 // With --watched RUNS, only the watched build at 4x, RUNS times at each pixel
 // ratio, each run with its first frames and every frame over 33 ms (when it
-// came, and which step was shown), and what Chromium says the longest
-// animation frames spent their time on.
+// came, and which step was shown), what Chromium says the longest animation
+// frames spent their time on, and, from a trace of the same build, the most
+// CPU time the page's thread spent for one frame and on one task, which a
+// busy machine leaves nearly as they are.
 //   scripts/measure-page-program.mjs PAGE_DIR HEXWRIGHT_CLI [--watched RUNS]
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
@@ -164,17 +166,71 @@ async function measureWatched(throttle, pixelRatio, detailed) {
   return figures;
 }
 
+// The same build traced: the page's thread's own CPU time, which a busy
+// machine does not stretch as it stretches frames (at 4x it is about what a
+// phone four times slower spends). Gives the longest task's and the most
+// that one frame asked: its BeginMainFrame and the tasks run since the one
+// before (those ending more than 50 ms before it belong to no frame).
+async function tracedWatched(throttle, pixelRatio) {
+  const page = await openAt(throttle, pixelRatio);
+  const session = await page.context().newCDPSession(page);
+  await page.evaluate((text) => {
+    const box = document.getElementById('settings-text');
+    box.value = text;
+    box.dispatchEvent(new Event('change'));
+    document.getElementById('seed').value = '5';
+    document.getElementById('seed').dispatchEvent(new Event('input'));
+  }, settings);
+  await page.waitForTimeout(500);
+  const events = [];
+  session.on('Tracing.dataCollected', ({ value }) => events.push(...value));
+  const traced = new Promise((resolve) => { session.once('Tracing.tracingComplete', resolve); });
+  await session.send('Tracing.start', { categories: 'toplevel,cc,blink.user_timing', transferMode: 'ReportEvents' });
+  await page.evaluate(() => {
+    performance.mark('press');
+    document.getElementById('build').click();
+  });
+  await page.waitForFunction(() => !document.getElementById('build').disabled, null, { timeout: 60000 });
+  await page.waitForTimeout(1000);
+  await session.send('Tracing.end');
+  await traced;
+  await page.context().close();
+  const press = events.find((event) => event.name === 'press');
+  const onThread = (event) => event.pid === press.pid && event.tid === press.tid && event.ph === 'X' && event.ts >= press.ts;
+  const tasks = [];
+  for (const task of events.filter((event) => onThread(event) && event.name === 'ThreadControllerImpl::RunTask').sort((a, b) => a.ts - b.ts)) {
+    if (!tasks.length || task.ts >= tasks.at(-1).ts + tasks.at(-1).dur) tasks.push(task);
+  }
+  const frameStarts = events.filter((event) => onThread(event) && event.name === 'ProxyMain::BeginMainFrame').map((event) => event.ts);
+  const cpu = (task) => (task.tdur ?? 0) / 1000;
+  let since = press.ts;
+  let mostForAFrame = 0;
+  for (const frame of tasks.filter((task) => frameStarts.some((ts) => ts >= task.ts && ts < task.ts + task.dur))) {
+    const before = tasks.filter((task) => task.ts >= since && task.ts < frame.ts && frame.ts - (task.ts + task.dur) < 50000);
+    mostForAFrame = Math.max(mostForAFrame, cpu(frame) + before.reduce((sum, task) => sum + cpu(task), 0));
+    since = frame.ts + frame.dur;
+  }
+  return { mostForAFrame, longestTask: Math.max(...tasks.map(cpu)) };
+}
+
 if (watchedRuns) {
   const runs = { 1: [], 3: [] };
   for (let run = 0; run < watchedRuns; ++run) {
-    for (const pixelRatio of [1, 3]) runs[pixelRatio].push(await measureWatched(4, pixelRatio, true));
+    for (const pixelRatio of [1, 3]) {
+      const figures = await measureWatched(4, pixelRatio, true);
+      const work = await tracedWatched(4, pixelRatio);
+      console.log(`  traced: the page's thread's CPU time at most ${work.mostForAFrame.toFixed(1)} ms for one frame, ` +
+        `${work.longestTask.toFixed(1)} ms for one task`);
+      runs[pixelRatio].push({ ...figures, ...work });
+    }
   }
   for (const [pixelRatio, figures] of Object.entries(runs)) {
-    const longest = figures.map((each) => each.longest);
-    console.log(`CPU 4x, pixel ratio ${pixelRatio}, ${figures.length} runs: longest frame median ${median(longest).toFixed(1)} ms, ` +
-      `worst ${Math.max(...longest).toFixed(1)} ms (${longest.map((each) => each.toFixed(0)).join(' ')}); median frame at most ` +
-      `${Math.max(...figures.map((each) => each.median)).toFixed(1)} ms; steps dropped at most ${Math.max(...figures.map((each) => each.dropped))}` +
-      `${figures.every((each) => each.same) ? '' : '; some runs NOT the CLI\'s steps'}`);
+    const spread = (values) => `median ${median(values).toFixed(1)} ms, worst ${Math.max(...values).toFixed(1)} ms (${values.map((each) => each.toFixed(0)).join(' ')})`;
+    console.log(`CPU 4x, pixel ratio ${pixelRatio}, ${figures.length} runs: longest frame ${spread(figures.map((each) => each.longest))}; ` +
+      `median frame at most ${Math.max(...figures.map((each) => each.median)).toFixed(1)} ms; ` +
+      `steps dropped at most ${Math.max(...figures.map((each) => each.dropped))}` +
+      `${figures.every((each) => each.same) ? '' : '; some runs NOT the CLI\'s steps'}; ` +
+      `CPU time for one frame ${spread(figures.map((each) => each.mostForAFrame))}, for one task ${spread(figures.map((each) => each.longestTask))}`);
   }
   await browser.close();
   server.close();
