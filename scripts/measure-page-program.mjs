@@ -10,7 +10,7 @@
 // - the layout shift of a cold load, a build, a message and a change of the
 //   board's size, at phone, landscape phone, tablet and desktop sizes.
 // With --watched RUNS, only the watched build at 4x, RUNS times at each pixel
-// ratio, each run with its first frames and every frame over 33 ms (when it
+// ratio, each run with its first frames and every frame over 34 ms (when it
 // came, and which step was shown), what Chromium says the longest animation
 // frames spent their time on, and, from a trace of the same build, the most
 // CPU time the page's thread spent for one frame and on one task, which a
@@ -158,7 +158,7 @@ async function measureWatched(throttle, pixelRatio, detailed) {
   const after = watched.frames.filter((frame) => frame.at > 0);
   const frameWords = ({ length, at, shown: count }) => `${length.toFixed(0)} (${at.toFixed(0)} ms, ${Math.max(0, count - 1)} shown)`;
   console.log(`  first frames after the press: ${after.slice(0, 8).map(frameWords).join(', ')}`);
-  console.log(`  frames over 33 ms: ${after.filter((frame) => frame.length > 34).map(frameWords).join(', ') || 'none'}`);
+  console.log(`  frames over 34 ms: ${after.filter((frame) => frame.length > 34).map(frameWords).join(', ') || 'none'}`);
   for (const each of watched.spent) {
     console.log(`  long animation frame at ${each.at.toFixed(0)} ms: ${each.duration.toFixed(0)} ms = tasks ${each.tasks.toFixed(0)} + ` +
       `callbacks ${each.callbacks.toFixed(0)} + style, layout and paint ${each.paint.toFixed(0)} (script ${each.script.toFixed(0)})`);
@@ -196,6 +196,7 @@ async function tracedWatched(throttle, pixelRatio) {
   await traced;
   await page.context().close();
   const press = events.find((event) => event.name === 'press');
+  if (!press) throw new Error('the trace holds no mark of the Build press');
   const onThread = (event) => event.pid === press.pid && event.tid === press.tid && event.ph === 'X' && event.ts >= press.ts;
   const tasks = [];
   for (const task of events.filter((event) => onThread(event) && event.name === 'ThreadControllerImpl::RunTask').sort((a, b) => a.ts - b.ts)) {

@@ -3,7 +3,7 @@
 // step moves nothing else on the page. The canvas lies in an extent as large
 // as the zoomed board, which the box scrolls; past what phones allow a canvas
 // to hold, the canvas covers only the part in view and follows the scrolling.
-import { zoomSteps } from './model.js';
+import { afterFrame, zoomSteps } from './model.js';
 import { drawPlanNow, drawUnderFor, fetchSheets, loadPlanSheets, preloadSheets, sheetScaleFor, sheetSources, sheetsLoaded, sizeFor, warmingPieces } from './painter.js';
 
 const mostCanvasPixels = 16e6;
@@ -15,12 +15,6 @@ const chipUnits = 24;
 const mostChipGrowth = 2.1;
 const mostHarbourGrowth = 1.4;
 
-// Once the frame under way has been drawn (or soon, where a hidden page draws none).
-export const afterFrame = () => new Promise((resolve) => {
-  requestAnimationFrame(() => setTimeout(resolve));
-  setTimeout(resolve, 100);
-});
-
 // The service worker keeps the page's files and the 1x sheets; the sheets of
 // the scales this screen shows at each zoom step are kept once the board is
 // sharp, so that every step draws sharp offline too. Asking for them takes
@@ -28,7 +22,11 @@ export const afterFrame = () => new Promise((resolve) => {
 // Those this visit loaded are kept as the browser holds them, which a host
 // that sends no validators would send again.
 const keptOffline = new Set();
-const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 50));
+// A long watched build leaves the page no idle time: the sheets are kept
+// within two seconds all the same.
+const whenIdle = globalThis.requestIdleCallback
+  ? (work) => requestIdleCallback(work, { timeout: 2000 })
+  : (work) => setTimeout(work, 50);
 const loadedNow = (file) => performance.getEntriesByName(new URL(file, location.href).href).length > 0;
 function keepOffline(files) {
   const fresh = files.filter((file) => !keptOffline.has(file));

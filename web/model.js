@@ -8,6 +8,12 @@ import { refusalWords } from './board-words.js';
 import { t } from './i18n.js';
 import { buildFragment, readLink } from './link.js';
 
+// Once the frame under way has been drawn (or soon, where a hidden page draws none).
+export const afterFrame = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve));
+  setTimeout(resolve, 100);
+});
+
 // The page's own zoom steps, from Fit.
 export const zoomSteps = [1, 1.5, 2, 3, 4];
 
@@ -161,10 +167,7 @@ export function createModel({ core, builder, base }) {
   async function playSteps(steps, mine) {
     // The first board, drawn whole, waits for the frame that shows the build
     // begun, rather than adding to it (a hidden page does not wait long).
-    await new Promise((resolve) => {
-      requestAnimationFrame(() => setTimeout(resolve));
-      setTimeout(resolve, 100);
-    });
+    await afterFrame();
     // The page readies itself for the plans of the first board, the first
     // with an island grown over the board, and the last.
     if (mine === generation && speed() < instant) {
@@ -405,6 +408,7 @@ export function createModel({ core, builder, base }) {
     retell() {
       if (state.shown) state.shown.stats = core.stats(state.shown.code, criteriaText());
       setupKept = null;
+      missedKept = null;
       changed();
     },
     // A pasted settings text or a settings file's line sets every control.

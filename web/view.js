@@ -1,10 +1,10 @@
 // Draws the model's state on the page and does nothing else: no element is
 // read here for a decision, and no listener is added (input.js does that).
 // Each part is redrawn only when what it shows changed.
-import { afterFrame, createBoardView } from './board-view.js';
+import { createBoardView } from './board-view.js';
 import { announce, builtWords, writeBoardWords } from './board-words.js';
 import { showConfiguration } from './config-view.js';
-import { zoomSteps } from './model.js';
+import { afterFrame, zoomSteps } from './model.js';
 import { showStatistics } from './stats.js';
 import { currentLanguage, t, withLanguage } from './i18n.js';
 
@@ -311,7 +311,13 @@ export function createView(model) {
     settled: () => drawn.qr ?? Promise.resolve(),
     showPanel,
     // Readies the board for a watched build that shows the plans `plans` give.
-    readySteps: (plans) => board.prepare(plans, zoomSteps[model.state.zoom]),
+    // Until its first step, the board may hold neither the world shown nor
+    // a step: a draw meanwhile (the build given up for the world shown)
+    // draws the world again.
+    readySteps: (plans) => {
+      drawn.board = '';
+      return board.prepare(plans, zoomSteps[model.state.zoom]);
+    },
     // After the box changed size: the board fitted again.
     redrawBoard: () => {
       board.remeasure();

@@ -230,6 +230,32 @@ describe('watched builds', () => {
     assert.equal(await page.isDisabled('#build'), false);
     assert.deepEqual(page.problems, []);
   });
+
+  test('a watched build given up while the board is readied for it leaves the world shown drawn', async () => {
+    // A world of another size than the next build's, so that readying the
+    // board for the build resizes it; the same world opened again then gives
+    // the build up with nothing new to show.
+    const world = cli('build', '--settings', cli('settings', '--preset', '7'), '--seed', '3');
+    const page = await openPage(site.browser, `${site.base}#w=${world}`);
+    await pasteSettings(page, withFields(cli('settings'), { 33: 0 }));
+    await page.waitForFunction((code) => document.getElementById('board').dataset.sharp === code, world);
+    const before = await page.$eval('#board', (canvas) => canvas.toDataURL());
+    await page.evaluate((code) => new Promise((resolve) => {
+      const canvas = document.getElementById('board');
+      const width = canvas.width;
+      const readied = () => {
+        if (canvas.width === width) return requestAnimationFrame(readied);
+        location.hash = `#w=${code}.`;
+        resolve();
+      };
+      document.getElementById('build').click();
+      readied();
+    }), world);
+    await page.waitForFunction(() => !document.getElementById('build').disabled);
+    await page.waitForFunction((drawn) => document.getElementById('board').toDataURL() === drawn, before);
+    assert.equal(await page.evaluate(() => document.body.dataset.shown), world);
+    assert.deepEqual(page.problems, []);
+  });
 });
 
 describe('remembered, and a way back', () => {
