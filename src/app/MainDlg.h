@@ -46,10 +46,10 @@ public:
     // Stops a running build, then saves the settings text to the profile.
     ~CMainDlg() override;
 
-    // Start-up after the controls exist: seeds the interface generator (from
-    // the clock, unless a test gives the seed its worlds must be the same
-    // with), creates the pages, restores the saved settings, then opens the
-    // file the command line names or builds a first world.
+    // Start-up after the controls exist: seeds the interface generator with
+    // `seed` (the clock's, unless a test fixes it so that every run builds
+    // the same worlds), creates the pages, restores the saved settings, then
+    // opens the file the command line names or builds a first world.
     void Initialize(const std::string& commandLine, uint32_t seed = ClockSeed());
 
     // The Build button and menu command; ignored while a build runs.

@@ -59,8 +59,4 @@ std::string RefusalText(const std::optional<PoolShortage>& shortage) {
     return shortage ? ShortageText(*shortage) : std::string();
 }
 
-std::string CheckPools(const PoolCheckInput& input) {
-    return RefusalText(FindPoolShortage(input));
-}
-
 }  // namespace hexwright

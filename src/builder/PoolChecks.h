@@ -33,7 +33,5 @@ std::string ShortageText(const PoolShortage& shortage);
 // The shortage's text, or the empty text when there is none: the English
 // refusal of a build.
 std::string RefusalText(const std::optional<PoolShortage>& shortage);
-// The English message of the first check that fails, or the empty text.
-std::string CheckPools(const PoolCheckInput& input);
 
 }  // namespace hexwright

@@ -93,7 +93,7 @@ TEST(PoolChecksTest, MessagesNameTheShortfallOfTheFirstFailingCheck) {
     for (const Case& c : cases) {
         PoolCheckInput input = ExactFit();
         c.change(input);
-        EXPECT_EQ(CheckPools(input), c.message) << c.what;
+        EXPECT_EQ(RefusalText(FindPoolShortage(input)), c.message) << c.what;
     }
 }
 
