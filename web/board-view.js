@@ -226,8 +226,7 @@ export function createBoardView(canvas, box, sheetScales = globalThis.sheetScale
     const warmed = new Set();
     for (const [index, planOf] of plans.entries()) {
       let plan = first;
-      const worked = await inTurn(() => { plan = index ? planOf() : first; });
-      if (!worked) return;
+      if (index && !(await inTurn(() => { plan = planOf(); }))) return;
       if (String(plan.canvas) !== String(first.canvas)) continue;
       for (const piece of warmingPieces(plan, pixelsPerUnit, drawn, warmed)) if (!(await inTurn(piece))) return;
       if (plan.under && !(await inTurn(() => drawUnderFor(canvas, plan, pixelsPerUnit, drawn)))) return;

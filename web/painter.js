@@ -82,6 +82,9 @@ export function preloadSheets(plan, scale, scales) {
   fetchSheets(plan.sheets.map(({ name }) => name), scale, scales);
 }
 
+// The plan's sheets at `scale` as far as they are loaded (null where not).
+const loadedSheetsOf = (plan, scale) => plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, scale)) ?? null);
+
 // Whether every sheet the plan copies from is loaded at `scale` already.
 export function sheetsLoaded(plan, scale) {
   return [...usedSheets(plan)].every((index) => loadedImages.has(sheetSource(plan.sheets[index].name, scale)));
@@ -317,16 +320,23 @@ const drawnPlans = new WeakMap();
 // must be loaded (sheetsLoaded); where the canvas holds a plan drawn on the
 // same view, only where the two plans differ.
 export function drawPlanNow(canvas, plan, pixelsPerUnit, view) {
-  const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)) ?? null);
+  const sheets = loadedSheetsOf(plan, view.scale);
   return drawPlan(canvas, plan, pixelsPerUnit, sheets, view);
 }
 
-function drawPlan(canvas, plan, pixelsPerUnit, sheets, view) {
+// Gives `canvas` the size of `view`'s region at `pixelsPerUnit`, only where
+// it differs (a canvas given a size is cleared); gives that size.
+function fitCanvas(canvas, pixelsPerUnit, view) {
   const [, , width, height] = view.region;
   const [w, h] = [Math.round(width * pixelsPerUnit), Math.round(height * pixelsPerUnit)];
-  const key = JSON.stringify([w, h, pixelsPerUnit, view]);
-  const before = drawnPlans.get(canvas);
   if (canvas.width !== w || canvas.height !== h) Object.assign(canvas, { width: w, height: h });
+  return [w, h];
+}
+
+function drawPlan(canvas, plan, pixelsPerUnit, sheets, view) {
+  const before = drawnPlans.get(canvas);
+  const [w, h] = fitCanvas(canvas, pixelsPerUnit, view);
+  const key = JSON.stringify([w, h, pixelsPerUnit, view]);
   const parts = partsOf(plan, pixelsPerUnit, view);
   const boxes = before?.key === key ? changedBoxes(before, parts, plan) : null;
   drawnPlans.set(canvas, { key, plan, parts });
@@ -338,9 +348,7 @@ function drawPlan(canvas, plan, pixelsPerUnit, sheets, view) {
 // for them, holding no plan, so that the first of them is drawn whole
 // without making the canvas anew.
 export function sizeFor(canvas, pixelsPerUnit, view) {
-  const [, , width, height] = view.region;
-  const [w, h] = [Math.round(width * pixelsPerUnit), Math.round(height * pixelsPerUnit)];
-  if (canvas.width !== w || canvas.height !== h) Object.assign(canvas, { width: w, height: h });
+  fitCanvas(canvas, pixelsPerUnit, view);
   drawnPlans.delete(canvas);
 }
 
@@ -348,7 +356,7 @@ export function sizeFor(canvas, pixelsPerUnit, view) {
 // `canvas` with the same arguments, so that drawing the plan then only
 // makes it small.
 export function drawUnderFor(canvas, plan, pixelsPerUnit, view) {
-  const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)) ?? null);
+  const sheets = loadedSheetsOf(plan, view.scale);
   if (plan.under && plan.under.sprites.every(([sheet]) => sheets[sheet])) {
     drawnUnder(canvas, plan, partsOf(plan, pixelsPerUnit, view), sheets, pixelsPerUnit, view.background);
   }
@@ -364,7 +372,7 @@ export function drawUnderFor(canvas, plan, pixelsPerUnit, view) {
 const mostPiecePixels = 4e5;
 let warmingCanvas = null;
 export function warmingPieces(plan, pixelsPerUnit, view, warmed) {
-  const sheets = plan.sheets.map(({ name }) => loadedImages.get(sheetSource(name, view.scale)));
+  const sheets = loadedSheetsOf(plan, view.scale);
   const ratios = ratiosOf(plan, sheets);
   const pieces = [];
   let piece = null;
